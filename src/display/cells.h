@@ -1,0 +1,27 @@
+// Text in the 80 x 30 grid of 8 x 16 cells: cell text, digit masks, free-format numbers and the
+// one-line editor. Texts are UTF-8 in the source and are mapped to code page 437 codes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace display {
+
+void Locate(int row, int col);
+void PrintText(std::string_view text);
+void PrintNumber(double value);
+void PrintUsing(std::string_view mask, double value);
+// The text PrintUsing would write, as UTF-8 (for labels the kit prints).
+std::string FormatUsing(std::string_view mask, double value);
+void NewLine();
+
+// The line editor at the text cursor: "?", inverted block cursor, Backspace/cursor left,
+// ESC, RETURN; at most 255 characters.
+float InputNumber();
+std::string InputText();  // UTF-8
+
+// The number at the start of a text (after leading blanks); "," counts like "." as decimal
+// separator. 0 when the text does not start with a number.
+double TextToNumber(std::string_view text);
+
+} // namespace display

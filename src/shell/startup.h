@@ -1,0 +1,14 @@
+// Start-up: constants, colour scheme "c", the kit and its fonts, the canvas; then the main loop.
+#pragma once
+
+namespace shell {
+
+// Steps 1 to 6 of start-up. False when the kit could not start; the failure message has then
+// been shown and a key awaited, and the program is to end.
+bool InitProgram();
+
+// The main loop: enters the main menu again every time a screen leaves for it. Returns only by
+// the ProgramEnd exception.
+[[noreturn]] void RunMainLoop();
+
+} // namespace shell

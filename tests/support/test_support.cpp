@@ -1,0 +1,161 @@
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "display/canvas.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "shell/colours.h"
+#include "shell/state.h"
+
+namespace gstest {
+
+namespace fs = std::filesystem;
+
+void FreshDisplay() {
+    display::OpenCanvas();
+    display::ResetKeys();
+    shell::ApplyScheme('c');
+    display::KitStart();
+    display::KitLoadFont(31, &display::Font31());
+    display::KitLoadFont(32, &display::Font32());
+    display::KitLoadFont(34, &display::Font34());
+    display::KitLoadFont(35, &display::Font35());
+    display::SetColours(shell::FgColour, shell::BgColour);
+    display::ClearScreen();
+    display::ClearKitLog();
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string HeadlessRun::Screen(const std::string& shot) const { return ReadFile(dir / (shot + ".txt")); }
+std::string HeadlessRun::Kit(const std::string& shot) const { return ReadFile(dir / (shot + ".kit")); }
+std::string HeadlessRun::Tones() const { return ReadFile(dir / "tones.txt"); }
+
+std::string HeadlessRun::ScreenRow(const std::string& shot, int row) const {
+    std::istringstream lines(Screen(shot));
+    std::string line;
+    for (int r = 1; std::getline(lines, line); ++r) {
+        if (r == row) {
+            return line;
+        }
+    }
+    return "";
+}
+
+namespace {
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+} // namespace
+
+HeadlessRun RunHeadless(const std::string& script, const std::string& name) {
+    HeadlessRun run;
+    run.dir = fs::path(GS_BINARY).parent_path() / "test-out" / name;
+    fs::remove_all(run.dir);
+    fs::create_directories(run.dir);
+    const fs::path errors = run.dir / "stderr.txt";
+    const std::string command = ShellQuote(GS_BINARY) + " --headless --keys " + ShellQuote(script) +
+                                " --out " + ShellQuote(run.dir.string()) + " 2>" +
+                                ShellQuote(errors.string());
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errorText = ReadFile(errors);
+    return run;
+}
+
+Image ReadPng(const fs::path& path) {
+    Image image;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        return image;
+    }
+    png.format = PNG_FORMAT_RGB;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) == 0) {
+        return Image{};
+    }
+    return image;
+}
+
+bool WritePng(const fs::path& path, const Image& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), 0, nullptr) != 0;
+}
+
+Image CanvasImage() {
+    const display::Canvas& canvas = display::TheCanvas();
+    Image image{display::kWidth, display::kHeight, {}};
+    image.rgb.reserve(display::kWidth * display::kHeight * 3);
+    for (const uint8_t index : canvas.pixels) {
+        const uint32_t rgb = display::EgaRgb(canvas.palette[index]);
+        image.rgb.push_back(static_cast<unsigned char>(rgb >> 16));
+        image.rgb.push_back(static_cast<unsigned char>(rgb >> 8));
+        image.rgb.push_back(static_cast<unsigned char>(rgb));
+    }
+    return image;
+}
+
+void ExpectMatchesGolden(const fs::path& actualPath, const std::string& name) {
+    const fs::path goldenPath = fs::path(GS_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
+    const Image actual = ReadPng(actualPath);
+    ASSERT_GT(actual.width, 0) << "cannot read " << actualPath;
+    const char* update = std::getenv("GS_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        fs::create_directories(goldenPath.parent_path());
+        ASSERT_TRUE(WritePng(goldenPath, actual));
+        return;
+    }
+    const Image expected = ReadPng(goldenPath);
+    ASSERT_GT(expected.width, 0) << "missing golden screen " << goldenPath
+                                 << " (regenerate with GS_UPDATE_GOLDEN=1)";
+    ASSERT_EQ(actual.width, expected.width);
+    ASSERT_EQ(actual.height, expected.height);
+    for (size_t i = 0; i < actual.rgb.size(); i += 3) {
+        if (actual.rgb[i] != expected.rgb[i] || actual.rgb[i + 1] != expected.rgb[i + 1] ||
+            actual.rgb[i + 2] != expected.rgb[i + 2]) {
+            const size_t pixel = i / 3;
+            Image both{actual.width * 2, actual.height, {}};
+            both.rgb.resize(static_cast<size_t>(both.width) * both.height * 3);
+            for (int y = 0; y < actual.height; ++y) {
+                const size_t row = static_cast<size_t>(y) * actual.width * 3;
+                std::copy_n(&actual.rgb[row], actual.width * 3, &both.rgb[row * 2]);
+                std::copy_n(&expected.rgb[row], actual.width * 3,
+                            &both.rgb[row * 2 + actual.width * 3]);
+            }
+            const fs::path diff = actualPath.parent_path() / (name + "-diff.png");
+            WritePng(diff, both);
+            FAIL() << name << ": first differing pixel at (" << pixel % actual.width << ", "
+                   << pixel / actual.width << "); actual | expected written to " << diff;
+        }
+    }
+}
+
+} // namespace gstest
