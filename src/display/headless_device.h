@@ -1,0 +1,58 @@
+// The headless device: no window and no sound, a virtual clock, and a key script that presses
+// one key each time the program asks the keyboard with nothing waiting. Shots write the canvas
+// (PNG), the screen text (TXT) and the kit log (KIT) into the output folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/device.h"
+#include "display/keys.h"
+
+namespace display {
+
+// One token of a key script.
+struct ScriptStep {
+    enum Kind { Key, Shot, Wait } kind = Key;
+    KeyPress key{};
+    std::string shotName;  // Shot
+    double waitSeconds = 0;  // Wait
+};
+
+// Parses a script ("1m{UP}{SHOT a}{WAIT 2}"); throws std::invalid_argument with a German
+// message when it is malformed.
+std::vector<ScriptStep> ParseKeyScript(std::string_view script);
+
+class HeadlessDevice : public Device {
+public:
+    // outDir may be empty: then shots and tones are not written (in-process tests).
+    HeadlessDevice(std::vector<ScriptStep> script, std::filesystem::path outDir);
+
+    void Present(const Canvas& canvas) override;
+    void Pump(bool wantKey) override;
+    void WaitUntil(uint64_t deadlineMs) override;
+    uint64_t NowMs() override;
+    void Idle() override;
+    void PlayTone(int frequencyHz, int durationMs) override;
+    void Finish() override;
+
+    // The tones played so far as "FREQUENCY TICKS" lines.
+    const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
+    bool ScriptUsedUp() const { return next_ >= script_.size(); }
+
+private:
+    std::vector<ScriptStep> script_;
+    size_t next_ = 0;
+    std::filesystem::path outDir_;
+    uint64_t nowMs_ = 0;
+    uint64_t notBeforeMs_ = 0;
+    std::vector<std::pair<int, int>> tones_;
+};
+
+// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder.
+void WriteShot(const std::filesystem::path& dir, const std::string& name);
+
+} // namespace display
