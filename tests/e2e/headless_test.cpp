@@ -98,9 +98,15 @@ TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
 
 // ---- The device in the program's own process -----------------------------------------------
 
+// Dark blue text on white, so that cell text shows.
+void FreshWhiteScreen() {
+    gstest::FreshDisplay();
+    display::SetColours(1, 63);
+}
+
 class HeadlessDeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override { gstest::FreshDisplay(); }
+    void SetUp() override { FreshWhiteScreen(); }
     void TearDown() override { display::SetDevice(nullptr); }
 };
 
@@ -195,7 +201,7 @@ std::string Line(const std::string& text, int row) {
 
 class ShotTest : public ::testing::Test {
 protected:
-    void SetUp() override { gstest::FreshDisplay(); }
+    void SetUp() override { FreshWhiteScreen(); }
 };
 
 TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
@@ -215,7 +221,6 @@ TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
 }
 
 TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
-    display::SetColours(1, 63);  // blue text on a white screen
     display::Locate(2, 1);
     display::PrintText("Aä─•B");
     display::Locate(2, 1);
@@ -239,7 +244,8 @@ TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
         }
     }
     display::SetPixel(bx, by, 2);
-    EXPECT_EQ(Line(display::ShotText(), 2).substr(0, 12), "A ─•        ");
+    const std::string expected = "A ─•" + std::string(76, ' ');
+    EXPECT_EQ(Line(display::ShotText(), 2), expected);
 }
 
 TEST_F(ShotTest, TextPrintedAgainInTheBackgroundColourIsBlank) {
