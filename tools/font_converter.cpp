@@ -4,6 +4,11 @@
 //     The fixed code page 437 fonts (8 x HEIGHT). Each --base font gives all 256 codes in its
 //     own order; each --take replaces one code by a glyph of another font.
 //
+//   font_converter proportional OUT.cpp --font N --bdf BDF --source NAME PACKAGE
+//                  --fallback PSF PACKAGE --plan fonts/fontN.txt
+//     A proportional font from a screen font (BDF, converted from the PCF by pcf2bdf), with the
+//     metrics and our own glyphs of the plan (see fonts/README.md).
+//
 // Every generated glyph carries a comment naming the file and the package it came from.
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "proportional.h"
 #include "psf_reader.h"
 
 namespace fonttool {
@@ -144,6 +150,9 @@ int main(int argc, char** argv) {
     if (mode == "fixed") {
         return fonttool::RunFixed(argc, argv);
     }
-    std::cerr << "usage: font_converter fixed ...\n";
+    if (mode == "proportional") {
+        return fonttool::RunProportional(argc, argv);
+    }
+    std::cerr << "usage: font_converter fixed|proportional ...\n";
     return 2;
 }
