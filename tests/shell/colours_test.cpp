@@ -97,15 +97,15 @@ TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
 }
 
 // The key due after 0.5 s is taken at the start of the third cycle; the key is echoed as cell
-// text at row 27, column 73.
+// text at row 27, column 73 (the panel is cleared right after, so the cursor tells).
 TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     StartProgram();
     shell::ApplyScheme('\r');
     const Outcome run = RunScript("{WAIT 0.5}x", [] { shell::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
-    const display::CellRecord& echo = display::TheCanvas().cells[26 * 80 + 72];
-    EXPECT_TRUE(echo.written);
-    EXPECT_EQ(echo.code, 'x');
+    EXPECT_EQ(shell::SchemeKey, "x");
+    EXPECT_EQ(display::TheDrawState().cursorRow, 27);
+    EXPECT_EQ(display::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
     for (const display::KitLogEntry& entry : display::KitLog()) {
         if (entry.x == 560 && entry.y == 390) {
