@@ -15,9 +15,9 @@ using namespace shelltest;
 
 std::array<int, 18> Roles() {
     using namespace shell;
-    return {FgColour,          BgColour,        FrameColour,      AccentColour,  MenuHiColour,
-            PromptColour1,     PromptColour2,   TitleColour,      ChoiceColour,  DimColour,
-            EmitterWaveColour, InputWaveColour, NumberFillColour, KeyBoxColour,  NoteColour,
+    return {FgColour,          BgColour,        FrameColour,      AccentColour, MenuHiColour,
+            PromptColour1,     PromptColour2,   TitleColour,      ChoiceColour, DimColour,
+            EmitterWaveColour, InputWaveColour, NumberFillColour, KeyBoxColour, NoteColour,
             KeyFillColour,     HintColour,      BoxFillColour};
 }
 
@@ -70,15 +70,15 @@ TEST(ColourSchemes, BackToCGivesTheStartUpColours) {
 
 TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Fg 15, Bg 7, Prompt1 4, Prompt2 10
+    shell::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
     const Outcome run = RunMenu("f");
     EXPECT_TRUE(run.ended);
     // The panel is cleared in BgColour (index 7), the menu above stays.
     EXPECT_EQ(CountPixels(1, 342, 25, 462, 7), Area(1, 342, 25, 462));
     EXPECT_TRUE(HasKitText("*  Schaltungsübersicht                           "));
-    for (const char* text : {"* Farbdarstellung in vollen Farben                        ",
-                             "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ",
-                             "=  RETURN = ", "=  c "}) {
+    for (const char* text :
+         {"* Farbdarstellung in vollen Farben                        ",
+          "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ", "=  RETURN = ", "=  c "}) {
         const auto entries = KitEntries(text);
         ASSERT_EQ(entries.size(), 1u) << text;
         EXPECT_EQ(entries[0].colour, 15) << text;
@@ -120,8 +120,8 @@ TEST(ColourMenu, PromptBlinksInBothPromptColours) {
 
 struct SchemeChoice {
     const char* script;
-    int background;  // palette entry 0 of the menu drawn afterwards
-    int titleBar;    // index of the title bar fill
+    int background; // palette entry 0 of the menu drawn afterwards
+    int titleBar;   // index of the title bar fill
 };
 
 TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
@@ -140,7 +140,7 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         StartProgram();
         const Outcome run = RunMenu(c.script);
         EXPECT_TRUE(run.scriptUsedUp) << c.script;
-        EXPECT_EQ(display::KitLog().size(), 36u) << c.script;  // a fresh menu
+        EXPECT_EQ(display::KitLog().size(), 36u) << c.script; // a fresh menu
         EXPECT_EQ(display::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
         EXPECT_EQ(shell::SchemeKey, std::string(c.script).substr(1) == "{RET}"

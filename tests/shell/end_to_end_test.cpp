@@ -10,8 +10,8 @@ namespace {
 
 const std::string kQuestionTones = "698 3\n440 3\n1046 5\n";
 const std::string kFarewellTones = "1046 3\n440 3\n698 5\n";
-const std::string kMenuTitle =
-    "70 3 31 8 1           >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        \n";
+const std::string kMenuTitle = "70 3 31 8 1           >>>>   Verstärkerschaltungen mit bipolaren "
+                               "Transistoren   <<<<        \n";
 const std::string kQuestion =
     "50 440 31 12 1 =>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? \n";
 
@@ -37,10 +37,11 @@ TEST(ShellEndToEnd, ExitEndingsAndTheirTones) {
         {"exit-j", "0j", kQuestionTones + kFarewellTones},
         {"exit-return", "{RET}{RET}", kQuestionTones + kFarewellTones},
         {"exit-q", "x q", kQuestionTones},
-        {"exit-n", "{LEFT}n", kQuestionTones},  // back to the menu, then the script runs out
+        {"exit-n", "{LEFT}n", kQuestionTones}, // back to the menu, then the script runs out
     };
     for (const Ending& e : endings) {
-        const gstest::HeadlessRun run = gstest::RunHeadless(e.script, std::string("shell-") + e.name);
+        const gstest::HeadlessRun run =
+            gstest::RunHeadless(e.script, std::string("shell-") + e.name);
         EXPECT_EQ(run.exitCode, 0) << e.name << ": " << run.errorText;
         EXPECT_EQ(run.Tones(), e.tones) << e.name;
     }
@@ -52,14 +53,14 @@ TEST(ShellEndToEnd, ExitEndingsAndTheirTones) {
 }
 
 TEST(ShellEndToEnd, MenuDispatch) {
-    const gstest::HeadlessRun run =
-        gstest::RunHeadless("{SHOT menu}7{SHOT again}5{SHOT variant}V{SHOT back}", "shell-dispatch");
+    const gstest::HeadlessRun run = gstest::RunHeadless(
+        "{SHOT menu}7{SHOT again}5{SHOT variant}V{SHOT back}", "shell-dispatch");
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_TRUE(run.Kit("menu").starts_with(kMenuTitle));
-    EXPECT_EQ(run.Kit("again"), run.Kit("menu"));  // 7 draws the same menu again
+    EXPECT_EQ(run.Kit("again"), run.Kit("menu")); // 7 draws the same menu again
     EXPECT_TRUE(Contains(run.Kit("variant"), "332 210 31 6 1 = v\n"));
     EXPECT_TRUE(Contains(run.Kit("variant"), "332 220 31 6 1 = s\n"));
-    EXPECT_EQ(run.Kit("back"), run.Kit("menu"));  // "V" at the v/s choice: the menu again
+    EXPECT_EQ(run.Kit("back"), run.Kit("menu")); // "V" at the v/s choice: the menu again
     EXPECT_EQ(run.Tones(), "");
 }
 
@@ -82,21 +83,21 @@ TEST(ShellEndToEnd, ColourSchemesRedrawTheMenu) {
     EXPECT_EQ(Rgb(w, 5, 8), "0,0,0");
     EXPECT_EQ(Rgb(w, 300, 400), "0,0,0");
     EXPECT_EQ(Rgb(w, 0, 341), "255,255,255");
-    EXPECT_EQ(back.rgb, c.rgb);  // back to "c": exactly the start-up screen
+    EXPECT_EQ(back.rgb, c.rgb); // back to "c": exactly the start-up screen
 }
 
 TEST(ShellEndToEnd, NotesAndPrintAdviceOverTheMenu) {
-    const gstest::HeadlessRun run = gstest::RunHeadless(
-        "{F1}{SHOT notes}a{SHOT after}{F2}{SHOT advice}b", "shell-notes");
+    const gstest::HeadlessRun run =
+        gstest::RunHeadless("{F1}{SHOT notes}a{SHOT after}{F2}{SHOT advice}b", "shell-notes");
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 466 31 6 0 -> Weiter mit beliebiger Taste !\n"));
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 420 35 8 1 * Grundschaltungen"));
     EXPECT_TRUE(Contains(run.Kit("advice"), "338 403 32 1 0 =>  kolvex2.exe\n"));
-    EXPECT_EQ(run.Tones(), "");  // the keys went to the pages, not to the menu
+    EXPECT_EQ(run.Tones(), ""); // the keys went to the pages, not to the menu
     const gstest::Image notes = gstest::ReadPng(run.dir / "notes.png");
     const gstest::Image after = gstest::ReadPng(run.dir / "after.png");
-    const gstest::Image menu = gstest::ReadPng(gstest::RunHeadless("", "shell-notes-menu").dir /
-                                               "end.png");
+    const gstest::Image menu =
+        gstest::ReadPng(gstest::RunHeadless("", "shell-notes-menu").dir / "end.png");
     ASSERT_GT(after.width, 0);
     ASSERT_GT(menu.width, 0);
     EXPECT_NE(notes.rgb, menu.rgb);
@@ -108,8 +109,9 @@ TEST(ShellEndToEnd, NotesAndPrintAdviceOverTheMenu) {
 // Keys of screens built elsewhere: the overview and the stabilisation lesson draw their titles.
 TEST(ShellEndToEnd, OverviewAndStabilisationKeys) {
     for (const char* key : {"u", "U"}) {
-        EXPECT_TRUE(Contains(gstest::RunHeadless(key, "shell-overview").Kit("end"),
-                             ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<"))
+        EXPECT_TRUE(
+            Contains(gstest::RunHeadless(key, "shell-overview").Kit("end"),
+                     ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<"))
             << key;
     }
     for (const char* key : {"s", "S"}) {

@@ -21,9 +21,9 @@ namespace shelltest {
 
 // What a run left behind.
 struct Outcome {
-    bool ended = false;         // ProgramEnd reached the test
-    bool backToMenu = false;    // ReturnToMenu reached the test (screens run on their own)
-    bool scriptUsedUp = false;  // every scripted key was taken
+    bool ended = false;        // ProgramEnd reached the test
+    bool backToMenu = false;   // ReturnToMenu reached the test (screens run on their own)
+    bool scriptUsedUp = false; // every scripted key was taken
     std::vector<std::pair<int, int>> tones;
     uint64_t clockMs = 0;
 };
@@ -76,9 +76,13 @@ inline std::vector<display::KitLogEntry> KitEntries(std::string_view text) {
     return found;
 }
 
-inline bool HasKitText(std::string_view text) { return !KitEntries(text).empty(); }
+inline bool HasKitText(std::string_view text) {
+    return !KitEntries(text).empty();
+}
 
-inline int Pixel(int x, int y) { return display::TheCanvas().At(x, y); }
+inline int Pixel(int x, int y) {
+    return display::TheCanvas().At(x, y);
+}
 
 // Number of pixels of a rectangle (corners included) that hold a colour index.
 inline int CountPixels(int x1, int y1, int x2, int y2, int colour) {
@@ -91,8 +95,12 @@ inline int CountPixels(int x1, int y1, int x2, int y2, int colour) {
     return count;
 }
 
-inline int Area(int x1, int y1, int x2, int y2) { return (x2 - x1 + 1) * (y2 - y1 + 1); }
+inline int Area(int x1, int y1, int x2, int y2) {
+    return (x2 - x1 + 1) * (y2 - y1 + 1);
+}
 
-inline std::vector<std::pair<int, int>> ExitQuestionTones() { return {{698, 3}, {440, 3}, {1046, 5}}; }
+inline std::vector<std::pair<int, int>> ExitQuestionTones() {
+    return {{698, 3}, {440, 3}, {1046, 5}};
+}
 
 } // namespace shelltest

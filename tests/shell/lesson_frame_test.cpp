@@ -25,34 +25,46 @@ struct Calls {
     int schematic = 0, explain = 0, sample = 0, ownValues = 0, dimension = 0, hints = 0;
     int formula = 0, otherRight = 0;
     Placed placed{};
-    bool rebindRight = false;  // the sample page binds the right arrow elsewhere (lesson 4 does)
+    bool rebindRight = false; // the sample page binds the right arrow elsewhere (lesson 4 does)
 };
 Calls gCalls;
 std::string gOwnKey;
 
-void OtherRight() { ++gCalls.otherRight; }
+void OtherRight() {
+    ++gCalls.otherRight;
+}
 void Schematic() {
     ++gCalls.schematic;
     using namespace shell;
     gCalls.placed = {OriginX, OriginY, LabelCol, LabelRow, PenX, PenY};
 }
-void Explain() { ++gCalls.explain; }
+void Explain() {
+    ++gCalls.explain;
+}
 void Sample() {
     ++gCalls.sample;
     if (gCalls.rebindRight) {
         display::BindKey(display::kKeyRight, OtherRight);
     }
 }
-void OwnValues() { ++gCalls.ownValues; }
-void Dimension() { ++gCalls.dimension; }
-void Hints() { ++gCalls.hints; }
-void Formula() { ++gCalls.formula; }
+void OwnValues() {
+    ++gCalls.ownValues;
+}
+void Dimension() {
+    ++gCalls.dimension;
+}
+void Hints() {
+    ++gCalls.hints;
+}
+void Formula() {
+    ++gCalls.formula;
+}
 
 constexpr const char kTitle[] = "Emitterschaltung mit Rv zur Stromansteuerung";
 
 shell::Lesson TestLesson(shell::Placement placement = shell::Placement::Circuits1To5) {
-    return {"t",     kTitle,  1,         Schematic, placement, &gOwnKey, Explain,
-            Sample,  OwnValues, Dimension, Hints,   Formula};
+    return {"t",     kTitle, 1,         Schematic, placement, &gOwnKey,
+            Explain, Sample, OwnValues, Dimension, Hints,     Formula};
 }
 
 // A fresh program with the given supply voltage held from an earlier lesson (0: none yet).
@@ -104,14 +116,14 @@ TEST(LessonFrame, KeyChoosesTheValuePageThenDimensions) {
 
 TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
     const Outcome run = RunTestLesson("m");
-    EXPECT_TRUE(run.ended);  // at the final wait
+    EXPECT_TRUE(run.ended); // at the final wait
     const auto echo = KitEntries("m");
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].x, 350);
     EXPECT_EQ(echo[0].y, 466);
     EXPECT_EQ(echo[0].colour, shell::AccentColour);
-    for (const char* text : {"weiter mit:     = Oszillogramm", "Frequenzgang =", "Hinweise =>",
-                             "<= Formeln"}) {
+    for (const char* text :
+         {"weiter mit:     = Oszillogramm", "Frequenzgang =", "Hinweise =>", "<= Formeln"}) {
         EXPECT_TRUE(HasKitText(text)) << text;
     }
     // The navigation bar's four key boxes with their arrow glyphs.
@@ -120,7 +132,7 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
         ASSERT_EQ(entries.size(), 1u) << static_cast<int>(glyph[0]);
         EXPECT_EQ(entries[0].colour, shell::TitleColour);
     }
-    EXPECT_EQ(KitEntries("\x17").size(), 2u);  // the hints legend's and the navigation bar's
+    EXPECT_EQ(KitEntries("\x17").size(), 2u); // the hints legend's and the navigation bar's
 }
 
 TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
@@ -149,12 +161,12 @@ TEST(LessonFrame, PlacementOfCircuit6) {
 
 TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
+    shell::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
     gCalls = Calls{};
     const shell::Lesson lesson = TestLesson();
     RunScript("", [&lesson] { shell::RunLesson(lesson); });
     EXPECT_EQ(CountPixels(0, 16, 418, 16, 15), 419);
-    EXPECT_EQ(Pixel(419, 16), 0);  // the line under the title stops at the divider
+    EXPECT_EQ(Pixel(419, 16), 0); // the line under the title stops at the divider
     // The dividers run down to the choice bar, which is cleared over them afterwards.
     for (const int x : {418, 420}) {
         EXPECT_EQ(CountPixels(x, 0, x, 464, 15), 465) << x;
@@ -166,7 +178,7 @@ TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     EXPECT_EQ(CountPixels(421, 207, 639, 207, 15), 219);
     EXPECT_EQ(CountPixels(421, 206, 638, 206, 0), 218);
     EXPECT_EQ(CountPixels(495, 0, 495, 16, 15), 17);    // box around "Schaltung:"
-    EXPECT_EQ(CountPixels(541, 207, 541, 223, 15), 17);  // box around "Auswahlkriterien:"
+    EXPECT_EQ(CountPixels(541, 207, 541, 223, 15), 17); // box around "Auswahlkriterien:"
     // Choice bar: its line, the cleared bar, the separators and the RETURN key box.
     EXPECT_EQ(CountPixels(1, 464, 638, 464, 15), 638);
     EXPECT_EQ(CountPixels(1, 465, 4, 478, 7), Area(1, 465, 4, 478));
@@ -176,7 +188,7 @@ TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     EXPECT_EQ(CountPixels(472, 466, 472, 477, 9), 12);
     EXPECT_EQ(CountPixels(487, 466, 487, 477, 9), 12);
     EXPECT_EQ(Pixel(473, 467), 15);
-    EXPECT_GT(CountPixels(473, 467, 486, 476, 1), 5);  // the RETURN sign inside
+    EXPECT_GT(CountPixels(473, 467, 486, 476, 1), 5); // the RETURN sign inside
     EXPECT_EQ(CountPixels(473, 467, 486, 476, 15) + CountPixels(473, 467, 486, 476, 1),
               Area(473, 467, 486, 476));
     // The hints legend's key box, filled, with the right arrow inside.
@@ -196,7 +208,7 @@ TEST(LessonFrame, ArrowsDuringTheFinalWaitOpenTheirPages) {
 
 TEST(LessonFrame, AnArrowDoesNotEndTheFinalWait) {
     const Outcome run = RunTestLesson("m{LEFT}");
-    EXPECT_TRUE(run.ended);  // still waiting when the script runs out
+    EXPECT_TRUE(run.ended); // still waiting when the script runs out
     EXPECT_FALSE(run.backToMenu);
     EXPECT_EQ(gCalls.formula, 1);
 }
@@ -237,7 +249,7 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     EXPECT_EQ(sentence[0].x, 5);
     EXPECT_EQ(sentence[0].y, 466);
     EXPECT_EQ(sentence[0].colour, shell::PromptColour1);
-    EXPECT_FALSE(HasKitText("x"));  // not echoed
+    EXPECT_FALSE(HasKitText("x")); // not echoed
 
     run = RunTestLesson("x{F3}wq", 0.0f);
     EXPECT_TRUE(run.backToMenu);
@@ -285,7 +297,7 @@ TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
     gOwnKey.clear();
     const shell::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}{F1}", [&lesson] { shell::RunLesson(lesson); });
-    EXPECT_TRUE(run.backToMenu);  // the second F1 ends the final wait
+    EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
     EXPECT_EQ(gOwnKey, display::ExtendedKey(display::kScanF1));
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));

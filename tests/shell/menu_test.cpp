@@ -40,7 +40,7 @@ TEST(KeyNumber, IsTheNumberAKeyBeginsWith) {
 // Scheme "RETURN" gives every shape of the menu its own colour index.
 TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Fg 15, Bg 7, Frame 1
+    shell::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
     RunMenu("");
     EXPECT_EQ(display::TheCanvas().palette[0], 7);
     // Title bar filled in FrameColour left of the title text, frame and lines in FgColour.
@@ -60,7 +60,7 @@ TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
 
 TEST(MainMenu, TextsInTheirFontsAndRoles) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Fg 15, Accent 14, MenuHi 5
+    shell::ApplyScheme('\r'); // Fg 15, Accent 14, MenuHi 5
     RunMenu("");
     // Two bar texts, the sign after the brand, the version label, 20 list lines, 11 legends and
     // the prompt label; the prompt has not blinked yet when the first key is asked.
@@ -74,7 +74,8 @@ TEST(MainMenu, TextsInTheirFontsAndRoles) {
         int x, y, colour;
     };
     const Expected expected[] = {
-        {"          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        ", 70, 3, 15},
+        {"          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        ", 70, 3,
+         15},
         {"ein »Tervamolina  «- Programm", 220, 466, 15},
         {"\x0d", 328, 466, 15},
         {"\x0eravo 03/06", 555, 466, 15},
@@ -148,7 +149,8 @@ TEST(MainMenu, KeysOfValueZeroOpenTheExitQuestion) {
         StartProgram();
         const Outcome run = RunMenu(key);
         EXPECT_TRUE(run.ended) << key;
-        EXPECT_TRUE(HasKitText("=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "))
+        EXPECT_TRUE(
+            HasKitText("=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "))
             << key;
         EXPECT_EQ(run.tones, ExitQuestionTones()) << key;
     }
@@ -190,7 +192,7 @@ TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
         const auto v = KitEntries("= v");
         const auto s = KitEntries("= s");
         ASSERT_EQ(v.size(), 1u) << c.key;
-        ASSERT_EQ(s.size(), 2u) << c.key;  // the menu's own legend of the stabilisation lesson
+        ASSERT_EQ(s.size(), 2u) << c.key; // the menu's own legend of the stabilisation lesson
         EXPECT_EQ(v[0].x, 332);
         EXPECT_EQ(v[0].y, c.y1);
         EXPECT_EQ(v[0].colour, shell::ChoiceColour);
@@ -208,7 +210,7 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         const Outcome run = RunMenu(script);
         EXPECT_TRUE(run.ended) << script;
         EXPECT_TRUE(run.scriptUsedUp) << script;
-        EXPECT_EQ(display::KitLog().size(), 36u) << script;  // a fresh menu
+        EXPECT_EQ(display::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
         EXPECT_EQ(shell::VariantKey, std::string(script).substr(1) == "{RET}"
                                          ? std::string("\r")
@@ -227,13 +229,16 @@ TEST(MainMenu, ArrowsDoNothingBeforeALessonBindsThem) {
         const Outcome run = RunMenu(key);
         EXPECT_TRUE(run.ended) << key;
         EXPECT_TRUE(run.scriptUsedUp) << key;
-        EXPECT_TRUE(run.tones.empty()) << key;  // not read as a key: no exit question
-        EXPECT_FALSE(HasKitText("=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "));
+        EXPECT_TRUE(run.tones.empty()) << key; // not read as a key: no exit question
+        EXPECT_FALSE(
+            HasKitText("=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "));
     }
 }
 
 int gViewRuns = 0;
-void CountingView() { ++gViewRuns; }
+void CountingView() {
+    ++gViewRuns;
+}
 
 TEST(MainMenu, ArrowsBoundByALessonOpenTheirPageOverTheMenu) {
     StartProgram();
@@ -244,7 +249,7 @@ TEST(MainMenu, ArrowsBoundByALessonOpenTheirPageOverTheMenu) {
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(gViewRuns, 3);
     EXPECT_TRUE(run.tones.empty());
-    EXPECT_EQ(display::KitLog().size(), 36u + 12u);  // the same menu, blinking on
+    EXPECT_EQ(display::KitLog().size(), 36u + 12u); // the same menu, blinking on
 }
 
 } // namespace

@@ -36,7 +36,7 @@ std::vector<display::KitLogEntry> PageTexts() {
 TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
     StartProgram();
     const Outcome run = RunMenu("{F1}");
-    EXPECT_TRUE(run.ended);  // still waiting for its key
+    EXPECT_TRUE(run.ended); // still waiting for its key
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 9u);
     for (size_t i = 0; i < 8; ++i) {
@@ -70,10 +70,11 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
         StartProgram();
         RunMenu(script);
         for (const display::KitLogEntry& entry : PageTexts()) {
-            const int right = entry.x + display::KitTextWidth(entry.font, entry.spacing, entry.text);
+            const int right =
+                entry.x + display::KitTextWidth(entry.font, entry.spacing, entry.text);
             const int limit = entry.x == 5 && entry.y >= 393 && entry.y <= 413 ? 336
-                              : entry.x == 338                                  ? 431
-                                                                                : 637;
+                              : entry.x == 338                                 ? 431
+                                                                               : 637;
             EXPECT_LE(right, limit) << entry.text;
         }
     }
@@ -81,7 +82,7 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
 
 TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
     StartProgram();
-    shell::ApplyScheme('\r');  // BgColour 7: the page's filled boxes differ from the cleared 0
+    shell::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
     const Outcome run = RunMenu("{F1}a");
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(shell::ContinueKey, "a");
@@ -91,7 +92,7 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
     EXPECT_TRUE(run.tones.empty());
     EXPECT_FALSE(HasKitText(kExitQuestion));
     EXPECT_EQ(CountPixels(0, 341, 639, 341, 15), 640);
-    EXPECT_GT(CountPixels(220, 466, 420, 478, 15), 50);  // the brand text right of x 200 stays
+    EXPECT_GT(CountPixels(220, 466, 420, 478, 15), 50); // the brand text right of x 200 stays
 }
 
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
@@ -102,7 +103,7 @@ TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Fg 15, Title 1, Accent 14
+    shell::ApplyScheme('\r'); // Fg 15, Title 1, Accent 14
     RunMenu("{F2}");
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 19u);
@@ -112,12 +113,14 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
         const char* text;
     };
     const Expected expected[] = {
-        {0, 5, 343, 15, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer "
-                        "Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
+        {0, 5, 343, 15,
+         "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer "
+         "Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
         {8, 338, 393, 1, "=>  pcxgrab/I"},
         {13, 433, 413, 14, "<=  Ende: pcxgrab.exe wird geschlossen."},
-        {17, 5, 453, 14, "Achtung: pcxgrab.exe + *.bat-Datei + Tervamolina-Progr. müssen im "
-                         "gleichen Verzeichnis stehen."},
+        {17, 5, 453, 14,
+         "Achtung: pcxgrab.exe + *.bat-Datei + Tervamolina-Progr. müssen im "
+         "gleichen Verzeichnis stehen."},
         {18, 5, 466, 14, "-> Weiter mit beliebiger Taste !"},
     };
     for (const Expected& e : expected) {
@@ -152,7 +155,7 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
 
 TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {
     StartProgram();
-    shell::ApplyScheme('\r');  // Prompt1 4, Bg 7
+    shell::ApplyScheme('\r'); // Prompt1 4, Bg 7
     const Outcome run = RunMenu("0");
     EXPECT_EQ(run.tones, ExitQuestionTones());
     const auto question = KitEntries(kExitQuestion);
@@ -178,9 +181,9 @@ TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {
 }
 
 struct Ending {
-    const char* script;  // the menu key, the answer and one more key
-    bool farewell;       // the second tone signal sounds
-    bool programEnds;    // the program ends there (the last key is never taken)
+    const char* script; // the menu key, the answer and one more key
+    bool farewell;      // the second tone signal sounds
+    bool programEnds;   // the program ends there (the last key is never taken)
 };
 
 TEST(ExitConfirmation, ThreeEndings) {
@@ -207,14 +210,14 @@ TEST(ExitConfirmation, ThreeEndings) {
         }
         EXPECT_EQ(run.tones, tones) << e.script;
         if (!e.programEnds) {
-            EXPECT_EQ(display::KitLog().size(), 36u) << e.script;  // a fresh menu after the 7
+            EXPECT_EQ(display::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
         }
     }
 }
 
 TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     StartProgram();
-    shell::ApplyScheme('\r');  // KeyBox 9, KeyFill 15
+    shell::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
     display::ClearScreen();
     display::FilledBox(100, 100, 120, 120, 4);
     shell::KeyBox(102, 102, 114, 113);
@@ -223,7 +226,7 @@ TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     EXPECT_EQ(CountPixels(102, 102, 102, 113, 9), 12);
     EXPECT_EQ(CountPixels(114, 102, 114, 113, 9), 12);
     EXPECT_EQ(CountPixels(103, 103, 113, 112, 15), Area(103, 103, 113, 112));
-    EXPECT_EQ(Pixel(101, 101), 4);  // the fill stops at the outline
+    EXPECT_EQ(Pixel(101, 101), 4); // the fill stops at the outline
     EXPECT_EQ(Pixel(115, 114), 4);
 }
 

@@ -19,8 +19,8 @@ using namespace shelltest;
 TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
     StartProgram();
     EXPECT_EQ(shell::PI, 3.1415927f);
-    const float expected[] = {440.0f,  493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
-                              880.0f,  987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
+    const float expected[] = {440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
+                              880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(shell::NoteFreq[i], expected[i]) << "note " << i;
     }
@@ -30,7 +30,7 @@ TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     StartProgram();
-    shell::ApplyScheme('f');  // whatever ran before, start-up is what counts
+    shell::ApplyScheme('f'); // whatever ran before, start-up is what counts
     StartProgram();
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);
@@ -47,7 +47,7 @@ TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
 TEST(StartUp, KitFailureWritesTheTwoLinesAndWaitsForAKey) {
     StartProgram();
     const Outcome run = RunScript("a", [] { shell::ShowKitFailure(); });
-    EXPECT_FALSE(run.ended);  // a key came, the failure path returns so that start-up ends
+    EXPECT_FALSE(run.ended); // a key came, the failure path returns so that start-up ends
     EXPECT_TRUE(run.scriptUsedUp);
     const display::Canvas& canvas = display::TheCanvas();
     for (int row = 0; row < 2; ++row) {

@@ -92,8 +92,8 @@ TEST(UnitFormatting, EachFormatterTouchesOnlyItsOwnText) {
 // A result of a zero divisor is infinite or NaN; it lands in the last range and shows the
 // overflow marker instead of digits.
 TEST(UnitFormatting, UndefinedValuesShowTheOverflowMarkerOfTheLastRange) {
-    for (const float value : {std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN()}) {
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         shell::RValue = value;
         shell::FormatResistance();
         EXPECT_EQ(shell::RText.front(), '%') << shell::RText;
