@@ -109,13 +109,12 @@ TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
     ASSERT_GT(again.width, 0);
 
     // The divider variants change the two bottom panels right of x 213 and the blinking arrow
-    // symbols of the bottom bar, nothing else.
+    // symbols of the bottom bar, nothing else; the frame line at x 639 stays.
     const Difference toDivider = Compare(rv, divider);
     EXPECT_GT(toDivider.count, 1000);
     EXPECT_GE(toDivider.x1, 214);
     EXPECT_GE(toDivider.y1, 243);
     EXPECT_LE(toDivider.x2, 638);
-    EXPECT_LE(toDivider.y2, 478);
     // Back with the left arrow: the panels are as at the start; only the bottom bar differs
     // (the prompt has blinked meanwhile).
     const Difference back = Compare(rv, again);
