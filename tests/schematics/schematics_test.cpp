@@ -39,8 +39,8 @@ constexpr Rect kSchaltungLabel{420, 0, 496, 16};
 struct Circuit {
     const char* id;
     void (*draw)();
-    bool six;           // placement in PenX/PenY, absolute cell columns
-    float typeChoice;   // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
+    bool six;         // placement in PenX/PenY, absolute cell columns
+    float typeChoice; // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
     float overviewX, overviewY, overviewCol, overviewRow;
     Rect overviewPanel; // the panel between the overview's frame lines (bottom: the area the
                         // arrow pages clear)
@@ -92,11 +92,15 @@ void PlaceForOverview(const Circuit& c) {
 }
 
 // The pixel origin of a placed drawing.
-int OriginXOf(const Circuit& c) { return static_cast<int>(c.six ? shell::PenX : shell::OriginX); }
-int OriginYOf(const Circuit& c) { return static_cast<int>(c.six ? shell::PenY : shell::OriginY); }
+int OriginXOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenX : shell::OriginX);
+}
+int OriginYOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenY : shell::OriginY);
+}
 
 class SchematicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
@@ -225,7 +229,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
         const char* id;
         int x, y;
     };
-    const Case cases[] = {{"1", 164, 95}, {"2", 166, 97}, {"3", 164, 85},
+    const Case cases[] = {{"1", 164, 95}, {"2", 166, 97},  {"3", 164, 85},
                           {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
@@ -267,9 +271,8 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
         int row, col;
     };
     const Case cases[] = {
-        {"1", "URa", 4, 22},  {"2", "CE", 12, 44},  {"3", "R1", 6, 62},
-        {"4", "uE", 25, 19},  {"5v", "Rv", 18, 37}, {"5s", "Iq", 24, 32},
-        {"6v", "Rv", 25, 72}, {"6s", "RE", 24, 58},
+        {"1", "URa", 4, 22},  {"2", "CE", 12, 44},  {"3", "R1", 6, 62},   {"4", "uE", 25, 19},
+        {"5v", "Rv", 18, 37}, {"5s", "Iq", 24, 32}, {"6v", "Rv", 25, 72}, {"6s", "RE", 24, 58},
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
@@ -326,7 +329,8 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
             for (int i = 0; i < display::kWidth * display::kHeight; ++i) {
                 if (without[i] != withLabel[i]) {
                     ++differing;
-                    outsideLabel += label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
+                    outsideLabel +=
+                        label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
                 }
             }
             EXPECT_GT(differing, 10) << id << " with MenuKey \"" << key << "\"";
@@ -348,7 +352,7 @@ struct PixelCase {
     const char* id;
     int x, y;
     bool absoluteX;
-    const int* role;  // nullptr: the pixel stays background (index 0)
+    const int* role; // nullptr: the pixel stays background (index 0)
     const char* what;
 };
 
@@ -411,7 +415,7 @@ const PixelCase kPixelCases[] = {
 // clang-format on
 
 class SchematicPixelsTest : public SchematicsTest {
-protected:
+  protected:
     void SetUp() override {
         SchematicsTest::SetUp();
         // Scheme "c" gives DimColour and FgColour the same index; a distinct one shows a swap.
@@ -453,14 +457,14 @@ TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
 TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
     struct Case {
         const char* id;
-        int x, y;  // centre, relative to the origin
+        int x, y; // centre, relative to the origin
         const char* what;
     };
     const Case cases[] = {
-        {"1", 120, 73, "collector node"},       {"2", 150, 171, "foot of CE"},
-        {"3", 65, 88, "base node"},             {"4", 120, 64, "collector node"},
-        {"5v", 120, 113, "emitter node"},       {"5s", 65, 171, "foot of Rq"},
-        {"6v", 70, 68, "emitter node"},         {"6s", 86, 171, "foot of Rq"},
+        {"1", 120, 73, "collector node"}, {"2", 150, 171, "foot of CE"},
+        {"3", 65, 88, "base node"},       {"4", 120, 64, "collector node"},
+        {"5v", 120, 113, "emitter node"}, {"5s", 65, 171, "foot of Rq"},
+        {"6v", 70, 68, "emitter node"},   {"6s", 86, 171, "foot of Rq"},
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
@@ -469,7 +473,8 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
         c.draw();
         const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
         const int fg = shell::FgColour & 15;
-        SCOPED_TRACE(testing::Message() << k.id << " " << k.what << " at (" << x << ", " << y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << k.id << " " << k.what << " at (" << x << ", " << y << ")");
         if (c.six) {
             for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
                 EXPECT_EQ(At(x + dx, y + dy), fg) << "box corner " << dx << ", " << dy;
@@ -479,8 +484,16 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
             }
             continue;
         }
-        for (const auto& [dx, dy] : {std::pair{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1},
-                                    {2, 1}, {-1, 2}, {1, 2}, {-1, -1}, {1, 1}}) {
+        for (const auto& [dx, dy] : {std::pair{-1, -2},
+                                     {1, -2},
+                                     {-2, -1},
+                                     {2, -1},
+                                     {-2, 1},
+                                     {2, 1},
+                                     {-1, 2},
+                                     {1, 2},
+                                     {-1, -1},
+                                     {1, 1}}) {
             EXPECT_EQ(At(x + dx, y + dy), fg) << "dot pixel " << dx << ", " << dy;
         }
         for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}) {
