@@ -134,7 +134,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
 
 } // namespace
 
-int RunSketch(const SketchSpec& sketch, double originX, double originY) {
+int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     // t is a single-precision variable that grows by 0.2 after each pass; the repeated float
     // additions end a little below 18, so the loop makes 91 passes and plots both ends of the
     // period.

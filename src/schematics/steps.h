@@ -47,7 +47,7 @@ struct SketchTrace {
 };
 
 // The waveform sketch: s = amplitude * sin(PI * 8 / 72 * t) for t = 0, 0.2, ... while t <= 18.
-struct SketchSpec {
+struct WaveformSketch {
     float amplitude;
     bool absoluteX; // circuits 6: x is a screen column, only y is taken from PenY
     std::array<SketchTrace, 3> traces;
@@ -63,14 +63,14 @@ enum class Frame {
 struct Schematic {
     Frame frame;
     std::span<const Step> steps;
-    SketchSpec sketch;
+    WaveformSketch sketch;
 };
 
 // Draws a schematic and leaves FgColour as the current colour.
 void RunSchematic(const Schematic& schematic);
 
 // Runs the sketch loop from the origin of the frame; returns the number of passes.
-int RunSketch(const SketchSpec& sketch, double originX, double originY);
+int RunSketch(const WaveformSketch& sketch, double originX, double originY);
 
 // Row constructors, so that a table reads like the list of steps it draws.
 // clang-format off
