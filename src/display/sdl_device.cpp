@@ -392,6 +392,12 @@ void SdlDevice::OpenAudio() {
     if (audio_ != 0 || !audioSubsystem_ || audioFailed_) {
         return;
     }
+    // A machine without a sound card lists no output device; opening the default one anyway
+    // only makes the sound library complain on standard error. (-1 means "cannot tell".)
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        audioFailed_ = true;
+        return;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_S16SYS;
