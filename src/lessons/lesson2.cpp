@@ -211,7 +211,7 @@ struct Slot {
 };
 void Fill(const Slot& slot, const std::string& text) {
     display::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
-    display::KitText(slot.y, slot.x, FgColour, 1, 16, text);
+    SheetText(slot.x, slot.y, FgColour, text, slot.x2);
     display::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
@@ -303,18 +303,18 @@ bool DimensionPass() {
     Clear(116, 292, 165, 304);
     Clear(185, 300, 221, 313);
     Clear(116, 310, 165, 324);
-    display::KitText(292, 122, FgColour, 1, 16, ub0Text);
-    display::KitText(300, 185, FgColour, 1, 16, rqText);
-    display::KitText(310, 113, FgColour, 1, 16, iqText);
+    SheetText(122, 292, FgColour, ub0Text, 165);
+    SheetText(185, 300, FgColour, rqText, 221);
+    SheetText(113, 310, FgColour, iqText, 165);
 
     const std::string diffText = display::FormatUsing("##.##V", UBminusUB0);
     const std::string sumText = display::FormatUsing("###.#µA", 1e6 * IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
-    display::KitText(292, 311, FgColour, 1, 16, diffText);
-    display::KitText(300, 377, FgColour, 1, 16, r1Text);
-    display::KitText(310, 305, FgColour, 1, 16, sumText);
+    SheetText(311, 292, FgColour, diffText, 362);
+    SheetText(377, 300, FgColour, r1Text);
+    SheetText(305, 310, FgColour, sumText, 362);
 
     Fill({57, 330, 417, 346, 57, 330}, "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" +
                                            rbeText + " = " + reingText);
@@ -322,8 +322,8 @@ bool DimensionPass() {
 
     Clear(375, 358, 417, 370);
     Clear(243, 368, 360, 380);
-    display::KitText(358, 375, FgColour, 1, 16, ckText);
-    display::KitText(368, 243, FgColour, 1, 16, fguText + "∙" + reingText);
+    SheetText(375, 358, FgColour, ckText);
+    SheetText(243, 368, FgColour, fguText + "∙" + reingText, 360);
 
     Fill({57, 388, 417, 404, 57, 388},
          "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
@@ -331,9 +331,9 @@ bool DimensionPass() {
     Clear(322, 408, 417, 415);
     Clear(277, 416, 417, 425);
     Clear(322, 426, 417, 438);
-    display::KitText(408, 317, FgColour, 1, 16, rausgText);
-    display::KitText(416, 277, FgColour, 1, 16, bText + "∙─────── = " + vuText);
-    display::KitText(426, 317, FgColour, 1, 16, reingText);
+    SheetText(317, 408, FgColour, rausgText);
+    SheetText(277, 416, FgColour, bText + "∙─────── = " + vuText);
+    SheetText(317, 426, FgColour, reingText);
 
     DrawUnderlines(kLastUnderlines, FgColour);
     ClearPromptLine();
