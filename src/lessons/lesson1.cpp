@@ -32,11 +32,11 @@ constexpr KitLine kExplain[] = {
     {4,   54, 35, &FgColour, 0, "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg."},
     {4,   66, 35, &FgColour, 0, "Hw. ua. Die Emitterschaltung hat gegenüber Kollektor- und Basisschaltung die größte vu."},
     {54,  55, 32, &FgColour, 0, "°"},
-    {216, 56, 32, &FgColour, 0, "\x18"},
-    {251, 56, 32, &FgColour, 0, "\x18"},
-    {286, 56, 32, &FgColour, 0, "\x18"},
-    {333, 56, 32, &FgColour, 0, "\x18"},
-    {380, 56, 32, &FgColour, 0, "\x19"},
+    {216, 56, 32, &FgColour, 0, "↑"},
+    {251, 56, 32, &FgColour, 0, "↑"},
+    {286, 56, 32, &FgColour, 0, "↑"},
+    {333, 56, 32, &FgColour, 0, "↑"},
+    {380, 56, 32, &FgColour, 0, "↓"},
     {4,   80, 35, &FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
 };
 

@@ -57,7 +57,7 @@ constexpr KitLine kSolutionTop[] = {
     {57,  181, 1,  &FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
     {57,  200, 1,  &FgColour,   16, "CE = √2∙ß /(2∙π∙fgu∙(Rgen+rBE)) ="},
     {57,  216, 1,  &FgColour,   16, "   = √2∙   /(2∙π∙    Hz∙(    kΩ+  kΩ))=    µF"},
-    {325, 200, 32, &HintColour, 0,  "\x1b Rgen = Ri des"},
+    {325, 200, 32, &HintColour, 0,  "← Rgen = Ri des"},
     {335, 208, 32, &HintColour, 0,  "Generators an E"},
     {57,  235, 1,  &FgColour,   16, "UB0=UBE+URE=UBE+Ic∙RE=    V+   mA∙    Ω=    V"},
     {57,  254, 1,  &FgColour,   16, "Ib = Ic / B =     mA /    =      µA"},
@@ -203,6 +203,9 @@ void OwnValuesStart() {
     display::ServeEvents();
 }
 
+// The rule between the Rq and the R1 formula.
+constexpr int kDividerRuleX = 222;
+
 // A formula text of the sheet: its place cleared by a filled box in BgColour, then the text in
 // font 1.
 struct Slot {
@@ -303,18 +306,18 @@ bool DimensionPass() {
     Clear(116, 292, 165, 304);
     Clear(185, 300, 221, 313);
     Clear(116, 310, 165, 324);
-    SheetText(122, 292, FgColour, ub0Text, 165);
-    SheetText(185, 300, FgColour, rqText, 221);
-    SheetText(113, 310, FgColour, iqText, 165);
+    SheetText(122, 292, FgColour, ub0Text, kDividerRuleX - 1);
+    SheetText(185, 300, FgColour, rqText, kDividerRuleX - 1);
+    SheetText(113, 310, FgColour, iqText, kDividerRuleX - 1);
 
     const std::string diffText = display::FormatUsing("##.##V", UBminusUB0);
     const std::string sumText = display::FormatUsing("###.#µA", 1e6 * IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
-    SheetText(311, 292, FgColour, diffText, 362);
+    SheetText(311, 292, FgColour, diffText);
     SheetText(377, 300, FgColour, r1Text);
-    SheetText(305, 310, FgColour, sumText, 362);
+    SheetText(305, 310, FgColour, sumText);
 
     Fill({57, 330, 417, 346, 57, 330}, "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" +
                                            rbeText + " = " + reingText);
@@ -323,7 +326,7 @@ bool DimensionPass() {
     Clear(375, 358, 417, 370);
     Clear(243, 368, 360, 380);
     SheetText(375, 358, FgColour, ckText);
-    SheetText(243, 368, FgColour, fguText + "∙" + reingText, 360);
+    SheetText(243, 368, FgColour, fguText + "∙" + reingText);
 
     Fill({57, 388, 417, 404, 57, 388},
          "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
@@ -351,7 +354,7 @@ void ExplainPage2() {
     DrawKitLines(kWanted);
     display::Line(53, 80, 53, 463, FgColour);
     DrawKitLines(kSolutionTop);
-    display::Line(222, 290, 222, 327, FgColour);
+    display::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
     DrawKitLines(kSolutionBottom);
     display::Line(53, 80, 53, 463, FgColour);
     display::SetColour(FgColour);

@@ -49,7 +49,11 @@ namespace {
 int CellWidth(const std::string& text) { return static_cast<int>(display::ToCp437(text).size()); }
 
 // Prints a text at a cell, moved left as far as needed to end in the sheet's last column.
-void PrintInSheet(int row, int col, const std::string& text) {
+void PrintInSheet(int row, int col, std::string text) {
+    // Trailing blanks that erase a template's unit are dropped where they would run past the edge.
+    while (col + CellWidth(text) - 1 > kSheetLastColumn && !text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
     const int width = CellWidth(text);
     if (col + width - 1 > kSheetLastColumn) {
         col = std::max(1, kSheetLastColumn - width + 1);
