@@ -197,8 +197,8 @@ void DrawFormulaPage(std::span<const FormRow> rows) {
 } // namespace
 
 constinit const HintGroups1 kHints1{kUB, kIc, kB1, kUCE1, kUBE1, kRCE1, kRBE1, kFgu1};
-constinit const HintGroups2 kHints2{kUB,  kIc,    kB23, kUC02,  kUBE2, kRCE23,
-                                    kRBE23, kFgu2, kQ2, kRaRE2, kRgen2};
+constinit const HintGroups2 kHints2{kUB,    kIc,   kB23, kUC02,  kUBE2, kRCE23,
+                                    kRBE23, kFgu2, kQ2,  kRaRE2, kRgen2};
 constinit const HintGroups3 kHints3{kUB, kIc, kB23, kUCE3, kUBE3, kRCE23, kRBE23, kFgu3, kQ3};
 
 void HintsPage1() {
@@ -209,7 +209,7 @@ void HintsPage1() {
 
 void HintsPage2() {
     const HintGroup before[] = {kHints2.UB, kHints2.Ic, kHints2.B, kHints2.UC0};
-    const HintGroup after[] = {kHints2.UBE, kHints2.rCE, kHints2.rBE, kHints2.fgu,
+    const HintGroup after[] = {kHints2.UBE, kHints2.rCE,  kHints2.rBE, kHints2.fgu,
                                kHints2.q,   kHints2.RaRE, kHints2.Rgen};
     DrawHintsPage(before, {505, 304, "##.#V"}, after);
 }
@@ -220,8 +220,14 @@ void HintsPage3() {
     DrawHintsPage(before, {505, 304, "##.#V"}, after);
 }
 
-void FormulaPage1() { DrawFormulaPage(kFormulas1); }
-void FormulaPage2() { DrawFormulaPage(kFormulas2); }
-void FormulaPage3() { DrawFormulaPage(kFormulas3); }
+void FormulaPage1() {
+    DrawFormulaPage(kFormulas1);
+}
+void FormulaPage2() {
+    DrawFormulaPage(kFormulas2);
+}
+void FormulaPage3() {
+    DrawFormulaPage(kFormulas3);
+}
 
 } // namespace lessons

@@ -130,7 +130,9 @@ constexpr UndefinedCause kCauses[] = {
 constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Rv, &reing, &Ck, &rausg, &vu};
 // clang-format on
 
-float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
+float HalfUB() {
+    return Store(static_cast<double>(UB) / 2.0);
+}
 
 // Sample page: UBLabelText without unit, the unit added for the schematic label.
 void SampleUBLabel() {
@@ -165,7 +167,8 @@ void OwnUCEChosen() {
 }
 
 void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0, "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
+    Prompt(5, 469, 32, 0,
+           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
 void OwnValuesStart() {

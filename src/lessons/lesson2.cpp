@@ -141,9 +141,13 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Iq, &RE, &UB0, &Rq, &R1,
                                      &reing, &Ck, &rausg, &vu, &CE};
 // clang-format on
 
-bool SampleChosen() { return ExampleKey2 == "m" || ExampleKey2 == "M"; }
+bool SampleChosen() {
+    return ExampleKey2 == "m" || ExampleKey2 == "M";
+}
 
-float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
+float HalfUB() {
+    return Store(static_cast<double>(UB) / 2.0);
+}
 
 // The sample's UB label has no unit; the unit is added for the schematic.
 void SampleUBLabel() {
@@ -158,7 +162,9 @@ void SampleUC0Text() {
     display::Line(639, 350, 639, 380, FgColour);
 }
 
-void SampleRgenText() { RgenText = "600"; }
+void SampleRgenText() {
+    RgenText = "600";
+}
 
 void OwnUBLabel() {
     UBLabelText = display::FormatUsing("##.#V", UB);
@@ -184,8 +190,9 @@ void OwnFguPrompt() {
 }
 
 void OwnQPrompt() {
-    Prompt(5, 469, 32, 0,
-           "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+    Prompt(
+        5, 469, 32, 0,
+        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
 }
 
 void OwnValuesStart() {
@@ -209,8 +216,8 @@ constexpr int kDividerRuleX = 222;
 // A formula text of the sheet: its place cleared by a filled box in BgColour, then the text in
 // font 1.
 struct Slot {
-    int x1, y1, x2, y2;  // box
-    int x, y;            // text
+    int x1, y1, x2, y2; // box
+    int x, y;           // text
 };
 void Fill(const Slot& slot, const std::string& text) {
     display::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
@@ -297,8 +304,8 @@ bool DimensionPass() {
     Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
                                            "+" + rbeText + ") = " + ceText);
     DrawUnderlines(kCEUnderline, FgColour);
-    Fill({57, 235, 417, 248, 57, 235}, "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" +
-                                           reText + "=" + ub0Text);
+    Fill({57, 235, 417, 248, 57, 235},
+         "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
     Fill({57, 254, 417, 267, 57, 254}, "Ib = Ic / B = " + icText + " / " + bText + " = " + ibText);
     Fill({57, 272, 417, 287, 57, 272}, "Iq = q ∙ Ib = " + qText + " ∙" + ibText + " = " + iqText);
     DrawUnderlines(kIqUnderline, FgColour);
@@ -319,8 +326,8 @@ bool DimensionPass() {
     SheetText(377, 300, FgColour, r1Text);
     SheetText(305, 310, FgColour, sumText);
 
-    Fill({57, 330, 417, 346, 57, 330}, "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" +
-                                           rbeText + " = " + reingText);
+    Fill({57, 330, 417, 346, 57, 330},
+         "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
     DrawUnderlines(kReingUnderline, FgColour);
 
     Clear(375, 358, 417, 370);

@@ -149,7 +149,9 @@ constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1Di
                                      &RE, &reing, &Ck, &k};
 // clang-format on
 
-float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
+float HalfUB() {
+    return Store(static_cast<double>(UB) / 2.0);
+}
 
 void UBLabel() {
     UBLabelText = display::FormatUsing("##.#V", UB);
@@ -175,12 +177,14 @@ void OwnUCEChosen() {
 }
 
 void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0, "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
+    Prompt(5, 469, 32, 0,
+           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
 void OwnQPrompt() {
-    Prompt(5, 469, 32, 0,
-           "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+    Prompt(
+        5, 469, 32, 0,
+        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
     DrawKitLines(kOwnQ);
 }
 
@@ -200,7 +204,9 @@ void ValuePageStart(int font, const char* prompt) {
     display::ServeEvents();
 }
 
-void OwnValuesStart() { ValuePageStart(31, "Wählen Sie nun die Werte UB bis q !"); }
+void OwnValuesStart() {
+    ValuePageStart(31, "Wählen Sie nun die Werte UB bis q !");
+}
 
 } // namespace
 

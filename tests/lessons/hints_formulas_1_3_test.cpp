@@ -12,7 +12,7 @@ using gstest::Cells;
 using gstest::LastKitAt;
 
 class SidePages : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 
@@ -58,7 +58,7 @@ TEST_F(SidePages, FormulaPagesFillRows15To28AtColumn55) {
         gstest::RunPage(page.page, "");
         EXPECT_EQ(Cells(page.row, 55, 25), page.text);
         EXPECT_EQ(LastKitAt(424, 210).text, "Formelzusammenstellung:");
-        EXPECT_EQ(Cells(29, 55, 5), "     ");  // nothing below row 28
+        EXPECT_EQ(Cells(29, 55, 5), "     "); // nothing below row 28
     }
 }
 

@@ -46,7 +46,7 @@ void ExpectWorkedExample() {
 }
 
 class Lesson1 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 
@@ -101,12 +101,12 @@ TEST_F(Lesson1, ZeroForAnyOtherValueAsksAgainFromUB) {
     // The entries before the 0; after it the whole set follows from UB on. Were only the one
     // value asked again, the following entries would land in the wrong fields.
     const std::string before[] = {
-        "12{RET}",                                               // 0 for Ic
-        "12{RET}2{RET}",                                         // B
-        "12{RET}2{RET}280{RET}{RET}",                            // UBE
-        "12{RET}2{RET}280{RET}{RET}0.62{RET}",                   // rCE
-        "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}",            // rBE
-        "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}",      // fgu
+        "12{RET}",                                          // 0 for Ic
+        "12{RET}2{RET}",                                    // B
+        "12{RET}2{RET}280{RET}{RET}",                       // UBE
+        "12{RET}2{RET}280{RET}{RET}0.62{RET}",              // rCE
+        "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}",       // rBE
+        "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}", // fgu
     };
     for (const std::string& entries : before) {
         gstest::FreshLessonState();

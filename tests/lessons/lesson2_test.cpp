@@ -16,8 +16,7 @@ using gstest::RunEnd;
 using gstest::RunLesson;
 
 // The sample values typed in (UC0 by RETURN alone); the factor and Rgen follow.
-const std::string kOwnSample =
-    "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}";
+const std::string kOwnSample = "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}";
 
 struct KitCase {
     int x, y;
@@ -25,7 +24,7 @@ struct KitCase {
 };
 
 class Lesson2 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 
@@ -138,7 +137,8 @@ TEST_F(Lesson2, ZeroRules) {
     EXPECT_EQ(LastKitAt(277, 416).text, "280∙─────── = 226");
     // 0 for UC0 takes UB/2.
     gstest::FreshLessonState();
-    RunLesson("2", "w12{RET}2{RET}280{RET}0{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}8{RET}600{RET}");
+    RunLesson("2",
+              "w12{RET}2{RET}280{RET}0{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}8{RET}600{RET}");
     EXPECT_EQ(shell::UC0, 6.0f);
     EXPECT_EQ(lessons::UC0Text, " 6.0V");
 }

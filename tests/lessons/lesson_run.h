@@ -28,14 +28,14 @@ enum class RunEnd { ScriptUsedUp, MainMenu };
 // first column, count); KitAt, LastKitAt and KitDrew read the kit texts drawn since the last
 // ClearScreen.
 
-
 inline void FreshLessonState() {
     FreshDisplay();
     using namespace shell;
     PI = 3.1415927f;
-    for (float* value : {&UB, &Ic, &B, &UCE, &UBE, &rCE, &rBE, &fgu, &q, &RaREFactor, &IcA,
-                         &rCEOhm, &rBEOhm, &URa, &UC0, &UB0, &URE, &Ra, &Ib, &Rv, &reing, &Ck,
-                         &rausg, &vu, &Iq, &RE, &Rq, &R1, &Rgen, &CE, &CB}) {
+    for (float* value :
+         {&UB,     &Ic,     &B,   &UCE, &UBE, &rCE, &rBE,  &fgu, &q,  &RaREFactor, &IcA,
+          &rCEOhm, &rBEOhm, &URa, &UC0, &UB0, &URE, &Ra,   &Ib,  &Rv, &reing,      &Ck,
+          &rausg,  &vu,     &Iq,  &RE,  &Rq,  &R1,  &Rgen, &CE,  &CB}) {
         *value = 0;
     }
     for (std::string* text : {&ExampleKey, &ExampleKey1, &ExampleKey2, &ExampleKey3,
@@ -47,8 +47,7 @@ inline void FreshLessonState() {
 
 namespace detail {
 
-template <typename Body>
-RunEnd WithKeys(const std::string& script, Body body) {
+template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
     display::HeadlessDevice device(display::ParseKeyScript(script), {});
     display::SetDevice(&device);
     RunEnd end = RunEnd::ScriptUsedUp;

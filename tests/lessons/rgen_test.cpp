@@ -27,10 +27,9 @@ TEST(ParseRgen, ReadsTheWaysAResistorValueIsWritten) {
 }
 
 TEST(ParseRgen, TakesNothingElse) {
-    const char* const entries[] = {"",      "   ",  "k",    "Ω",    "abc",  "2x",   "2kk",
-                                   "2.2.2", "2k2k", "2.2k2", "2k.2", "m",   "2m",   "-600",
-                                   "+600",  "1E3",  "2 k",  "2k 2", "Ω600", "600ΩΩ", "2,",
-                                   "2,,2"};
+    const char* const entries[] = {"",     "   ",   "k",    "Ω",     "abc", "2x",   "2kk",  "2.2.2",
+                                   "2k2k", "2.2k2", "2k.2", "m",     "2m",  "-600", "+600", "1E3",
+                                   "2 k",  "2k 2",  "Ω600", "600ΩΩ", "2,",  "2,,2"};
     for (const char* entry : entries) {
         EXPECT_FALSE(lessons::ParseRgen(entry).has_value()) << '"' << entry << '"';
     }
