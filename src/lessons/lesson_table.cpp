@@ -4,14 +4,40 @@
 
 #include <array>
 
+#include "lessons/lesson4.h"
+#include "lessons/lesson5s.h"
+#include "lessons/lesson5v.h"
+#include "schematics/schematics.h"
 #include "shell/state.h"
 
 namespace shell {
 
-std::span<const Lesson> Lessons() {
-    // Rows are added as lessons are built (1, 2, 3, 4, 5v, 5s, 6v, 6s).
-    return {};
-}
+namespace {
+
+using namespace lessons;
+using schematics::DrawSchematic4;
+using schematics::DrawSchematic5s;
+using schematics::DrawSchematic5v;
+
+// clang-format off
+// id, title, title spacing, schematic, placement, own m/w key,
+//     explanation, sample, own values, dimensioning, hints, formulas
+const std::array kLessons = {
+    Lesson{"4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, DrawSchematic4,
+           Placement::Circuits1To5, &ExampleKey4,
+           ExplainPage4, SamplePage4, OwnValuesPage4, DimensionPage4, HintsPage4, FormulaPage4},
+    Lesson{"5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic5v,
+           Placement::Circuits1To5, &ExampleKey5v,
+           ExplainPage5v, SamplePage5v, OwnValuesPage5v, DimensionPage5v, HintsPage5v, FormulaPage5v},
+    Lesson{"5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic5s,
+           Placement::Circuits1To5, &ExampleKey5s,
+           ExplainPage5s, SamplePage5s, OwnValuesPage5s, DimensionPage5s, HintsPage5s, FormulaPage5s},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Lesson> Lessons() { return kLessons; }
 
 const Lesson* FindLesson(std::string_view id) {
     for (const Lesson& lesson : Lessons()) {
