@@ -4,16 +4,25 @@
 #include <cmath>
 
 #include "display/canvas.h"
+#include "display/cp437.h"
 #include "display/cells.h"
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
 #include "shell/lesson_frame.h"
 #include "shell/menu.h"
+#include "shell/units.h"
 
 namespace lessons {
 
 using namespace shell;
+
+namespace {
+
+// The placement values are floats; the kit takes whole pixels.
+int RoundCoordOf(float value) { return display::RoundCoord(value); }
+
+} // namespace
 
 void DrawKitLines(std::span<const KitLine> lines) {
     for (const KitLine& line : lines) {
@@ -41,7 +50,17 @@ void WriteValue(int row, int col, const char* mask, double value) {
 
 void PrintCells(std::span<const ResultCell> cells) {
     for (const ResultCell& cell : cells) {
-        WriteValue(cell.row, cell.col, cell.mask, cell.value());
+        if (cell.text != nullptr) {
+            display::Locate(cell.row, cell.col);
+            display::PrintText(*cell.text);
+            display::ServeEvents();
+        } else if (cell.mask == nullptr) {
+            display::Locate(cell.row, cell.col);
+            display::PrintNumber(cell.value());
+            display::ServeEvents();
+        } else {
+            WriteValue(cell.row, cell.col, cell.mask, cell.value());
+        }
     }
 }
 
@@ -89,7 +108,91 @@ bool Undefined(float value) { return !std::isfinite(value); }
 
 void ReportUndefined(const char* sentence) {
     ClearPromptLine();
-    display::KitText(466, 5, PromptColour1, 31, 1, sentence);
+    // The prompt line ends before the RETURN key box at x = 466.
+    constexpr int kPromptWidth = 455;
+    if (display::KitTextWidth(31, 1, sentence) <= kPromptWidth) {
+        display::KitText(466, 5, PromptColour1, 31, 1, sentence);
+    } else {
+        display::KitText(469, 5, PromptColour1, 32, 0, sentence);
+    }
+}
+
+const char* const kUndefinedGeneral =
+    "Mit diesen Werten wird ein Nenner null; die mit % markierten Ergebnisse sind nicht definiert.";
+
+bool ReportUndefinedResults(std::span<const float* const> results,
+                            std::span<const UndefinedCause> causes) {
+    bool any = false;
+    for (const float* result : results) {
+        any = any || Undefined(*result);
+    }
+    if (!any) {
+        return false;
+    }
+    for (const UndefinedCause& cause : causes) {
+        if (cause.holds()) {
+            ReportUndefined(cause.sentence);
+            return true;
+        }
+    }
+    ReportUndefined(kUndefinedGeneral);
+    return true;
+}
+
+std::string ResistanceText(double ohms) {
+    RValue = Store(ohms);
+    FormatResistance();
+    return RText;
+}
+
+std::string CapacitanceText(double farads) {
+    CValue = Store(farads);
+    FormatCapacitance();
+    return CText;
+}
+
+void Prompt(int x, int y, int font, int spacing, std::string_view text) {
+    ClearPromptLine();
+    display::KitText(y, x, AccentColour, font, spacing, text);
+    display::ServeEvents();
+}
+
+void ReturnSignPrompt(std::string_view text) {
+    Prompt(5, 466, 31, 1, text);
+    display::KitText(470, 30, AccentColour, 31, 1, display::kGlyphReturnHead);
+    display::KitText(467, 34, AccentColour, 31, 1, "─");
+    display::KitText(466, 40, AccentColour, 31, 1, "┘");
+    display::ServeEvents();
+}
+
+void ShowUBLabel() {
+    display::KitText(RoundCoordOf(OriginY) + 19, RoundCoordOf(OriginX) + 175, TitleColour, 31, 1,
+                     UBLabelText);
+    display::ServeEvents();
+}
+
+void SidePanel(const char* label, int boxRight) {
+    display::FilledBox(421, 208, 638, 463, BgColour);
+    display::KitText(210, 424, FgColour, 31, 1, label);
+    display::Box(420, 207, boxRight, 223, FgColour);
+    display::ServeEvents();
+}
+
+void RunSampleValues(std::span<const SampleValue> values) {
+    for (const SampleValue& step : values) {
+        DrawKitLines(step.hints);
+        if (step.before != nullptr) {
+            step.before();
+        }
+        *step.value = step.compute != nullptr ? step.compute() : step.sample;
+        if (step.mask != nullptr) {
+            WriteValue(step.row, step.col, step.mask, *step.value);
+        }
+        if (step.after != nullptr) {
+            step.after();
+        }
+        display::ServeEvents();
+    }
 }
 
 } // namespace lessons
