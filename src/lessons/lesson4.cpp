@@ -13,7 +13,6 @@
 #include "display/kit.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
-#include "lessons/zero_divisors.h"
 #include "shell/lesson_frame.h"
 #include "shell/screens.h"
 #include "shell/state.h"
@@ -205,12 +204,10 @@ const ResultCell kREInOhm[] = {
 const ResultCell kREInKiloOhm[] = {
     {14, 47, "#.##", {&RE, 1, 1000}},
 };
-const ResultCell kIbCells[] = {
-    {16, 18, "#.#",  {&Ic}},
-    {17, 25, "##.#", {&Ib, 1e6}},
-};
-// (18, 17): B in free format, between these two groups.
 const ResultCell kDividerCells[] = {
+    {16, 18, "#.#",    {&Ic}},
+    {17, 25, "##.#",   {&Ib, 1e6}},
+    {18, 17, nullptr,  {&B}},  // free format
     {17, 37, "##",     {&q}},
     {17, 40, "##.#",   {&Ib, 1e6}},
     {17, 47, "####",   {&Iq, 1e6}},
@@ -237,10 +234,21 @@ const ResultCell kDividerCells[] = {
     {29, 45, "##.#",   {&rausg, 1, 1000}},
 };
 
-// What makes a result of this lesson alone undefined (the shared causes: zero_divisors.h).
-constexpr const char* kCauseGain  = "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt.";
-constexpr const char* kCauseVu    = "vu ist 0: RE ist unbestimmt.";
-constexpr const char* kCauseRausg = "rCE + Ra = 0: rausg ist unbestimmt.";
+// What makes a result undefined, in the order the prompt line looks for it; the first cause that
+// holds is named when a result is not finite.
+const UndefinedCause kCauses[] = {
+    {[] { return 1.0 + vu == 0.0; },             "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
+    {[] { return IcA == 0.0f; },                 kCauseIc},
+    {[] { return vu == 0.0f; },                  "vu ist 0: RE ist unbestimmt."},
+    {[] { return B == 0.0f; },                   kCauseB},
+    {[] { return Iq == 0.0f; },                  kCauseIq},
+    {[] { return IbPlusIq == 0.0f; },            kCauseIqPlusIb},
+    {[] { return R1 == 0.0f; },                  kCauseR1Zero},
+    {[] { return Rq == 0.0f; },                  kCauseRqZero},
+    {[] { return Rin == 0.0f; },                 kCauseRinZero},
+    {[] { return fgu == 0.0f; },                 kCauseFgu},
+    {[] { return rCEOhm + Ra == 0.0; },          "rCE + Ra = 0: rausg ist unbestimmt."},
+};
 // clang-format on
 
 // Ends the wait of the sample page without a page of its own.
@@ -293,11 +301,10 @@ void DimensionPage4() {
     display::FilledBox(4, 66, 400, 78, BgColour);
     DrawKitLines(kDimensionHeading);
 
-    ZeroDivisors divide;
     IcA = Store(static_cast<double>(Ic) / 1000.0);
     rCEOhm = Store(1000.0 * rCE);
     rBEOhm = Store(1000.0 * rBE);
-    U2 = Store(divide(UB, 1.0 + vu, kCauseGain));
+    U2 = Store(UB / (1.0 + vu));
     UCE = Store(static_cast<double>(UB) / 2.0);
     URE = Store(static_cast<double>(U2) / 2.0);
     UC0 = Store(static_cast<double>(UCE) + URE);
@@ -312,51 +319,42 @@ void DimensionPage4() {
     display::SetColour(HintColour);
     PrintCells(kVoltageCells);
 
-    Ra = Store(divide(URa, IcA, kCauseIc));
-    RE = Store(divide(Ra, vu, kCauseVu));
-    Ib = Store(divide(IcA, B, kCauseB));
+    Ra = Store(URa / static_cast<double>(IcA));
+    RE = Store(Ra / static_cast<double>(vu));
+    Ib = Store(IcA / static_cast<double>(B));
     Iq = Store(static_cast<double>(Ib) * q);
     UB0 = Store(static_cast<double>(URE) + UBE);
     UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
     IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-    Rq = Store(divide(UB0, Iq, kCauseIq));
-    R1 = Store(divide(UBMinusUB0, IbPlusIq, kCauseIqPlusIb));
+    Rq = Store(UB0 / static_cast<double>(Iq));
+    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
     Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-    const double conductance = divide(1.0, R1, kCauseR1Zero) + divide(1.0, Rq, kCauseRqZero) +
-                               divide(1.0, Rin, kCauseRinZero);
-    reing = Store(divide(1.0, conductance, kCauseReing));
-    Ck = Store(divide(1.0, 2.0 * PI * fgu * reing, kCauseCk));
-    rausg = Store(divide(static_cast<double>(rCEOhm) * Ra, static_cast<double>(rCEOhm) + Ra,
-                         kCauseRausg));
+    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
+    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     display::ServeEvents();
 
     PrintCells(kRaCells);
     // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
     PrintCells(RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
                             : std::span<const ResultCell>(kREInKiloOhm));
-    PrintCells(kIbCells);
-    display::Locate(18, 17);
-    display::PrintNumber(B);
-    display::ServeEvents();
     PrintCells(kDividerCells);
 
     DrawUnderlines(kUnderlines, FgColour);
     ClearPromptLine();
-    const std::array<const float*, 9> results = {&URa, &Ra, &RE, &Rq, &R1, &reing, &Ck, &rausg,
-                                                 &Iq};
-    if (const char* cause = divide.Report(results)) {
-        ReportUndefined(cause);
-    }
+    const std::array<const float*, 12> results = {&URa, &URE, &UC0, &Ra, &RE, &Ib,
+                                                  &Iq,  &Rq,  &R1,  &reing, &Ck, &rausg};
+    ReportUndefinedResults(results, kCauses);
 }
 
 void HintsPage4() {
-    OpenHintsPage();
+    SidePanel("Auswahlkriterien:", 541);
     display::SetColour(HintColour);
     DrawFieldHints(kFields);
 }
 
 void FormulaPage4() {
-    OpenFormulaPage();
+    SidePanel("Formelzusammenstellung:", 590);
     display::SetColour(AccentColour);
     PrintForm(kFormulas, 55);
 }

@@ -96,9 +96,7 @@ const ResultCell kCells[] = {
     {12, 19, "#.#",   {&Ic}},
     {13, 18, "#.#",   {&Ic}},
     {14, 25, "##.#",  {&Ib, 1e6}},
-};
-// (15, 17): B in free format, between these two groups.
-const ResultCell kCellsAfterB[] = {
+    {15, 17, nullptr, {&B}},  // free format
     {14, 37, "##",    {&q}},
     {14, 40, "##.#",  {&Ib, 1e6}},
     {14, 47, "####",  {&Iq, 1e6}},
@@ -130,6 +128,20 @@ const ResultCell kCellsAfterCk[] = {
 constexpr std::array<int, kFollowerValues5v> kHintGroupDy = {0, -1, -2, -3, -4, -5, -6, -7};
 constexpr int kHintQY = 396;
 constexpr int kSourceBlockDy = 3;
+
+// What makes a result of lesson 5s undefined, in the order the prompt line looks for it.
+const UndefinedCause kCauses[] = {
+    {[] { return IcA == 0.0f; },               kCauseIc},
+    {[] { return B == 0.0f; },                 kCauseB},
+    {[] { return Iq == 0.0f; },                kCauseIq},
+    {[] { return IbPlusIq == 0.0f; },          kCauseIqPlusIb},
+    {[] { return R1 == 0.0f; },                kCauseR1Zero},
+    {[] { return Rq == 0.0f; },                kCauseRqZero},
+    {[] { return Rin == 0.0f; },               kCauseRinZero},
+    {[] { return fgu == 0.0f; },               kCauseFgu},
+    {[] { return RE == 0.0f; },                kCauseREZero},
+    {[] { return SourceAtEmitter() == 0.0f; }, kCauseRgZero},
+};
 // clang-format on
 
 constexpr size_t kQField = kFollowerValues5v;  // q follows the values of lesson 5v
@@ -163,7 +175,6 @@ void SamplePage5s() {
 void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ZeroDivisors divide;
         IcA = Store(static_cast<double>(Ic) / 1000.0);
         rCEOhm = Store(1000.0 * rCE);
         rBEOhm = Store(1000.0 * rBE);
@@ -172,33 +183,27 @@ void DimensionPage5s() {
         display::SetColour(HintColour);
 
         vu = 1;
-        RE = Store(divide(URE, IcA, kCauseIc));
+        RE = Store(URE / static_cast<double>(IcA));
         Ra = RE;
-        Ib = Store(divide(IcA, B, kCauseB));
+        Ib = Store(IcA / static_cast<double>(B));
         Iq = Store(static_cast<double>(Ib) * q);
         UB0 = Store(static_cast<double>(URE) + UBE);
         UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
         IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-        Rq = Store(divide(UB0, Iq, kCauseIq));
-        R1 = Store(divide(UBMinusUB0, IbPlusIq, kCauseIqPlusIb));
+        Rq = Store(UB0 / static_cast<double>(Iq));
+        R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
         Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-        const double conductance = divide(1.0, R1, kCauseR1Zero) +
-                                   divide(1.0, Rq, kCauseRqZero) + divide(1.0, Rin, kCauseRinZero);
-        reing = Store(divide(1.0, conductance, kCauseReing));
-        Ck = Store(divide(1.0, 2.0 * PI * fgu * reing, kCauseCk));
+        reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
+        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
         display::ServeEvents();
 
         PrintCells(kCells);
-        display::Locate(15, 17);
-        display::PrintNumber(B);
-        display::ServeEvents();
-        PrintCells(kCellsAfterB);
         PrintCouplingCapacitor();
         PrintCells(kCellsAfterCk);
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
-        const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &Iq};
-        if (FinishFollowerDimension(ExampleKey5s, divide, underlines.last(1), results)) {
+        const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &rausg};
+        if (FinishFollowerDimension(ExampleKey5s, underlines.last(1), results, kCauses)) {
             return;
         }
         OwnValuesPage5s();
@@ -206,7 +211,7 @@ void DimensionPage5s() {
 }
 
 void HintsPage5s() {
-    OpenHintsPage();
+    SidePanel("Auswahlkriterien:", 541);
     display::SetColour(HintColour);
     DrawFollowerHints(kHintGroupDy);
     const std::span<const KitLine> qHint = FollowerFields()[kQField].hints;
@@ -215,7 +220,7 @@ void HintsPage5s() {
 }
 
 void FormulaPage5s() {
-    OpenFormulaPage();
+    SidePanel("Formelzusammenstellung:", 590);
     display::SetColour(AccentColour);
     PrintForm(kFormulas, 55);
 }

@@ -180,11 +180,9 @@ const FormRow kFormulas[] = {
 };
 // clang-format on
 
-float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
-
 void DrawUREHint(int dy) {
     display::KitText(kHintUREFirstY + dy, kHintUREFirstX, HintColour, 32, 0,
-                     "* URE ≈ UB/2 = " + HalfUBText() + " für optimale Aussteu-");
+                     "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
     display::ServeEvents();
     DrawKitLinesShifted(kHintURE, dy);
 }
@@ -194,7 +192,7 @@ void DrawUREHintHere() { DrawUREHint(0); }
 // Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
 void OfferHalfUB() {
     DrawUREHint(0);
-    ShowReturnPrompt("Mit      = RETURN wählen Sie URE = UB/2 = " + HalfUBText() + " !");
+    ReturnSignPrompt("Mit      = RETURN wählen Sie URE = UB/2 = " + HalfUBText + " !");
 }
 
 // clang-format off
@@ -231,9 +229,7 @@ const ResultCell kCells[] = {
     {12, 19, "#.#",    {&Ic}},
     {14, 20, "#.#",    {&Ic}},
     {15, 27, "##.#",   {&Ib, 1e6}},
-};
-// (16, 19): B in free format, between these two groups.
-const ResultCell kCellsAfterB[] = {
+    {16, 19, nullptr,  {&B}},  // free format
     {17, 26, "#.##",   {&UBE}},
     {17, 33, "##.##",  {&URE}},
     {17, 41, "##.##",  {&UB0}},
@@ -267,24 +263,33 @@ const ResultCell kRow28AfterRgen[] = {
     {28, 48, "##.#",   {&rausg}},
 };
 
-// What makes a result of the emitter followers undefined (the shared causes: zero_divisors.h).
-constexpr const char* kCauseIb     = "Ib ist 0: Rv ist unbestimmt.";
-constexpr const char* kCauseRvZero = "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt.";
-constexpr const char* kCauseRE     = "RE ist 0: rausg ist unbestimmt.";
-constexpr const char* kCauseRg     = "Rgen + rBE = 0: rausg ist unbestimmt.";
-constexpr const char* kCauseRausg  = "Der Nenner von rausg ist 0: rausg unbestimmt.";
+// What makes a result of lesson 5v undefined, in the order the prompt line looks for it.
+const UndefinedCause kCauses[] = {
+    {[] { return IcA == 0.0f; },   kCauseIc},
+    {[] { return B == 0.0f; },     kCauseB},
+    {[] { return Ib == 0.0f; },    "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
+    {[] { return Rin == 0.0f; },   kCauseRinZero},
+    {[] { return fgu == 0.0f; },   kCauseFgu},
+    {[] { return RE == 0.0f; },    kCauseREZero},
+    {[] { return Rg == 0.0f; },    kCauseRgZero},
+};
 // clang-format on
 
 void StartValuePage5v() { StartFollowerValuePage(std::span(kHead).first(3), 82); }
 
-// The typed Rgen text stands from cell (28, 75) on; what did not fit wrapped into row 29 from
-// column 1, over the frame line x = 0 and the separator x = 51, which are drawn again.
+// The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
+// did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
+// x = 51, which are drawn again.
+constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
+
 void EraseRgenEntry(const std::string& text) {
-    display::FilledBox(582, 433, 638, 462, BgColour);
+    display::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
+                       kRgenEntry.eraseY2, BgColour);
     const size_t cells = display::ToCp437(text).size() + 1;  // with the "?"
     constexpr size_t kCellsInRow28 = 6;                       // columns 75 to 80
     if (cells > kCellsInRow28) {
-        const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 80);
+        const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
         display::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
         display::Line(0, 448, 0, 463, FgColour);
         display::Line(51, 448, 51, 463, FgColour);
@@ -298,25 +303,12 @@ bool AskSourceResistance() {
     DrawSourceResistanceBlock(0);
     DrawKitLines(kRgenPrompt);
     display::SetColour(HintColour);
-    for (;;) {
-        display::Locate(28, 75);
-        const std::string entry = display::InputText();
-        EraseRgenEntry(entry);
-        if (entry.empty()) {
-            ClearPromptLine();
-            return false;
-        }
-        if (const std::optional<float> value = ParseRgen(entry)) {
-            Rgen = *value;
-            break;
-        }
-        // Not a resistance: say how to write it and ask again.
-        ClearPromptLine();
-        display::KitText(466, 5, AccentColour, 35, 0, kRgenHelp);
-        display::ServeEvents();
-    }
+    const bool taken = AskRgen(kRgenEntry);
+    // The prompt goes in both cases: an empty entry leads back to the own-values page, which
+    // asks UB first.
     ClearPromptLine();
-    return true;
+    EraseRgenEntry(taken ? RgenText : std::string());
+    return taken;
 }
 
 // The column where the Rgen text (4 or 5 characters) starts so that it ends in column 38.
@@ -336,6 +328,8 @@ int RgenColumn(float rgen) {
 } // namespace
 
 // --- Shared with lesson 5s ---
+
+float SourceAtEmitter() { return Rg; }
 
 std::span<const KitLine> FollowerExplanationTail() { return kExplanationTail; }
 
@@ -386,18 +380,16 @@ void PrintCouplingCapacitor() {
                           : std::span<const ResultCell>(kCkInNanofarad));
 }
 
-bool FinishFollowerDimension(const std::string& exampleKey, ZeroDivisors& divide,
+bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
-                             std::span<const float* const> results) {
+                             std::span<const float* const> results,
+                             std::span<const UndefinedCause> causes) {
     if (!ChoseSample(exampleKey) && !AskSourceResistance()) {
         return false;
     }
-    RValue = Rgen;
-    FormatResistance();
-    const std::string rgenText = RText;
-
-    Rg = Store(divide(static_cast<double>(Rgen) + rBEOhm, B, kCauseB));
-    rausg = Store(divide(1.0, divide(1.0, RE, kCauseRE) + divide(1.0, Rg, kCauseRg), kCauseRausg));
+    const std::string rgenText = ResistanceText(Rgen);
+    Rg = Store((static_cast<double>(Rgen) + rBEOhm) / B);
+    rausg = Store(1.0 / (1.0 / RE + 1.0 / Rg));
     display::ServeEvents();
 
     display::SetColour(HintColour);
@@ -411,13 +403,7 @@ bool FinishFollowerDimension(const std::string& exampleKey, ZeroDivisors& divide
     URa = Store(static_cast<double>(UB) - URE);
     DrawUnderlines(rausgUnderline, FgColour);
 
-    const char* cause = divide.Report(results);
-    if (cause == nullptr && !std::isfinite(rausg)) {
-        cause = ZeroDivisors::kTooLarge;
-    }
-    if (cause != nullptr) {
-        ReportUndefined(cause);
-    }
+    ReportUndefinedResults(results, causes);
     return true;
 }
 
@@ -448,36 +434,30 @@ void SamplePage5v() {
 void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ZeroDivisors divide;
         IcA = Store(static_cast<double>(Ic) / 1000.0);
         rCEOhm = Store(1000.0 * rCE);
         rBEOhm = Store(1000.0 * rBE);
         vu = 1;
-        RE = Store(divide(URE, IcA, kCauseIc));
+        RE = Store(URE / static_cast<double>(IcA));
         Ra = RE;
-        Ib = Store(divide(IcA, B, kCauseB));
+        Ib = Store(IcA / static_cast<double>(B));
         UB0 = Store(static_cast<double>(URE) + UBE);
-        Rv = Store(divide(static_cast<double>(UB) - UB0, Ib, kCauseIb));
+        Rv = Store((static_cast<double>(UB) - UB0) / Ib);
         Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-        reing = Store(divide(1.0, divide(1.0, Rv, kCauseRvZero) + divide(1.0, Rin, kCauseRinZero),
-                             kCauseReing));
-        Ck = Store(divide(1.0, 2.0 * PI * fgu * reing, kCauseCk));
+        reing = Store(1.0 / (1.0 / Rv + 1.0 / Rin));
+        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
         display::ServeEvents();
 
         display::FilledBox(210, 66, 410, 80, BgColour);
         DrawKitLines(kDimensionHeading);
         display::SetColour(HintColour);
         PrintCells(kCells);
-        display::Locate(16, 19);
-        display::PrintNumber(B);
-        display::ServeEvents();
-        PrintCells(kCellsAfterB);
         PrintCouplingCapacitor();
         PrintCells(kCellsAfterCk);
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
-        const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &UB0};
-        if (FinishFollowerDimension(ExampleKey5v, divide, underlines.last(1), results)) {
+        const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &rausg};
+        if (FinishFollowerDimension(ExampleKey5v, underlines.last(1), results, kCauses)) {
             return;
         }
         OwnValuesPage5v();
@@ -485,7 +465,7 @@ void DimensionPage5v() {
 }
 
 void HintsPage5v() {
-    OpenHintsPage();
+    SidePanel("Auswahlkriterien:", 541);
     display::SetColour(HintColour);
     constexpr std::array<int, kFollowerValues5v> kInPlace{};
     DrawFollowerHints(kInPlace);
@@ -493,7 +473,7 @@ void HintsPage5v() {
 }
 
 void FormulaPage5v() {
-    OpenFormulaPage();
+    SidePanel("Formelzusammenstellung:", 590);
     display::SetColour(AccentColour);
     PrintForm(kFormulas, 55);
 }

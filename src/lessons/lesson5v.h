@@ -8,7 +8,6 @@
 
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
-#include "lessons/zero_divisors.h"
 
 namespace lessons {
 
@@ -51,10 +50,20 @@ void PrintCouplingCapacitor();
 
 // Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg,
 // row 28, UC0 and URa for the views, the rausg underline; then the prompt line names the first
-// undefined result, if any. Returns false when the Rgen entry was empty: the caller then runs its
+// undefined result among `results` (by the first of `causes` that holds), if any. Returns false when the Rgen entry was empty: the caller then runs its
 // own-values page and starts its dimensioning page again.
-bool FinishFollowerDimension(const std::string& exampleKey, ZeroDivisors& divide,
+bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
-                             std::span<const float* const> results);
+                             std::span<const float* const> results,
+                             std::span<const UndefinedCause> causes);
+
+// Rg = (Rgen + rBE) / ß, the source seen from the emitter, as the last dimensioning stored it.
+float SourceAtEmitter();
+
+// clang-format off
+// Causes of an undefined rausg, named after those of the lesson's own results.
+inline constexpr const char* kCauseREZero = "RE ist 0: rausg ist unbestimmt.";
+inline constexpr const char* kCauseRgZero = "Rgen + rBE = 0: rausg ist unbestimmt.";
+// clang-format on
 
 } // namespace lessons
