@@ -149,11 +149,11 @@ struct CapacitorCase {
 };
 
 TEST_F(Lesson5Test, CouplingCapacitorOfTenNanofaradOrLessIsShownInNanofarad) {
-    // reing is 402 kΩ: 20 Hz gives 19.8 nF, 40 Hz 9.9 nF, 300 Hz 1.32 nF.
+    // reing is 402.4 kΩ: 20 Hz gives 19.78 nF, 40 Hz 9.888 nF, 300 Hz 1.318 nF.
     const CapacitorCase cases[] = {
         {"20", " 0.020µF"},
-        {"40", " 9.896nF"},
-        {"300", " 1.319nF"},
+        {"40", " 9.888nF"},
+        {"300", " 1.318nF"},
     };
     for (const CapacitorCase& c : cases) {
         SCOPED_TRACE(c.fgu);
