@@ -6,11 +6,9 @@
 #include <array>
 
 #include "display/canvas.h"
-#include "display/cells.h"
 #include "display/cp437.h"
 #include "display/draw.h"
 #include "display/keys.h"
-#include "display/kit.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
@@ -169,7 +167,7 @@ const ValueField kFields[] = {
     {&q,   kHintQ,   8, 25, 8, 25, " ##"},
 };
 
-// The sample page: value, sample, hints, cell, mask, steps. The cells and masks differ from the
+// The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
 // input cells of the own-values page.
 const SampleValue kSample[] = {
     {&UB,  12,   kHintUB,  6, 14, "##.#",  nullptr, ShowSupplyLabel},

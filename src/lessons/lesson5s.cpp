@@ -5,7 +5,6 @@
 #include <array>
 
 #include "display/canvas.h"
-#include "display/cells.h"
 #include "display/draw.h"
 #include "display/keys.h"
 #include "lessons/lesson5v.h"

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <optional>
 
 #include "display/canvas.h"
 #include "display/cells.h"
@@ -17,7 +15,6 @@
 #include "lessons/rgen.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
-#include "shell/units.h"
 
 namespace lessons {
 
@@ -209,7 +206,8 @@ const ValueField kFields[] = {
     {&q,   kHintQ,   8, 26, 8, 26, " ##"},    // lesson 5s only
 };
 
-// The sample page: value, sample, hints, cell, mask, extra hints, step after, computed sample.
+// The sample page: value, sample, hints, cell, mask, step before the value (hint lines built at
+// run time), step after, computed sample.
 const SampleValue kSample[] = {
     {&UB,  15,    kHintUB,        6, 13, " ##.#",  nullptr, ShowSupplyLabel},
     {&Ic,  2.5f,  kHintIc,        6, 25, "##.#mA "},
