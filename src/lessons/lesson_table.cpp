@@ -8,6 +8,9 @@
 #include "lessons/lesson1.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
+#include "lessons/lesson4.h"
+#include "lessons/lesson5s.h"
+#include "lessons/lesson5v.h"
 #include "schematics/schematics.h"
 #include "shell/state.h"
 
@@ -19,6 +22,9 @@ using namespace lessons;
 using schematics::DrawSchematic1;
 using schematics::DrawSchematic2;
 using schematics::DrawSchematic3;
+using schematics::DrawSchematic4;
+using schematics::DrawSchematic5s;
+using schematics::DrawSchematic5v;
 
 // clang-format off
 // id, title, title spacing, schematic, placement, own m/w key,
@@ -33,6 +39,15 @@ const std::array kLessons = {
     Lesson{"3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, DrawSchematic3,
            Placement::Circuits1To5, &ExampleKey3,
            ExplainPage3, SamplePage3, OwnValuesPage3, DimensionPage3, HintsPage3, FormulaPage3},
+    Lesson{"4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, DrawSchematic4,
+           Placement::Circuits1To5, &ExampleKey4,
+           ExplainPage4, SamplePage4, OwnValuesPage4, DimensionPage4, HintsPage4, FormulaPage4},
+    Lesson{"5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic5v,
+           Placement::Circuits1To5, &ExampleKey5v,
+           ExplainPage5v, SamplePage5v, OwnValuesPage5v, DimensionPage5v, HintsPage5v, FormulaPage5v},
+    Lesson{"5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic5s,
+           Placement::Circuits1To5, &ExampleKey5s,
+           ExplainPage5s, SamplePage5s, OwnValuesPage5s, DimensionPage5s, HintsPage5s, FormulaPage5s},
 };
 // clang-format on
 
