@@ -241,7 +241,7 @@ void PlayTone(int frequencyHz, int ticks) {
         return;
     }
     const int lengthTicks = std::min(ticks, 65535);
-    device->PlayTone(frequencyHz, TicksToMs(lengthTicks));
+    device->PlayTone(frequencyHz, TicksToMs(lengthTicks), lengthTicks);
 }
 
 void BindKey(int key, Page page) {

@@ -3,8 +3,6 @@
 // the display layer asked of it.
 #pragma once
 
-#include <cmath>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -78,9 +76,7 @@ public:
         ++idles;
         now += 10;
     }
-    void PlayTone(int frequencyHz, int durationMs) override {
-        // The tone's length in ticks, read back from its milliseconds as the tone log does.
-        const int ticks = static_cast<int>(std::lround(durationMs * 18.2065 / 1000.0));
+    void PlayTone(int frequencyHz, int durationMs, int ticks) override {
         tones.push_back({frequencyHz, durationMs, ticks});
     }
     void Finish() override {}
