@@ -6,16 +6,22 @@
 #   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
 #   screen shots:          libpng-dev zlib1g-dev
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
+#
+# Tools that only some scripts need name their packages themselves:
+#   tools/fuzz.sh (libFuzzer):           clang-14 libclang-rt-14-dev   (GS_FUZZ_PACKAGES)
+#   tools/idle_cpu.sh, tools/speed.sh:   xdotool                       (GS_WINDOW_PACKAGES)
 
 GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
              pcf2bdf xvfb)
+GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+GS_WINDOW_PACKAGES=(xdotool)
 
-# Installs the packages that are missing: with apt-get when run as root, otherwise prints the
-# one command that installs them and stops.
+# Installs the packages that are missing (GS_PACKAGES and any named as arguments): with apt-get
+# when run as root, otherwise prints the one command that installs them and stops.
 gs_install_packages() {
     local missing=() package
-    for package in "${GS_PACKAGES[@]}"; do
+    for package in "${GS_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
