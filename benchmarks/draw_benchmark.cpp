@@ -1,29 +1,52 @@
-// How long the screens take to draw: the whole main menu, and the notes page over it. Each
-// iteration draws until the screen first asks the keyboard; a device that stops the screen
-// there ends the iteration. Run by hand: build/benchmarks/gsbench
+// How long every page takes to draw in full: the main menu and the pages drawn into it (notes,
+// print advice, colour menu, exit question), the overview with both variants, the stabilisation
+// lesson and its two pages, and for every lesson its screen up to the m/w wait, its own-values
+// page up to the first entry, its whole worked-solution sheet (sample example) up to the final
+// wait, and the hints, formula, oscillogram and frequency-response pages over that sheet.
+//
+// Each iteration draws until the screen first asks the keyboard for a key it has not been given;
+// the device then stops the drawing. Run by hand: build/benchmarks/gsbench (tools/speed.sh runs
+// it and names the slowest page).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "display/canvas.h"
 #include "display/device.h"
+#include "display/keys.h"
+#include "shell/colours.h"
+#include "shell/lesson_frame.h"
 #include "shell/menu.h"
 #include "shell/screens.h"
 #include "shell/startup.h"
+#include "shell/state.h"
+#include "views/views.h"
 
 namespace {
 
 struct ScreenDrawn {};
 
-// A device without a screen whose keyboard question ends the drawing being measured.
-class StopAtKeyboard final : public display::Device {
-public:
+// A device without a screen: it presses the keys it was given, one each time the program asks
+// the keyboard, and ends the drawing being measured at the next question after them.
+class KeysThenStop final : public display::Device {
+  public:
+    void Give(std::vector<display::KeyPress> keys) {
+        keys_ = std::move(keys);
+        next_ = 0;
+    }
     void Present(const display::Canvas&) override {}
     void Pump(bool wantKey) override {
-        if (wantKey) {
+        if (!wantKey) {
+            return;
+        }
+        if (next_ >= keys_.size()) {
             throw ScreenDrawn{};
         }
+        display::PressKey(keys_[next_++]);
     }
     void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
     uint64_t NowMs() override { return nowMs_; }
@@ -31,11 +54,13 @@ public:
     void PlayTone(int, int, int) override {}
     void Finish() override {}
 
-private:
+  private:
+    std::vector<display::KeyPress> keys_;
+    size_t next_ = 0;
     uint64_t nowMs_ = 0;
 };
 
-StopAtKeyboard gDevice;
+KeysThenStop gDevice;
 
 void StartProgram() {
     static const bool started = [] {
@@ -47,33 +72,115 @@ void StartProgram() {
     }
 }
 
-template <typename Screen>
-void DrawUntilKeyboard(Screen screen) {
+display::KeyPress Key(char c) {
+    return {false, static_cast<uint8_t>(c)};
+}
+display::KeyPress Arrow(uint8_t scanCode) {
+    return {true, scanCode};
+}
+
+// Draws a screen with the given keys until it asks for one more (or, for a page bound to a key,
+// until it returns); false when it left for the main menu or ended the program instead.
+bool Draw(const std::function<void()>& screen, std::vector<display::KeyPress> keys = {}) {
+    gDevice.Give(std::move(keys));
     try {
         screen();
     } catch (const ScreenDrawn&) {
+    } catch (const shell::ReturnToMenu&) {
+        return false;
+    } catch (const shell::ProgramEnd&) {
+        return false;
     }
+    return true;
 }
 
-void BM_MainMenu(benchmark::State& state) {
+// A benchmark of one page: `before` brings the program to where the page is opened (not timed),
+// `page` is drawn in every iteration.
+void PageBenchmark(benchmark::State& state, const std::function<void()>& before,
+                   const std::function<void()>& page, const std::vector<display::KeyPress>& keys) {
     StartProgram();
+    display::ResetKeys();
+    before();
     for (auto _ : state) {
-        DrawUntilKeyboard(shell::RunMainMenu);
+        if (!Draw(page, keys)) {
+            state.SkipWithError("the page left for the main menu instead of waiting");
+            break;
+        }
         benchmark::DoNotOptimize(display::TheCanvas().pixels.data());
     }
 }
-BENCHMARK(BM_MainMenu)->Unit(benchmark::kMicrosecond);
 
-void BM_NotesPage(benchmark::State& state) {
-    StartProgram();
-    DrawUntilKeyboard(shell::RunMainMenu);
-    for (auto _ : state) {
-        DrawUntilKeyboard(shell::NotesPage);
-        benchmark::DoNotOptimize(display::TheCanvas().pixels.data());
+void Register(const std::string& name, std::function<void()> before, std::function<void()> page,
+              std::vector<display::KeyPress> keys = {}) {
+    benchmark::RegisterBenchmark(name.c_str(), [before, page, keys](benchmark::State& state) {
+        PageBenchmark(state, before, page, keys);
+    })->Unit(benchmark::kMicrosecond);
+}
+
+void Nothing() {}
+void MainMenu() {
+    Draw(shell::RunMainMenu);
+}
+
+// The keys that choose a lesson's sample example and let its sheet finish: the sample page of
+// lesson 4 waits for a key (the right arrow, bound to an empty page there).
+std::vector<display::KeyPress> SampleKeys(const std::string& id) {
+    std::vector<display::KeyPress> keys = {Key('m')};
+    if (id == "4") {
+        keys.push_back(Arrow(display::kScanRight));
+    }
+    return keys;
+}
+
+void RegisterLesson(const shell::Lesson& lesson) {
+    const std::string id = lesson.id;
+    const std::string prefix = "lesson " + id + ": ";
+    const auto start = [id] {
+        shell::MenuChoice = static_cast<float>(id[0] - '0');
+        shell::StartLesson(id);
+    };
+    const auto sheet = [start, id] { Draw(start, SampleKeys(id)); };
+    Register(prefix + "screen up to the m/w wait", Nothing, start);
+    Register(prefix + "own-values page up to UB", Nothing, start, {Key('w')});
+    Register(prefix + "sample sheet up to the final wait", Nothing, start, SampleKeys(id));
+    Register(prefix + "hints page", sheet, lesson.hints);
+    Register(prefix + "formula page", sheet, lesson.formula);
+    Register(prefix + "oscillogram", sheet, views::Oscillogram);
+    Register(prefix + "frequency response", sheet, views::FrequencyResponse);
+}
+
+void RegisterPages() {
+    Register("main menu", Nothing, shell::RunMainMenu);
+    Register("notes page", MainMenu, shell::NotesPage);
+    Register("print advice", MainMenu, shell::PrintAdvicePage);
+    Register("colour menu", MainMenu, shell::ColourMenu);
+    Register("exit question", MainMenu, shell::ExitConfirmation);
+    Register("overview", Nothing, shell::ShowOverview);
+    Register(
+        "overview divider variants", [] { Draw(shell::ShowOverview); }, shell::ShowDividerVariants);
+    Register(
+        "overview Rv variants", [] { Draw(shell::ShowOverview); }, shell::ShowRvVariants);
+    Register("stabilisation lesson", Nothing, views::StabilisationLesson);
+    Register(
+        "stabilisation page 1", [] { Draw(views::StabilisationLesson); },
+        views::StabilisationPage1);
+    Register(
+        "stabilisation page 2", [] { Draw(views::StabilisationLesson); },
+        views::StabilisationPage2);
+    for (const shell::Lesson& lesson : shell::Lessons()) {
+        RegisterLesson(lesson);
     }
 }
-BENCHMARK(BM_NotesPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterPages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

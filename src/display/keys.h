@@ -19,7 +19,7 @@ inline constexpr int kKeyRight = 13;
 inline constexpr int kKeyDown = 14;
 
 // Scan codes of extended keys.
-inline constexpr uint8_t kScanF1 = 59;  // F2 60, ... F10 68
+inline constexpr uint8_t kScanF1 = 59; // F2 60, ... F10 68
 inline constexpr uint8_t kScanF11 = 133;
 inline constexpr uint8_t kScanF12 = 134;
 inline constexpr uint8_t kScanUp = 72;
@@ -38,13 +38,17 @@ struct KeyPress {
     uint8_t code = 0;
 };
 
-std::string ExtendedKey(uint8_t scanCode);  // "\0" + scan code
+std::string ExtendedKey(uint8_t scanCode); // "\0" + scan code
 
 // Called by devices (and tests) for every key press; routes armed keys to their pending flag.
 void PressKey(KeyPress press);
 
 std::string ReadKey();
 bool KeyWaiting();
+// Takes and discards every key that is waiting (in the buffer or already received by the device)
+// without asking for more: a loop of KeyWaiting and ReadKey would, with the headless device,
+// also take every key the script still holds.
+void DiscardWaitingKeys();
 void Delay(double seconds);
 void WaitKeyPress();
 void PlayTone(int frequencyHz, int ticks);

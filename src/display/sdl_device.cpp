@@ -31,8 +31,14 @@ constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
 constexpr double kTicksPerSecond = 18.2065;
 constexpr int kSampleRate = 44100;
-constexpr int16_t kToneAmplitude = 6000;  // a square wave at full scale is unpleasantly loud
-constexpr uint64_t kIdleSleepMs = 10;
+constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
+// A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
+// message pages) sleeps 10 ms on its first empty poll and longer on each further one, up to
+// 100 ms: a key wakes it at once all the same, and a long wait then costs ten wake-ups a second
+// instead of a hundred. Any timed wait in between starts again at 10 ms, so a blinking prompt
+// that reads the keyboard once per cycle keeps its rhythm.
+constexpr int kIdleFirstSleepMs = 10;
+constexpr int kIdleLongestSleepMs = 100;
 // Time the sound device keeps playing after its queue is empty (its own buffer), with margin.
 constexpr uint64_t kAudioTailMs = 250;
 
@@ -57,11 +63,11 @@ constexpr KeyMapping kKeyMappings[] = {
 
 // A run of canvas rows that changed, with the columns that changed in them.
 struct DirtyBand {
-    int x0, y0, x1, y1;  // inclusive
+    int x0, y0, x1, y1; // inclusive
 };
 
 class SdlDevice final : public Device {
-public:
+  public:
     explicit SdlDevice(const SdlOptions& options);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
@@ -75,7 +81,7 @@ public:
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     int windowScale_ = 1;
     bool fullscreen_ = false;
@@ -86,7 +92,7 @@ private:
     std::array<uint8_t, 16> shownPalette_{};
     bool wholeWindowStale_ = true;
 
-    std::deque<SDL_Event> heldEvents_;  // taken by a wait, handled by the next Pump
+    std::deque<SDL_Event> heldEvents_; // taken by a wait, handled by the next Pump
 
     bool audioSubsystem_ = false;
     bool audioFailed_ = false;
@@ -95,6 +101,7 @@ private:
     uint64_t audioEndMs_ = 0;
     bool windowClosed_ = false;
     bool finished_ = false;
+    int idleSleepMs_ = kIdleFirstSleepMs; // the next sleep of Idle
 
     void Draw(const std::vector<DirtyBand>& bands, bool whole);
     void RedrawShown() { Draw({}, true); }
@@ -149,12 +156,14 @@ SdlDevice::SdlDevice(const SdlOptions& options) : fullscreen_(options.fullscreen
             "(ohne Bildschirm läuft das Programm mit --headless).");
     }
     if (fullscreen_) {
-        SDL_ShowCursor(SDL_DISABLE);  // keyboard only: the pointer would sit on the picture
+        SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
     }
     SDL_StartTextInput();
 }
 
-SdlDevice::~SdlDevice() { Shutdown(); }
+SdlDevice::~SdlDevice() {
+    Shutdown();
+}
 
 void SdlDevice::Shutdown() {
     if (audio_ != 0) {
@@ -320,10 +329,13 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
             RedrawShown();
             break;
-        default: break;
+        default:
+            break;
         }
         break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
     case SDL_TEXTINPUT:
         for (const char code : ToCp437(event.text.text)) {
             if (static_cast<uint8_t>(code) >= 32) {
@@ -331,7 +343,8 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -339,7 +352,7 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
         if (key.repeat == 0) {
-            ToggleFullscreen();  // the program never sees this key
+            ToggleFullscreen(); // the program never sees this key
         }
         return;
     }
@@ -363,6 +376,7 @@ void SdlDevice::ToggleFullscreen() {
 }
 
 void SdlDevice::WaitUntil(uint64_t deadlineMs) {
+    idleSleepMs_ = kIdleFirstSleepMs;
     const uint64_t now = NowMs();
     if (deadlineMs <= now) {
         return;
@@ -381,10 +395,14 @@ uint64_t SdlDevice::NowMs() {
 }
 
 void SdlDevice::Idle() {
-    // A loop that polls without Delay sleeps a little on every empty poll; a key wakes it.
+    // A loop that polls without Delay sleeps on every empty poll, longer the longer it polls;
+    // any event wakes it.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(kIdleSleepMs)) != 0) {
+    if (SDL_WaitEventTimeout(&event, idleSleepMs_) != 0) {
         heldEvents_.push_back(event);
+        idleSleepMs_ = kIdleFirstSleepMs;
+    } else {
+        idleSleepMs_ = std::min(2 * idleSleepMs_, kIdleLongestSleepMs);
     }
 }
 
@@ -403,10 +421,10 @@ void SdlDevice::OpenAudio() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 1024;
-    wanted.callback = nullptr;  // tones are queued
+    wanted.callback = nullptr; // tones are queued
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec_, 0);
     if (audio_ == 0) {
-        audioFailed_ = true;  // no sound device: the tones stay silent
+        audioFailed_ = true; // no sound device: the tones stay silent
     }
 }
 
@@ -452,9 +470,9 @@ void SdlDevice::Finish() {
         } else {
             // Let the queue drain and the last tone finish: sleep for what is still queued, then
             // for the device's own buffer.
-            const uint64_t bytesPerSecond =
-                static_cast<uint64_t>(audioSpec_.freq) * audioSpec_.channels *
-                (SDL_AUDIO_BITSIZE(audioSpec_.format) / 8);
+            const uint64_t bytesPerSecond = static_cast<uint64_t>(audioSpec_.freq) *
+                                            audioSpec_.channels *
+                                            (SDL_AUDIO_BITSIZE(audioSpec_.format) / 8);
             for (int guard = 0; guard < 100; ++guard) {
                 const Uint32 queued = SDL_GetQueuedAudioSize(audio_);
                 if (queued == 0 || bytesPerSecond == 0) {

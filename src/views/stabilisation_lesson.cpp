@@ -68,9 +68,7 @@ void StabilisationLesson() {
         StartLesson("3");
     }
     WaitForKey();
-    while (display::KeyWaiting()) {
-        display::ReadKey();
-    }
+    display::DiscardWaitingKeys();
     EnterMainMenu();
 }
 

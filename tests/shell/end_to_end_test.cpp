@@ -122,4 +122,14 @@ TEST(ShellEndToEnd, OverviewAndStabilisationKeys) {
     }
 }
 
+// A key other than 1, 2, 3 and RETURN in the stabilisation lesson is echoed, the next key is
+// taken and dropped with whatever else is waiting, and the main menu reads the key after it.
+TEST(ShellEndToEnd, StabilisationLessonDropsTheKeyAfterAnOtherKey) {
+    const gstest::HeadlessRun run =
+        gstest::RunHeadless("s4x{SHOT menu}1{SHOT lesson}", "shell-stab-other");
+    EXPECT_TRUE(Contains(run.Kit("menu"), "Auswahl:"));
+    EXPECT_FALSE(Contains(run.Kit("menu"), "Temperatur-Stabilisiermaßnahmen"));
+    EXPECT_TRUE(Contains(run.Kit("lesson"), "Emitterschaltung mit Rv zur Stromansteuerung"));
+}
+
 } // namespace
