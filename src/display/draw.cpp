@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -85,14 +86,24 @@ void OrderedLine(int x1, int y1, int x2, int y2, int colour, uint16_t style) {
     }
 }
 
+// The visible part of a row written straight into the canvas (boxes, filled boxes and the runs
+// of the fill set whole rows), with one change counted when a pixel changed.
 void HorizontalSpan(int xa, int xb, int y, int colour) {
     if (y < 0 || y >= kHeight) {
         return;
     }
     const int from = std::max(std::min(xa, xb), 0);
     const int to = std::min(std::max(xa, xb), kWidth - 1);
-    for (int x = from; x <= to; ++x) {
-        Plot(x, y, colour);
+    if (from > to) {
+        return;
+    }
+    Canvas& canvas = TheCanvas();
+    uint8_t* first = canvas.pixels.data() + static_cast<size_t>(y) * kWidth + from;
+    uint8_t* last = first + (to - from) + 1;
+    const auto value = static_cast<uint8_t>(colour & 15);
+    if (std::find_if(first, last, [value](uint8_t pixel) { return pixel != value; }) != last) {
+        std::fill(first, last, value);
+        ++canvas.generation;
     }
 }
 
@@ -190,12 +201,19 @@ void DrawCircle(int64_t cx, int64_t cy, int64_t r, int colour) {
 
 // Scan-line border fill. Every pixel is marked when its run is filled, and a seed is pushed only
 // for a pixel that is unmarked at that moment, so the work list never holds more than two
-// seeds per canvas pixel; no recursion.
+// seeds per canvas pixel; no recursion. The marks of one fill are its number in a table kept
+// from fill to fill, so no fill has to clear a canvas-sized table first.
 void BorderFill(int startX, int startY, int fill, int border) {
-    std::vector<uint8_t> done(static_cast<size_t>(kWidth) * kHeight, 0);
+    static std::vector<uint32_t> marks(static_cast<size_t>(kWidth) * kHeight, 0);
+    static uint32_t fillNumber = 0;
+    if (++fillNumber == 0) {
+        std::fill(marks.begin(), marks.end(), 0);  // after 4 billion fills the numbers restart
+        fillNumber = 1;
+    }
+    const uint32_t mark = fillNumber;
     const Canvas& canvas = TheCanvas();
     const auto open = [&](int x, int y) {
-        return done[static_cast<size_t>(y) * kWidth + x] == 0 && canvas.At(x, y) != border;
+        return marks[static_cast<size_t>(y) * kWidth + x] != mark && canvas.At(x, y) != border;
     };
     struct Seed {
         int x, y;
@@ -216,10 +234,9 @@ void BorderFill(int startX, int startY, int fill, int border) {
         while (right < kWidth - 1 && open(right + 1, seed.y)) {
             ++right;
         }
-        for (int x = left; x <= right; ++x) {
-            done[static_cast<size_t>(seed.y) * kWidth + x] = 1;
-            Plot(x, seed.y, fill);
-        }
+        std::fill_n(marks.begin() + static_cast<ptrdiff_t>(seed.y) * kWidth + left,
+                    right - left + 1, mark);
+        HorizontalSpan(left, right, seed.y, fill);
         for (const int y : {seed.y - 1, seed.y + 1}) {
             if (y < 0 || y >= kHeight) {
                 continue;

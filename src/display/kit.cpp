@@ -66,28 +66,62 @@ size_t CodesToBuffer(std::string_view text) {
 }
 
 // Pen positions are kept in 64 bits so that no text position, however far off the canvas, can
-// overflow; only pixels on the canvas are set.
-void PlotWide(int64_t x, int64_t y, int colour) {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
-        Plot(static_cast<int>(x), static_cast<int>(y), colour);
+// overflow; only pixels on the canvas are set. The glyph pixels are written straight into the
+// canvas row by row (a page prints a few thousand glyphs), and the canvas counts one change per
+// text that changed a pixel.
+class GlyphPainter {
+public:
+    explicit GlyphPainter(int colour)
+        : canvas_(TheCanvas()), colour_(static_cast<uint8_t>(colour & 15)) {}
+    GlyphPainter(const GlyphPainter&) = delete;
+    GlyphPainter& operator=(const GlyphPainter&) = delete;
+    ~GlyphPainter() {
+        if (changed_) {
+            ++canvas_.generation;
+        }
     }
-}
 
-void DrawFixed(int64_t x, int64_t y, int colour, int height, size_t count) {
-    for (size_t i = 0; i < count; ++i, x += 8) {
-        const uint8_t* rows = FixedGlyph(height, gBuffer[i]);
-        for (int r = 0; r < height; ++r) {
+    // One glyph row of `bytes` bytes at (x, y); bit 7 of the first byte is the leftmost pixel.
+    void Row(int64_t x, int64_t y, const uint8_t* row, int bytes) {
+        if (y < 0 || y >= kHeight || x >= kWidth || x + 8 * bytes <= 0) {
+            return;
+        }
+        uint8_t* line = canvas_.pixels.data() + static_cast<size_t>(y) * kWidth;
+        for (int b = 0; b < bytes; ++b) {
+            const uint8_t bits = row[b];
+            if (bits == 0) {
+                continue;
+            }
+            const int64_t left = x + 8 * b;
             for (int c = 0; c < 8; ++c) {
-                if (rows[r] & (0x80 >> c)) {
-                    PlotWide(x + c, y + r, colour);
+                const int64_t px = left + c;
+                if ((bits & (0x80 >> c)) != 0 && px >= 0 && px < kWidth) {
+                    changed_ |= line[px] != colour_;
+                    line[px] = colour_;
                 }
             }
+        }
+    }
+
+private:
+    Canvas& canvas_;
+    uint8_t colour_;
+    bool changed_ = false;
+};
+
+void DrawFixed(int64_t x, int64_t y, int colour, int height, size_t count) {
+    GlyphPainter painter(colour);
+    for (size_t i = 0; i < count; ++i, x += 8) {
+        const uint8_t* rows = FixedGlyph(height, gBuffer[i]);
+        for (int r = 0; rows != nullptr && r < height; ++r) {
+            painter.Row(x, y + r, rows + r, 1);
         }
     }
 }
 
 void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFont& font,
                       size_t count) {
+    GlyphPainter painter(colour);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t code = gBuffer[i];
         if (code > font.lastCode) {
@@ -95,12 +129,7 @@ void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFo
         }
         const KitGlyph& glyph = font.glyphs[code];
         for (int r = 0; r < glyph.height; ++r) {
-            const uint8_t* row = glyph.rows + r * glyph.bytesPerRow;
-            for (int c = 0; c < glyph.bytesPerRow * 8; ++c) {
-                if (row[c / 8] & (0x80 >> (c % 8))) {
-                    PlotWide(x + c, y + r, colour);
-                }
-            }
+            painter.Row(x, y + r, glyph.rows + r * glyph.bytesPerRow, glyph.bytesPerRow);
         }
         x += glyph.width + static_cast<int64_t>(spacing);
     }
