@@ -2,8 +2,8 @@
 // only the rows that changed since the last picture are scaled into it and handed to the window
 // system, so a blinking prompt costs a few small rectangles. Waits sleep in
 // SDL_WaitEventTimeout until their deadline or the next event. Tones are square waves queued on
-// the sound device one after another; the device is opened for a tone signal and closed again
-// when it has played, so that no sound thread runs while the program waits for keys.
+// the sound device one after another; the sound system and device are opened for a tone signal
+// and closed again when it has played, so that no sound thread runs while the program waits.
 #include "display/sdl_device.h"
 
 #include <SDL.h>
@@ -13,8 +13,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -102,13 +104,16 @@ private:
     bool windowClosed_ = false;
     bool finished_ = false;
     int idleSleepMs_ = kIdleFirstSleepMs;  // the next sleep of Idle
+    bool firstFrameShown_ = false;
 
     void Draw(const std::vector<DirtyBand>& bands, bool whole);
+    void NoteFirstFrame();
     void RedrawShown() { Draw({}, true); }
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     void ToggleFullscreen();
     void OpenAudio();
+    void StopAudioSubsystem();
     void CloseAudioWhenPlayed();
     void Shutdown();
 };
@@ -139,8 +144,6 @@ SdlDevice::SdlDevice(const SdlOptions& options) : fullscreen_(options.fullscreen
             "Keine Anzeige gefunden: Das Programm braucht eine grafische Oberfläche "
             "(ohne Bildschirm läuft es mit --headless).");
     }
-    // No sound is no error: tones are then silent.
-    audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     windowScale_ = options.scale > 0 ? options.scale : DefaultScale();
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -181,6 +184,7 @@ void SdlDevice::Present(const Canvas& canvas) {
         std::memcpy(shown_.data(), canvas.pixels.data(), shown_.size());
         shownPalette_ = canvas.palette;
         Draw({}, true);
+        NoteFirstFrame();
         return;
     }
     // Bands of consecutive changed rows, each with the span of columns that changed in it.
@@ -212,6 +216,23 @@ void SdlDevice::Present(const Canvas& canvas) {
     if (!bands.empty()) {
         Draw(bands, false);
     }
+}
+
+// For measuring the start-up (tools/speed.sh): with GS_FIRST_FRAME_LOG=FILE in the environment,
+// the wall-clock time at which the first picture of the program reached the window is written to
+// FILE, in nanoseconds since 1970.
+void SdlDevice::NoteFirstFrame() {
+    if (firstFrameShown_ || wholeWindowStale_) {
+        return;
+    }
+    firstFrameShown_ = true;
+    const char* path = std::getenv("GS_FIRST_FRAME_LOG");
+    if (path == nullptr || *path == '\0') {
+        return;
+    }
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    std::ofstream(path, std::ios::trunc)
+        << std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() << '\n';
 }
 
 // Scales the shown picture into the window surface: the whole picture centred with black
@@ -401,13 +422,24 @@ void SdlDevice::Idle() {
 }
 
 void SdlDevice::OpenAudio() {
-    if (audio_ != 0 || !audioSubsystem_ || audioFailed_) {
+    if (audio_ != 0 || audioFailed_) {
         return;
+    }
+    // The sound system starts with a tone signal, not with the window: starting it costs tens of
+    // milliseconds, and while it runs its watch for new sound devices wakes ten times a second.
+    // No sound is no error: tones are then silent.
+    if (!audioSubsystem_) {
+        audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioSubsystem_) {
+            audioFailed_ = true;
+            return;
+        }
     }
     // A machine without a sound card lists no output device; opening the default one anyway
     // only makes the sound library complain on standard error. (-1 means "cannot tell".)
     if (SDL_GetNumAudioDevices(0) == 0) {
         audioFailed_ = true;
+        StopAudioSubsystem();
         return;
     }
     SDL_AudioSpec wanted{};
@@ -419,6 +451,14 @@ void SdlDevice::OpenAudio() {
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec_, 0);
     if (audio_ == 0) {
         audioFailed_ = true;  // no sound device: the tones stay silent
+        StopAudioSubsystem();
+    }
+}
+
+void SdlDevice::StopAudioSubsystem() {
+    if (audioSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioSubsystem_ = false;
     }
 }
 
@@ -450,6 +490,7 @@ void SdlDevice::CloseAudioWhenPlayed() {
         NowMs() > audioEndMs_ + kAudioTailMs) {
         SDL_CloseAudioDevice(audio_);
         audio_ = 0;
+        StopAudioSubsystem();
     }
 }
 
