@@ -3,6 +3,8 @@
 # and plays KEYS random keys (default 100000) over the hundred monkey seeds, plus the coverage
 # seeds, every run of the program under AddressSanitizer and UndefinedBehaviorSanitizer. Prints
 # the ctest result and the totals of the seeds' summaries; exits non-zero on any failure.
+# Each seed is one ctest test with ctest's limit of 120 s; at 130,000 keys the slowest seed took
+# 40 s here.
 #   tools/monkey_full.sh [KEYS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
