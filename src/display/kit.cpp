@@ -109,6 +109,7 @@ void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFo
 } // namespace
 
 bool KitStartWithBuffer(int bytes) {
+    gSlots.fill(nullptr);
     gBuffer.clear();
     gBuffer.shrink_to_fit();
     gBufferReady = false;

@@ -43,8 +43,9 @@ inline constexpr const char* kKitFailureLines[2] = {
 };
 
 bool KitStart();  // false when the working buffer cannot be set up
-// Sets the kit up with a working buffer of BYTES; false (and no buffer) when BYTES lies outside
-// kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart uses kKitBufferBytes.
+// Sets the kit up with a working buffer of BYTES and no fonts loaded; false (and no buffer) when
+// BYTES lies outside kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart
+// uses kKitBufferBytes.
 bool KitStartWithBuffer(int bytes);
 bool KitBufferReady();
 // Registers FONT under SLOT (30 to 255). False, and the slot stays empty, when the buffer is not
