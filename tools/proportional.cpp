@@ -531,12 +531,12 @@ int RunProportional(int argc, char** argv) {
         return 1;
     }
     std::ostringstream header;
-    header << "// Generated at build time by tools/font_converter; do not edit. Kit font "
+    header << "// Generated at build time by tools/font_converter; do not edit.\n// Kit font "
            << fontNumber << ": line height " << plan.lineHeight << ", " << plan.ascent
-           << " rows above the baseline,\n// codes 0 to " << plan.lastCode << ". Built from "
-           << sourceName << " (Debian package " << sourcePackage << "),\n// our own glyphs and "
-           << "metrics in " << planName << ", and " << Basename(fallbackPath) << " (Debian package "
-           << fallbackPackage << ")\n// for the codes no page prints in this font.\n";
+           << " rows above the baseline, codes 0 to " << plan.lastCode << ".\n// Built from "
+           << sourceName << " (Debian package " << sourcePackage << "), our own glyphs and\n"
+           << "// metrics in " << planName << ", and for the codes no page prints in this font\n"
+           << "// " << Basename(fallbackPath) << " (Debian package " << fallbackPackage << ").\n";
     return Emit(outPath, fontNumber, plan, cells, header.str()) ? 0 : 1;
 }
 

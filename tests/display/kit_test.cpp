@@ -795,7 +795,7 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
             display::ClearScreen();
             KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
             std::vector<std::pair<int, int>> set;
-            for (int y = p.y - 2; y < p.y + 16; ++y) {
+            for (int y = p.y - 2; y < std::min(p.y + 16, display::kHeight); ++y) {
                 for (int x = p.x - 2; x < p.x + 16; ++x) {
                     if (display::TheCanvas().At(x, y) != 0) {
                         set.emplace_back(x, y);
