@@ -247,7 +247,8 @@ void HeadlessDevice::Idle() { nowMs_ += kIdleStepMs; }
 
 void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (ticks < 0) {
-        // One tick is about 55 ms, so the nearest whole tick of the duration is the one asked for.
+        // Only the length in milliseconds is known: one tick is about 55 ms, so the nearest
+        // whole tick is the one the page asked for.
         ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
     }
     tones_.emplace_back(frequencyHz, ticks);

@@ -411,6 +411,7 @@ void SdlDevice::OpenAudio() {
 }
 
 void SdlDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
+    // The exact length when the ticks are known, otherwise the milliseconds.
     const double seconds = ticks >= 0 ? ticks / kTicksPerSecond : durationMs / 1000.0;
     if (!(seconds > 0) || frequencyHz <= 0) {
         return;

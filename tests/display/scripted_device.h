@@ -29,7 +29,11 @@ public:
     uint64_t now = 0;
     int presents = 0, pumps = 0, asks = 0, waits = 0, idles = 0;
     uint64_t presentedGeneration = 0;
-    std::vector<std::pair<int, int>> tones;  // frequency, ms
+    struct Tone {
+        int frequencyHz, durationMs, ticks;
+        bool operator==(const Tone&) const = default;
+    };
+    std::vector<Tone> tones;
 
     void Present(const display::Canvas& canvas) override {
         ++presents;
@@ -72,8 +76,8 @@ public:
         ++idles;
         now += 10;
     }
-    void PlayTone(int frequencyHz, int durationMs) override {
-        tones.emplace_back(frequencyHz, durationMs);
+    void PlayTone(int frequencyHz, int durationMs, int ticks) override {
+        tones.push_back({frequencyHz, durationMs, ticks});
     }
     void Finish() override {}
 
