@@ -3,8 +3,6 @@
 // oscillogram of that drive, and then dimensions Ra, RE, the divider Rq/R1, reing, Ck and rausg.
 #include "lessons/lesson4.h"
 
-#include <array>
-
 #include "display/canvas.h"
 #include "display/cp437.h"
 #include "display/draw.h"
@@ -23,10 +21,10 @@ using namespace shell;
 namespace {
 
 // Named quantities of the dimensioning page that are not globals.
-float U2 = 0;          // UB / (1 + vu): twice URE
-float Rin = 0;         // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0;  // the voltage across R1
-float IbPlusIq = 0;    // the current through R1
+float U2 = 0;         // UB / (1 + vu): twice URE
+float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+float UBMinusUB0 = 0; // the voltage across R1
+float IbPlusIq = 0;   // the current through R1
 
 // clang-format off
 // x, y, font, role, spacing, text
@@ -232,6 +230,9 @@ const ResultCell kDividerCells[] = {
     {29, 45, "##.#",   {&rausg, 1, 1000}},
 };
 
+// The results whose overflow marker the prompt line explains.
+const float* const kResults[] = {&URa, &URE, &UC0, &Ra, &RE, &Ib, &Iq, &Rq, &R1, &reing, &Ck, &rausg};
+
 // What makes a result undefined, in the order the prompt line looks for it; the first cause that
 // holds is named when a result is not finite.
 const UndefinedCause kCauses[] = {
@@ -280,7 +281,9 @@ void ExplainPage4() {
     DrawUnderlines(kUnderlines, FgColour);
 }
 
-void OwnValuesPage4() { RunOwnValues(StartValuePage, kFields); }
+void OwnValuesPage4() {
+    RunOwnValues(StartValuePage, kFields);
+}
 
 void SamplePage4() {
     StartValuePage();
@@ -340,9 +343,7 @@ void DimensionPage4() {
 
     DrawUnderlines(kUnderlines, FgColour);
     ClearPromptLine();
-    const std::array<const float*, 12> results = {&URa, &URE, &UC0, &Ra, &RE, &Ib,
-                                                  &Iq,  &Rq,  &R1,  &reing, &Ck, &rausg};
-    ReportUndefinedResults(results, kCauses);
+    ReportUndefinedResults(kResults, kCauses);
 }
 
 void HintsPage4() {

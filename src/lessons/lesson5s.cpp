@@ -18,9 +18,9 @@ using namespace shell;
 namespace {
 
 // Named quantities of the dimensioning page that are not globals.
-float Rin = 0;         // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0;  // the voltage across R1
-float IbPlusIq = 0;    // the current through R1
+float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+float UBMinusUB0 = 0; // the voltage across R1
+float IbPlusIq = 0;   // the current through R1
 
 // clang-format off
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
@@ -143,9 +143,11 @@ const UndefinedCause kCauses[] = {
 };
 // clang-format on
 
-constexpr size_t kQField = kFollowerValues5v;  // q follows the values of lesson 5v
+constexpr size_t kQField = kFollowerValues5v; // q follows the values of lesson 5v
 
-void StartValuePage5s() { StartFollowerValuePage(std::span(kHead).first(3), 80); }
+void StartValuePage5s() {
+    StartFollowerValuePage(std::span(kHead).first(3), 80);
+}
 
 } // namespace
 
@@ -163,7 +165,9 @@ void ExplainPage5s() {
     DrawUnderlines(kUnderlines, FgColour);
 }
 
-void OwnValuesPage5s() { RunOwnValues(StartValuePage5s, FollowerFields()); }
+void OwnValuesPage5s() {
+    RunOwnValues(StartValuePage5s, FollowerFields());
+}
 
 void SamplePage5s() {
     StartValuePage5s();

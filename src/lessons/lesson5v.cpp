@@ -23,8 +23,8 @@ using namespace shell;
 namespace {
 
 // Named quantities of the dimensioning page that are not globals.
-float Rin = 0;  // rBE + ß∙RE, the resistance into the base
-float Rg = 0;   // (Rgen + rBE) / ß, the source seen from the emitter
+float Rin = 0; // rBE + ß∙RE, the resistance into the base
+float Rg = 0;  // (Rgen + rBE) / ß, the source seen from the emitter
 
 // clang-format off
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
@@ -184,7 +184,9 @@ void DrawUREHint(int dy) {
     DrawKitLinesShifted(kHintURE, dy);
 }
 
-void DrawUREHintHere() { DrawUREHint(0); }
+void DrawUREHintHere() {
+    DrawUREHint(0);
+}
 
 // Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
 void OfferHalfUB() {
@@ -274,7 +276,9 @@ const UndefinedCause kCauses[] = {
 };
 // clang-format on
 
-void StartValuePage5v() { StartFollowerValuePage(std::span(kHead).first(3), 82); }
+void StartValuePage5v() {
+    StartFollowerValuePage(std::span(kHead).first(3), 82);
+}
 
 // The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
 // did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
@@ -284,8 +288,8 @@ constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
 void EraseRgenEntry(const std::string& text) {
     display::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
                        kRgenEntry.eraseY2, BgColour);
-    const size_t cells = display::ToCp437(text).size() + 1;  // with the "?"
-    constexpr size_t kCellsInRow28 = 6;                       // columns 75 to 80
+    const size_t cells = display::ToCp437(text).size() + 1; // with the "?"
+    constexpr size_t kCellsInRow28 = 6;                     // columns 75 to 80
     if (cells > kCellsInRow28) {
         const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
         display::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
@@ -327,13 +331,21 @@ int RgenColumn(float rgen) {
 
 // --- Shared with lesson 5s ---
 
-float SourceAtEmitter() { return Rg; }
+float SourceAtEmitter() {
+    return Rg;
+}
 
-std::span<const KitLine> FollowerExplanationTail() { return kExplanationTail; }
+std::span<const KitLine> FollowerExplanationTail() {
+    return kExplanationTail;
+}
 
 // Rows 10 to 12 (RE) and 24 to 28 (Ck, rausg) of the solution template.
-std::span<const FormRow> FollowerSolutionTop() { return std::span(kSolution).first(3); }
-std::span<const FormRow> FollowerSolutionBottom() { return std::span(kSolution).last(5); }
+std::span<const FormRow> FollowerSolutionTop() {
+    return std::span(kSolution).first(3);
+}
+std::span<const FormRow> FollowerSolutionBottom() {
+    return std::span(kSolution).last(5);
+}
 
 void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop) {
     display::SetColour(FgColour);
@@ -345,8 +357,12 @@ void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop)
     display::ServeEvents();
 }
 
-std::span<const ValueField> FollowerFields() { return kFields; }
-std::span<const SampleValue> FollowerSample() { return kSample; }
+std::span<const ValueField> FollowerFields() {
+    return kFields;
+}
+std::span<const SampleValue> FollowerSample() {
+    return kSample;
+}
 
 void DrawSourceResistanceBlock(int dy) {
     DrawKitLinesShifted(kSourceHints, dy);

@@ -14,7 +14,7 @@ namespace lessons {
 void ExplainPage5v();
 void SamplePage5v();
 void OwnValuesPage5v();
-void DimensionPage5v();  // asks for the generator resistance Rgen when own values are used
+void DimensionPage5v(); // asks for the generator resistance Rgen when own values are used
 void HintsPage5v();
 void FormulaPage5v();
 
@@ -50,8 +50,9 @@ void PrintCouplingCapacitor();
 
 // Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg,
 // row 28, UC0 and URa for the views, the rausg underline; then the prompt line names the first
-// undefined result among `results` (by the first of `causes` that holds), if any. Returns false when the Rgen entry was empty: the caller then runs its
-// own-values page and starts its dimensioning page again.
+// undefined result among `results` (by the first of `causes` that holds), if any. Returns false
+// when the Rgen entry was empty: the caller then runs its own-values page and starts its
+// dimensioning page again.
 bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
                              std::span<const float* const> results,

@@ -53,7 +53,9 @@ const std::array kLessons = {
 
 } // namespace
 
-std::span<const Lesson> Lessons() { return kLessons; }
+std::span<const Lesson> Lessons() {
+    return kLessons;
+}
 
 const Lesson* FindLesson(std::string_view id) {
     for (const Lesson& lesson : Lessons()) {

@@ -28,10 +28,16 @@ void ShowSupplyLabel() {
     ShowUBLabel();
 }
 
-void FormHalfUBText() { HalfUBText = display::FormatUsing("##.#V", HalfUB()); }
+void FormHalfUBText() {
+    HalfUBText = display::FormatUsing("##.#V", HalfUB());
+}
 
-float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
+float HalfUB() {
+    return Store(static_cast<double>(UB) / 2.0);
+}
 
-bool ChoseSample(const std::string& exampleKey) { return exampleKey == "m" || exampleKey == "M"; }
+bool ChoseSample(const std::string& exampleKey) {
+    return exampleKey == "m" || exampleKey == "M";
+}
 
 } // namespace lessons

@@ -36,11 +36,11 @@ std::string OwnValues(const std::vector<std::string>& values) {
     return script;
 }
 
-const std::vector<std::string> kExampleValues = {"12", "2",  "280", "11", "0.62",
-                                                 "20", "4",  "20",  "8"};
+const std::vector<std::string> kExampleValues = {"12", "2", "280", "11", "0.62",
+                                                 "20", "4", "20",  "8"};
 
 class Lesson4Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 
@@ -79,7 +79,7 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     EXPECT_EQ(KitCount("weiter zum Oszillogramm und zur Berechnung mit", 5, 466), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
     const display::Canvas& canvas = display::TheCanvas();
-    EXPECT_EQ(canvas.At(330, 470), shell::KeyBoxColour & 15);  // the key box outline
+    EXPECT_EQ(canvas.At(330, 470), shell::KeyBoxColour & 15); // the key box outline
     EXPECT_EQ(canvas.At(331, 467), shell::KeyFillColour & 15);
     // All nine hint groups stand on the panel, each once.
     EXPECT_EQ(KitCount(kQHint, 425, 454), 1);
@@ -112,13 +112,19 @@ TEST_F(Lesson4Test, FormulaPageShowsTheGainAndResistanceFormulas) {
 TEST_F(Lesson4Test, OwnValuesAreEchoedWithTheirOwnCellsAndMasks) {
     ASSERT_EQ(RunFromMenu("4", OwnValues(kExampleValues)), RunEnd::ScriptUsedUp);
     ExpectCells({
-        {6, 13, " 12.0"}, {6, 25, " 2.0mA"}, {6, 43, " 280"},
-        {7, 13, "  11"},  {7, 25, " 0.62"},  {7, 39, " 20.0"},
-        {8, 39, "  4.0"}, {8, 13, "  20"},   {8, 25, "  8"},
+        {6, 13, " 12.0"},
+        {6, 25, " 2.0mA"},
+        {6, 43, " 280"},
+        {7, 13, "  11"},
+        {7, 25, " 0.62"},
+        {7, 39, " 20.0"},
+        {8, 39, "  4.0"},
+        {8, 13, "  20"},
+        {8, 25, "  8"},
     });
     // The same numbers give the same solution as the sample.
     ExpectCells({{12, 13, " 5.50"}, {21, 47, " 169"}, {25, 46, " 14.2"}, {27, 45, " 0.561"}});
-    EXPECT_EQ(KitCount("12.0V", 602, 36), 1);  // beside +UB
+    EXPECT_EQ(KitCount("12.0V", 602, 36), 1); // beside +UB
 }
 
 TEST_F(Lesson4Test, UBZeroOrEmptyReturnsToTheMenuWithoutDimensioning) {
@@ -180,10 +186,11 @@ TEST_F(Lesson4Test, EmitterResistorIsShownInOhmsBelowOneKiloohmElseInKiloohms) {
 struct UndefinedCase {
     std::vector<std::string> values;
     const char* sentence;
-    int row, col;  // a cell that must show the overflow marker
+    int row, col; // a cell that must show the overflow marker
 };
 
 TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
+    // clang-format off
     const UndefinedCase cases[] = {
         {{"12", "2", "280", "-1", "0.62", "20", "4", "20", "8"},
          "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt.", 12, 13},
@@ -193,12 +200,12 @@ TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         {{"1", "2", "280", "1", "0.75", "20", "4", "20", "8"},
          "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.", 27, 45},
     };
+    // clang-format on
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.sentence);
         ASSERT_EQ(RunFromMenu("4", OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos)
-            << Cells(c.row, c.col, 8);
+        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "display/canvas.h"
 #include "display/kit.h"
-#include "lessons/rgen.h"
 #include "lessons/lesson_run.h"
+#include "lessons/rgen.h"
 #include "lessons/sheet_checks.h"
 #include "shell/state.h"
 
@@ -46,24 +46,24 @@ std::vector<std::string> With(std::vector<std::string> values, const std::string
 }
 
 class Lesson5Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 
 TEST_F(Lesson5Test, Sample5vGivesTheWorkedExample) {
     ASSERT_EQ(RunFromMenu("5v", "m"), RunEnd::ScriptUsedUp);
     ExpectCells({
-        {11, 26, " 3.0"},          // RE = Ra
-        {15, 27, " 8.9"},          // Ib
-        {16, 19, " 280 "},         // B in free format
-        {17, 41, " 8.13"},         // UB0
-        {20, 40, " 769.4"},        // Rv
-        {23, 47, " 402"},          // reing
-        {25, 45, " 0.020µF"},      // Ck above 10 nF in µF
-        {28, 34, "2.5kΩ)"},        // Rgen, ending in column 38 before ")"
-        {28, 48, "21.3Ω"},         // rausg in ohms
+        {11, 26, " 3.0"},     // RE = Ra
+        {15, 27, " 8.9"},     // Ib
+        {16, 19, " 280 "},    // B in free format
+        {17, 41, " 8.13"},    // UB0
+        {20, 40, " 769.4"},   // Rv
+        {23, 47, " 402"},     // reing
+        {25, 45, " 0.020µF"}, // Ck above 10 nF in µF
+        {28, 34, "2.5kΩ)"},   // Rgen, ending in column 38 before ")"
+        {28, 48, "21.3Ω"},    // rausg in ohms
     });
-    EXPECT_EQ(KitCount(kRgenPrompt), 0);  // the sample asks nothing
+    EXPECT_EQ(KitCount(kRgenPrompt), 0); // the sample asks nothing
     EXPECT_FLOAT_EQ(shell::Rgen, 2500.0f);
     EXPECT_FLOAT_EQ(shell::UC0, 7.5f);
     EXPECT_FLOAT_EQ(shell::URa, 7.5f);
@@ -103,20 +103,19 @@ TEST_F(Lesson5Test, OwnValuesTakeUBHalfForUREOnReturn) {
 struct RgenCase {
     const char* entry;
     float ohms;
-    int col;  // where the formatted text stands in row 28
+    int col; // where the formatted text stands in row 28
     const char* text;
 };
 
 TEST_F(Lesson5Test, GeneratorResistanceEntriesAreReadAndPlacedToEndInColumn38) {
     const RgenCase cases[] = {
-        {"600", 600, 35, "600Ω"},    {"2k", 2000, 34, "2.0kΩ"}, {"3.2k", 3200, 34, "3.2kΩ"},
-        {"1M", 1e6f, 34, "1.0MΩ"},   {"75", 75, 35, " 75Ω"},    {"2K", 2000, 34, "2.0kΩ"},
-        {"2k2", 2200, 34, "2.2kΩ"},  {"47k", 47000, 35, "47kΩ"}, {"220k", 220000, 34, "220kΩ"},
+        {"600", 600, 35, "600Ω"},   {"2k", 2000, 34, "2.0kΩ"},  {"3.2k", 3200, 34, "3.2kΩ"},
+        {"1M", 1e6f, 34, "1.0MΩ"},  {"75", 75, 35, " 75Ω"},     {"2K", 2000, 34, "2.0kΩ"},
+        {"2k2", 2200, 34, "2.2kΩ"}, {"47k", 47000, 35, "47kΩ"}, {"220k", 220000, 34, "220kΩ"},
     };
     for (const RgenCase& c : cases) {
         SCOPED_TRACE(c.entry);
-        ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, c.entry))),
-                  RunEnd::ScriptUsedUp);
+        ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, c.entry))), RunEnd::ScriptUsedUp);
         EXPECT_FLOAT_EQ(shell::Rgen, c.ohms);
         ExpectCells({{28, c.col, c.text}, {28, 39, ")"}});
         // rausg = RE ║ (rBE + Rgen)/ß from the entered Rgen.
@@ -136,7 +135,7 @@ TEST_F(Lesson5Test, UnreadableGeneratorResistanceIsAskedAgain) {
 }
 
 TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsAnew) {
-    std::vector<std::string> values = With(k5vValues, "");  // Rgen empty
+    std::vector<std::string> values = With(k5vValues, ""); // Rgen empty
     for (const char* value : {"20", "2.5", "280", "", "0.63", "19", "3.5", "20", "600"}) {
         values.push_back(value);
     }
@@ -150,7 +149,7 @@ TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsA
 
 struct CapacitorCase {
     const char* fgu;
-    const char* text;  // cell (25, 45) and the unit after it
+    const char* text; // cell (25, 45) and the unit after it
 };
 
 TEST_F(Lesson5Test, CouplingCapacitorOfTenNanofaradOrLessIsShownInNanofarad) {
@@ -183,7 +182,7 @@ TEST_F(Lesson5Test, ZeroForAnyOtherValueButUREStartsThePageAgain) {
     all.push_back("10");
     for (size_t zeroAt = 1; zeroAt < all.size(); ++zeroAt) {
         if (zeroAt == 3) {
-            continue;  // URE: RETURN takes UB/2
+            continue; // URE: RETURN takes UB/2
         }
         SCOPED_TRACE(zeroAt);
         std::vector<std::string> values(all.begin(), all.begin() + zeroAt);
@@ -207,10 +206,11 @@ struct UndefinedCase {
     const char* lesson;
     std::vector<std::string> values;
     const char* sentence;
-    int row, col;  // a cell that must show the overflow marker
+    int row, col; // a cell that must show the overflow marker
 };
 
 TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
+    // clang-format off
     const UndefinedCase cases[] = {
         // UBE = 7.5 V on top of URE = 7.5 V puts UB0 at UB: Rv = 0, reing = 0, Ck undefined.
         {"5v", {"15", "2.5", "280", "7.5", "7.5", "19", "3.5", "20", "2k"},
@@ -218,12 +218,12 @@ TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         {"5s", {"15", "2.5", "280", "", "0.63", "19", "3.5", "20", "-1", "2k"},
          "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.", 19, 47},
     };
+    // clang-format on
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.sentence);
         ASSERT_EQ(RunFromMenu(c.lesson, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos)
-            << Cells(c.row, c.col, 8);
+        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
     }
 }
 
