@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 # name         key script
 screens=(
     "menu        {SHOT menu}"
+    "lesson4     4m{RIGHT}{SHOT lesson4}"
+    "lesson5v    5vm{SHOT lesson5v}"
+    "lesson5s    5sm{RIGHT}{SHOT lesson5s}"
 )
 
 binary=build/grundschaltungen
