@@ -183,6 +183,16 @@ TEST_F(Lesson4Test, EmitterResistorIsShownInOhmsBelowOneKiloohmElseInKiloohms) {
     }
 }
 
+TEST_F(Lesson4Test, GainOfOneSplitsHalfTheSupplyEquallyAndMakesREEqualRa) {
+    const std::vector<std::string> values = {"12", "2", "280", "1", "0.62", "20", "4", "20", "8"};
+    ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
+    EXPECT_FLOAT_EQ(shell::URa, 3.0f);
+    EXPECT_FLOAT_EQ(shell::URE, 3.0f);
+    EXPECT_FLOAT_EQ(shell::RE, shell::Ra);
+    // Ra = 3 V / 2 mA = 1.5 kΩ, in kΩ on both sides of the template.
+    ExpectCells({{12, 13, " 3.00"}, {12, 27, " 3.00"}, {14, 23, " 1.5"}, {14, 47, "1.50kΩ"}});
+}
+
 struct UndefinedCase {
     std::vector<std::string> values;
     const char* sentence;
