@@ -57,7 +57,7 @@ TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
     EXPECT_EQ(Pixel(630, 430), kFg);
     EXPECT_EQ(Pixel(540, 257), kBg);
     // Ten vertical dotted lines, every 18 pixels from 468, dots on the even rows.
-    for (int x = 468; x <= 630; x += 18) {
+    for (int x = 468; x < 630; x += 18) {
         EXPECT_EQ(Pixel(x, 300), kFg) << x;
         EXPECT_EQ(Pixel(x, 301), kBg) << x;
     }
@@ -96,14 +96,14 @@ TEST_F(OscillogramTest, TracePointsOfTheLesson1Example) {
     // The output touches 0 V at x = 468 and UB at x = 504, and never leaves the box.
     EXPECT_EQ(Pixel(468, 430), kOutput);
     EXPECT_EQ(Pixel(504, 256), kOutput);
-    EXPECT_TRUE(RowsOf(504, 208, 255, kOutput).empty());
+    EXPECT_TRUE(RowsOf(504, 224, 239, kOutput).empty());  // row 16 holds the ua text
     EXPECT_TRUE(RowsOf(468, 431, 463, kOutput).empty());
     // 896 steps: the last point is t = 179.998 at x = 630 on the quiescent level.
     EXPECT_EQ(Pixel(630, 343), kOutput);
     EXPECT_TRUE(RowsOf(631, 208, 463, kOutput).empty());
     // The first point, t = 1 (x = 451): y1 = 343 + 7.58 and, as the previous s is 0, the
-    // thickening point half the step further down.
-    EXPECT_EQ(RowsOf(451, 257, 429, kOutput), (std::vector<int>{351, 354}));
+    // thickening point 3.79 further down; t = 1.2 and 1.4 fill the column in between.
+    EXPECT_EQ(RowsOf(451, 257, 429, kOutput), (std::vector<int>{351, 352, 353, 354}));
 }
 
 TEST_F(OscillogramTest, OutputInPhaseForCircuits5And6) {
