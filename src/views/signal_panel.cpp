@@ -103,7 +103,9 @@ int TextRow(double y) {
 
 namespace {
 
-bool RowInPanel(int row) { return row >= kFirstRow && row <= kLastRow; }
+bool RowInPanel(int row) {
+    return row >= kFirstRow && row <= kLastRow;
+}
 
 } // namespace
 

@@ -23,10 +23,10 @@ int Circuit();
 
 // The scale quantities of a view, each kept in single precision.
 struct Scale {
-    float voltScale = 0;       // pixels per volt, 174 / UB
-    float gridStep = 0;        // pixels per division: 1 V up to 20 V, 2 V above
-    float swing = 0;           // peak value of ua
-    float swingDivisions = 0;  // the swing in grid divisions
+    float voltScale = 0;      // pixels per volt, 174 / UB
+    float gridStep = 0;       // pixels per division: 1 V up to 20 V, 2 V above
+    float swing = 0;          // peak value of ua
+    float swingDivisions = 0; // the swing in grid divisions
 };
 
 // Output swing: the smaller of UC0 and URa (URa when equal); for circuit 4, when asked for,

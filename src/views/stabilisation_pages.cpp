@@ -28,13 +28,15 @@ using lessons::Store;
 using namespace shell;
 
 // The drawing-command colour of a colour role.
-void CommandColour(int role) { display::RunDrawString("C" + std::to_string(role)); }
+void CommandColour(int role) {
+    display::RunDrawString("C" + std::to_string(role));
+}
 
 // One schematic column of the screen.
 struct Column {
     float originX, originY, labelCol, labelRow;
     void (*schematic)();
-    int boxX1, boxY1, boxX2, boxY2;  // number box
+    int boxX1, boxY1, boxX2, boxY2; // number box
     int paintX, paintY;
     int digitX, digitY;
     const char* digit;

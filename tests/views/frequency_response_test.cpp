@@ -12,7 +12,7 @@ namespace {
 using namespace shell;
 
 class FrequencyResponseTest : public ViewsTest {
-protected:
+  protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
         Ck = lessons::Store(1.0 / (2.0 * static_cast<double>(PI) * hertz * reing));
@@ -59,7 +59,7 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
         UB = c.ub;
         URa = c.ura;
         UC0 = c.uc0;
-        Ck = 1;  // cut-off far below 10 Hz
+        Ck = 1; // cut-off far below 10 Hz
         views::FrequencyResponse();
         for (int x = 450; x <= 629; ++x) {
             ASSERT_EQ(RowsOf(x, 256, 463, kOutput), std::vector<int>{c.row}) << x;
@@ -128,7 +128,7 @@ TEST_F(FrequencyResponseTest, UeTextByCircuit) {
         {1, 150, "max. ue=  80mVss"},
         {1, 1, "max. ue=12.00Vss"},
         {5, 0.99f, "max. ue=12.12Vss"},
-        {4, 11, "max. ue=1000mVss"},  // swing 12 / 12 x 11 / 2 = 5.5 V
+        {4, 11, "max. ue=1000mVss"}, // swing 12 / 12 x 11 / 2 = 5.5 V
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -200,12 +200,12 @@ TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
     RE = 1000;
     CE = 1;
     views::FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326});  // 2 x 6 x 8.7
+    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326}); // 2 x 6 x 8.7
     gstest::FreshDisplay();
     DistinctRoles();
     MenuChoice = 2;
     views::FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378});  // half: 52.2 pixels
+    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378}); // half: 52.2 pixels
     // The grid keeps its 1 V divisions.
     EXPECT_EQ(Pixel(452, 421), kFg);
 }

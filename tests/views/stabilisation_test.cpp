@@ -30,10 +30,10 @@ bool SameIn(const Pixels& a, const Pixels& b, int x1, int y1, int x2, int y2) {
 }
 
 class StabilisationTest : public ViewsTest {
-protected:
+  protected:
     void SetUp() override {
         ViewsTest::SetUp();
-        MenuChoice = 0;  // as the main menu leaves it for "s"
+        MenuChoice = 0; // as the main menu leaves it for "s"
         MenuKey = "s";
     }
     void TearDown() override { display::SetDevice(nullptr); }
@@ -76,8 +76,8 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
     }
     EXPECT_EQ(Pixel(211, 16), kFg);
     EXPECT_EQ(Pixel(211, 463), kFg);
-    EXPECT_EQ(Pixel(211, 470), kBg);  // the bottom bar is cleared across
-    EXPECT_EQ(Pixel(5, 8), kBg);      // and so is the title bar
+    EXPECT_EQ(Pixel(211, 470), kBg); // the bottom bar is cleared across
+    EXPECT_EQ(Pixel(5, 8), kBg);     // and so is the title bar
     EXPECT_TRUE(KitHas(50, 2, 31, kFg, 1,
                        ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren "
                        "Transistorschaltungen   <<<"));
@@ -92,8 +92,7 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
         {2, 18, 20, 35, 8, 27, "1", "Emitterschaltung mit großem", "Rv zur Stromansteuerung"},
         {215, 18, 233, 35, 220, 240, "2", "Emitterschaltung mit RE",
          "zur Gleichstromgegenkopplung"},
-        {427, 18, 445, 35, 432, 452, "3", "Emitterschaltung mit R1",
-         "zur Spannungsgegenkopplung"},
+        {427, 18, 445, 35, 432, 452, "3", "Emitterschaltung mit R1", "zur Spannungsgegenkopplung"},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.digit);
@@ -129,7 +128,7 @@ TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
     for (const auto& p : dim) {
         EXPECT_EQ(Pixel(p[0], p[1]), kDim) << p[0] << "," << p[1];
     }
-    EXPECT_EQ(Pixel(460, 60), 0);  // inside the resistors the screen stays as cleared
+    EXPECT_EQ(Pixel(460, 60), 0); // inside the resistors the screen stays as cleared
     EXPECT_EQ(Pixel(500, 60), 0);
     EXPECT_TRUE(KitHas(451, 46, 32, kDim, 1, "½R1"));
     EXPECT_TRUE(KitHas(492, 46, 32, kDim, 1, "½R1"));
@@ -162,10 +161,10 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
 
     views::StabilisationPage2();
     const Pixels page2 = display::TheCanvas().pixels;
-    EXPECT_TRUE(SameIn(page1, page2, 0, 0, 639, 229));       // schematics and headings
-    EXPECT_TRUE(SameIn(page1, page2, 0, 230, 211, 479));     // column 1 and its rule
-    EXPECT_FALSE(SameIn(page1, page2, 212, 230, 422, 462));  // column 2
-    EXPECT_FALSE(SameIn(page1, page2, 425, 230, 638, 462));  // column 3
+    EXPECT_TRUE(SameIn(page1, page2, 0, 0, 639, 229));      // schematics and headings
+    EXPECT_TRUE(SameIn(page1, page2, 0, 230, 211, 479));    // column 1 and its rule
+    EXPECT_FALSE(SameIn(page1, page2, 212, 230, 422, 462)); // column 2
+    EXPECT_FALSE(SameIn(page1, page2, 425, 230, 638, 462)); // column 3
     EXPECT_TRUE(KitHas(214, 232, 35, kFg, 0, "Begründung der Wechselstrom-Gegenkopp-"));
     EXPECT_TRUE(KitHas(268, 412, 31, kAccent, 0, "┼  Spannungsansteuerung."));
     EXPECT_TRUE(KitHas(214, 448, 31, kAccent, 0, "┼  Stromansteuerung"));
@@ -188,7 +187,7 @@ TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
     for (const auto& p : wiring) {
         EXPECT_EQ(Pixel(p[0], p[1]), kFg) << p[0] << "," << p[1];
     }
-    EXPECT_EQ(Pixel(462, 300), kBg);  // inside Rq
+    EXPECT_EQ(Pixel(462, 300), kBg); // inside Rq
     // Junction squares at the ends of Rq and rbe.
     for (const auto& p : std::initializer_list<std::array<int, 2>>{
              {462, 332}, {462, 274}, {492, 274}, {492, 332}}) {
@@ -206,7 +205,7 @@ TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
     EXPECT_TRUE(KitHas(466, 277, 32, kInput, 0, "ue"));
     EXPECT_TRUE(KitHas(536, 277, 32, kOutput, 0, "ua"));
     EXPECT_TRUE(KitHas(512, 310, 32, kFg, 0, "B"));
-    EXPECT_EQ(Pixel(534, 290), kDim);  // the dotted leader to the formula
+    EXPECT_EQ(Pixel(534, 290), kDim); // the dotted leader to the formula
     EXPECT_EQ(Pixel(535, 290), kBg);
     // The sketches: zero at t = 0, the peak a quarter period (4.5 pixels) later, the output
     // five times larger and inverted.
@@ -258,7 +257,7 @@ TEST_F(StabilisationTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
         // The pause lets the menu start before the next key is typed.
         {"4x{WAIT 1}{RET}", "4", 4},
         {"9{RET}{WAIT 1}{RET}", "9", 9},
-        {"s1{WAIT 1}{RET}", "s", 0},  // the second key is not a lesson choice
+        {"s1{WAIT 1}{RET}", "s", 0}, // the second key is not a lesson choice
         {"{F1}{RIGHT}{WAIT 1}{RET}", display::ExtendedKey(display::kScanF1), 0},
     };
     for (const Case& c : cases) {
