@@ -23,7 +23,7 @@ namespace {
 #endif
 
 constexpr int kExitBadOptions = 2;
-constexpr int kExitNoDisplay = 1;
+constexpr int kExitFailure = 1;  // no display, or an output file that cannot be written
 
 constexpr char kHelp[] =
     "Aufruf: grundschaltungen [Optionen]\n"
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         return kExitBadOptions;
     } catch (const std::runtime_error& failure) {
         std::cerr << "grundschaltungen: " << failure.what() << '\n';
-        return kExitNoDisplay;
+        return kExitFailure;
     }
 
     if (!device) {
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
             device = display::CreateSdlDevice({options.scale, options.fullscreen});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
-            return kExitNoDisplay;
+            return kExitFailure;
         }
     }
 

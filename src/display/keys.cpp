@@ -240,7 +240,8 @@ void PlayTone(int frequencyHz, int ticks) {
     if (frequencyHz < 37 || frequencyHz > 32767 || ticks <= 0) {
         return;
     }
-    device->PlayTone(frequencyHz, TicksToMs(std::min(ticks, 65535)));
+    const int lengthTicks = std::min(ticks, 65535);
+    device->PlayTone(frequencyHz, TicksToMs(lengthTicks));
 }
 
 void BindKey(int key, Page page) {

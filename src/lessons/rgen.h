@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lessons {
@@ -14,5 +15,20 @@ std::optional<float> ParseRgen(std::string_view text);
 
 // The German sentence the prompt line shows when an entry cannot be read.
 extern const char* const kRgenHelp;
+
+// The text typed for Rgen (the sample pages set it too); kept for the whole run like Rgen.
+inline std::string RgenText;
+
+// Where a lesson asks for Rgen: the input cell and the box that erases a typed entry.
+struct RgenEntry {
+    int row, col;
+    int eraseX1, eraseY1, eraseX2, eraseY2;
+};
+
+// The text entry for Rgen (current colour as the caller set it). An empty entry returns false
+// and changes nothing (the lesson goes back to its own-values page). An entry ParseRgen cannot
+// read is erased, the prompt line shows kRgenHelp (font 35, AccentColour) and the entry is asked
+// again. A readable one sets RgenText and Rgen and returns true.
+bool AskRgen(const RgenEntry& entry);
 
 } // namespace lessons

@@ -20,9 +20,9 @@ namespace {
 
 // The roles in the order of the scheme columns below.
 int* const kRoles[] = {
-    &FgColour,          &BgColour,        &FrameColour,      &AccentColour,  &MenuHiColour,
-    &PromptColour1,     &PromptColour2,   &TitleColour,      &ChoiceColour,  &DimColour,
-    &EmitterWaveColour, &InputWaveColour, &NumberFillColour, &KeyBoxColour,  &NoteColour,
+    &FgColour,          &BgColour,        &FrameColour,      &AccentColour, &MenuHiColour,
+    &PromptColour1,     &PromptColour2,   &TitleColour,      &ChoiceColour, &DimColour,
+    &EmitterWaveColour, &InputWaveColour, &NumberFillColour, &KeyBoxColour, &NoteColour,
     &KeyFillColour,     &HintColour,      &BoxFillColour,
 };
 constexpr size_t kRoleCount = std::size(kRoles);
@@ -60,7 +60,9 @@ const lessons::KitLine kMenuKeys[] = {
 };
 // clang-format on
 
-void ClearMessagePanel() { display::FilledBox(1, 342, 638, 462, BgColour); }
+void ClearMessagePanel() {
+    display::FilledBox(1, 342, 638, 462, BgColour);
+}
 
 } // namespace
 
@@ -79,7 +81,7 @@ bool ApplyScheme(char key) {
 void ColourMenu() {
     ClearMessagePanel();
     lessons::DrawKitLines(kMenuLines);
-    ReturnSign(558, 360, FgColour);  // after "=  RETURN = "
+    ReturnSign(558, 360, FgColour); // after "=  RETURN = "
     lessons::DrawKitLines(kMenuKeys);
     display::Line(0, 463, 639, 463, FgColour);
 

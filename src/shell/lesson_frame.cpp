@@ -116,7 +116,9 @@ bool IsExampleChoice(const std::string& key) {
 // Without m or w the dimensioning page works on the values held from earlier; before any value
 // page has run they are all 0 and every formula would divide by zero. UB is set by every value
 // page and never left at 0, so it tells.
-bool NoDesignValuesYet() { return UB == 0.0f; }
+bool NoDesignValuesYet() {
+    return UB == 0.0f;
+}
 
 // The m/w wait: RETURN leaves for the main menu; any other key is echoed and taken, unless it
 // is neither m nor w while there are no values to dimension, then the sentence says so and the
@@ -164,7 +166,9 @@ void FinalWait() {
 
 const char* const kNoValuesSentence = "Noch keine Werte: bitte m oder w wählen!";
 
-void DrawFramePanels() { DrawBarSteps(kFramePanels); }
+void DrawFramePanels() {
+    DrawBarSteps(kFramePanels);
+}
 
 void DrawChoiceBar() {
     DrawBarSteps(kChoiceBar);
@@ -172,11 +176,17 @@ void DrawChoiceBar() {
     DrawBarSteps(kChoiceBarSeparators);
 }
 
-void DrawHintsLegend() { DrawBarSteps(kHintsLegend); }
+void DrawHintsLegend() {
+    DrawBarSteps(kHintsLegend);
+}
 
-void DrawNavigationBar() { DrawBarSteps(kNavigationBar); }
+void DrawNavigationBar() {
+    DrawBarSteps(kNavigationBar);
+}
 
-void ClearPromptLine() { display::FilledBox(1, 465, 460, 478, BgColour); }
+void ClearPromptLine() {
+    display::FilledBox(1, 465, 460, 478, BgColour);
+}
 
 void StartLesson(std::string_view id) {
     const Lesson* lesson = FindLesson(id);

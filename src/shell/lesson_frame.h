@@ -12,12 +12,12 @@ namespace shell {
 enum class Placement { Circuits1To5, Circuit6 };
 
 struct Lesson {
-    const char* id;  // "1" ... "4", "5v", "5s", "6v", "6s"
+    const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
     const char* title;
     int titleSpacing;
     display::Page schematic;
     Placement placement;
-    std::string* ownExampleKey;  // the lesson's own copy of the m/w key
+    std::string* ownExampleKey; // the lesson's own copy of the m/w key
     display::Page explain, sample, ownValues, dimension, hints, formula;
 };
 
@@ -40,6 +40,6 @@ void DrawFramePanels();
 void DrawChoiceBar();
 void DrawHintsLegend();
 void DrawNavigationBar();
-void ClearPromptLine();  // filled box (1, 465)-(460, 478) in BgColour
+void ClearPromptLine(); // filled box (1, 465)-(460, 478) in BgColour
 
 } // namespace shell

@@ -140,7 +140,9 @@ constexpr const char* kLessonOfDigit[] = {"", "1", "2", "3", "4"};
 
 } // namespace
 
-void EnterMainMenu() { throw ReturnToMenu{}; }
+void EnterMainMenu() {
+    throw ReturnToMenu{};
+}
 
 float KeyNumber(std::string_view key) {
     // Digits, optionally with a decimal part; a key string that does not start with a digit
@@ -179,7 +181,9 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
     }
 }
 
-void DrawVersionLabel() { display::KitText(466, 555, FgColour, 31, 1, VersionLabel); }
+void DrawVersionLabel() {
+    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+}
 
 void RunMainMenu() {
     DrawMenu();

@@ -28,7 +28,7 @@ const KitLine kNotesLines[] = {
     {5, 420, 35, &FgColour, 1, "* Grundschaltungen - ein freies Lernprogramm zu den Grundschaltungen des bipolaren Transistors."},
     {5, 431, 35, &FgColour, 1, "  Bedienung, Tastenbelegung und Aufbau des Programms beschreibt die Datei README des Projekts,"},
     {5, 441, 35, &FgColour, 1, "  die Bedingungen für Nutzung und Weitergabe stehen in der Lizenzdatei LICENSE, die ihm beiliegt."},
-    {5, 452, 35, &AccentColour, 1, "Ohne Gewähr: Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
+    {5, 452, 35, &AccentColour, 1, "Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
 };
 
 // Print-advice page: x, y, font, role, spacing, text.
@@ -72,7 +72,9 @@ constexpr Tone kExitQuestionTones[] = {{F5, 3}, {A4, 3}, {C6, 5}};
 constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
-void ClearMessagePanel() { display::FilledBox(1, 342, 638, 462, BgColour); }
+void ClearMessagePanel() {
+    display::FilledBox(1, 342, 638, 462, BgColour);
+}
 
 // Steps shared by the notes and print-advice pages around their texts: the key line, the wait
 // for any key, and the blank message panel and bar start they leave behind.
@@ -92,7 +94,9 @@ void RunMessagePage(std::span<const KitLine> lines) {
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).
-int ToneHz(Note note) { return display::RoundCoord(NoteFreq[note]); }
+int ToneHz(Note note) {
+    return display::RoundCoord(NoteFreq[note]);
+}
 
 void PlaySignal(std::span<const Tone> tones) {
     for (const Tone& tone : tones) {
@@ -142,9 +146,13 @@ void DrawBarSteps(std::span<const BarStep> steps) {
     }
 }
 
-void NotesPage() { RunMessagePage(kNotesLines); }
+void NotesPage() {
+    RunMessagePage(kNotesLines);
+}
 
-void PrintAdvicePage() { RunMessagePage(kPrintAdviceLines); }
+void PrintAdvicePage() {
+    RunMessagePage(kPrintAdviceLines);
+}
 
 void ExitConfirmation() {
     PlaySignal(kExitQuestionTones);
@@ -164,7 +172,7 @@ void ExitConfirmation() {
     if (ExitKey == "n" || ExitKey == "N") {
         EnterMainMenu();
     }
-    EndProgram();  // any other key ends the program at once, without the farewell
+    EndProgram(); // any other key ends the program at once, without the farewell
 }
 
 } // namespace shell

@@ -20,7 +20,7 @@ void PrintAdvicePage();
 [[noreturn]] void ExitConfirmation();
 
 // Key boxes and the RETURN sign shared by the bars.
-void KeyBox(int x1, int y1, int x2, int y2);  // outline in KeyBoxColour, filled in KeyFillColour
+void KeyBox(int x1, int y1, int x2, int y2); // outline in KeyBoxColour, filled in KeyFillColour
 
 // The RETURN sign built from three font-31 kit texts (spacing 1): the arrow head (code 7) at
 // (x, y + 3), "─" at (x + 4, y) and "┘" at (x + 10, y - 1), y being the text line it sits in.

@@ -62,8 +62,12 @@ std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
 
 } // namespace
 
-void FormatResistance() { RText = FormatWithUnit(RValue, kResistanceRanges); }
+void FormatResistance() {
+    RText = FormatWithUnit(RValue, kResistanceRanges);
+}
 
-void FormatCapacitance() { CText = FormatWithUnit(CValue, kCapacitanceRanges); }
+void FormatCapacitance() {
+    CText = FormatWithUnit(CValue, kCapacitanceRanges);
+}
 
 } // namespace shell

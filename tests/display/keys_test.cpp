@@ -337,7 +337,8 @@ TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
     display::PlayTone(440, 3);
     display::PlayTone(1046, 5);
     display::PlayTone(20, 5);  // below the lowest tone
-    EXPECT_EQ(device.tones, (std::vector<std::pair<int, int>>{{698, 165}, {440, 165}, {1046, 275}}));
+    using Tone = ScriptedDevice::Tone;
+    EXPECT_EQ(device.tones, (std::vector<Tone>{{698, 165, 3}, {440, 165, 3}, {1046, 275, 5}}));
 }
 
 TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {

@@ -3,6 +3,8 @@
 // the display layer asked of it.
 #pragma once
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -29,7 +31,11 @@ public:
     uint64_t now = 0;
     int presents = 0, pumps = 0, asks = 0, waits = 0, idles = 0;
     uint64_t presentedGeneration = 0;
-    std::vector<std::pair<int, int>> tones;  // frequency, ms
+    struct Tone {
+        int frequencyHz, durationMs, ticks;
+        bool operator==(const Tone&) const = default;
+    };
+    std::vector<Tone> tones;
 
     void Present(const display::Canvas& canvas) override {
         ++presents;
@@ -73,7 +79,9 @@ public:
         now += 10;
     }
     void PlayTone(int frequencyHz, int durationMs) override {
-        tones.emplace_back(frequencyHz, durationMs);
+        // The tone's length in ticks, read back from its milliseconds as the tone log does.
+        const int ticks = static_cast<int>(std::lround(durationMs * 18.2065 / 1000.0));
+        tones.push_back({frequencyHz, durationMs, ticks});
     }
     void Finish() override {}
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/canvas.h"
@@ -38,8 +39,8 @@ constexpr Rect kSchaltungLabel{420, 0, 496, 16};
 struct Circuit {
     const char* id;
     void (*draw)();
-    bool six;           // placement in PenX/PenY, absolute cell columns
-    float typeChoice;   // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
+    bool six;         // placement in PenX/PenY, absolute cell columns
+    float typeChoice; // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
     float overviewX, overviewY, overviewCol, overviewRow;
     Rect overviewPanel; // the panel between the overview's frame lines (bottom: the area the
                         // arrow pages clear)
@@ -91,11 +92,15 @@ void PlaceForOverview(const Circuit& c) {
 }
 
 // The pixel origin of a placed drawing.
-int OriginXOf(const Circuit& c) { return static_cast<int>(c.six ? shell::PenX : shell::OriginX); }
-int OriginYOf(const Circuit& c) { return static_cast<int>(c.six ? shell::PenY : shell::OriginY); }
+int OriginXOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenX : shell::OriginX);
+}
+int OriginYOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenY : shell::OriginY);
+}
 
 class SchematicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
@@ -224,7 +229,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
         const char* id;
         int x, y;
     };
-    const Case cases[] = {{"1", 164, 95}, {"2", 166, 97}, {"3", 164, 85},
+    const Case cases[] = {{"1", 164, 95}, {"2", 166, 97},  {"3", 164, 85},
                           {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
@@ -266,9 +271,8 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
         int row, col;
     };
     const Case cases[] = {
-        {"1", "URa", 4, 22},  {"2", "CE", 12, 44},  {"3", "R1", 6, 62},
-        {"4", "uE", 25, 19},  {"5v", "Rv", 18, 37}, {"5s", "Iq", 24, 32},
-        {"6v", "Rv", 25, 72}, {"6s", "RE", 24, 58},
+        {"1", "URa", 4, 22},  {"2", "CE", 12, 44},  {"3", "R1", 6, 62},   {"4", "uE", 25, 19},
+        {"5v", "Rv", 18, 37}, {"5s", "Iq", 24, 32}, {"6v", "Rv", 25, 72}, {"6s", "RE", 24, 58},
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
@@ -325,7 +329,8 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
             for (int i = 0; i < display::kWidth * display::kHeight; ++i) {
                 if (without[i] != withLabel[i]) {
                     ++differing;
-                    outsideLabel += label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
+                    outsideLabel +=
+                        label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
                 }
             }
             EXPECT_GT(differing, 10) << id << " with MenuKey \"" << key << "\"";
@@ -347,7 +352,7 @@ struct PixelCase {
     const char* id;
     int x, y;
     bool absoluteX;
-    const int* role;  // nullptr: the pixel stays background (index 0)
+    const int* role; // nullptr: the pixel stays background (index 0)
     const char* what;
 };
 
@@ -362,8 +367,6 @@ const PixelCase kPixelCases[] = {
     {"1",  116, 108, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
     {"1",  113, 111, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
     {"1",  116, 122, false, nullptr,                   "no stroke turned clockwise"},
-    {"1",  121,  72, false, &shell::FgColour,          "collector junction dot, upper right"},
-    {"1",  119,  74, false, &shell::FgColour,          "collector junction dot, lower left"},
     {"1",   23, 103, false, &shell::InputWaveColour,   "ue at t = 0 on the input line"},
     {"1",   41, 103, false, &shell::InputWaveColour,   "ue at the last pass on the input line"},
     {"1",  154,  73, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
@@ -376,26 +379,21 @@ const PixelCase kPixelCases[] = {
     {"1",   76,  67, false, &shell::PromptColour1,     "Ib arrow tail end"},
     {"2",  116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
     {"2",  113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"2",  151, 170, false, &shell::FgColour,          "junction dot under CE"},
     {"2",  156,  63, false, &shell::PromptColour2,     "ua at the last pass"},
     {"2",  142, 103, false, &shell::PromptColour2,     "ua at its peak"},
     {"3",  116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
     {"3",  116, 107, false, nullptr,                   "no stroke turned clockwise"},
-    {"3",   66,  87, false, &shell::FgColour,          "base junction dot"},
     {"3",   23,  88, false, &shell::InputWaveColour,   "ue at t = 0"},
     {"3",  157,  64, false, &shell::PromptColour2,     "ua at the last pass"},
     {"4",  113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"4",  121,  63, false, &shell::FgColour,          "collector junction dot"},
     {"4",  143, 103, false, &shell::EmitterWaveColour, "uE set after ua at the same pixel"},
     {"4",  144, 103, false, &shell::EmitterWaveColour, "uE set after ua at the same pixel"},
     {"4",  157, 113, false, &shell::EmitterWaveColour, "uE at the last pass on the dotted tap"},
     {"5v", 116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"5v", 121, 112, false, &shell::FgColour,          "emitter junction dot"},
     {"5v", 155, 113, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
     {"5v", 141, 103, false, &shell::PromptColour2,     "ua at its peak, in phase with ue"},
     {"5v",  27,  80, false, &shell::InputWaveColour,   "ue at its peak"},
     {"5s", 113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"5s",  66, 170, false, &shell::FgColour,          "junction dot at the foot of Rq"},
     {"5s", 155, 113, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
     // Circuits 6: centre (115, 75), the emitter end at (103, 68); the strokes "L8" at 121 and
     // 149 degrees end at (103 + 4, 68 + 7) and (103 + 7, 68 + 4); the clockwise turn would put
@@ -403,8 +401,6 @@ const PixelCase kPixelCases[] = {
     {"6v", 107,  75, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
     {"6v", 110,  72, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
     {"6v", 107,  61, false, nullptr,                   "no stroke turned clockwise"},
-    {"6v",  69,  67, false, &shell::FgColour,          "junction box, upper left"},
-    {"6v",  71,  69, false, &shell::FgColour,          "junction box, lower right"},
     {"6v",  80,  55, false, &shell::TitleColour,       "UCE arrow tip"},
     {"6v",  87,  53, false, &shell::TitleColour,       "UCE arrow barb end"},
     {"6v", 441,  68, true,  &shell::InputWaveColour,   "ue at t = 0 over the terminal E"},
@@ -412,8 +408,6 @@ const PixelCase kPixelCases[] = {
     {"6v", 620,  68, true,  &shell::PromptColour2,     "ua at the last pass"},
     {"6v", 606,  43, true,  &shell::PromptColour2,     "ua at its peak, in phase with ue"},
     {"6s", 107,  75, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"6s",  85, 170, false, &shell::FgColour,          "junction box at the foot of Rq"},
-    {"6s",  87, 172, false, &shell::FgColour,          "junction box at the foot of Rq"},
     {"6s",  97, 135, false, &shell::DimColour,         "dotted-role line from the UB0 arrow"},
     {"6s", 100, 129, false, &shell::PromptColour1,     "Iq arrow tip"},
     {"6s", 441,  68, true,  &shell::InputWaveColour,   "ue at t = 0"},
@@ -421,7 +415,7 @@ const PixelCase kPixelCases[] = {
 // clang-format on
 
 class SchematicPixelsTest : public SchematicsTest {
-protected:
+  protected:
     void SetUp() override {
         SchematicsTest::SetUp();
         // Scheme "c" gives DimColour and FgColour the same index; a distinct one shows a swap.
@@ -452,6 +446,59 @@ TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
         EXPECT_EQ(At(441, 257 + 68), shell::InputWaveColour & 15) << id;
         EXPECT_EQ(At(620, 257 + 68), shell::PromptColour2 & 15) << id;
         EXPECT_EQ(At(420 + 107, 257 + 75), shell::FgColour & 15) << id;
+    }
+}
+
+// One junction per circuit. A dot of circuits 1 to 5s is a radius-2 circle filled from its
+// centre: the 5 x 5 square without its corners. A dot of circuits 6 is a 3 x 3 box outline. The
+// wires through a junction run along its row and column, so the pixels tested here are the
+// dot's own; a dot one pixel off in any direction sets one of the empty corners or misses one
+// of the set pixels.
+TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
+    struct Case {
+        const char* id;
+        int x, y; // centre, relative to the origin
+        const char* what;
+    };
+    const Case cases[] = {
+        {"1", 120, 73, "collector node"}, {"2", 150, 171, "foot of CE"},
+        {"3", 65, 88, "base node"},       {"4", 120, 64, "collector node"},
+        {"5v", 120, 113, "emitter node"}, {"5s", 65, 171, "foot of Rq"},
+        {"6v", 70, 68, "emitter node"},   {"6s", 86, 171, "foot of Rq"},
+    };
+    for (const Case& k : cases) {
+        const Circuit& c = Find(k.id);
+        display::ClearScreen();
+        PlaceForLesson(c);
+        c.draw();
+        const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
+        const int fg = shell::FgColour & 15;
+        SCOPED_TRACE(testing::Message()
+                     << k.id << " " << k.what << " at (" << x << ", " << y << ")");
+        if (c.six) {
+            for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+                EXPECT_EQ(At(x + dx, y + dy), fg) << "box corner " << dx << ", " << dy;
+            }
+            for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}) {
+                EXPECT_EQ(At(x + dx, y + dy), 0) << "outside " << dx << ", " << dy;
+            }
+            continue;
+        }
+        for (const auto& [dx, dy] : {std::pair{-1, -2},
+                                     {1, -2},
+                                     {-2, -1},
+                                     {2, -1},
+                                     {-2, 1},
+                                     {2, 1},
+                                     {-1, 2},
+                                     {1, 2},
+                                     {-1, -1},
+                                     {1, 1}}) {
+            EXPECT_EQ(At(x + dx, y + dy), fg) << "dot pixel " << dx << ", " << dy;
+        }
+        for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}) {
+            EXPECT_EQ(At(x + dx, y + dy), 0) << "corner " << dx << ", " << dy;
+        }
     }
 }
 
