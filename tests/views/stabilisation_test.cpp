@@ -281,9 +281,7 @@ TEST_F(StabilisationTest, DigitsStartTheirLessons) {
     for (const char* key : {"1", "2", "3"}) {
         SCOPED_TRACE(key);
         const shell::Lesson* lesson = FindLesson(key);
-        if (lesson == nullptr) {
-            GTEST_SKIP() << "lesson " << key << " is not in the lesson table yet";
-        }
+        ASSERT_NE(lesson, nullptr);
         gstest::FreshDisplay();
         DistinctRoles();
         CircuitTitle.clear();
@@ -323,6 +321,13 @@ TEST(StabilisationProgram, PagesAndKeysThroughTheHeadlessMode) {
     EXPECT_NE(run.Kit("a").find("Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"),
               std::string::npos);
     EXPECT_NE(run.Kit("b").find("Rq ll rbe ll R1/vu"), std::string::npos);
+
+    // Lesson 2 from here runs its worked example; its down arrow shows the frequency response.
+    const gstest::HeadlessRun lesson2 = gstest::RunHeadless("s2m{DOWN}{SHOT f}", "stabilisation2");
+    ASSERT_EQ(lesson2.exitCode, 0) << lesson2.errorText;
+    EXPECT_NE(lesson2.Kit("f").find("Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung"),
+              std::string::npos);
+    EXPECT_NE(lesson2.Kit("f").find("Frequenzgang:"), std::string::npos);
 
     const gstest::HeadlessRun other = gstest::RunHeadless("s4x{WAIT 1}{SHOT m}", "stabilisation4");
     ASSERT_EQ(other.exitCode, 0) << other.errorText;
