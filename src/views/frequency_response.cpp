@@ -44,17 +44,10 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::CellText(20, 54, "Vss");
     panel::CellText(27, 55, "0V");
 
-    display::SetColour(PromptColour2);
-    panel::CellText(16, 64, "max. ua=     Vss");
-    panel::CellValue(16, 72, "##.##", 2.0 * scale.swing);
+    panel::DrawUaText(scale.swing);
     display::SetColour(InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
-    const float ue = Store(2.0 * scale.swing / vu);
-    if (circuit != 5 && ue < 10) {
-        panel::CellValue(15, 72, "####", static_cast<double>(ue) * 1000.0);
-    } else {
-        panel::CellValue(15, 72, "##.##", ue);
-    }
+    panel::DrawUeValue(15, scale.swing, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
     display::SetColour(DimColour);

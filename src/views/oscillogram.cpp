@@ -174,19 +174,11 @@ void Oscillogram() {
     panel::CellValue(16, 54, "UB=##.#V", UB);
     DrawLevelLabels(circuit);
 
-    // Peak-to-peak values; ue in millivolts while below 10 V (circuit 5 always in volts, the
-    // five characters then cover the "m").
-    display::SetColour(PromptColour2);
-    panel::CellText(16, 64, "max. ua=     Vss");
-    panel::CellValue(16, 72, "##.##", 2.0 * scale.swing);
+    // Peak-to-peak values and the magnification of the input trace.
+    panel::DrawUaText(scale.swing);
     display::SetColour(InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
-    const float ue = Store(2.0 * scale.swing / vu);
-    if (circuit != 5 && ue < 10) {
-        panel::CellValue(28, 72, "####", static_cast<double>(ue) * 1000.0);
-    } else {
-        panel::CellValue(28, 72, "##.##", ue);
-    }
+    panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
     display::PrintNumber(magnification);
     display::PrintText(")");

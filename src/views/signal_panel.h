@@ -53,4 +53,11 @@ int TextRow(double y);
 void CellText(int row, int col, const char* text, bool lineEnd = true);
 void CellValue(int row, int col, const char* mask, double value, bool lineEnd = true);
 
+// The peak-to-peak texts of both views: "max. ua=     Vss" in row 16 with 2 x swing in its gap
+// (PromptColour2), and, after the caller's ue label in InputWaveColour, ue = 2 x swing / vu at
+// column 72 of its row: millivolts with "####" below 10 V, else volts with "##.##", whose five
+// characters cover the "m" of the label; circuit 5 always shows volts.
+void DrawUaText(float swing);
+void DrawUeValue(int row, float swing, int circuit);
+
 } // namespace views::panel
