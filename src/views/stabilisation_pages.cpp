@@ -29,7 +29,7 @@ using namespace shell;
 
 // The drawing-command colour of a colour role.
 void CommandColour(int role) {
-    display::RunDrawString("C" + std::to_string(role));
+    display::RunColourCommand(role);
 }
 
 // One schematic column of the screen.
