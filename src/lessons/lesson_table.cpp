@@ -4,13 +4,57 @@
 
 #include <array>
 
+#include "lessons/hints_1_3.h"
+#include "lessons/lesson1.h"
+#include "lessons/lesson2.h"
+#include "lessons/lesson3.h"
+#include "lessons/lesson4.h"
+#include "lessons/lesson5s.h"
+#include "lessons/lesson5v.h"
+#include "schematics/schematics.h"
 #include "shell/state.h"
 
 namespace shell {
 
+namespace {
+
+using namespace lessons;
+using schematics::DrawSchematic1;
+using schematics::DrawSchematic2;
+using schematics::DrawSchematic3;
+using schematics::DrawSchematic4;
+using schematics::DrawSchematic5s;
+using schematics::DrawSchematic5v;
+
+// clang-format off
+// id, title, title spacing, schematic, placement, own m/w key,
+//     explanation, sample, own values, dimensioning, hints, formulas
+const std::array kLessons = {
+    Lesson{"1", "Emitterschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic1,
+           Placement::Circuits1To5, &ExampleKey1,
+           ExplainPage1, SamplePage1, OwnValuesPage1, DimensionPage1, HintsPage1, FormulaPage1},
+    Lesson{"2", "Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung", 0, DrawSchematic2,
+           Placement::Circuits1To5, &ExampleKey2,
+           ExplainPage2, SamplePage2, OwnValuesPage2, DimensionPage2, HintsPage2, FormulaPage2},
+    Lesson{"3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, DrawSchematic3,
+           Placement::Circuits1To5, &ExampleKey3,
+           ExplainPage3, SamplePage3, OwnValuesPage3, DimensionPage3, HintsPage3, FormulaPage3},
+    Lesson{"4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, DrawSchematic4,
+           Placement::Circuits1To5, &ExampleKey4,
+           ExplainPage4, SamplePage4, OwnValuesPage4, DimensionPage4, HintsPage4, FormulaPage4},
+    Lesson{"5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic5v,
+           Placement::Circuits1To5, &ExampleKey5v,
+           ExplainPage5v, SamplePage5v, OwnValuesPage5v, DimensionPage5v, HintsPage5v, FormulaPage5v},
+    Lesson{"5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic5s,
+           Placement::Circuits1To5, &ExampleKey5s,
+           ExplainPage5s, SamplePage5s, OwnValuesPage5s, DimensionPage5s, HintsPage5s, FormulaPage5s},
+};
+// clang-format on
+
+} // namespace
+
 std::span<const Lesson> Lessons() {
-    // Rows are added as lessons are built (1, 2, 3, 4, 5v, 5s, 6v, 6s).
-    return {};
+    return kLessons;
 }
 
 const Lesson* FindLesson(std::string_view id) {

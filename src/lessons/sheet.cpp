@@ -1,19 +1,30 @@
 // Interpreters for the sheet tables and the own-values engine.
 #include "lessons/sheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "display/canvas.h"
+#include "display/cp437.h"
 #include "display/cells.h"
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
 #include "shell/lesson_frame.h"
 #include "shell/menu.h"
+#include "shell/units.h"
 
 namespace lessons {
 
 using namespace shell;
+
+namespace {
+
+// The placement values are floats; the kit takes whole pixels.
+int RoundCoordOf(float value) { return display::RoundCoord(value); }
+
+} // namespace
 
 void DrawKitLines(std::span<const KitLine> lines) {
     for (const KitLine& line : lines) {
@@ -33,15 +44,57 @@ void PrintForm(std::span<const FormRow> rows, int col) {
     }
 }
 
-void WriteValue(int row, int col, const char* mask, double value) {
+namespace {
+
+int CellWidth(const std::string& text) { return static_cast<int>(display::ToCp437(text).size()); }
+
+// Prints a text at a cell, moved left as far as needed to end in the sheet's last column.
+void PrintInSheet(int row, int col, std::string text) {
+    // Trailing blanks that erase a template's unit are dropped where they would run past the edge.
+    while (col + CellWidth(text) - 1 > kSheetLastColumn && !text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    const int width = CellWidth(text);
+    if (col + width - 1 > kSheetLastColumn) {
+        col = std::max(1, kSheetLastColumn - width + 1);
+    }
     display::Locate(row, col);
-    display::PrintUsing(mask, value);
+    display::PrintText(text);
+    display::ServeEvents();
+}
+
+} // namespace
+
+void WriteValue(int row, int col, const char* mask, double value) {
+    std::string text = display::FormatUsing(mask, value);
+    if (col + CellWidth(text) - 1 > kSheetLastColumn) {
+        text = display::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+    }
+    PrintInSheet(row, col, text);
+}
+
+void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
+    if (x + display::KitTextWidth(1, 16, text) - 1 <= rightX) {
+        display::KitText(y, x, colour, 1, 16, text);
+    } else {
+        const int width = display::KitTextWidth(32, 0, text);
+        x = std::max(1, std::min(x, rightX - width + 1));
+        display::KitText(y + 4, x, colour, 32, 0, text);
+    }
     display::ServeEvents();
 }
 
 void PrintCells(std::span<const ResultCell> cells) {
     for (const ResultCell& cell : cells) {
-        WriteValue(cell.row, cell.col, cell.mask, cell.value());
+        if (cell.text != nullptr) {
+            PrintInSheet(cell.row, cell.col, *cell.text);
+        } else if (cell.mask == nullptr) {
+            display::Locate(cell.row, cell.col);
+            display::PrintNumber(cell.value());
+            display::ServeEvents();
+        } else {
+            WriteValue(cell.row, cell.col, cell.mask, cell.value());
+        }
     }
 }
 
@@ -89,7 +142,100 @@ bool Undefined(float value) { return !std::isfinite(value); }
 
 void ReportUndefined(const char* sentence) {
     ClearPromptLine();
-    display::KitText(466, 5, PromptColour1, 31, 1, sentence);
+    // The sentence ends before the blinking prompt, which stands before the RETURN key box.
+    constexpr int kPromptX = 450;
+    constexpr int kSentenceWidth = kPromptX - 5 - 4;
+    if (display::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
+        display::KitText(466, 5, PromptColour1, 31, 1, sentence);
+    } else {
+        display::KitText(469, 5, PromptColour1, 32, 0, sentence);
+    }
+    BlinkForKey({.x = kPromptX,
+                 .y = 466,
+                 .font = 31,
+                 .spacing = 1,
+                 .questionColour = AccentColour,
+                 .invertedColour = AccentColour,
+                 .eraseColour = BgColour});
+    ClearPromptLine();
+}
+
+const char* const kUndefinedGeneral =
+    "Mit diesen Werten wird ein Nenner null; die mit % markierten Ergebnisse sind nicht definiert.";
+
+bool ReportUndefinedResults(std::span<const float* const> results,
+                            std::span<const UndefinedCause> causes) {
+    bool any = false;
+    for (const float* result : results) {
+        any = any || Undefined(*result);
+    }
+    if (!any) {
+        return false;
+    }
+    for (const UndefinedCause& cause : causes) {
+        if (cause.holds()) {
+            ReportUndefined(cause.sentence);
+            return true;
+        }
+    }
+    ReportUndefined(kUndefinedGeneral);
+    return true;
+}
+
+std::string ResistanceText(double ohms) {
+    RValue = Store(ohms);
+    FormatResistance();
+    return RText;
+}
+
+std::string CapacitanceText(double farads) {
+    CValue = Store(farads);
+    FormatCapacitance();
+    return CText;
+}
+
+void Prompt(int x, int y, int font, int spacing, std::string_view text) {
+    ClearPromptLine();
+    display::KitText(y, x, AccentColour, font, spacing, text);
+    display::ServeEvents();
+}
+
+void ReturnSignPrompt(std::string_view text) {
+    Prompt(5, 466, 31, 1, text);
+    display::KitText(470, 30, AccentColour, 31, 1, display::kGlyphReturnHead);
+    display::KitText(467, 34, AccentColour, 31, 1, "─");
+    display::KitText(466, 40, AccentColour, 31, 1, "┘");
+    display::ServeEvents();
+}
+
+void ShowUBLabel() {
+    display::KitText(RoundCoordOf(OriginY) + 19, RoundCoordOf(OriginX) + 175, TitleColour, 31, 1,
+                     UBLabelText);
+    display::ServeEvents();
+}
+
+void SidePanel(const char* label, int boxRight) {
+    display::FilledBox(421, 208, 638, 463, BgColour);
+    display::KitText(210, 424, FgColour, 31, 1, label);
+    display::Box(420, 207, boxRight, 223, FgColour);
+    display::ServeEvents();
+}
+
+void RunSampleValues(std::span<const SampleValue> values) {
+    for (const SampleValue& step : values) {
+        DrawKitLines(step.hints);
+        if (step.before != nullptr) {
+            step.before();
+        }
+        *step.value = step.compute != nullptr ? step.compute() : step.sample;
+        if (step.mask != nullptr) {
+            WriteValue(step.row, step.col, step.mask, *step.value);
+        }
+        if (step.after != nullptr) {
+            step.after();
+        }
+        display::ServeEvents();
+    }
 }
 
 } // namespace lessons

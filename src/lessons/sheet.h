@@ -3,8 +3,10 @@
 // A lesson is mostly tables of these types; the few steps that are its own stay code.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "shell/state.h"
 
@@ -37,13 +39,30 @@ struct Quantity {
 };
 
 // A result cell {row, col, mask, value}: Locate plus PrintUsing (the value after the mask).
+// Two further kinds share the table so that a sheet keeps its order: a cell without a mask
+// prints its value in free format (PrintNumber), and a cell with a text prints that text as it
+// stands (a formatter's result such as "313Ω ").
 struct ResultCell {
     int row, col;
     const char* mask;
     Quantity value;
+    const std::string* text = nullptr;
 };
 void PrintCells(std::span<const ResultCell> cells);
 void WriteValue(int row, int col, const char* mask, double value);
+
+// The sheet ends in column 52 (x 415); the schematic and the hint panel lie to its right. A
+// value whose text would run past it (an overflowing mask grows by its "%" and extra digits) is
+// shown by the overflow marker of its mask, moved left just as far as it must.
+inline constexpr int kSheetLastColumn = 52;
+// The right edge of the text area in pixels, for the kit texts of a sheet.
+inline constexpr int kSheetRightX = 417;
+
+// A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
+// text area (undefined or huge values make the formatters' texts longer) is set in the small
+// font 32 instead, and moved left if even that is too wide. rightX is the last pixel column the
+// text may use (a slot between two formulas ends earlier).
+void SheetText(int x, int y, int colour, const std::string& text, int rightX = kSheetRightX);
 
 // A result underline: x from-to at y; a double one also at y + 2.
 struct Underline {
@@ -76,14 +95,81 @@ struct ValueField {
 // in order. Restart goes back to pageStart; LeaveLesson enters the main menu.
 void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields);
 
-// Stores a computed double into a float result; the one place results are rounded.
-inline float Store(double value) { return static_cast<float>(value); }
+// Stores a computed double into a float result; the one place results are rounded. A finite
+// value beyond the float range becomes an infinity of its sign (the conversion itself would be
+// undefined), so that the sheet shows the overflow marker.
+inline float Store(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < -kMax) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
 
 // Sheets show an undefined result (a zero divisor) by the overflow marker; this tells whether a
 // stored value is such a result.
 bool Undefined(float value);
 
-// Prints one German sentence in the prompt line naming the values that make a result undefined.
+// Prints one German sentence in the prompt line naming the values that make a result undefined
+// and waits for a key with the blinking prompt at its end, so that the sentence is read before
+// the lesson frame puts the navigation bar into the same line. A sentence too long for font 31
+// is set in the small font 32, as the pages' long prompts are.
 void ReportUndefined(const char* sentence);
+
+// A cause of undefined results: when it holds, its sentence names it.
+struct UndefinedCause {
+    bool (*holds)();
+    const char* sentence;
+};
+// After a dimensioning page: when any of the results is not finite, reports the first cause
+// that holds (or the general sentence kUndefinedGeneral) and returns true.
+bool ReportUndefinedResults(std::span<const float* const> results,
+                            std::span<const UndefinedCause> causes);
+extern const char* const kUndefinedGeneral;
+
+// --- Texts the lessons share -----------------------------------------------------------------
+
+// Text variables of the value pages: the supply voltage beside "+UB" in the schematic, the
+// offered UB/2, the chosen UCE or UC0, the formatted gain.
+inline std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText;
+
+// The unit formatters of the shell for one value: sets RValue (CValue), formats, returns a copy
+// of RText (CText).
+std::string ResistanceText(double ohms);
+std::string CapacitanceText(double farads);
+
+// Clears the prompt line and prints an instruction there in AccentColour.
+void Prompt(int x, int y, int font, int spacing, std::string_view text);
+// The prompt "Mit      = RETURN wählen Sie ..." at (5, 466), font 31, with the RETURN sign drawn
+// into its gap (code 7 at (30, 470), "─" at (34, 467), "┘" at (40, 466)).
+void ReturnSignPrompt(std::string_view text);
+
+// UBLabelText beside "+UB" in the schematic: (OriginX + 175, OriginY + 19), font 31,
+// TitleColour, spacing 1.
+void ShowUBLabel();
+
+// The hint panel below the schematic cleared, with a framed label (the hints and formula
+// pages): filled box (421, 208)-(638, 463), label at (424, 210) in font 31, box
+// (420, 207)-(boxRight, 223).
+void SidePanel(const char* label, int boxRight);
+
+// --- Sample pages ----------------------------------------------------------------------------
+
+// One value of a sample page: its hints, an optional extra step, the value set (a constant or
+// computed) and written with its mask (no mask: not written), then an optional step after.
+struct SampleValue {
+    float* value;
+    float sample;
+    std::span<const KitLine> hints;
+    int row, col;
+    const char* mask;
+    void (*before)() = nullptr;
+    void (*after)() = nullptr;
+    float (*compute)() = nullptr;  // instead of the constant (UCE = UB/2)
+};
+void RunSampleValues(std::span<const SampleValue> values);
 
 } // namespace lessons

@@ -1,0 +1,361 @@
+// Lesson 4: common-emitter stage with d.c. and a.c. feedback through the unbridged RE. The
+// learner gives the wanted gain vu; the page splits UB/2 into URa and URE = URa/vu, draws the
+// oscillogram of that drive, and then dimensions Ra, RE, the divider Rq/R1, reing, Ck and rausg.
+#include "lessons/lesson4.h"
+
+#include "display/canvas.h"
+#include "display/cp437.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "lessons/shared_steps.h"
+#include "lessons/sheet.h"
+#include "shell/lesson_frame.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+#include "views/views.h"
+
+namespace lessons {
+
+using namespace shell;
+
+namespace {
+
+// Named quantities of the dimensioning page that are not globals.
+float U2 = 0;         // UB / (1 + vu): twice URE
+float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+float UBMinusUB0 = 0; // the voltage across R1
+float IbPlusIq = 0;   // the current through R1
+
+// clang-format off
+// x, y, font, role, spacing, text
+const KitLine kExplanation[] = {
+    {4, 18, 35, &FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
+    {4, 30, 35, &FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
+    {4, 42, 35, &FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
+    {4, 54, 35, &FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
+    {4, 66, 35, &FgColour, 0, "Geben Sie nun Ihre Werte ein."},
+};
+const KitLine kOscillogramNote[] = {
+    {55, 146, 31, &FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
+    {55, 158, 31, &FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
+};
+const KitLine kDimensionHeading[] = {
+    {4, 66, 35, &FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
+};
+const KitLine kSampleBar[] = {
+    {  5, 466, 31, &AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
+    {333, 469, 31, &TitleColour,  1, display::kGlyphKeyRight},
+};
+
+// Hint lines of the value pages, one table per value.
+const KitLine kHintUB[] = {
+    {425, 227, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
+};
+const KitLine kHintIc[] = {
+    {425, 240, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
+    {425, 250, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
+    {429, 260, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
+};
+const KitLine kHintB[] = {
+    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
+    {525, 282, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
+    {525, 292, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
+};
+const KitLine kHintVu[] = {
+    {425, 304, 32, &HintColour, 0, "* vu wählen => eher kleinere Werte "},
+    {427, 314, 32, &HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
+    {427, 324, 32, &HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
+    {427, 334, 32, &HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
+};
+const KitLine kHintUBE[] = {
+    {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
+};
+const KitLine kHintRCE[] = {
+    {425, 358, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 368, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 378, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 388, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+};
+const KitLine kHintRBE[] = {
+    {425, 400, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 410, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 420, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+};
+const KitLine kHintFgu[] = {
+    {425, 432, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 442, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+};
+const KitLine kHintQ[] = {
+    {425, 454, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+};
+
+// Worksheet head, rows 6 to 10 from column 2.
+const FormRow kHead[] = {
+    {6, "geg.:  UB =     V; Ic =    mA ;   ß ≈ B ≈     ;    "},
+    {7, "       vu =     ; UBE =     V ; rCE =     kΩ ;     "},
+    {8, "      fgu =    Hz ; q =       ; rBE =     kΩ       "},
+    {9, "ges.: Ra, RE, Rq, R1, reing, Ck, rausg,            "},
+    {10, "Lösg:"},
+};
+const FormRow kVoltageRow[] = {
+    {12, "      URa =     V ; URE =     V ; UCE =     V =UB/2"},
+};
+const FormRow kSolution[] = {
+    {13, "          URa      V       │     Ra      kΩ        "},
+    {14, "      Ra =─── =─────=    kΩ│RE =─── =──────=     kΩ"},
+    {15, "          Ic      mA       │     vu                "},
+    {16, "          Ic       mA         │Iq = q∙ Ib =        "},
+    {17, "      Ib =─── =────── =    µA │   =  ∙    µA=    µA"},
+    {18, "           B                                       "},
+    {19, "      UB0 = UBE + URE =     V +     V =     V      "},
+    {20, "         UB0      V       │   UB-UB0      V        "},
+    {21, "      Rq=───= ─────=    kΩ│R1=──────= ───── =    kΩ"},
+    {22, "         Iq      µA       │   Iq+Ib      µA        "},
+    {23, "                                                   "},
+    {24, "      reing= Rq ║ R1 ║ (rBE+ß∙RE) =                "},
+    {25, "           =   kΩ║    kΩ║(   kΩ+   ∙    kΩ)=     kΩ"},
+    {26, "               1               1                   "},
+    {27, "      Ck =───────────── =──────────────── =      µF"},
+    {28, "          2∙π∙fgu∙reing  2∙π∙    Hz∙   kΩ          ", false},
+    {29, "      rausg ≈ Ra ║ rCE =     kΩ║     kΩ =      kΩ  ", false},
+};
+
+// x from, x to, y (a second line at y + 2 unless single)
+const Underline kUnderlines[] = {
+    {180, 222, 222},         // Ra
+    {368, 415, 222},         // RE
+    {193, 238, 270, false},  // Ib
+    {372, 415, 270, false},  // Iq
+    {322, 365, 302, false},  // UB0
+    {170, 214, 334},         // Rq
+    {368, 415, 334},         // R1
+    {362, 415, 398},         // reing
+    {360, 415, 430},         // Ck
+    {344, 398, 462},         // rausg
+};
+
+// Formula page, 25 characters per row from column 55.
+const FormRow kFormulas[] = {
+    {15, "                         "},
+    {16, "               Ra        "},
+    {17, "        vu =  ────       "},
+    {18, "               RE        "},
+    {19, "                         "},
+    {20, " vi=ic/ib=ß    vp=vu∙vi  "},
+    {21, "                         "},
+    {22, "    phi(ua/ue) =180°     "},
+    {23, "                         "},
+    {24, "                         "},
+    {25, " reing= Rq║R1║(rBE+ß∙RE) "},
+    {26, "                         "},
+    {27, "    rausg = Ra ║ rCE     "},
+    {28, "                         "},
+};
+
+// The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
+const ValueField kFields[] = {
+    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA"},
+    {&B,   kHintB,   6, 43, 6, 43, " ###"},
+    {&vu,  kHintVu,  7, 13, 7, 13, " ###"},
+    {&UBE, kHintUBE, 7, 25, 7, 25, " #.##"},
+    {&rCE, kHintRCE, 7, 39, 7, 39, " ##.#"},
+    {&rBE, kHintRBE, 8, 39, 8, 39, " ##.#"},
+    {&fgu, kHintFgu, 8, 13, 8, 13, " ###"},
+    {&q,   kHintQ,   8, 25, 8, 25, " ##"},
+};
+
+// The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
+// input cells of the own-values page.
+const SampleValue kSample[] = {
+    {&UB,  12,   kHintUB,  6, 14, "##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2,    kHintIc,  6, 25, "##.#"},
+    {&B,   280,  kHintB,   6, 44, "###"},
+    {&vu,  11,   kHintVu,  7, 13, "###"},
+    {&UBE, 0.62f, kHintUBE, 7, 26, "#.##"},
+    {&rCE, 20,   kHintRCE, 7, 39, " ##.#"},
+    {&rBE, 4,    kHintRBE, 8, 39, " ##.#"},
+    {&fgu, 20,   kHintFgu, 8, 14, "###"},
+    {&q,   8,    kHintQ,   8, 26, "##"},
+};
+
+// The voltages read from the oscillogram, row 12.
+const ResultCell kVoltageCells[] = {
+    {12, 13, "##.##", {&URa}},
+    {12, 27, "##.##", {&URE}},
+    {12, 41, "##.##", {&UCE}},
+};
+
+// Rows 13 to 17 up to RE, which is shown in Ω or kΩ by its size.
+const ResultCell kRaCells[] = {
+    {13, 17, "##.#", {&URa}},
+    {14, 23, "##.#", {&Ra, 1, 1000}},
+    {15, 17, "#.#",  {&Ic}},
+    {13, 39, "##.#", {&Ra, 1, 1000}},
+    {15, 39, "###",  {&vu}},
+};
+const ResultCell kREInOhm[] = {
+    {14, 48, "####", {&RE}},  // the last digit covers the "k" of "kΩ"
+};
+const ResultCell kREInKiloOhm[] = {
+    {14, 47, "#.##", {&RE, 1, 1000}},
+};
+const ResultCell kDividerCells[] = {
+    {16, 18, "#.#",    {&Ic}},
+    {17, 25, "##.#",   {&Ib, 1e6}},
+    {18, 17, nullptr,  {&B}},  // free format
+    {17, 37, "##",     {&q}},
+    {17, 40, "##.#",   {&Ib, 1e6}},
+    {17, 47, "####",   {&Iq, 1e6}},
+    {19, 26, "#.##",   {&UBE}},
+    {19, 34, "#.##",   {&URE}},
+    {19, 42, "#.##",   {&UB0}},
+    {20, 15, "##.##",  {&UB0}},
+    {21, 22, "####",   {&Rq, 1, 1000}},
+    {22, 16, "###",    {&Iq, 1e6}},
+    {20, 40, "##.#",   {&UBMinusUB0}},
+    {21, 47, "####",   {&R1, 1, 1000}},
+    {22, 40, "###",    {&IbPlusIq, 1e6}},
+    {25, 14, "###",    {&Rq, 1, 1000}},
+    {25, 20, "####",   {&R1, 1, 1000}},
+    {25, 28, "#.#",    {&rBE}},
+    {25, 34, "###",    {&B}},
+    {25, 38, "#.##",   {&RE, 1, 1000}},
+    {25, 46, "###.#",  {&reing, 1, 1000}},
+    {27, 45, "##.###", {&Ck, 1e6}},
+    {28, 32, "###",    {&fgu}},
+    {28, 38, "###",    {&reing, 1, 1000}},
+    {29, 27, "##.#",   {&Ra, 1, 1000}},
+    {29, 35, "##.#",   {&rCE}},
+    {29, 45, "##.#",   {&rausg, 1, 1000}},
+};
+
+// The results whose overflow marker the prompt line explains.
+const float* const kResults[] = {&URa, &URE, &UC0, &Ra, &RE, &Ib, &Iq, &Rq, &R1, &reing, &Ck, &rausg};
+
+// What makes a result undefined, in the order the prompt line looks for it; the first cause that
+// holds is named when a result is not finite.
+const UndefinedCause kCauses[] = {
+    {[] { return 1.0 + vu == 0.0; },             "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
+    {[] { return IcA == 0.0f; },                 kCauseIc},
+    {[] { return vu == 0.0f; },                  "vu ist 0: RE ist unbestimmt."},
+    {[] { return B == 0.0f; },                   kCauseB},
+    {[] { return Iq == 0.0f; },                  kCauseIq},
+    {[] { return IbPlusIq == 0.0f; },            kCauseIqPlusIb},
+    {[] { return R1 == 0.0f; },                  kCauseR1Zero},
+    {[] { return Rq == 0.0f; },                  kCauseRqZero},
+    {[] { return Rin == 0.0f; },                 kCauseRinZero},
+    {[] { return fgu == 0.0f; },                 kCauseFgu},
+    {[] { return rCEOhm + Ra == 0.0; },          "rCE + Ra = 0: rausg ist unbestimmt."},
+};
+// clang-format on
+
+// Ends the wait of the sample page without a page of its own.
+void DoNothing() {}
+
+// Blank value fields, separator, cleared side panel and supply label; then the hint colour.
+void StartValuePage() {
+    display::SetColour(FgColour);
+    PrintForm(std::span(kHead).first(3));
+    display::Line(51, 80, 51, 463, FgColour);
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
+    display::SetColour(HintColour);
+    display::ServeEvents();
+}
+
+} // namespace
+
+void ExplainPage4() {
+    DrawKitLines(kExplanation);
+    display::Line(0, 16, 418, 16, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kHead);
+    DrawKitLines(kOscillogramNote);
+    display::Line(51, 80, 51, 463, FgColour);
+    display::SetColour(TitleColour);
+    PrintForm(kVoltageRow);
+    display::SetColour(FgColour);
+    PrintForm(kSolution);
+    display::Line(51, 80, 51, 463, FgColour);
+    DrawUnderlines(kUnderlines, FgColour);
+}
+
+void OwnValuesPage4() {
+    RunOwnValues(StartValuePage, kFields);
+}
+
+void SamplePage4() {
+    StartValuePage();
+    RunSampleValues(kSample);
+    ClearPromptLine();
+    DrawKitLines(std::span(kSampleBar).first(1));
+    KeyBox(330, 466, 342, 477);
+    DrawKitLines(std::span(kSampleBar).subspan(1));
+    // The right arrow only ends the wait; any other key ends it too and stays in the key
+    // buffer, where it ends the frame's final wait once the dimensioning is drawn.
+    display::BindKey(display::kKeyRight, DoNothing);
+    display::WaitKeyPress();
+}
+
+void DimensionPage4() {
+    display::FilledBox(4, 66, 400, 78, BgColour);
+    DrawKitLines(kDimensionHeading);
+
+    IcA = Store(static_cast<double>(Ic) / 1000.0);
+    rCEOhm = Store(1000.0 * rCE);
+    rBEOhm = Store(1000.0 * rBE);
+    U2 = Store(UB / (1.0 + vu));
+    UCE = Store(static_cast<double>(UB) / 2.0);
+    URE = Store(static_cast<double>(U2) / 2.0);
+    UC0 = Store(static_cast<double>(UCE) + URE);
+    URa = Store(static_cast<double>(vu) * U2 / 2.0);
+    // The oscillogram chooses the column of its level labels by UB0 as well; give it this
+    // lesson's base potential rather than one left from an earlier lesson.
+    UB0 = Store(static_cast<double>(URE) + UBE);
+    display::ServeEvents();
+
+    views::Oscillogram();
+
+    display::SetColour(HintColour);
+    PrintCells(kVoltageCells);
+
+    Ra = Store(URa / static_cast<double>(IcA));
+    RE = Store(Ra / static_cast<double>(vu));
+    Ib = Store(IcA / static_cast<double>(B));
+    Iq = Store(static_cast<double>(Ib) * q);
+    UB0 = Store(static_cast<double>(URE) + UBE);
+    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
+    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+    Rq = Store(UB0 / static_cast<double>(Iq));
+    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
+    Rin = Store(static_cast<double>(RE) * B + rBEOhm);
+    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
+    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
+    display::ServeEvents();
+
+    PrintCells(kRaCells);
+    // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
+    PrintCells(RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
+                            : std::span<const ResultCell>(kREInKiloOhm));
+    PrintCells(kDividerCells);
+
+    DrawUnderlines(kUnderlines, FgColour);
+    ClearPromptLine();
+    ReportUndefinedResults(kResults, kCauses);
+}
+
+void HintsPage4() {
+    SidePanel("Auswahlkriterien:", 541);
+    display::SetColour(HintColour);
+    DrawFieldHints(kFields);
+}
+
+void FormulaPage4() {
+    SidePanel("Formelzusammenstellung:", 590);
+    display::SetColour(AccentColour);
+    PrintForm(kFormulas, 55);
+}
+
+} // namespace lessons

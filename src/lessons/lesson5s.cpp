@@ -1,0 +1,231 @@
+// Lesson 5s: the emitter follower with base divider R1/Rq. As lesson 5v, with the cross-current
+// factor q, the divider current Iq and the resistors Rq and R1 in place of Rv.
+#include "lessons/lesson5s.h"
+
+#include <array>
+
+#include "display/canvas.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "lessons/lesson5v.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+using namespace shell;
+
+namespace {
+
+// Named quantities of the dimensioning page that are not globals.
+float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+float UBMinusUB0 = 0; // the voltage across R1
+float IbPlusIq = 0;   // the current through R1
+
+// clang-format off
+// x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
+// into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
+const KitLine kExplanation[] = {
+    {  3, 18, 35, &FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
+    {  3, 30, 35, &FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
+    { 58, 33, 35, &FgColour, 0, "~"},
+    {116, 33, 35, &FgColour, 0, "~"},
+};
+const KitLine kDimensionHeading[] = {
+    {213, 66, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+};
+
+// Worksheet head, rows 6 to 9 from column 2.
+const FormRow kHead[] = {
+    {6, "geg.:  UB =     V; Ic =     mA  ;  ß ≈ B ≈     ;   "},
+    {7, "      URE =     V; UBE =     V ; rCE =     kΩ ;    "},
+    {8, "      fgu =     Hz ; q =       ; rBE =     kΩ      "},
+    {9, "ges.: RE, Rq, R1, reing, Ck, rausg                 "},
+};
+// Rows 13 to 23 of the solution; rows 17 and 21 stay empty. Rows 10 to 12 and 24 to 28 are those
+// of lesson 5v.
+const FormRow kSolutionMiddle[] = {
+    {13, "          Ic       mA         │Iq = q∙ Ib =        "},
+    {14, "      Ib =─── =────── =    µA │   =  ∙    µA=    µA"},
+    {15, "           B                                       "},
+    {16, "      UB0 = UBE + URE =     V +     V =     V      "},
+    {18, "         UB0      V       │   UB-UB0       V       "},
+    {19, "      Rq=───= ─────=    kΩ│R1=──────= ──────=    kΩ"},
+    {20, "         Iq      µA       │   Iq+Ib       µA       "},
+    {22, "      reing= R1 ║ Rq ║ (rBE + ß∙RE) =              "},
+    {23, "           =   kΩ║    kΩ║ (   kΩ+   ∙   kΩ) =    kΩ"},
+};
+
+// List U5s: x from, x to, y (a second line at y + 2 unless single). rausg last.
+const Underline kUnderlines[] = {
+    {202, 246, 174},         // RE
+    {195, 240, 222, false},  // Ib
+    {375, 415, 222, false},  // Iq
+    {321, 366, 254, false},  // UB0
+    {169, 216, 301},         // Rq
+    {373, 415, 301},         // R1
+    {375, 415, 365},         // reing
+    {359, 413, 398},         // Ck
+    {367, 415, 446},         // rausg
+};
+
+// Formula page, 25 characters per row from column 55: that of lesson 5v with reing through the
+// divider.
+const FormRow kFormulas[] = {
+    {15, "                         "},
+    {16, "            ß            "},
+    {17, "     vu = ───── ≈ 1      "},
+    {18, "          (ß+1)          "},
+    {19, "                         "},
+    {20, " vi=(ß+1)≈ß   vp=vu∙vi≈ß "},
+    {21, "                         "},
+    {22, "     phi(ua/ue) = 0°     "},
+    {23, "                         "},
+    {24, " reing= R1║Rq║(rBE+ß∙RE) "},
+    {25, "                         "},
+    {26, "              (rBE+Rgen) "},
+    {27, " rausg = RE ║ ────────── "},
+    {28, "                  ß      "},
+};
+
+// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
+const ResultCell kCells[] = {
+    {10, 19, "##.#",  {&URE}},
+    {11, 26, "##.#",  {&Ra, 1, 1000}},
+    {12, 19, "#.#",   {&Ic}},
+    {13, 18, "#.#",   {&Ic}},
+    {14, 25, "##.#",  {&Ib, 1e6}},
+    {15, 17, nullptr, {&B}},  // free format
+    {14, 37, "##",    {&q}},
+    {14, 40, "##.#",  {&Ib, 1e6}},
+    {14, 47, "####",  {&Iq, 1e6}},
+    {16, 26, "#.##",  {&UBE}},
+    {16, 33, "##.##", {&URE}},
+    {16, 41, "##.##", {&UB0}},
+    {18, 15, "##.##", {&UB0}},
+    {19, 22, "####",  {&Rq, 1, 1000}},
+    {20, 16, "###",   {&Iq, 1e6}},
+    {18, 40, "##.##", {&UBMinusUB0}},
+    {19, 47, "####",  {&R1, 1, 1000}},
+    {20, 41, "###",   {&IbPlusIq, 1e6}},
+    {23, 14, "###",   {&R1, 1, 1000}},
+    {23, 20, "####",  {&Rq, 1, 1000}},
+    {23, 29, "#.#",   {&rBE}},
+    {23, 35, "###",   {&B}},
+    {23, 39, "#.#",   {&RE, 1, 1000}},
+    {23, 47, "####",  {&reing, 1, 1000}},
+};
+const ResultCell kCellsAfterCk[] = {
+    {26, 31, "###",   {&fgu}},
+    {26, 37, "####",  {&reing, 1, 1000}},
+};
+
+// The hints page lists the hints of lesson 5v and the q line. To make room for that line in the
+// panel, each group of lesson 5v's hints stands one pixel higher than the one before it (the
+// gaps between groups close), the q line follows at y = 396 and the source-resistance block
+// stands 3 pixels lower; its formula box then ends at y = 462, inside the panel.
+constexpr std::array<int, kFollowerValues5v> kHintGroupDy = {0, -1, -2, -3, -4, -5, -6, -7};
+constexpr int kHintQY = 396;
+constexpr int kSourceBlockDy = 3;
+
+// What makes a result of lesson 5s undefined, in the order the prompt line looks for it.
+const UndefinedCause kCauses[] = {
+    {[] { return IcA == 0.0f; },               kCauseIc},
+    {[] { return B == 0.0f; },                 kCauseB},
+    {[] { return Iq == 0.0f; },                kCauseIq},
+    {[] { return IbPlusIq == 0.0f; },          kCauseIqPlusIb},
+    {[] { return R1 == 0.0f; },                kCauseR1Zero},
+    {[] { return Rq == 0.0f; },                kCauseRqZero},
+    {[] { return Rin == 0.0f; },               kCauseRinZero},
+    {[] { return fgu == 0.0f; },               kCauseFgu},
+    {[] { return RE == 0.0f; },                kCauseREZero},
+    {[] { return SourceAtEmitter() == 0.0f; }, kCauseRgZero},
+};
+// clang-format on
+
+constexpr size_t kQField = kFollowerValues5v; // q follows the values of lesson 5v
+
+void StartValuePage5s() {
+    StartFollowerValuePage(std::span(kHead).first(3), 80);
+}
+
+} // namespace
+
+void ExplainPage5s() {
+    DrawKitLines(kExplanation);
+    DrawKitLines(FollowerExplanationTail());
+    display::Line(0, 16, 418, 16, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kHead);
+    display::Line(51, 80, 51, 463, FgColour);
+    PrintForm(FollowerSolutionTop());
+    PrintForm(kSolutionMiddle);
+    PrintForm(FollowerSolutionBottom());
+    display::Line(51, 80, 51, 463, FgColour);
+    DrawUnderlines(kUnderlines, FgColour);
+}
+
+void OwnValuesPage5s() {
+    RunOwnValues(StartValuePage5s, FollowerFields());
+}
+
+void SamplePage5s() {
+    StartValuePage5s();
+    RunSampleValues(FollowerSample());
+    FinishFollowerSample();
+}
+
+void DimensionPage5s() {
+    const std::span<const Underline> underlines(kUnderlines);
+    for (;;) {
+        IcA = Store(static_cast<double>(Ic) / 1000.0);
+        rCEOhm = Store(1000.0 * rCE);
+        rBEOhm = Store(1000.0 * rBE);
+        display::FilledBox(210, 66, 410, 80, BgColour);
+        DrawKitLines(kDimensionHeading);
+        display::SetColour(HintColour);
+
+        vu = 1;
+        RE = Store(URE / static_cast<double>(IcA));
+        Ra = RE;
+        Ib = Store(IcA / static_cast<double>(B));
+        Iq = Store(static_cast<double>(Ib) * q);
+        UB0 = Store(static_cast<double>(URE) + UBE);
+        UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
+        IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+        Rq = Store(UB0 / static_cast<double>(Iq));
+        R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
+        Rin = Store(static_cast<double>(RE) * B + rBEOhm);
+        reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
+        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+        display::ServeEvents();
+
+        PrintCells(kCells);
+        PrintCouplingCapacitor();
+        PrintCells(kCellsAfterCk);
+        DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
+
+        const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &rausg};
+        if (FinishFollowerDimension(ExampleKey5s, underlines.last(1), results, kCauses)) {
+            return;
+        }
+        OwnValuesPage5s();
+    }
+}
+
+void HintsPage5s() {
+    SidePanel("Auswahlkriterien:", 541);
+    display::SetColour(HintColour);
+    DrawFollowerHints(kHintGroupDy);
+    const std::span<const KitLine> qHint = FollowerFields()[kQField].hints;
+    DrawKitLinesShifted(qHint, kHintQY - qHint.front().y);
+    DrawSourceResistanceBlock(kSourceBlockDy);
+}
+
+void FormulaPage5s() {
+    SidePanel("Formelzusammenstellung:", 590);
+    display::SetColour(AccentColour);
+    PrintForm(kFormulas, 55);
+}
+
+} // namespace lessons

@@ -1,0 +1,495 @@
+// Lesson 5v: the emitter follower with base series resistor Rv. Its gain is taken as 1; the
+// learner chooses the emitter voltage URE (UB/2 offered). The page derives RE = Ra, Ib, UB0, Rv,
+// reing and Ck, then asks for the generator resistance Rgen (own values only) for rausg.
+#include "lessons/lesson5v.h"
+
+#include <algorithm>
+#include <array>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/cp437.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/rgen.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+using namespace shell;
+
+namespace {
+
+// Named quantities of the dimensioning page that are not globals.
+float Rin = 0; // rBE + ß∙RE, the resistance into the base
+float Rg = 0;  // (Rgen + rBE) / ß, the source seen from the emitter
+
+// clang-format off
+// x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
+// lower into an approximately-equal sign.
+const KitLine kExplanation[] = {
+    {  3, 18, 35, &FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
+    {  3, 30, 35, &FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
+    {302, 21, 35, &FgColour, 0, "~"},
+    {373, 21, 35, &FgColour, 0, "~"},
+    { 38, 33, 35, &FgColour, 0, "~"},
+    { 96, 33, 35, &FgColour, 0, "~"},
+    {395, 33, 35, &FgColour, 0, "~"},
+};
+const KitLine kExplanationTail[] = {
+    {  3, 42, 35, &FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
+    {230, 43, 32, &FgColour, 0, "°"},
+    {  3, 54, 35, &FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
+    {  3, 66, 35, &FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
+};
+const KitLine kDimensionHeading[] = {
+    {213, 66, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+};
+const KitLine kRgenPrompt[] = {
+    {5, 466, 35, &AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
+};
+
+// Hint lines of the value pages, one table per value; rCE, rBE and fgu have shorter lines on the
+// sample page (and therefore on the hints page).
+const KitLine kHintUB[] = {
+    {425, 226, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
+};
+const KitLine kHintIc[] = {
+    {425, 237, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
+    {425, 247, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
+    {429, 257, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
+};
+const KitLine kHintB[] = {
+    {425, 268, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
+    {525, 278, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
+    {525, 288, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
+};
+// The first URE line carries HalfUBText: "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
+constexpr int kHintUREFirstX = 425, kHintUREFirstY = 299;
+const KitLine kHintURE[] = {
+    {427, 309, 32, &HintColour, 0, "  erung, oder auch andere URE wählen"},
+};
+const KitLine kHintUBE[] = {
+    {425, 320, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
+};
+const KitLine kHintRCE[] = {
+    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 361, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+};
+const KitLine kHintRBE[] = {
+    {425, 372, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 382, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 392, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+};
+const KitLine kHintFgu[] = {
+    {425, 403, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 413, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+};
+const KitLine kHintQ[] = {
+    {425, 424, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+};
+const KitLine kSampleHintRCE[] = {
+    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
+};
+const KitLine kSampleHintRBE[] = {
+    {425, 362, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 372, 32, &HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
+    {425, 382, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+};
+const KitLine kSampleHintFgu[] = {
+    {425, 393, 32, &HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
+};
+
+// The source-resistance block: three hint lines and a small formula box for rausg.
+const KitLine kSourceHints[] = {
+    {425, 403, 32, &HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
+    {425, 413, 32, &HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
+    {425, 423, 32, &HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
+};
+const KitLine kSourceFormula[] = {
+    {513, 437, 32, &TitleColour, 0, "(rBE + Rgen)"},
+    {438, 443, 32, &TitleColour, 0, "rausg =  RE ║ ─────────  "},
+    {543, 450, 32, &TitleColour, 0, "ß"},
+};
+
+// Worksheet head, rows 6 to 9 from column 2.
+const FormRow kHead[] = {
+    {6, "geg.:  UB =     V; Ic =     mA ;   ß ≈ B ≈     ;   "},
+    {7, "      URE =     V; UBE =     V ; rCE =     kΩ ;    "},
+    {8, "      fgu =     Hz ;             rBE =     kΩ      "},
+    {9, "ges.: RE, Rv, reing, Ck, rausg                     "},
+};
+const FormRow kSolution[] = {
+    {10, "Lösg:      URE       V                             "},
+    {11, "      RE = ─── = ───── =    kΩ = Ra                "},
+    {12, "           Ic       mA                             "},
+    {13, "                                                   "},
+    {14, "           Ic        mA                            "},
+    {15, "      Ib = ─── = ────── =    µA                    "},
+    {16, "            B                                      "},
+    {17, "      UB0 = UBE + URE =     V +     V =     V      "},
+    {18, "                                                   "},
+    {19, "           UB - UB0       V -     V                "},
+    {20, "      Rv = ──────── = ───────────── =       kΩ     "},
+    {21, "              Ib             µA                    "},
+    {22, "      reing= Rv ║ (rBE + ß∙RE) =                   "},
+    {23, "           =     kΩ ║ (   kΩ +    ∙    kΩ) =     kΩ"},
+    {24, "               1               1                   "},
+    {25, "      Ck =───────────── =──────────────── =      µF"},
+    {26, "          2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          ", false},
+    {27, "      rausg = RE ║ (rBE+Rgen)/ß =                  ", false},
+    {28, "            =     kΩ ║ (   kΩ +    kΩ)/    =      Ω", false},
+};
+
+// List U5v: x from, x to, y (a second line at y + 2 unless single). rausg last.
+const Underline kUnderlines[] = {
+    {202, 246, 173},         // RE
+    {209, 254, 238, false},  // Ib
+    {321, 366, 270, false},  // UB0
+    {311, 374, 317},         // Rv
+    {365, 415, 365},         // reing
+    {359, 413, 398},         // Ck
+    {367, 415, 446},         // rausg
+};
+
+// Formula page, 25 characters per row from column 55.
+const FormRow kFormulas[] = {
+    {15, "                         "},
+    {16, "            ß            "},
+    {17, "     vu = ───── ≈ 1      "},
+    {18, "          (ß+1)          "},
+    {19, "                         "},
+    {20, " vi=(ß+1)≈ß   vp=vu∙vi≈ß "},
+    {21, "                         "},
+    {22, "     phi(ua/ue) = 0°     "},
+    {23, "                         "},
+    {24, " reing= Rv ║ (rBE + ß∙RE)"},
+    {25, "                         "},
+    {26, "              (rBE+Rgen) "},
+    {27, " rausg = RE ║ ────────── "},
+    {28, "                  ß      "},
+};
+// clang-format on
+
+void DrawUREHint(int dy) {
+    display::KitText(kHintUREFirstY + dy, kHintUREFirstX, HintColour, 32, 0,
+                     "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
+    display::ServeEvents();
+    DrawKitLinesShifted(kHintURE, dy);
+}
+
+void DrawUREHintHere() {
+    DrawUREHint(0);
+}
+
+// Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
+void OfferHalfUB() {
+    DrawUREHint(0);
+    ReturnSignPrompt("Mit      = RETURN wählen Sie URE = UB/2 = " + HalfUBText + " !");
+}
+
+// clang-format off
+// The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
+const ValueField kFields[] = {
+    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA "},
+    {&B,   kHintB,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&URE, {},       7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
+    {&UBE, kHintUBE, 7, 26, 7, 26, " #.##"},
+    {&rCE, kHintRCE, 7, 40, 7, 40, " ##.#"},
+    {&rBE, kHintRBE, 8, 40, 8, 40, " ##.#"},
+    {&fgu, kHintFgu, 8, 14, 8, 14, "####"},
+    {&q,   kHintQ,   8, 26, 8, 26, " ##"},    // lesson 5s only
+};
+
+// The sample page: value, sample, hints, cell, mask, step before the value (hint lines built at
+// run time), step after, computed sample.
+const SampleValue kSample[] = {
+    {&UB,  15,    kHintUB,        6, 13, " ##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2.5f,  kHintIc,        6, 25, "##.#mA "},
+    {&B,   280,   kHintB,         6, 44, "####",   nullptr, FormHalfUBText},
+    {&URE, 0,     {},             7, 14, "##.#",   DrawUREHintHere, ClearPromptLine, HalfUB},
+    {&UBE, 0.63f, kHintUBE,       7, 26, " #.##"},
+    {&rCE, 19,    kSampleHintRCE, 7, 40, " ##.#"},
+    {&rBE, 3.5f,  kSampleHintRBE, 8, 40, " ##.#"},
+    {&fgu, 20,    kSampleHintFgu, 8, 14, "####"},
+    {&q,   10,    {},             8, 26, " ##"},  // lesson 5s only, without a hint line
+};
+
+// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
+const ResultCell kCells[] = {
+    {10, 19, "##.#",   {&URE}},
+    {11, 26, "##.#",   {&Ra, 1, 1000}},
+    {12, 19, "#.#",    {&Ic}},
+    {14, 20, "#.#",    {&Ic}},
+    {15, 27, "##.#",   {&Ib, 1e6}},
+    {16, 19, nullptr,  {&B}},  // free format
+    {17, 26, "#.##",   {&UBE}},
+    {17, 33, "##.##",  {&URE}},
+    {17, 41, "##.##",  {&UB0}},
+    {19, 24, "##.#",   {&UB}},
+    {19, 31, "##.##",  {&UB0}},
+    {20, 40, "####.#", {&Rv, 1, 1000}},
+    {21, 27, "##.#",   {&Ib, 1e6}},
+    {23, 15, "####",   {&Rv, 1, 1000}},
+    {23, 25, "#.#",    {&rBE}},
+    {23, 33, "###",    {&B}},
+    {23, 38, "#.#",    {&RE, 1, 1000}},
+    {23, 47, "####",   {&reing, 1, 1000}},
+};
+const ResultCell kCellsAfterCk[] = {
+    {26, 31, "###",    {&fgu}},
+    {26, 37, "####",   {&reing, 1, 1000}},
+};
+const ResultCell kCkInMicrofarad[] = {
+    {25, 45, "##.###",   {&Ck, 1e6}},
+};
+const ResultCell kCkInNanofarad[] = {
+    {25, 45, "##.###nF", {&Ck, 1e9}},  // the unit covers the template's "µF"
+};
+// Row 28 around the Rgen text.
+const ResultCell kRow28BeforeRgen[] = {
+    {28, 16, "##.#",   {&RE, 1, 1000}},
+    {28, 26, "#.#",    {&rBE}},
+};
+const ResultCell kRow28AfterRgen[] = {
+    {28, 41, "###",    {&B}},
+    {28, 48, "##.#",   {&rausg}},
+};
+
+// What makes a result of lesson 5v undefined, in the order the prompt line looks for it.
+const UndefinedCause kCauses[] = {
+    {[] { return IcA == 0.0f; },   kCauseIc},
+    {[] { return B == 0.0f; },     kCauseB},
+    {[] { return Ib == 0.0f; },    "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
+    {[] { return Rin == 0.0f; },   kCauseRinZero},
+    {[] { return fgu == 0.0f; },   kCauseFgu},
+    {[] { return RE == 0.0f; },    kCauseREZero},
+    {[] { return Rg == 0.0f; },    kCauseRgZero},
+};
+// clang-format on
+
+void StartValuePage5v() {
+    StartFollowerValuePage(std::span(kHead).first(3), 82);
+}
+
+// The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
+// did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
+// x = 51, which are drawn again.
+constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
+
+void EraseRgenEntry(const std::string& text) {
+    display::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
+                       kRgenEntry.eraseY2, BgColour);
+    const size_t cells = display::ToCp437(text).size() + 1; // with the "?"
+    constexpr size_t kCellsInRow28 = 6;                     // columns 75 to 80
+    if (cells > kCellsInRow28) {
+        const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
+        display::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
+        display::Line(0, 448, 0, 463, FgColour);
+        display::Line(51, 448, 51, 463, FgColour);
+    }
+    display::ServeEvents();
+}
+
+// Step 6 of the dimensioning page: the Rgen entry. False for an empty entry.
+bool AskSourceResistance() {
+    display::FilledBox(421, 403, 638, 463, BgColour);
+    DrawSourceResistanceBlock(0);
+    DrawKitLines(kRgenPrompt);
+    display::SetColour(HintColour);
+    const bool taken = AskRgen(kRgenEntry);
+    // The prompt goes in both cases: an empty entry leads back to the own-values page, which
+    // asks UB first.
+    ClearPromptLine();
+    EraseRgenEntry(taken ? RgenText : std::string());
+    return taken;
+}
+
+// The column where the Rgen text (4 or 5 characters) starts so that it ends in column 38.
+int RgenColumn(float rgen) {
+    if (rgen < 1000.0f) {
+        return 35;
+    }
+    if (rgen < 10000.0f) {
+        return 34;
+    }
+    if (rgen < 100000.0f) {
+        return 35;
+    }
+    return 34;
+}
+
+} // namespace
+
+// --- Shared with lesson 5s ---
+
+float SourceAtEmitter() {
+    return Rg;
+}
+
+std::span<const KitLine> FollowerExplanationTail() {
+    return kExplanationTail;
+}
+
+// Rows 10 to 12 (RE) and 24 to 28 (Ck, rausg) of the solution template.
+std::span<const FormRow> FollowerSolutionTop() {
+    return std::span(kSolution).first(3);
+}
+std::span<const FormRow> FollowerSolutionBottom() {
+    return std::span(kSolution).last(5);
+}
+
+void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop) {
+    display::SetColour(FgColour);
+    PrintForm(headRows);
+    display::Line(51, separatorTop, 51, 463, FgColour);
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
+    display::SetColour(HintColour);
+    display::ServeEvents();
+}
+
+std::span<const ValueField> FollowerFields() {
+    return kFields;
+}
+std::span<const SampleValue> FollowerSample() {
+    return kSample;
+}
+
+void DrawSourceResistanceBlock(int dy) {
+    DrawKitLinesShifted(kSourceHints, dy);
+    display::Box(431, 434 + dy, 579, 459 + dy, DimColour);
+    display::FilledBox(432, 435 + dy, 578, 458 + dy, BoxFillColour);
+    DrawKitLinesShifted(kSourceFormula, dy);
+    display::Line(518, 447 + dy, 574, 447 + dy, TitleColour);
+    display::ServeEvents();
+}
+
+void FinishFollowerSample() {
+    DrawSourceResistanceBlock(0);
+    Rgen = 2500;
+}
+
+void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
+    FormHalfUBText();
+    for (size_t i = 0; i < groupDy.size(); ++i) {
+        DrawKitLinesShifted(kSample[i].hints, groupDy[i]);
+        if (kSample[i].value == &URE) {
+            DrawUREHint(groupDy[i]);
+        }
+    }
+}
+
+void PrintCouplingCapacitor() {
+    // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
+    PrintCells(Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
+                          : std::span<const ResultCell>(kCkInNanofarad));
+}
+
+bool FinishFollowerDimension(const std::string& exampleKey,
+                             std::span<const Underline> rausgUnderline,
+                             std::span<const float* const> results,
+                             std::span<const UndefinedCause> causes) {
+    if (!ChoseSample(exampleKey) && !AskSourceResistance()) {
+        return false;
+    }
+    const std::string rgenText = ResistanceText(Rgen);
+    Rg = Store((static_cast<double>(Rgen) + rBEOhm) / B);
+    rausg = Store(1.0 / (1.0 / RE + 1.0 / Rg));
+    display::ServeEvents();
+
+    display::SetColour(HintColour);
+    PrintCells(kRow28BeforeRgen);
+    display::Locate(28, RgenColumn(Rgen));
+    display::PrintText(rgenText);
+    display::ServeEvents();
+    PrintCells(kRow28AfterRgen);
+
+    UC0 = URE;
+    URa = Store(static_cast<double>(UB) - URE);
+    DrawUnderlines(rausgUnderline, FgColour);
+
+    ReportUndefinedResults(results, causes);
+    return true;
+}
+
+// --- Lesson 5v ---
+
+void ExplainPage5v() {
+    DrawKitLines(kExplanation);
+    DrawKitLines(kExplanationTail);
+    display::Line(0, 16, 418, 16, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kHead);
+    display::Line(51, 80, 51, 463, FgColour);
+    PrintForm(kSolution);
+    display::Line(51, 80, 51, 463, FgColour);
+    DrawUnderlines(kUnderlines, FgColour);
+}
+
+void OwnValuesPage5v() {
+    RunOwnValues(StartValuePage5v, std::span(kFields).first(kFollowerValues5v));
+}
+
+void SamplePage5v() {
+    StartValuePage5v();
+    RunSampleValues(std::span(kSample).first(kFollowerValues5v));
+    FinishFollowerSample();
+}
+
+void DimensionPage5v() {
+    const std::span<const Underline> underlines(kUnderlines);
+    for (;;) {
+        IcA = Store(static_cast<double>(Ic) / 1000.0);
+        rCEOhm = Store(1000.0 * rCE);
+        rBEOhm = Store(1000.0 * rBE);
+        vu = 1;
+        RE = Store(URE / static_cast<double>(IcA));
+        Ra = RE;
+        Ib = Store(IcA / static_cast<double>(B));
+        UB0 = Store(static_cast<double>(URE) + UBE);
+        Rv = Store((static_cast<double>(UB) - UB0) / Ib);
+        Rin = Store(static_cast<double>(RE) * B + rBEOhm);
+        reing = Store(1.0 / (1.0 / Rv + 1.0 / Rin));
+        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+        display::ServeEvents();
+
+        display::FilledBox(210, 66, 410, 80, BgColour);
+        DrawKitLines(kDimensionHeading);
+        display::SetColour(HintColour);
+        PrintCells(kCells);
+        PrintCouplingCapacitor();
+        PrintCells(kCellsAfterCk);
+        DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
+
+        const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &rausg};
+        if (FinishFollowerDimension(ExampleKey5v, underlines.last(1), results, kCauses)) {
+            return;
+        }
+        OwnValuesPage5v();
+    }
+}
+
+void HintsPage5v() {
+    SidePanel("Auswahlkriterien:", 541);
+    display::SetColour(HintColour);
+    constexpr std::array<int, kFollowerValues5v> kInPlace{};
+    DrawFollowerHints(kInPlace);
+    DrawSourceResistanceBlock(0);
+}
+
+void FormulaPage5v() {
+    SidePanel("Formelzusammenstellung:", 590);
+    display::SetColour(AccentColour);
+    PrintForm(kFormulas, 55);
+}
+
+} // namespace lessons

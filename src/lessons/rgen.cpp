@@ -1,0 +1,140 @@
+// The generator resistance entry of lessons 2, 5v and 5s: a value written the way resistors are
+// labelled ("75", "600", "2k", "2K", "2k2", "3,2k", "1M", "4.7kΩ"), read in ohms.
+#include "lessons/rgen.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "display/cells.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/sheet.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+const char* const kRgenHelp =
+    "Schreiben Sie Rgen als Zahl mit k oder M, z.B. 75 oder 600 oder 2k2 oder 3,2k oder 1M !";
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads a run of digits into a decimal string; returns how many were taken.
+size_t TakeDigits(std::string_view text, size_t pos, std::string& out) {
+    size_t n = 0;
+    while (pos + n < text.size() && IsDigit(text[pos + n])) {
+        out += text[pos + n];
+        ++n;
+    }
+    return n;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+} // namespace
+
+std::optional<float> ParseRgen(std::string_view text) {
+    text = Trim(text);
+    // An optional Ohm sign at the end (Greek capital omega or the Ohm sign), blanks before it.
+    for (const std::string_view ohm : {std::string_view("\u03a9"), std::string_view("\u2126")}) {
+        if (EndsWith(text, ohm)) {
+            text.remove_suffix(ohm.size());
+            text = Trim(text);
+            break;
+        }
+    }
+    // number := digits [("." | ",") digits] [multiplier [digits]]; the digits after a
+    // multiplier are the decimals of a printed resistor value ("2k2"), allowed only when the
+    // number has no decimal separator of its own.
+    std::string number = "0"; // a leading zero makes ".5" a plain decimal
+    const size_t wholeDigits = TakeDigits(text, 0, number);
+    size_t pos = wholeDigits;
+    size_t decimals = 0;
+    bool separator = false;
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        separator = true;
+        number += '.';
+        ++pos;
+        decimals = TakeDigits(text, pos, number);
+        pos += decimals;
+    }
+    if (wholeDigits + decimals == 0 || (separator && decimals == 0)) {
+        return std::nullopt; // no digit at all, or a separator with nothing after it
+    }
+    double factor = 1.0;
+    if (pos < text.size()) {
+        const char unit = text[pos];
+        if (unit == 'k' || unit == 'K') {
+            factor = 1e3;
+        } else if (unit == 'M') {
+            factor = 1e6;
+        } else {
+            return std::nullopt;
+        }
+        ++pos;
+        if (pos < text.size()) {
+            if (separator) {
+                return std::nullopt; // "2.2k2" is no way to write a value
+            }
+            number += '.';
+            const size_t resistorDecimals = TakeDigits(text, pos, number);
+            if (resistorDecimals == 0) {
+                return std::nullopt;
+            }
+            pos += resistorDecimals;
+        }
+    }
+    if (pos != text.size()) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    const double ohms = value * factor;
+    if (!std::isfinite(ohms) || ohms > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return Store(ohms);
+}
+
+bool AskRgen(const RgenEntry& entry) {
+    for (;;) {
+        display::Locate(entry.row, entry.col);
+        const std::string typed = display::InputText();
+        if (typed.empty()) {
+            return false;
+        }
+        if (const std::optional<float> ohms = ParseRgen(typed)) {
+            RgenText = typed;
+            shell::Rgen = *ohms;
+            return true;
+        }
+        display::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
+                           shell::BgColour);
+        display::FilledBox(1, 465, 465, 478, shell::BgColour);
+        display::KitText(466, 5, shell::AccentColour, 35, 0, kRgenHelp);
+        display::ServeEvents();
+    }
+}
+
+} // namespace lessons

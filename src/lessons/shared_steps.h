@@ -1,0 +1,41 @@
+// Steps the pages of lessons 4, 5v and 5s share beyond the sheet engine: kit tables drawn
+// shifted, the hint listings of the hints pages, the supply-voltage label under "+UB", the
+// offered value UB/2, the test of the m/w key, and the sentences naming undefined results.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "lessons/sheet.h"
+
+namespace lessons {
+
+// A kit-text table drawn dy pixels lower (negative: higher) than its rows say.
+void DrawKitLinesShifted(std::span<const KitLine> lines, int dy);
+
+// The hint lines of an own-values table at once, for a hints page (no value changes).
+void DrawFieldHints(std::span<const ValueField> fields);
+
+// UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
+void ShowSupplyLabel();
+// HalfUBText = UB / 2 formatted "##.#V".
+void FormHalfUBText();
+// UB / 2, the value RETURN takes for URE.
+float HalfUB();
+
+// True when a lesson's copy of the m/w key chose the sample example.
+bool ChoseSample(const std::string& exampleKey);
+
+// clang-format off
+// Causes of undefined results that several of these lessons name, one sentence each.
+inline constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
+inline constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
+inline constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
+inline constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
+inline constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";
+inline constexpr const char* kCauseRqZero   = "UB0 = 0V ergibt Rq = 0: reing und Ck unbestimmt.";
+inline constexpr const char* kCauseRinZero  = "rBE + ß∙RE = 0: reing und Ck sind unbestimmt.";
+inline constexpr const char* kCauseFgu      = "fgu ist 0 Hz: Ck ist unbestimmt.";
+// clang-format on
+
+} // namespace lessons
