@@ -22,10 +22,14 @@ using display::KitTextWidth;
 
 const display::KitFont& FontOf(int number) {
     switch (number) {
-    case 31: return display::Font31();
-    case 32: return display::Font32();
-    case 34: return display::Font34();
-    default: return display::Font35();
+    case 31:
+        return display::Font31();
+    case 32:
+        return display::Font32();
+    case 34:
+        return display::Font34();
+    default:
+        return display::Font35();
     }
 }
 
@@ -48,7 +52,9 @@ void Fill(int x1, int y1, int x2, int y2, int colour) {
     }
 }
 
-int Advance(int font, const char* character) { return KitTextWidth(font, 0, character); }
+int Advance(int font, const char* character) {
+    return KitTextWidth(font, 0, character);
+}
 
 // Columns [first, last] and rows [top, bottom] holding pixels that are not 0; first > last
 // when there are none.
@@ -179,9 +185,7 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
         const char* with;
         const char* without;
     } cases[] = {
-        {34, "AµB", "AB"},
-        {35, "10kΩ≈x°√", "10kx"},
-        {34, "Rv·µF", "RvF"},  // · is code 250
+        {34, "AµB", "AB"}, {35, "10kΩ≈x°√", "10kx"}, {34, "Rv·µF", "RvF"}, // · is code 250
     };
     for (const auto& c : cases) {
         display::ClearScreen();
@@ -202,7 +206,7 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
 TEST(KitText, IsTransparentOverAFilledBox) {
     FreshKit();
     Fill(90, 40, 140, 70, 4);
-    KitText(50, 100, 30, 31, 1, "H");  // 30 AND 15 = 14
+    KitText(50, 100, 30, 31, 1, "H"); // 30 AND 15 = 14
     const display::KitGlyph& glyph = display::Font31().glyphs['H'];
     const display::Canvas& canvas = display::TheCanvas();
     int set = 0, kept = 0;
@@ -217,7 +221,7 @@ TEST(KitText, IsTransparentOverAFilledBox) {
             (bit ? set : kept) += 1;
         }
     }
-    EXPECT_GT(set, 15);   // the two stems and the bar of the H
+    EXPECT_GT(set, 15); // the two stems and the bar of the H
     EXPECT_GT(kept, 100);
     EXPECT_EQ(canvas.At(89, 50), 0);
     EXPECT_EQ(canvas.At(141, 50), 0);
@@ -228,9 +232,9 @@ TEST(KitText, EmptyTextOrUnloadedFontDrawsNothing) {
     Fill(0, 0, 639, 479, 6);
     const uint64_t generation = display::TheCanvas().generation;
     KitText(100, 100, 15, 31, 1, "");
-    KitText(100, 100, 15, 33, 1, "Text");  // slot 33 is never loaded
+    KitText(100, 100, 15, 33, 1, "Text"); // slot 33 is never loaded
     KitText(100, 100, 15, 36, 0, "Text");
-    KitText(100, 100, 15, 0, 16, "Text");  // no fixed font 0
+    KitText(100, 100, 15, 0, 16, "Text"); // no fixed font 0
     EXPECT_EQ(display::TheCanvas().generation, generation);
     EXPECT_EQ(KitTextWidth(33, 1, "Text"), 0);
     // The calls are logged all the same, with their arguments as given.
@@ -261,7 +265,7 @@ TEST(KitFonts, KeyArrowsAreSevenBySeven) {
     FreshKit();
     const struct {
         const char* glyph;
-        int tipX, tipY;  // within the 7 x 7 square
+        int tipX, tipY; // within the 7 x 7 square
     } arrows[] = {
         {display::kGlyphKeyUp, 3, 0},
         {display::kGlyphKeyDown, 3, 6},
@@ -281,7 +285,8 @@ TEST(KitFonts, KeyArrowsAreSevenBySeven) {
             onTipEdge += canvas.At(x, y) != 0;
         }
         EXPECT_EQ(onTipEdge, 1) << int(arrow.glyph[0]);
-        EXPECT_NE(canvas.At(ink.first + arrow.tipX, ink.top + arrow.tipY), 0) << int(arrow.glyph[0]);
+        EXPECT_NE(canvas.At(ink.first + arrow.tipX, ink.top + arrow.tipY), 0)
+            << int(arrow.glyph[0]);
     }
 }
 
@@ -363,7 +368,7 @@ TEST(KitText, FixedFontsHaveTheCodePage437BoxDrawing) {
 
 TEST(KitStart, BufferSizeMustLieBetween1024And65000Bytes) {
     // bytes, accepted
-    const std::pair<int, bool> cases[] = {{1023, false}, {1024, true}, {32768, true},
+    const std::pair<int, bool> cases[] = {{1023, false}, {1024, true},   {32768, true},
                                           {65000, true}, {65001, false}, {0, false},
                                           {-5, false}};
     for (const auto& [bytes, accepted] : cases) {
@@ -383,7 +388,7 @@ TEST(KitStart, FontsLoadOnlyIntoAReadyKit) {
     EXPECT_TRUE(display::KitLoadFont(31, &display::Font31()));
     EXPECT_TRUE(display::KitLoadFont(32, &display::Font32()));
     EXPECT_TRUE(display::KitLoadFont(34, &display::Font34()));
-    EXPECT_FALSE(display::KitFontsAvailable());  // 35 is missing
+    EXPECT_FALSE(display::KitFontsAvailable()); // 35 is missing
     EXPECT_TRUE(display::KitLoadFont(35, &display::Font35()));
     EXPECT_TRUE(display::KitFontsAvailable());
 
@@ -714,22 +719,31 @@ std::vector<bool> InkColumns(const std::vector<Piece>& pieces) {
 TEST(KitFit, PlacedSignsLandInTheirGaps) {
     FreshKit();
     const char* head = display::kGlyphReturnHead;
-    const std::string exitLine = "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ";
+    const std::string exitLine =
+        "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ";
     const std::string halfLine = "* UCE ≈ UB/2 =      V wählen für optimale";
     const std::string uc0Line = "* UC0 ≈ UB/2 =        für optimale Aussteu-";
-    const std::string lesson1 =
-        "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg.";
+    const std::string lesson1 = "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic  "
+                                " --> URa   --> UCE   = neg.";
     const Placed placed[] = {
-        {"RETURN symbol of the exit question", {31, 1, 50, 440, exitLine.c_str()},
+        {"RETURN symbol of the exit question",
+         {31, 1, 50, 440, exitLine.c_str()},
          {{31, 1, 425, 443, head}, {31, 1, 429, 440, "─"}, {31, 1, 435, 439, "┘"}}},
-        {"RETURN symbol after \"Mit\"", {31, 1, 5, 466, "Mit      = RETURN wählen Sie UCE = UB/2 = 20.0V !"},
+        {"RETURN symbol after \"Mit\"",
+         {31, 1, 5, 466, "Mit      = RETURN wählen Sie UCE = UB/2 = 20.0V !"},
          {{31, 1, 30, 470, head}, {31, 1, 34, 467, "─"}, {31, 1, 40, 466, "┘"}}},
-        {"RETURN symbol of the colour menu", {31, 1, 470, 360, "=  RETURN = "},
+        {"RETURN symbol of the colour menu",
+         {31, 1, 470, 360, "=  RETURN = "},
          {{31, 1, 558, 363, head}, {31, 1, 562, 360, "─"}, {31, 1, 568, 359, "┘"}}},
-        {"sign after the brand name", {31, 1, 220, 466, "ein »Tervamolina  «- Programm"},
+        {"sign after the brand name",
+         {31, 1, 220, 466, "ein »Tervamolina  «- Programm"},
          {{31, 1, 328, 466, display::kGlyphRecord}}},
-        {"half UB in the UCE hint", {32, 0, 425, 314, halfLine.c_str()}, {{32, 0, 505, 314, "20.0"}}},
-        {"half UB in the UC0 hint", {32, 0, 425, 304, uc0Line.c_str()}, {{32, 0, 505, 304, "20.0V"}}},
+        {"half UB in the UCE hint",
+         {32, 0, 425, 314, halfLine.c_str()},
+         {{32, 0, 505, 314, "20.0"}}},
+        {"half UB in the UC0 hint",
+         {32, 0, 425, 304, uc0Line.c_str()},
+         {{32, 0, 505, 304, "20.0V"}}},
         {"degree sign after 180", {35, 0, 4, 54, lesson1.c_str()}, {{32, 0, 54, 55, "°"}}},
         {"arrow after UBE", {35, 0, 4, 54, lesson1.c_str()}, {{32, 0, 216, 56, "\x18"}}},
         {"arrow after Ib", {35, 0, 4, 54, lesson1.c_str()}, {{32, 0, 251, 56, "\x18"}}},
@@ -737,16 +751,21 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
         {"arrow after URa", {35, 0, 4, 54, lesson1.c_str()}, {{32, 0, 333, 56, "\x18"}}},
         {"arrow after UCE", {35, 0, 4, 54, lesson1.c_str()}, {{32, 0, 380, 56, "\x19"}}},
         {"degree sign after phi=0",
-         {35, 0, 3, 42, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
+         {35, 0, 3, 42,
+          "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
          {{32, 0, 230, 43, "°"}}},
         {"degree sign after phi = 0",
-         {35, 0, 4, 54, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
+         {35, 0, 4, 54,
+          "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
          {{32, 0, 345, 55, "°"}}},
-        {"key frame after \"andere Schaltungen:\"", {31, 1, 110, 466, "andere Schaltungen:"},
+        {"key frame after \"andere Schaltungen:\"",
+         {31, 1, 110, 466, "andere Schaltungen:"},
          {{31, 1, 255, 466, display::kGlyphKeyFrame}, {31, 1, 275, 466, display::kGlyphKeyFrame}}},
-        {"key frame before \"Schaltungs-Nr.:\"", {31, 1, 310, 466, "Schaltungs-Nr.:"},
+        {"key frame before \"Schaltungs-Nr.:\"",
+         {31, 1, 310, 466, "Schaltungs-Nr.:"},
          {{31, 1, 275, 466, display::kGlyphKeyFrame}}},
-        {"key frames after \"weitere Erklär.=\"", {31, 0, 350, 466, "weitere Erklär.="},
+        {"key frames after \"weitere Erklär.=\"",
+         {31, 0, 350, 466, "weitere Erklär.="},
          {{31, 1, 439, 466, display::kGlyphKeyFrame}, {31, 1, 454, 466, display::kGlyphKeyFrame}}},
     };
     for (const Placed& p : placed) {
@@ -760,7 +779,7 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
             }
         }
         ASSERT_LE(first, last) << p.what;
-        int before = -1, after = display::kWidth;  // nearest line pixels outside the sign
+        int before = -1, after = display::kWidth; // nearest line pixels outside the sign
         bool clash = false;
         for (int x = 0; x < display::kWidth; ++x) {
             if (!line[x]) {
@@ -784,9 +803,9 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
     FreshKit();
     const char* head = display::kGlyphReturnHead;
     const std::vector<std::vector<Piece>> symbols = {
-        {{31, 0, 474, 469, head}, {31, 0, 477, 466, "─"}, {32, 0, 481, 468, "┘"}},  // choice bar
-        {{31, 1, 558, 363, head}, {31, 1, 562, 360, "─"}, {31, 1, 568, 359, "┘"}},  // colour menu
-        {{31, 1, 30, 470, head}, {31, 1, 34, 467, "─"}, {31, 1, 40, 466, "┘"}},     // prompt line
+        {{31, 0, 474, 469, head}, {31, 0, 477, 466, "─"}, {32, 0, 481, 468, "┘"}}, // choice bar
+        {{31, 1, 558, 363, head}, {31, 1, 562, 360, "─"}, {31, 1, 568, 359, "┘"}}, // colour menu
+        {{31, 1, 30, 470, head}, {31, 1, 34, 467, "─"}, {31, 1, 40, 466, "┘"}},    // prompt line
     };
     for (const auto& symbol : symbols) {
         // Pixels of each piece on its own.
@@ -841,11 +860,15 @@ TEST(KitFit, DoubledTildesFormAlmostEqualSigns) {
         int x;
         std::vector<int> tildes;
     } lines[] = {
-        {"Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,", 3,
+        {"Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,",
+         3,
          {302, 373}},
-        {"und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß .", 3,
+        {"und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi "
+         "~ ß .",
+         3,
          {38, 96, 395}},
-        {"und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß .", 3,
+        {"und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß .",
+         3,
          {58, 116}},
     };
     for (const auto& l : lines) {
@@ -855,7 +878,8 @@ TEST(KitFit, DoubledTildesFormAlmostEqualSigns) {
             at = text.find('~', at);
             ASSERT_NE(at, std::string::npos);
             const int inLine = l.x + KitTextWidth(35, 0, text.substr(0, at));
-            EXPECT_LE(std::abs(inLine - x), 3) << l.line << ": \"~\" at " << inLine << ", second at " << x;
+            EXPECT_LE(std::abs(inLine - x), 3)
+                << l.line << ": \"~\" at " << inLine << ", second at " << x;
             ++at;
         }
     }
