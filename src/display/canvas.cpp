@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "display/kit.h"
+
 namespace display {
 
 namespace {
@@ -83,6 +85,7 @@ void ClearScreen() {
     gDrawState.penY = 240;
     gDrawState.cursorRow = 1;
     gDrawState.cursorCol = 1;
+    ClearKitLog();  // the kit log lists the texts of the screen now shown
 }
 
 } // namespace display

@@ -23,7 +23,8 @@ struct ScriptStep {
 };
 
 // Parses a script ("1m{UP}{SHOT a}{WAIT 2}"); throws std::invalid_argument with a German
-// message when it is malformed.
+// message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
+// "end" and "tones" are taken by the files the device writes itself.
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
 class HeadlessDevice : public Device {
@@ -36,10 +37,10 @@ public:
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
-    void PlayTone(int frequencyHz, int durationMs) override;
+    void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
-    // The tones played so far as "FREQUENCY TICKS" lines.
+    // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
     bool ScriptUsedUp() const { return next_ >= script_.size(); }
 
@@ -50,9 +51,17 @@ private:
     uint64_t nowMs_ = 0;
     uint64_t notBeforeMs_ = 0;
     std::vector<std::pair<int, int>> tones_;
+    bool endWritten_ = false;
+
+    void WriteEnd();
 };
 
-// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder.
+// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder; throws
+// std::runtime_error (German message) when a file cannot be written.
 void WriteShot(const std::filesystem::path& dir, const std::string& name);
+
+// The contents of NAME.txt and NAME.kit for the current canvas and kit log (UTF-8).
+std::string ShotText();
+std::string ShotKit();
 
 } // namespace display

@@ -62,4 +62,9 @@ void PresentIfChanged();
 void ResetKeys();
 bool AnyTrapPending();
 
+// The line editor's wait for one key: shows the canvas, sleeps through the device until a key
+// is in the buffer and takes it. Trapped keys are only recorded meanwhile (their pages open
+// after RETURN), so the device is asked for keys even while one of them is pending.
+std::string AwaitEditorKey();
+
 } // namespace display

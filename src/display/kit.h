@@ -31,9 +31,28 @@ struct KitLogEntry {
     std::string text;  // UTF-8
 };
 
+// Start-up: KitStart, then KitLoadFont for slots 31, 32, 34, 35. When KitStart returns false or
+// KitFontsAvailable() is false afterwards, start-up shows kKitFailureLines from row 1, column 1
+// of the plain text screen, waits for a key and ends.
+inline constexpr int kKitBufferBytes = 32768;  // the working buffer start-up asks for
+inline constexpr int kKitMinBufferBytes = 1024;
+inline constexpr int kKitMaxBufferBytes = 65000;
+inline constexpr const char* kKitFailureLines[2] = {
+    "LAUFZEITFEHLER: VEKTOGRAFX GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.",
+    "ÄNDERN SIE DEN WERT VON %VXG.MEMSPACE IN VXGRAPH.INC AUF MIND. 1024 BYTES.",
+};
+
 bool KitStart();  // false when the working buffer cannot be set up
+// Sets the kit up with a working buffer of BYTES; false (and no buffer) when BYTES lies outside
+// kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart uses kKitBufferBytes.
+bool KitStartWithBuffer(int bytes);
 bool KitBufferReady();
-void KitLoadFont(int slot, const KitFont* font);
+// Registers FONT under SLOT (30 to 255). False, and the slot stays empty, when the buffer is not
+// set up or the font data is unusable (no font, line height outside 1 to 64, not 256 glyphs, a
+// last code outside 32 to 255, a glyph whose rows are missing).
+bool KitLoadFont(int slot, const KitFont* font);
+// Whether the four start-up fonts 31, 32, 34 and 35 are loaded.
+bool KitFontsAvailable();
 // The pages' argument order: y first, then x.
 void KitText(int y, int x, int colour, int font, int spacing, std::string_view text);
 int KitTextWidth(int font, int spacing, std::string_view text);

@@ -4,6 +4,10 @@
 
 #include <array>
 
+#include "lessons/hints_1_3.h"
+#include "lessons/lesson1.h"
+#include "lessons/lesson2.h"
+#include "lessons/lesson3.h"
 #include "lessons/lesson4.h"
 #include "lessons/lesson5s.h"
 #include "lessons/lesson5v.h"
@@ -15,6 +19,9 @@ namespace shell {
 namespace {
 
 using namespace lessons;
+using schematics::DrawSchematic1;
+using schematics::DrawSchematic2;
+using schematics::DrawSchematic3;
 using schematics::DrawSchematic4;
 using schematics::DrawSchematic5s;
 using schematics::DrawSchematic5v;
@@ -23,6 +30,15 @@ using schematics::DrawSchematic5v;
 // id, title, title spacing, schematic, placement, own m/w key,
 //     explanation, sample, own values, dimensioning, hints, formulas
 const std::array kLessons = {
+    Lesson{"1", "Emitterschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic1,
+           Placement::Circuits1To5, &ExampleKey1,
+           ExplainPage1, SamplePage1, OwnValuesPage1, DimensionPage1, HintsPage1, FormulaPage1},
+    Lesson{"2", "Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung", 0, DrawSchematic2,
+           Placement::Circuits1To5, &ExampleKey2,
+           ExplainPage2, SamplePage2, OwnValuesPage2, DimensionPage2, HintsPage2, FormulaPage2},
+    Lesson{"3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, DrawSchematic3,
+           Placement::Circuits1To5, &ExampleKey3,
+           ExplainPage3, SamplePage3, OwnValuesPage3, DimensionPage3, HintsPage3, FormulaPage3},
     Lesson{"4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, DrawSchematic4,
            Placement::Circuits1To5, &ExampleKey4,
            ExplainPage4, SamplePage4, OwnValuesPage4, DimensionPage4, HintsPage4, FormulaPage4},

@@ -62,7 +62,7 @@ std::optional<float> ParseRgen(std::string_view text) {
     // number := digits [("." | ",") digits] [multiplier [digits]]; the digits after a
     // multiplier are the decimals of a printed resistor value ("2k2"), allowed only when the
     // number has no decimal separator of its own.
-    std::string number = "0";  // a leading zero makes ".5" and "2." plain decimals
+    std::string number = "0";  // a leading zero makes ".5" a plain decimal
     const size_t wholeDigits = TakeDigits(text, 0, number);
     size_t pos = wholeDigits;
     size_t decimals = 0;
@@ -74,8 +74,8 @@ std::optional<float> ParseRgen(std::string_view text) {
         decimals = TakeDigits(text, pos, number);
         pos += decimals;
     }
-    if (wholeDigits + decimals == 0) {
-        return std::nullopt;  // no digit at all
+    if (wholeDigits + decimals == 0 || (separator && decimals == 0)) {
+        return std::nullopt;  // no digit at all, or a separator with nothing after it
     }
     double factor = 1.0;
     if (pos < text.size()) {

@@ -1,7 +1,9 @@
 // Interpreters for the sheet tables and the own-values engine.
 #include "lessons/sheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "display/canvas.h"
 #include "display/cp437.h"
@@ -42,18 +44,50 @@ void PrintForm(std::span<const FormRow> rows, int col) {
     }
 }
 
-void WriteValue(int row, int col, const char* mask, double value) {
+namespace {
+
+int CellWidth(const std::string& text) { return static_cast<int>(display::ToCp437(text).size()); }
+
+// Prints a text at a cell, moved left as far as needed to end in the sheet's last column.
+void PrintInSheet(int row, int col, std::string text) {
+    // Trailing blanks that erase a template's unit are dropped where they would run past the edge.
+    while (col + CellWidth(text) - 1 > kSheetLastColumn && !text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    const int width = CellWidth(text);
+    if (col + width - 1 > kSheetLastColumn) {
+        col = std::max(1, kSheetLastColumn - width + 1);
+    }
     display::Locate(row, col);
-    display::PrintUsing(mask, value);
+    display::PrintText(text);
+    display::ServeEvents();
+}
+
+} // namespace
+
+void WriteValue(int row, int col, const char* mask, double value) {
+    std::string text = display::FormatUsing(mask, value);
+    if (col + CellWidth(text) - 1 > kSheetLastColumn) {
+        text = display::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+    }
+    PrintInSheet(row, col, text);
+}
+
+void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
+    if (x + display::KitTextWidth(1, 16, text) - 1 <= rightX) {
+        display::KitText(y, x, colour, 1, 16, text);
+    } else {
+        const int width = display::KitTextWidth(32, 0, text);
+        x = std::max(1, std::min(x, rightX - width + 1));
+        display::KitText(y + 4, x, colour, 32, 0, text);
+    }
     display::ServeEvents();
 }
 
 void PrintCells(std::span<const ResultCell> cells) {
     for (const ResultCell& cell : cells) {
         if (cell.text != nullptr) {
-            display::Locate(cell.row, cell.col);
-            display::PrintText(*cell.text);
-            display::ServeEvents();
+            PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
             display::Locate(cell.row, cell.col);
             display::PrintNumber(cell.value());
@@ -108,13 +142,22 @@ bool Undefined(float value) { return !std::isfinite(value); }
 
 void ReportUndefined(const char* sentence) {
     ClearPromptLine();
-    // The prompt line ends before the RETURN key box at x = 466.
-    constexpr int kPromptWidth = 455;
-    if (display::KitTextWidth(31, 1, sentence) <= kPromptWidth) {
+    // The sentence ends before the blinking prompt, which stands before the RETURN key box.
+    constexpr int kPromptX = 450;
+    constexpr int kSentenceWidth = kPromptX - 5 - 4;
+    if (display::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
         display::KitText(466, 5, PromptColour1, 31, 1, sentence);
     } else {
         display::KitText(469, 5, PromptColour1, 32, 0, sentence);
     }
+    BlinkForKey({.x = kPromptX,
+                 .y = 466,
+                 .font = 31,
+                 .spacing = 1,
+                 .questionColour = AccentColour,
+                 .invertedColour = AccentColour,
+                 .eraseColour = BgColour});
+    ClearPromptLine();
 }
 
 const char* const kUndefinedGeneral =

@@ -51,6 +51,19 @@ struct ResultCell {
 void PrintCells(std::span<const ResultCell> cells);
 void WriteValue(int row, int col, const char* mask, double value);
 
+// The sheet ends in column 52 (x 415); the schematic and the hint panel lie to its right. A
+// value whose text would run past it (an overflowing mask grows by its "%" and extra digits) is
+// shown by the overflow marker of its mask, moved left just as far as it must.
+inline constexpr int kSheetLastColumn = 52;
+// The right edge of the text area in pixels, for the kit texts of a sheet.
+inline constexpr int kSheetRightX = 417;
+
+// A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
+// text area (undefined or huge values make the formatters' texts longer) is set in the small
+// font 32 instead, and moved left if even that is too wide. rightX is the last pixel column the
+// text may use (a slot between two formulas ends earlier).
+void SheetText(int x, int y, int colour, const std::string& text, int rightX = kSheetRightX);
+
 // A result underline: x from-to at y; a double one also at y + 2.
 struct Underline {
     int x1, x2, y;
@@ -100,8 +113,10 @@ inline float Store(double value) {
 // stored value is such a result.
 bool Undefined(float value);
 
-// Prints one German sentence in the prompt line naming the values that make a result undefined.
-// A sentence too long for font 31 is set in the small font 32, as the pages' long prompts are.
+// Prints one German sentence in the prompt line naming the values that make a result undefined
+// and waits for a key with the blinking prompt at its end, so that the sentence is read before
+// the lesson frame puts the navigation bar into the same line. A sentence too long for font 31
+// is set in the small font 32, as the pages' long prompts are.
 void ReportUndefined(const char* sentence);
 
 // A cause of undefined results: when it holds, its sentence names it.

@@ -25,8 +25,15 @@ struct Lesson {
 std::span<const Lesson> Lessons();
 const Lesson* FindLesson(std::string_view id);
 
-// Runs the lesson and ends in the main menu. MenuChoice must hold the circuit number.
+// Runs the lesson and ends in the main menu. MenuChoice must hold the circuit number. A lesson
+// that is not in the table (not built yet) leaves for the main menu at once.
 [[noreturn]] void StartLesson(std::string_view id);
+// The frame's sixteen steps for one table row.
+[[noreturn]] void RunLesson(const Lesson& lesson);
+
+// The sentence the m/w wait shows when a key other than m or w would dimension the circuit
+// while no design values exist yet; the key is then asked again.
+extern const char* const kNoValuesSentence;
 
 // Shared steps of the frame, also used by lesson pages.
 void DrawFramePanels();

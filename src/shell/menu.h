@@ -1,6 +1,7 @@
 // The main menu: drawing, the blinking prompt, dispatch and the v/s choice.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -24,5 +25,8 @@ struct BlinkPrompt {
     double halfCycleSeconds = 0.2;
 };
 std::string BlinkForKey(const BlinkPrompt& prompt);
+
+// VersionLabel at the right end of a bottom bar: (555, 466), font 31, spacing 1, FgColour.
+void DrawVersionLabel();
 
 } // namespace shell

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release, into build/) and starts it; arguments
+# go to the program (for example ./run.sh --scale 2, or ./run.sh --help).
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+gs_install_packages
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGS_SANITIZE=OFF >/dev/null
+cmake --build build --target grundschaltungen -j "$(nproc)" >/dev/null
+exec build/grundschaltungen "$@"

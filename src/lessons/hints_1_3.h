@@ -1,0 +1,36 @@
+// The hint lines of circuits 1 to 3, in groups by design value. The hints pages print every
+// group; the value pages print each group before its value (the sample pages of circuits 1 and
+// 3 use exactly these lines, the other pages a few lines of their own).
+#pragma once
+
+#include <span>
+
+#include "lessons/sheet.h"
+
+namespace lessons {
+
+using HintGroup = std::span<const KitLine>;
+
+struct HintGroups1 {
+    HintGroup UB, Ic, B, UCE, UBE, rCE, rBE, fgu;
+};
+struct HintGroups2 {
+    HintGroup UB, Ic, B, UC0, UBE, rCE, rBE, fgu, q, RaRE, Rgen;
+};
+struct HintGroups3 {
+    HintGroup UB, Ic, B, UCE, UBE, rCE, rBE, fgu, q;
+};
+
+extern const HintGroups1 kHints1;
+extern const HintGroups2 kHints2;
+extern const HintGroups3 kHints3;
+
+// Hints and formula pages of circuits 1 to 3 (right and left arrow).
+void HintsPage1();
+void HintsPage2();
+void HintsPage3();
+void FormulaPage1();
+void FormulaPage2();
+void FormulaPage3();
+
+} // namespace lessons

@@ -1,0 +1,227 @@
+// The hints pages ("Auswahlkriterien:") and formula pages ("Formelzusammenstellung:") of
+// circuits 1 to 3, drawn into the panel below the schematic, and the hint tables the value
+// pages of these lessons print.
+#include <array>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/hints_1_3.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+using shell::HintColour;
+
+namespace {
+
+// clang-format off
+// Hint lines: {x, y, font, colour role, spacing, text}.
+constexpr KitLine kUB[] = {
+    {425, 227, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
+};
+constexpr KitLine kIc[] = {
+    {425, 240, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
+    {425, 250, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
+    {429, 260, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
+};
+
+// Circuit 1.
+constexpr KitLine kB1[] = {
+    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie :"},
+    {425, 282, 32, &HintColour, 0, "     A-Typen :  100 ... 200"},
+    {425, 292, 32, &HintColour, 0, "     B-Typen :  200 ... 350"},
+    {425, 302, 32, &HintColour, 0, "     C-Typen :  350 ... 750"},
+};
+constexpr KitLine kUCE1[] = {
+    {425, 314, 32, &HintColour, 0, "* UCE ≈ UB/2 =      V wählen für optimale"},
+    {427, 324, 32, &HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
+    {427, 334, 32, &HintColour, 0, "  oder andere UCE wählen."},
+};
+constexpr KitLine kUBE1[] = {
+    {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
+    {427, 356, 32, &HintColour, 0, "  Silizium-Transistoren wählen."},
+};
+constexpr KitLine kRCE1[] = {
+    {425, 368, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 378, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 388, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 398, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+};
+constexpr KitLine kRBE1[] = {
+    {425, 410, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 420, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 430, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+};
+constexpr KitLine kFgu1[] = {
+    {425, 442, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 452, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+};
+
+// Circuits 2 and 3 set their hints closer; the lines from B to rBE are common to both but for
+// the UBE line.
+constexpr KitLine kB23[] = {
+    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
+    {525, 282, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
+    {525, 292, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
+};
+constexpr KitLine kUC02[] = {
+    {425, 304, 32, &HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
+    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+};
+constexpr KitLine kUCE3[] = {
+    {425, 304, 32, &HintColour, 0, "* UCE ≈ UB/2 =        für optimale Aussteu-"},
+    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+};
+constexpr KitLine kUBE2[] = {
+    {425, 326, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Si-Trans. wählen"},
+};
+constexpr KitLine kUBE3[] = {
+    {425, 326, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
+};
+constexpr KitLine kRCE23[] = {
+    {425, 338, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 348, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 358, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 368, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+};
+constexpr KitLine kRBE23[] = {
+    {425, 380, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 390, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 400, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+};
+constexpr KitLine kFgu2[] = {
+    {425, 412, 32, &HintColour, 0, "* fgu z.B. 20Hz oder 300Hz beim Telefon"},
+};
+constexpr KitLine kQ2[] = {
+    {425, 423, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20, z.B. 10"},
+};
+constexpr KitLine kRaRE2[] = {
+    {425, 434, 32, &HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
+};
+constexpr KitLine kRgen2[] = {
+    {425, 445, 32, &HintColour, 0, "* Rgen => Funktionsgen. : 50Ω - Mikrofon :"},
+    {425, 455, 32, &HintColour, 0, "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
+};
+constexpr KitLine kFgu3[] = {
+    {425, 412, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 422, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+};
+constexpr KitLine kQ3[] = {
+    {425, 434, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20 , z.B. 10"},
+    {425, 444, 32, &HintColour, 0, "  Je größer q ist, desto kleiner werden Rq"},
+    {425, 454, 32, &HintColour, 0, "  und R1 und damit auch der reing."},
+};
+
+// Formula pages: text rows 15 to 28 at column 55, {row, text}.
+constexpr FormRow kFormulas1[] = {
+    {15, "                         "},
+    {16, "              rausg      "},
+    {17, "     vu = ß ∙ ─────      "},
+    {18, "              reing      "},
+    {19, "                         "},
+    {20, " vi=ic/ib=ß    vp=vu∙vi  "},
+    {21, "                         "},
+    {22, "    phi(ua/ue) =180°     "},
+    {23, "                         "},
+    {24, "                         "},
+    {25, "    reing = Rv ║ rBE     "},
+    {26, "                         "},
+    {27, "    rausg = Ra ║ rCE     "},
+    {28, "                         "},
+};
+constexpr FormRow kFormulas2[] = {
+    {15, "                         "},
+    {16, "              rausg      "},
+    {17, "     vu = ß ∙ ─────      "},
+    {18, "              reing      "},
+    {19, "                         "},
+    {20, " vi=ic/ib=ß    vp=vu∙vi  "},
+    {21, "                         "},
+    {22, "    phi(ua/ue) =180°     "},
+    {23, "                         "},
+    {24, "                         "},
+    {25, "    reing= Rq║R1║rBE     "},
+    {26, "                         "},
+    {27, "    rausg = Ra ║ rCE     "},
+    {28, "                         "},
+};
+constexpr FormRow kFormulas3[] = {
+    {15, "                         "},
+    {16, " vu'= vu mit Gegenkopplg."},
+    {17, "              rausg      "},
+    {18, "    vu' = ß ∙ ─────      "},
+    {19, "               rBE       "},
+    {20, "                         "},
+    {21, " vi=ic/ib=ß   vp=vu'∙vi  "},
+    {22, "                         "},
+    {23, "    phi(ua/ue) =180°     "},
+    {24, "                         "},
+    {25, "   reing =Rq║rBE║R1/vu'  "},
+    {26, "                         "},
+    {27, "    rausg ≈ Ra║rCE║R1    "},
+    {28, "                         "},
+};
+// clang-format on
+
+// The value UB/2 in the gap of the UCE (UC0) hint line.
+struct Gap {
+    int x, y;
+    const char* mask;
+};
+
+// A hints page: the panel with its label, the groups up to the UCE hint, UB/2 in its gap, the
+// remaining groups.
+void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
+                   std::span<const HintGroup> afterGap) {
+    SidePanel("Auswahlkriterien:", 541);
+    display::SetColour(shell::HintColour);
+    for (const HintGroup& group : beforeGap) {
+        DrawKitLines(group);
+    }
+    display::KitText(gap.y, gap.x, shell::HintColour, 32, 0,
+                     display::FormatUsing(gap.mask, static_cast<double>(shell::UB) / 2.0));
+    display::ServeEvents();
+    for (const HintGroup& group : afterGap) {
+        DrawKitLines(group);
+    }
+}
+
+void DrawFormulaPage(std::span<const FormRow> rows) {
+    SidePanel("Formelzusammenstellung:", 590);
+    display::SetColour(shell::AccentColour);
+    PrintForm(rows, 55);
+}
+
+} // namespace
+
+constinit const HintGroups1 kHints1{kUB, kIc, kB1, kUCE1, kUBE1, kRCE1, kRBE1, kFgu1};
+constinit const HintGroups2 kHints2{kUB,  kIc,    kB23, kUC02,  kUBE2, kRCE23,
+                                    kRBE23, kFgu2, kQ2, kRaRE2, kRgen2};
+constinit const HintGroups3 kHints3{kUB, kIc, kB23, kUCE3, kUBE3, kRCE23, kRBE23, kFgu3, kQ3};
+
+void HintsPage1() {
+    const HintGroup before[] = {kHints1.UB, kHints1.Ic, kHints1.B, kHints1.UCE};
+    const HintGroup after[] = {kHints1.UBE, kHints1.rCE, kHints1.rBE, kHints1.fgu};
+    DrawHintsPage(before, {505, 314, "##.#"}, after);
+}
+
+void HintsPage2() {
+    const HintGroup before[] = {kHints2.UB, kHints2.Ic, kHints2.B, kHints2.UC0};
+    const HintGroup after[] = {kHints2.UBE, kHints2.rCE, kHints2.rBE, kHints2.fgu,
+                               kHints2.q,   kHints2.RaRE, kHints2.Rgen};
+    DrawHintsPage(before, {505, 304, "##.#V"}, after);
+}
+
+void HintsPage3() {
+    const HintGroup before[] = {kHints3.UB, kHints3.Ic, kHints3.B, kHints3.UCE};
+    const HintGroup after[] = {kHints3.UBE, kHints3.rCE, kHints3.rBE, kHints3.fgu, kHints3.q};
+    DrawHintsPage(before, {505, 304, "##.#V"}, after);
+}
+
+void FormulaPage1() { DrawFormulaPage(kFormulas1); }
+void FormulaPage2() { DrawFormulaPage(kFormulas2); }
+void FormulaPage3() { DrawFormulaPage(kFormulas3); }
+
+} // namespace lessons

@@ -1,0 +1,14 @@
+// Lesson 1: the common-emitter stage whose base current is set by the series resistor Rv.
+#pragma once
+
+namespace lessons {
+
+void ExplainPage1();
+void SamplePage1();
+void OwnValuesPage1();
+void DimensionPage1();
+
+// The results of circuit 1 from the design values, in the order the sheet explains them.
+void ComputeLesson1();
+
+} // namespace lessons

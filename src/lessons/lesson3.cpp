@@ -1,0 +1,295 @@
+// Lesson 3: explanation and empty sheet, sample and own values, and the dimensioning of the
+// common-emitter stage with voltage feedback through R1. The sheet is text cells in rows 6 to
+// 29; the input resistance is shown by the resistance formatter.
+#include "lessons/lesson3.h"
+
+#include <string>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/hints_1_3.h"
+#include "lessons/sheet.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+using namespace shell;
+
+namespace {
+
+// The formatted input resistance followed by one blank (rows 23 and 26).
+std::string ReingText;
+
+// clang-format off
+// Explanation page: {x, y, font, colour role, spacing, text}.
+constexpr KitLine kExplain[] = {
+    {4, 18, 35, &FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
+    {4, 30, 35, &FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
+    {4, 42, 35, &FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
+    {4, 54, 35, &FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
+    {4, 66, 35, &FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
+};
+
+// Given values, rows 6 to 9 at column 2: {row, text}.
+constexpr FormRow kGiven[] = {
+    {6, "geg.:  UB =     V;  Ic =     mA ;   ß ≈ B ≈     ;  "},
+    {7, "      UCE =     V; UBE =     V  ; rCE =     kΩ ;   "},
+    {8, "      fgu =     Hz ; q =        ; rBE =     kΩ     "},
+    {9, "ges.: Ra, Rq, R1, reing, Ck, rausg, vu'            "},
+};
+constexpr std::span<const FormRow> kGivenRows{kGiven, 3};  // rows 6 to 8, the value fields
+
+// The solution, rows 10 to 29 at column 2: {row, text, line end}.
+constexpr FormRow kSolution[] = {
+    {10, "           UB - UCE          V -     V             "},
+    {11, "Lösg: Ra = ──────── = ──────────────────── =     kΩ"},
+    {12, "           Ic+Ib+Iq      mA +   µA +    µA         "},
+    {13, "          Ic       mA         │Iq = q∙ Ib =        "},
+    {14, "      Ib =─── =────── =    µA │   =  ∙    µA =   µA"},
+    {15, "           B                                       "},
+    {16, "         UBE     V       │   UCE-UBE      V        "},
+    {17, "      Rq=───=─────=    kΩ│R1=─────── =───── =    kΩ"},
+    {18, "         Iq     µA       │    Iq+Ib      µA        "},
+    {19, "      rausg ≈ Ra║rCE║R1 =    kΩ║    kΩ║   kΩ=    kΩ"},
+    {20, "      Spannungsverstärkung mit Gegenkopplung = vu':"},
+    {21, "      vu'= ß*rausg/rBE =    *    kΩ/   kΩ =        "},
+    {22, "      reing =Rq║rBE║R1/vu'≈    kΩ║   kΩ║   kΩ/    ="},
+    {23, "                                            =     Ω"},
+    {24, "               1               1       "},
+    {25, "      Ck =───────────── =──────────────── =      µF"},
+    {26, "          2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
+    {27, "      Gegenkopplungsfaktor k:                      ", false},
+    {28, "      re = rBE║Rq =    kΩ║    kΩ =     kΩ          ", false},
+    {29, "      k = re/(re+R1) =     kΩ/(    kΩ+    kΩ)=     ", false},
+};
+
+// Result underlines: {x from, x to, y, doubled}.
+constexpr Underline kUnderlines[] = {
+    {372, 415, 174},         // Ra, row 11
+    {191, 238, 222, false},  // Ib, row 14
+    {377, 415, 222, false},  // Iq, row 14
+    {162, 208, 270},         // Rq, row 17
+    {372, 415, 270},         // R1, row 17
+    {372, 415, 302},         // rausg, row 19
+    {356, 384, 334, false},  // vu', row 21
+    {372, 415, 366},         // reing, row 23
+    {372, 415, 399},         // Ck, row 25
+    {375, 415, 462, false},  // k, row 29
+};
+
+// Result cells: {row, col, mask (none: free format), value = global x mul / div, text}.
+const ResultCell kCells[] = {
+    {10, 27, "##.#",  {&UB}},
+    {10, 34, "##.#",  {&UCE}},
+    {11, 47, "##.#",  {&Ra, 1, 1000}},
+    {12, 24, "#.#",   {&Ic}},
+    {12, 32, "##",    {&Ib, 1e6}},
+    {12, 39, "###",   {&Iq, 1e6}},
+    {13, 18, "#.#",   {&Ic}},
+    {14, 25, "##.#",  {&Ib, 1e6}},
+    {15, 17, nullptr, {&B}},
+    {14, 37, "##",    {&q}},
+    {14, 40, "##.#",  {&Ib, 1e6}},
+    {14, 48, "###",   {&Iq, 1e6}},
+    {16, 15, "#.##",  {&UBE}},
+    {17, 21, "##.#",  {&Rq, 1, 1000}},
+    {18, 15, "###",   {&Iq, 1e6}},
+    {16, 39, "##.##", {&UCEminusUBE}},
+    {17, 47, "####",  {&R1, 1, 1000}},
+    {18, 40, "###",   {&IbPlusIq, 1e6}},
+    {19, 27, "##.#",  {&Ra, 1, 1000}},
+    {19, 34, "##.#",  {&rCE}},
+    {19, 41, "###",   {&R1, 1, 1000}},
+    {19, 47, "##.#",  {&rausg, 1, 1000}},
+    {21, 27, "###",   {&B}},
+    {21, 31, "##.#",  {&rausg, 1, 1000}},
+    {21, 38, "#.#",   {&rBE}},
+    {21, 45, "####",  {&vu}},
+    {22, 29, "##.#",  {&Rq, 1, 1000}},
+    {22, 36, "#.#",   {&rBE}},
+    {22, 42, "###",   {&R1, 1, 1000}},
+    {22, 48, "###",   {&vu}},
+    {23, 48, nullptr, {}, &ReingText},
+    {25, 46, "##.##", {&Ck, 1e6}},
+    {26, 31, "###",   {&fgu}},
+    {26, 38, nullptr, {}, &ReingText},
+    {28, 22, "#.#",   {&rBE}},
+    {28, 28, "##.#",  {&Rq, 1, 1000}},
+    {28, 37, "##.#",  {&RE, 1, 1000}},
+    {29, 25, "##.#",  {&RE, 1, 1000}},
+    {29, 33, "##.#",  {&RE, 1, 1000}},
+    {29, 40, "####",  {&R1, 1, 1000}},
+    {29, 48, "#.###", {&k}},
+};
+
+// Own-values hints that differ from the hints page.
+constexpr KitLine kOwnUCE[] = {
+    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+};
+constexpr KitLine kOwnFgu[] = {
+    {425, 412, 32, &HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
+    {425, 422, 32, &HintColour, 0, "          300Hz beim Telefonband"},
+};
+constexpr KitLine kOwnQ[] = {
+    {425, 434, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+};
+
+// What makes a result of this sheet undefined, in the order they are looked for.
+constexpr UndefinedCause kCauses[] = {
+    {+[] { return Ic == 0 || B == 0 || q == 0 || rCE == 0 || rBE == 0 || fgu == 0; },
+     "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
+    {+[] { return UCE == UBE; },
+     "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."},
+};
+constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1DivVu,
+                                     &RE, &reing, &Ck, &k};
+// clang-format on
+
+float HalfUB() { return Store(static_cast<double>(UB) / 2.0); }
+
+void UBLabel() {
+    UBLabelText = display::FormatUsing("##.#V", UB);
+    ShowUBLabel();
+}
+
+void SampleUCEText() {
+    UCEText = display::FormatUsing("##.#V", UCE);
+    display::KitText(304, 505, HintColour, 32, 0, UCEText);
+}
+
+void OwnUCEHint() {
+    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
+    display::KitText(304, 425, HintColour, 32, 0,
+                     "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
+    DrawKitLines(kOwnUCE);
+    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+}
+
+void OwnUCEChosen() {
+    UCEText = display::FormatUsing("##.#V", UCE);
+    ClearPromptLine();
+}
+
+void OwnFguPrompt() {
+    Prompt(5, 469, 32, 0, "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
+}
+
+void OwnQPrompt() {
+    Prompt(5, 469, 32, 0,
+           "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+    DrawKitLines(kOwnQ);
+}
+
+// Step 1 of both value pages; only the prompt differs.
+void ValuePageStart(int font, const char* prompt) {
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::Line(1, 464, 638, 464, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kGivenRows);
+    display::Line(53, 80, 53, 463, FgColour);
+    ClearPromptLine();
+    display::KitText(466, 5, AccentColour, font, 1, prompt);
+    display::SetColour(HintColour);
+    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
+                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
+                       BgColour);
+    display::ServeEvents();
+}
+
+void OwnValuesStart() { ValuePageStart(31, "Wählen Sie nun die Werte UB bis q !"); }
+
+} // namespace
+
+void ExplainPage3() {
+    DrawKitLines(kExplain);
+    display::Line(0, 16, 418, 16, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kGiven);
+    display::Line(51, 80, 51, 463, FgColour);
+    PrintForm(kSolution);
+    display::Line(51, 80, 51, 463, FgColour);
+    DrawUnderlines(kUnderlines, FgColour);
+}
+
+void SamplePage3() {
+    // clang-format off
+    // {value, sample, hints, row, col, mask, before, after, compute}
+    const SampleValue values[] = {
+        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, UBLabel},
+        {&Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
+        {&B,   300,   kHints3.B,   6, 45, " ###"},
+        {&UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
+        {&UBE, 0.63f, kHints3.UBE, 7, 26, " #.##"},
+        {&rCE, 19,    kHints3.rCE, 7, 41, " ##.#"},
+        {&rBE, 3.5f,  kHints3.rBE, 8, 41, " ##.#"},
+        {&fgu, 300,   kHints3.fgu, 8, 14, "####"},
+        {&q,   10,    kHints3.q,   8, 26, " ##"},
+    };
+    // clang-format on
+    ValuePageStart(35, "Wählen Sie die Werte UB bis q !");
+    RunSampleValues(values);
+}
+
+void OwnValuesPage3() {
+    // clang-format off
+    // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
+    const ValueField fields[] = {
+        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, UBLabel},
+        {&Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
+        {&B,   kHints3.B,   6, 45, 6, 45, " ###"},
+        {&UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
+        {&UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
+        {&rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
+        {&rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
+        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
+        {&q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
+    };
+    // clang-format on
+    RunOwnValues(OwnValuesStart, fields);
+    ClearPromptLine();
+}
+
+void ComputeLesson3() {
+    const double pi = PI;
+    IcA = Store(Ic / 1000.0);
+    rCEOhm = Store(1000.0 * rCE);
+    rBEOhm = Store(1000.0 * rBE);
+    URa = Store(static_cast<double>(UB) - UCE);
+    Ib = Store(static_cast<double>(IcA) / B);
+    Iq = Store(static_cast<double>(Ib) * q);
+    Ra = Store(URa / (static_cast<double>(Iq) + IcA + Ib));
+    Rq = Store(static_cast<double>(UBE) / Iq);
+    R1 = Store((static_cast<double>(UCE) - UBE) / (static_cast<double>(Ib) + Iq));
+    rausg = Store(1.0 / (1.0 / Ra + 1.0 / rCEOhm + 1.0 / R1));
+    vu = Store(static_cast<double>(rausg) * B / rBEOhm);
+    R1DivVu = Store(static_cast<double>(R1) / vu);
+    RE = Store(1.0 / (1.0 / Rq + 1.0 / rBEOhm));
+    reing = Store(1.0 / (1.0 / R1DivVu + 1.0 / RE));
+    Ck = Store(1.0 / (2.0 * pi * fgu * reing));
+    k = Store(static_cast<double>(RE) / (static_cast<double>(R1) + RE));
+    UC0 = UCE;
+    UB0 = UBE;
+    UCEminusUBE = Store(static_cast<double>(UCE) - UBE);
+    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+}
+
+void DimensionPage3() {
+    display::FilledBox(272, 66, 417, 79, BgColour);
+    display::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    ComputeLesson3();
+    ReingText = ResistanceText(reing) + " ";
+    display::ServeEvents();
+    PrintCells(kCells);
+    display::SetColour(FgColour);
+    display::KitText(356, 55, AccentColour, 32, 0,
+                     "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
+    DrawUnderlines(kUnderlines, FgColour);
+    ClearPromptLine();
+    ReportUndefinedResults(kResults, kCauses);
+}
+
+} // namespace lessons

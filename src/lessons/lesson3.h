@@ -1,0 +1,18 @@
+// Lesson 3: the common-emitter stage with d.c. voltage feedback from the collector to the base
+// through R1 and the resistor Rq from base to ground.
+#pragma once
+
+namespace lessons {
+
+void ExplainPage3();
+void SamplePage3();
+void OwnValuesPage3();
+void DimensionPage3();
+
+// The results of circuit 3; rBE parallel Rq goes into the shared RE.
+void ComputeLesson3();
+
+// Quantities of this sheet only: R1/vu', the feedback factor k, and the two sums it prints.
+inline float R1DivVu = 0, k = 0, UCEminusUBE = 0, IbPlusIq = 0;
+
+} // namespace lessons

@@ -1,0 +1,203 @@
+// The program: reads the options, opens the device (a window, or the headless key-script runner),
+// starts up and runs the main loop until the program ends.
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/device.h"
+#include "display/headless_device.h"
+#include "display/sdl_device.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+
+namespace {
+
+#ifndef GS_VERSION
+#define GS_VERSION "1.0.0"
+#endif
+
+constexpr int kExitBadOptions = 2;
+constexpr int kExitNoDisplay = 1;
+
+constexpr char kHelp[] =
+    "Aufruf: grundschaltungen [Optionen]\n"
+    "Lernprogramm zu den Grundschaltungen des bipolaren Transistors.\n"
+    "\n"
+    "  --scale N        Bild um den ganzzahligen Faktor N vergrößern (1 bis 4);\n"
+    "                   ohne Angabe der größte Faktor bis 3, der auf den Bildschirm passt\n"
+    "  --fullscreen     im Vollbild starten (Alt+RETURN schaltet jederzeit um)\n"
+    "  --headless       ohne Fenster und Ton, mit virtueller Uhr und Tastenfolge\n"
+    "  --keys FOLGE     Tastenfolge für --headless: jedes Zeichen ist seine Taste, dazu\n"
+    "                   {RET} {ESC} {BS} {UP} {DOWN} {LEFT} {RIGHT} {F1} ... {F12},\n"
+    "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern)\n"
+    "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
+    "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
+    "  --help           diese Hilfe zeigen\n"
+    "  --version        die Programmversion zeigen\n";
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    int scale = 0;
+    std::optional<std::string> keys;
+    std::optional<std::string> outDir;
+};
+
+[[noreturn]] void BadOption(const std::string& what) { throw std::invalid_argument(what); }
+
+// Parses the command line; throws std::invalid_argument with a German message.
+Options ParseOptions(const std::vector<std::string_view>& args) {
+    Options options;
+    bool scaleGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
+            inlineValue = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
+        const auto value = [&]() -> std::string_view {
+            if (inlineValue) {
+                return *inlineValue;
+            }
+            if (i + 1 >= args.size()) {
+                BadOption("Die Option " + std::string(arg) + " braucht einen Wert.");
+            }
+            return args[++i];
+        };
+        const auto flag = [&](bool& target) {
+            if (inlineValue) {
+                BadOption("Die Option " + std::string(arg) + " nimmt keinen Wert.");
+            }
+            target = true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            flag(options.help);
+        } else if (arg == "--version") {
+            flag(options.version);
+        } else if (arg == "--headless") {
+            flag(options.headless);
+        } else if (arg == "--fullscreen") {
+            flag(options.fullscreen);
+        } else if (arg == "--scale") {
+            const std::string_view text = value();
+            int scale = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+            if (scaleGiven || error != std::errc{} || end != text.data() + text.size() ||
+                scale < 1 || scale > 4) {
+                BadOption("--scale braucht genau einmal eine ganze Zahl von 1 bis 4.");
+            }
+            scaleGiven = true;
+            options.scale = scale;
+        } else if (arg == "--keys") {
+            if (options.keys) {
+                BadOption("Die Option --keys ist doppelt angegeben.");
+            }
+            options.keys = std::string(value());
+        } else if (arg == "--out") {
+            if (options.outDir) {
+                BadOption("Die Option --out ist doppelt angegeben.");
+            }
+            options.outDir = std::string(value());
+            if (options.outDir->empty()) {
+                BadOption("--out braucht einen Ordnernamen.");
+            }
+        } else {
+            BadOption("Unbekannte Angabe \"" + std::string(args[i]) +
+                      "\" (Hilfe mit --help).");
+        }
+    }
+    if (options.help || options.version) {
+        return options;
+    }
+    if (options.headless) {
+        if (!options.keys || !options.outDir) {
+            BadOption("--headless braucht --keys FOLGE und --out ORDNER.");
+        }
+        if (scaleGiven || options.fullscreen) {
+            BadOption("--scale und --fullscreen gelten nur für das Programmfenster, nicht für "
+                      "--headless.");
+        }
+    } else if (options.keys || options.outDir) {
+        BadOption("--keys und --out gelten nur zusammen mit --headless.");
+    }
+    return options;
+}
+
+// Start-up and the main loop; the program's end unwinds to here as shell::ProgramEnd, the
+// one place where it is caught.
+int RunProgram() {
+    try {
+        if (!shell::InitProgram()) {
+            return 1;  // the kit could not start; its message has been shown
+        }
+        shell::RunMainLoop();
+    } catch (const shell::ProgramEnd& end) {
+        return end.status;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    Options options;
+    std::unique_ptr<display::Device> device;
+    try {
+        options = ParseOptions(args);
+        if (options.help) {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (options.version) {
+            std::cout << "Transistor-Grundschaltungen " GS_VERSION "\n";
+            return 0;
+        }
+        if (options.headless) {
+            std::vector<display::ScriptStep> script = display::ParseKeyScript(*options.keys);
+            const std::filesystem::path outDir(*options.outDir);
+            std::error_code error;
+            std::filesystem::create_directories(outDir, error);
+            if (!std::filesystem::is_directory(outDir)) {
+                BadOption("Der Ausgabeordner " + outDir.string() + " kann nicht angelegt werden.");
+            }
+            device = std::make_unique<display::HeadlessDevice>(std::move(script), outDir);
+        }
+    } catch (const std::invalid_argument& bad) {
+        std::cerr << "grundschaltungen: " << bad.what() << '\n';
+        return kExitBadOptions;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "grundschaltungen: " << failure.what() << '\n';
+        return kExitNoDisplay;
+    }
+
+    if (!device) {
+        try {
+            device = display::CreateSdlDevice({options.scale, options.fullscreen});
+        } catch (const std::runtime_error& noDisplay) {
+            std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
+            return kExitNoDisplay;
+        }
+    }
+
+    display::SetDevice(device.get());
+    int status = 0;
+    try {
+        status = RunProgram();
+        device->Finish();
+    } catch (const std::runtime_error& failure) {
+        // A shot or the tone log that cannot be written.
+        std::cerr << "grundschaltungen: " << failure.what() << '\n';
+        status = 1;
+    }
+    display::SetDevice(nullptr);
+    return status;
+}

@@ -1,0 +1,176 @@
+// The step runner: draws one circuit's step table at the origin its caller set.
+#include <cmath>
+#include <string>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/draw.h"
+#include "display/kit.h"
+#include "schematics/schematics.h"
+#include "schematics/steps.h"
+#include "shell/state.h"
+
+namespace schematics {
+
+namespace {
+
+// The NPN symbol, drawn from its centre after the circle: base bar with a 20-pixel base lead to
+// the left; collector and emitter leads; the emitter arrow as four strokes fanning out from the
+// emitter end and its back edge.
+constexpr const char* kTransistorStrings[] = {
+    "BL3U8L1D16L1U16BD16R2U8NL20",
+    "BU2E10U10BD44U10NH10",
+    "TA121NR8TA149NR8TA127NR8TA143NR8TA135R8NU3ND3L1NU2ND2TA0",
+};
+
+// The string that fills a junction dot from its centre.
+constexpr const char* kDotFill = "U1L1D2R2U2";
+
+// A placement value (row or column of the text grid) as a whole number.
+int Cell(double value) { return display::RoundCoord(value); }
+
+struct Placement {
+    double x, y;       // pixel origin
+    double labelRow;   // LabelRow
+    double labelCol;   // LabelCol, or 0 where cell columns are absolute
+};
+
+Placement PlacementOf(Frame frame) {
+    if (frame == Frame::Pen) {
+        return {shell::PenX, shell::PenY, shell::LabelRow, 0.0};
+    }
+    return {shell::OriginX, shell::OriginY, shell::LabelRow, shell::LabelCol};
+}
+
+void KitAt(const Placement& at, const Step& step) {
+    display::KitText(display::RoundCoord(at.y + step.b), display::RoundCoord(at.x + step.a),
+                     *step.role, step.font, step.spacing, step.text);
+}
+
+void RunStep(const Schematic& schematic, const Placement& at, const Step& step) {
+    using display::Line;
+    const double x1 = at.x + step.a, y1 = at.y + step.b;
+    const double x2 = at.x + step.c, y2 = at.y + step.d;
+    switch (step.kind) {
+    case StepKind::Colour:
+        display::SetColour(*step.role);
+        break;
+    case StepKind::Terminal:
+        display::Circle(x1, y1, 3);
+        break;
+    case StepKind::Dot:
+        display::Circle(x1, y1, 2);
+        display::RunDrawString(kDotFill);
+        break;
+    case StepKind::Pen:
+        display::Circle(x1, y1, 0);
+        break;
+    case StepKind::Transistor:
+        display::Circle(x1, y1, 14);
+        for (const char* commands : kTransistorStrings) {
+            display::RunDrawString(commands);
+        }
+        break;
+    case StepKind::DrawColour:
+        display::RunDrawString("C" + std::to_string(*step.role));
+        break;
+    case StepKind::Draw:
+        display::RunDrawString(step.text);
+        break;
+    case StepKind::Arrow: {
+        // Tip at (a, b), tail at (a, c); the two barbs rise 6 pixels from the tip.
+        const double tailY = at.y + step.c;
+        Line(x1, y1, x1, tailY);
+        Line(x1, y1, x1 - 2, y1 - 6);
+        Line(x1, y1, x1 + 2, y1 - 6);
+        break;
+    }
+    case StepKind::BentArrow: {
+        // Points right at (a, b); the shaft runs back c pixels, then up d pixels.
+        const double back = step.c, up = step.d;
+        Line(x1, y1, x1 - 6, y1 - 2);
+        Line(x1 - 6, y1 + 2, x1, y1);
+        Line(x1, y1, x1 - back, y1);
+        Line(x1 - back, y1, x1 - back, y1 - up);
+        break;
+    }
+    case StepKind::CellText:
+        display::Locate(Cell(at.labelRow + step.a), Cell(at.labelCol + step.b));
+        display::PrintText(step.text);
+        display::NewLine();
+        break;
+    case StepKind::Text:
+        KitAt(at, step);
+        break;
+    case StepKind::TextIfChoice:
+        if (shell::MenuChoice == static_cast<float>(step.c)) {
+            KitAt(at, step);
+        }
+        break;
+    case StepKind::TextIfOverviewOrSix:
+        if (shell::MenuKey == "u" || shell::MenuKey == "6") {
+            KitAt(at, step);
+        }
+        break;
+    case StepKind::Line:
+        Line(x1, y1, x2, y2);
+        break;
+    case StepKind::DottedLine:
+        Line(x1, y1, x2, y2, display::kCurrentColour, display::kDotted);
+        break;
+    case StepKind::LineIn:
+        Line(x1, y1, x2, y2, *step.role);
+        break;
+    case StepKind::Circle:
+        display::Circle(x1, y1, step.c);
+        break;
+    case StepKind::Box:
+        display::Box(x1, y1, x2, y2);
+        break;
+    case StepKind::Sketch:
+        RunSketch(schematic.sketch, schematic.sketch.absoluteX ? 0.0 : at.x, at.y);
+        break;
+    }
+}
+
+} // namespace
+
+int RunSketch(const SketchSpec& sketch, double originX, double originY) {
+    // t is a single-precision variable that grows by 0.2 after each pass; the repeated float
+    // additions end a little below 18, so the loop makes 91 passes and plots both ends of the
+    // period.
+    int passes = 0;
+    for (float t = 0.0f; t <= 18.0f; t += 0.2f) {
+        const double phase = static_cast<double>(shell::PI) * 8.0 / 72.0 * t;
+        const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
+        for (int i = 0; i < sketch.traceCount; ++i) {
+            const SketchTrace& trace = sketch.traces[i];
+            display::SetPixel(originX + trace.x + t,
+                              originY + trace.y + trace.sign * static_cast<double>(s) / trace.divisor,
+                              *trace.role);
+        }
+        ++passes;
+    }
+    return passes;
+}
+
+void RunSchematic(const Schematic& schematic) {
+    const Placement at = PlacementOf(schematic.frame);
+    for (const Step& step : schematic.steps) {
+        RunStep(schematic, at, step);
+    }
+    // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
+    // to the current colour.
+    display::SetColour(shell::FgColour);
+}
+
+void DrawSchematic1() { RunSchematic(kSchematic1); }
+void DrawSchematic2() { RunSchematic(kSchematic2); }
+void DrawSchematic3() { RunSchematic(kSchematic3); }
+void DrawSchematic4() { RunSchematic(kSchematic4); }
+void DrawSchematic5v() { RunSchematic(kSchematic5v); }
+void DrawSchematic5s() { RunSchematic(kSchematic5s); }
+void DrawSchematic6v() { RunSchematic(kSchematic6v); }
+void DrawSchematic6s() { RunSchematic(kSchematic6s); }
+
+} // namespace schematics

@@ -1,0 +1,211 @@
+// The oscillogram: input voltage ue and output voltage ua of the current circuit at maximum
+// drive, two and a half periods of each over their quiescent levels, on a dotted grid of one or
+// two volts per division between 0 V and UB. It is the page of the up arrow during a lesson and
+// is drawn by the dimensioning page of circuit 4, which then reads OscYOut and OscYIn.
+#include <span>
+#include <cmath>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "lessons/sheet.h"
+#include "shell/state.h"
+#include "views/signal_panel.h"
+#include "views/views.h"
+
+namespace views {
+
+namespace {
+
+using lessons::Store;
+using namespace shell;
+
+// The input trace is magnified so that it stays visible beside the large output; circuits 4
+// and 5 have gains near 1 or below and show it as it is.
+float InputMagnification(int circuit) {
+    if (circuit == 4 || circuit == 5) {
+        return 1;
+    }
+    if (vu >= 500) {
+        return 40;
+    }
+    if (vu >= 200) {
+        return 20;
+    }
+    if (vu >= 100) {
+        return 10;
+    }
+    return 5;
+}
+
+// Where a level label goes: its text row is the output row or the input row plus an offset.
+enum class Level { Output, Input };
+enum class Column { Label, Output, Values };  // columns 54, 53, and 53 or 54 (see below)
+
+struct LevelCell {
+    Level level;
+    int rowOffset;
+    Column column;
+    const char* label;     // a label, or nullptr for a value
+    const float* value;
+};
+
+// clang-format off
+// Level labels by circuit: {level, row offset, column, label text, value}.
+constexpr LevelCell kLevels1[] = {
+    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Input,  0, Column::Label,  "UBE", nullptr},
+    {Level::Input,  1, Column::Values, nullptr, &UB0},
+};
+constexpr LevelCell kLevels2[] = {
+    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Input,  0, Column::Label,  "UB0", nullptr},
+    {Level::Input,  1, Column::Values, nullptr, &UB0},
+};
+constexpr LevelCell kLevels4[] = {
+    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Input,  0, Column::Label,  "URE", nullptr},
+    {Level::Input,  1, Column::Values, nullptr, &URE},
+};
+// The common-collector stage: its output level is the emitter, labelled URE below the line.
+constexpr LevelCell kLevels5[] = {
+    {Level::Input,  0, Column::Label,  "UB0", nullptr},
+    {Level::Output, 3, Column::Label,  "URE", nullptr},
+    {Level::Input,  1, Column::Values, nullptr, &UB0},
+    {Level::Output, 2, Column::Values, nullptr, &URE},
+};
+constexpr LevelCell kLevels6[] = {
+    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Input,  0, Column::Label,  "URE", nullptr},
+    {Level::Input,  1, Column::Values, nullptr, &URE},
+};
+// clang-format on
+
+// Circuit 3 labels like circuit 1; a view opened without a lesson number (0, or 7 to 9 after
+// the main menu) does too.
+std::span<const LevelCell> LevelCells(int circuit) {
+    switch (circuit) {
+    case 2:
+        return kLevels2;
+    case 4:
+        return kLevels4;
+    case 5:
+        return kLevels5;
+    case 6:
+        return kLevels6;
+    default:
+        return kLevels1;
+    }
+}
+
+void DrawLevelLabels(int circuit) {
+    const int outputRow = panel::TextRow(OscYOut);
+    const int inputRow = panel::TextRow(OscYIn);
+    // Two-digit values need column 53 when every level has two digits.
+    const int valueCol = (UC0 >= 10 && UB0 >= 10 && URE >= 10) ? 53 : 54;
+    for (const LevelCell& cell : LevelCells(circuit)) {
+        const int row = (cell.level == Level::Output ? outputRow : inputRow) + cell.rowOffset;
+        const int col = cell.column == Column::Label    ? 54
+                        : cell.column == Column::Output ? 53
+                                                        : valueCol;
+        if (cell.label != nullptr) {
+            panel::CellText(row, col, cell.label);
+        } else {
+            panel::CellValue(row, col, col == 54 ? "#.#" : "##.#", *cell.value);
+        }
+    }
+}
+
+} // namespace
+
+void Oscillogram() {
+    const int circuit = panel::Circuit();
+    const panel::Scale scale = panel::ComputeScale(true, false);
+
+    panel::DrawHead("Oszillogramme:");
+    display::Line(420, 464, 638, 464, FgColour);
+    display::Line(0, 479, 639, 479, FgColour);
+    display::Line(639, 200, 639, 479, FgColour);
+    panel::DrawPlotFrame();
+    panel::DrawHorizontalGrid(scale.gridStep);
+    for (int x = 468; x <= 630; x += 18) {
+        display::Line(x, panel::kPlotTop, x, panel::kPlotBottom, display::kCurrentColour,
+                      display::kDotted);
+    }
+    display::ServeEvents();
+
+    // Quiescent lines of output and input.
+    const double voltScale = scale.voltScale;
+    OscYOut = Store(panel::kPlotBottom - voltScale * UC0);
+    panel::Line(450, OscYOut, 629, OscYOut, TitleColour);
+    OscYIn = Store(panel::kPlotBottom - voltScale * (circuit == 4 ? URE : UB0));
+    panel::Line(450, OscYIn, 629, OscYIn, TitleColour);
+    display::ServeEvents();
+
+    // Traces: a period of 72 pixels, t stepped by 0.2 in single precision. The output of
+    // circuits 1 to 4 is inverted, that of circuits 5 and 6 in phase with the input.
+    const float amplitude = Store(static_cast<double>(scale.swingDivisions) * scale.gridStep);
+    const float magnification = InputMagnification(circuit);
+    const bool inPhase = circuit == 5 || circuit == 6;
+    const double radiansPerPixel = 2.0 * static_cast<double>(PI) / 72.0;
+    float previousS = 0;
+    for (float t = 1; t <= 180; t += 0.2f) {
+        const float s = Store(-static_cast<double>(amplitude) * std::sin(radiansPerPixel * t));
+        const float x = Store(450.0 + t);
+        const float y1 = Store(inPhase ? static_cast<double>(OscYOut) + s
+                                       : static_cast<double>(OscYOut) - s);
+        const float y2 = Store(y1 + std::fabs(static_cast<double>(s) - previousS) / 2.0);
+        const float y3 = Store(OscYIn + static_cast<double>(s) / vu * magnification);
+        panel::Pixel(x, y2, PromptColour2);
+        panel::Pixel(x, y1, PromptColour2);
+        panel::Pixel(x, y3, InputWaveColour);
+        previousS = s;
+        display::ServeEvents();
+    }
+
+    // Scale labels and the levels.
+    display::SetColour(TitleColour);
+    panel::CellText(28, 55, "0V");
+    panel::CellValue(16, 54, "UB=##.#V", UB);
+    DrawLevelLabels(circuit);
+
+    // Peak-to-peak values; ue in millivolts while below 10 V (circuit 5 always in volts, the
+    // five characters then cover the "m").
+    display::SetColour(PromptColour2);
+    panel::CellText(16, 64, "max. ua=     Vss");
+    panel::CellValue(16, 72, "##.##", 2.0 * scale.swing);
+    display::SetColour(InputWaveColour);
+    panel::CellText(28, 62, "max. ue =     mVss");
+    const float ue = Store(2.0 * scale.swing / vu);
+    if (circuit != 5 && ue < 10) {
+        panel::CellValue(28, 72, "####", static_cast<double>(ue) * 1000.0);
+    } else {
+        panel::CellValue(28, 72, "##.##", ue);
+    }
+    panel::CellText(29, 62, "(ue-Anzeige *", false);
+    display::PrintNumber(magnification);
+    display::PrintText(")");
+    if (circuit == 4) {
+        display::SetColour(AccentColour);
+        panel::CellText(29, 62, "──>  uE = ue      ", false);
+    }
+
+    // A cell in column 53 repaints the frame lines at x = 418 and 420 beside the plot.
+    display::SetColour(FgColour);
+    if (UC0 < 10) {
+        display::Line(418, 256, 418, 430, FgColour);
+        display::Line(420, 256, 420, 430, FgColour);
+    }
+    display::ServeEvents();
+
+    if (circuit == 4) {
+        LevelArrows();
+    }
+}
+
+} // namespace views

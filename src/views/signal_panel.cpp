@@ -1,0 +1,132 @@
+// Scale, panel head, grid and the guarded drawing helpers of the two signal views.
+#include "views/signal_panel.h"
+
+#include <cmath>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/sheet.h"
+#include "shell/state.h"
+
+namespace views::panel {
+
+using lessons::Store;
+using namespace shell;
+
+int Circuit() {
+    for (int circuit = 1; circuit <= 6; ++circuit) {
+        if (MenuChoice == static_cast<float>(circuit)) {
+            return circuit;
+        }
+    }
+    return 0;
+}
+
+Scale ComputeScale(bool circuit4Swing, bool halveFrom20V) {
+    Scale scale;
+    const double ub = UB;
+    scale.voltScale = Store(kPlotHeight / ub);
+    scale.gridStep = Store(ub <= 20 ? kPlotHeight / ub : 2 * kPlotHeight / ub);
+    if (circuit4Swing && Circuit() == 4) {
+        scale.swing = Store(ub / (1.0 + static_cast<double>(vu)) * static_cast<double>(vu) / 2.0);
+    } else {
+        scale.swing = URa <= UC0 ? URa : UC0;
+    }
+    const bool twoVoltDivisions = halveFrom20V ? ub >= 20 : ub > 20;
+    scale.swingDivisions =
+        twoVoltDivisions ? Store(static_cast<double>(scale.swing) / 2.0) : scale.swing;
+    return scale;
+}
+
+bool Inside(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return false;
+    }
+    const int px = display::RoundCoord(x);
+    const int py = display::RoundCoord(y);
+    return px >= kLeft && px <= kRight && py >= kTop && py <= kBottom;
+}
+
+void Pixel(double x, double y, int colour) {
+    if (Inside(x, y)) {
+        display::SetPixel(x, y, colour);
+    }
+}
+
+void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
+    if (Inside(x1, y1) && Inside(x2, y2)) {
+        display::Line(x1, y1, x2, y2, colour, style);
+    }
+}
+
+void DrawHead(const char* title) {
+    display::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
+    display::SetColour(FgColour);
+    display::KitText(210, 424, FgColour, 31, 1, title);
+    display::Box(420, 207, 523, 223, FgColour);
+    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    display::ServeEvents();
+}
+
+void DrawPlotFrame() {
+    display::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
+    display::Paint(470, 260, BgColour, FgColour);
+    display::ServeEvents();
+}
+
+void DrawHorizontalGrid(float gridStep) {
+    // One line per division up to UB. The bound allows for the single-precision grid step, so
+    // that 30 V (11.6 pixels) gets its fifteen lines although 174 / 11.6000004 is a hair below
+    // 15; the cap keeps absurd supply voltages from drawing forever.
+    constexpr double kBoundSlack = 1e-4;
+    constexpr int kMaxLines = 1000;
+    const double bound = kPlotHeight / static_cast<double>(gridStep) + kBoundSlack;
+    float y = Store(kPlotBottom - static_cast<double>(gridStep));
+    for (int k = 1; std::isfinite(bound) && k <= bound && k <= kMaxLines; ++k) {
+        Line(kPlotLeft, y, kPlotRight, y, FgColour, display::kDotted);
+        y = Store(static_cast<double>(y) - static_cast<double>(gridStep));
+    }
+    display::ServeEvents();
+}
+
+int TextRow(double y) {
+    const double row = std::floor(y / 480.0 * 30.0);
+    if (!std::isfinite(row) || row < -1000.0 || row > 1000.0) {
+        return 0;
+    }
+    return static_cast<int>(row);
+}
+
+namespace {
+
+bool RowInPanel(int row) { return row >= kFirstRow && row <= kLastRow; }
+
+} // namespace
+
+void CellText(int row, int col, const char* text, bool lineEnd) {
+    if (!RowInPanel(row)) {
+        return;
+    }
+    display::Locate(row, col);
+    display::PrintText(text);
+    if (lineEnd) {
+        display::NewLine();
+    }
+    display::ServeEvents();
+}
+
+void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
+    if (!RowInPanel(row)) {
+        return;
+    }
+    display::Locate(row, col);
+    display::PrintUsing(mask, value);
+    if (lineEnd) {
+        display::NewLine();
+    }
+    display::ServeEvents();
+}
+
+} // namespace views::panel

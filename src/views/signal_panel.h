@@ -1,0 +1,56 @@
+// What the oscillogram and the frequency response share: the scale of the plot (174 pixels from
+// 0 V at y = 430 up to UB at y = 256), the output swing, the panel head and the horizontal grid,
+// and drawing helpers that keep computed points inside the hint panel.
+#pragma once
+
+#include <cstdint>
+
+#include "display/draw.h"
+
+namespace views::panel {
+
+// The hint panel of a lesson screen; no computed point of a view lands outside it.
+inline constexpr int kLeft = 421, kTop = 208, kRight = 638, kBottom = 463;
+// Its text rows (row 14 is y 208 to 223, row 29 is y 448 to 463).
+inline constexpr int kFirstRow = 14, kLastRow = 29;
+
+// The plot box.
+inline constexpr double kPlotLeft = 450, kPlotRight = 630, kPlotTop = 256, kPlotBottom = 430;
+inline constexpr double kPlotHeight = 174;
+
+// The circuit a view draws for: MenuChoice when it is 1 to 6, else 0.
+int Circuit();
+
+// The scale quantities of a view, each kept in single precision.
+struct Scale {
+    float voltScale = 0;       // pixels per volt, 174 / UB
+    float gridStep = 0;        // pixels per division: 1 V up to 20 V, 2 V above
+    float swing = 0;           // peak value of ua
+    float swingDivisions = 0;  // the swing in grid divisions
+};
+
+// Output swing: the smaller of UC0 and URa (URa when equal); for circuit 4, when asked for,
+// UB / (1 + vu) x vu / 2. The swing in divisions halves it when the divisions are 2 V, which
+// the caller decides: above 20 V on the oscillogram and the plain curve, from 20 V on for the
+// curve with emitter capacitor.
+Scale ComputeScale(bool circuit4Swing, bool halveFrom20V);
+
+// Whether a point, rounded to whole pixels, is a number inside the panel.
+bool Inside(double x, double y);
+// A pixel or a line whose ends are both inside the panel; anything else is left out.
+void Pixel(double x, double y, int colour);
+void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = display::kSolid);
+
+// Filled panel, the title in font 31 with its box (420, 207)-(523, 223), the version label.
+void DrawHead(const char* title);
+// Plot frame cleared inside, then the dotted horizontal grid from 430 - grid step upwards.
+void DrawPlotFrame();
+void DrawHorizontalGrid(float gridStep);
+
+// The whole cell row INT(y / 480 x 30) of a pixel row, or 0 when it is no number.
+int TextRow(double y);
+// Cell text and digit masks in the current colour, only when the row lies in the panel.
+void CellText(int row, int col, const char* text, bool lineEnd = true);
+void CellValue(int row, int col, const char* mask, double value, bool lineEnd = true);
+
+} // namespace views::panel

@@ -1,0 +1,316 @@
+// The screen of the temperature-stabilisation lesson: circuits 1, 2 and 3 side by side, each
+// with its number box and heading, the alternative feedback network of circuit 3 in grey, and
+// the two explanation pages below the schematics (page 1 on the up arrow, page 2 on the down
+// arrow; page 2 leaves column 1 as it is).
+#include <cmath>
+#include <string>
+
+#include "display/canvas.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/sheet.h"
+#include "shell/state.h"
+#include "views/views.h"
+
+namespace schematics {
+void DrawSchematic1();
+void DrawSchematic2();
+void DrawSchematic3();
+} // namespace schematics
+
+namespace views {
+
+namespace {
+
+using lessons::KitLine;
+using lessons::Store;
+using namespace shell;
+
+// The drawing-command colour of a colour role.
+void CommandColour(int role) { display::RunDrawString("C" + std::to_string(role)); }
+
+// One schematic column of the screen.
+struct Column {
+    float originX, originY, labelCol, labelRow;
+    void (*schematic)();
+    int boxX1, boxY1, boxX2, boxY2;  // number box
+    int paintX, paintY;
+    int digitX, digitY;
+    const char* digit;
+    int headingX;
+    const char* heading1;
+    const char* heading2;
+};
+
+// clang-format off
+// {origin x, y, label column, row, schematic, number box, paint at, digit at, digit,
+//  heading x, heading lines at y = 18 and 29}
+const Column kColumns[] = {
+    {2,   48, 2,  5, schematics::DrawSchematic1, 2,   18, 20,  35, 4,   20, 8,   21, "1",
+     27,  "Emitterschaltung mit großem", "Rv zur Stromansteuerung"},
+    {210, 48, 28, 5, schematics::DrawSchematic2, 215, 18, 233, 35, 217, 20, 220, 21, "2",
+     240, "Emitterschaltung mit RE", "zur Gleichstromgegenkopplung"},
+    {427, 48, 55, 5, schematics::DrawSchematic3, 427, 18, 445, 35, 429, 20, 432, 21, "3",
+     452, "Emitterschaltung mit R1", "zur Spannungsgegenkopplung"},
+};
+
+// The alternative to R1 of circuit 3: 1/2 R1, C1 to ground, 1/2 R1, so that the signal of the
+// collector runs off through C1 and only the direct voltage feeds back.
+const char* const kNetworkStrings[] = {
+    "R10U5R20D10L20U5BR20R10BD31",
+    "L7U1R14U1NL14U1NL14D3L7U12L8U1R16U1NL16D2L8BU5L8U2R16D2L8BU2U12",
+    "R10D5R20U10L20D5BR20R10",
+    "BL40D1L1U2R2D2L1",
+};
+// Glyph 171 of font 32 is the one-half sign.
+const KitLine kNetworkLabels[] = {
+    {451, 46, 32, &DimColour, 1, "½R1"},
+    {492, 46, 32, &DimColour, 1, "½R1"},
+    {459, 72, 32, &DimColour, 1, "C1"},
+};
+
+// Page 1, {x, y, font, colour role, spacing, text}. Headings start with glyph 197 of font 31
+// ("┼" in the source), which draws as a bold right arrow.
+const KitLine kPage1Column1[] = {
+    {3,  232, 35, &FgColour,     0, "Der Basisstrom wird von Rv + RBE bestimmt."},
+    {3,  244, 35, &FgColour,     0, "RBE ist der Gleichstromwiderstand der"},
+    {3,  256, 35, &FgColour,     0, "Basis-Emitter-Strecke, RBE = UBE / Ib."},
+    {3,  268, 35, &FgColour,     0, "Mit steigender Temperatur sinkt UBE um"},
+    {3,  280, 35, &FgColour,     0, "etwa 2mV/K, und RBE wird kleiner. Ist Rv"},
+    {3,  292, 35, &FgColour,     0, "sehr viel größer als RBE, so bestimmt fast"},
+    {3,  304, 35, &FgColour,     0, "allein Rv den Basisstrom. In diesem Fall"},
+    {3,  316, 35, &FgColour,     0, "spricht man von"},
+    {86, 316, 31, &AccentColour, 0, "┼  Stromansteuerung."},
+    {3,  332, 32, &FgColour,     0, "z. B.       Rv  = 1,2MΩ "},
+    {3,  347, 32, &FgColour,     0, "              UBE   0,62V"},
+    {3,  355, 32, &FgColour,     0, "      RBE = --- = ----- = 31kΩ"},
+    {3,  363, 32, &FgColour,     0, "               Ib     20µA"},
+    {3,  376, 35, &FgColour,     0, "In diesem Beispiel macht RBE nur noch etwa"},
+    {3,  388, 35, &FgColour,     0, "2,5% von Rv + RBE aus. Ändert sich RBE, so"},
+    {3,  400, 35, &FgColour,     0, "ändert sich Ib kaum. Ic = B*Ib wächst mit"},
+    {3,  412, 35, &FgColour,     0, "der Erwärmung trotzdem, weil auch B mit"},
+    {3,  424, 35, &FgColour,     0, "der Temperatur steigt. Das gleichen erst"},
+    {3,  436, 35, &FgColour,     0, "die Gegenkopplungen aus, wie sie bei den"},
+    {3,  448, 35, &FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
+};
+const KitLine kPage1Column2[] = {
+    {214, 232, 35, &FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
+    {214, 244, 35, &FgColour,     0, "Temperatur des Transistors: UBE sinkt, Ib"},
+    {214, 256, 35, &FgColour,     0, "und Ic nehmen zu. Der größere Strom Ic"},
+    {214, 268, 35, &FgColour,     0, "erzeugt an RE einen größeren Spannungs-"},
+    {214, 280, 35, &FgColour,     0, "abfall URE = Ic*RE. Die Basisspannung UB0"},
+    {214, 292, 35, &FgColour,     0, "hält der Spannungsteiler R1/Rq fast fest."},
+    {214, 304, 35, &FgColour,     0, "Für die Basis-Emitter-Strecke bleibt nur"},
+    {214, 316, 35, &FgColour,     0, "UBE = UB0 - URE übrig. UBE wird kleiner,"},
+    {214, 328, 35, &FgColour,     0, "Ib geht zurück, und Ic sinkt wieder. Die"},
+    {214, 340, 35, &FgColour,     0, "Änderung von Ic wirkt ihrer Ursache ent-"},
+    {214, 352, 35, &FgColour,     0, "gegen. Weil die Rückwirkung von Ic ausgeht,"},
+    {214, 364, 35, &FgColour,     0, "heißt diese Stabilisierung :"},
+    {228, 376, 31, &AccentColour, 0, "┼  Strom-Gegenkopplung . "},
+    {214, 388, 35, &FgColour,     0, "Weil an RE aber der Gleichstrom Ic und der"},
+    {214, 400, 35, &FgColour,     0, "Wechselstrom ic fließen, entsteht auch eine"},
+    {214, 412, 35, &FgColour,     0, "Wechselstrom-Gegenkopplung. Sie verringert"},
+    {214, 424, 35, &FgColour,     0, "die Verstärkung vu stark (vu = Ra/RE) und"},
+    {214, 436, 35, &FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
+    {214, 448, 35, &FgColour,     0, "Durch CE wird diese aufgehoben."},
+};
+const KitLine kPage1Column3[] = {
+    {427, 232, 35, &FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
+    {427, 244, 35, &FgColour,     0, "Temperatur des Transistors, und Ic nimmt"},
+    {427, 256, 35, &FgColour,     0, "zu. Dadurch wächst der Spannungsabfall an"},
+    {427, 268, 35, &FgColour,     0, "Ra, und die Kollektorspannung UCE sinkt."},
+    {427, 280, 35, &FgColour,     0, "R1 führt vom Kollektor zur Basis; an ihm"},
+    {427, 292, 35, &FgColour,     0, "liegt nun weniger Spannung. Ib wird klei-"},
+    {427, 304, 35, &FgColour,     0, "ner, und Ic geht wieder zurück. Die Gegen-"},
+    {427, 316, 35, &FgColour,     0, "kopplung geht von der Spannung UCE aus."},
+    {427, 328, 35, &FgColour,     0, "Daher heißt diese Stabilisierung:"},
+    {446, 340, 31, &AccentColour, 0, "┼  Spannungs-Gegenkopplung ."},
+    {426, 352, 35, &FgColour,     0, "Über R1 wird auch das zu ue phasengedrehte"},
+    {427, 364, 35, &FgColour,     0, "Ausgangssignal ua gegengekoppelt. Diese"},
+    {427, 376, 35, &FgColour,     0, "Wechselstrom-Gegenkopplung verringert vu"},
+    {427, 388, 35, &FgColour,     0, "und reing stark (siehe weitere Erklärung)."},
+    {427, 400, 35, &FgColour,     0, "Ist sie unerwünscht, so ist anstelle von R1"},
+    {427, 412, 35, &FgColour,     0, "die Schaltung 1/2R1 - C1 - 1/2R1 einzubauen."},
+    {427, 424, 35, &FgColour,     0, "(oben eingezeichnet). Die Wechselspannung"},
+    {427, 436, 35, &FgColour,     0, "vom Kollektor fließt dann über C1 nach"},
+    {427, 448, 35, &FgColour,     0, "Masse ab. Sie gelangt nicht an die Basis."},
+};
+
+// Page 2.
+const KitLine kPage2Column2[] = {
+    {214, 232, 35, &FgColour,     0, "Begründung der Wechselstrom-Gegenkopp-"},
+    {214, 244, 35, &FgColour,     0, "lung: Ohne CE fließt auch der Signalstrom"},
+    {214, 256, 35, &FgColour,     0, "ic durch RE. Die Spannung uE = ic*RE steht"},
+    {214, 268, 35, &FgColour,     0, "am Emitter gleichphasig zu ue; zwischen"},
+    {214, 280, 35, &FgColour,     0, "Basis und Emitter wirkt nur ube = ue - uE."},
+    {214, 292, 35, &FgColour,     0, "Die Verstärkung sinkt dann auf vu = Ra/RE."},
+    {214, 304, 35, &FgColour,     0, "Mit CE wird RE für Wechselstrom kurz-"},
+    {214, 316, 35, &FgColour,     0, "geschlossen. Der Emitter liegt für das"},
+    {214, 328, 35, &FgColour,     0, "Signal an Masse, und ue steht voll an der"},
+    {214, 340, 35, &FgColour,     0, "Basis-Emitter-Strecke: vu = ß*Ra/rBE wird"},
+    {214, 352, 35, &FgColour,     0, "groß. Der Spannungsteiler R1/Rq gibt die"},
+    {214, 364, 35, &FgColour,     0, "Basisspannung UB0 nahezu unabhängig vom"},
+    {214, 376, 35, &FgColour,     0, "Basisstrom vor. Weil damit auch UBE fest"},
+    {214, 388, 35, &FgColour,     0, "eingeprägt ist, hat der Transistor an"},
+    {214, 400, 35, &FgColour,     0, "seiner Basis-Emitter-Strecke"},
+    {214, 412, 35, &FgColour,     0, "dann eine"},
+    {268, 412, 31, &AccentColour, 0, "┼  Spannungsansteuerung."},
+    {214, 424, 35, &FgColour,     0, "Diese wird aber durch die Gleichstromgegen-"},
+    {214, 436, 35, &FgColour,     0, "kopplung mit Re wieder in eine"},
+    {214, 448, 31, &AccentColour, 0, "┼  Stromansteuerung"},
+    {340, 448, 35, &FgColour,     0, "umgewandelt !"},
+};
+const KitLine kPage2Column3Head[] = {
+    {427, 232, 35, &FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
+    {427, 244, 35, &FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
+    {427, 256, 35, &FgColour, 0, "Basis einen sehr kleinen reing."},
+};
+const KitLine kPage2Column3Text[] = {
+    {427, 340, 35, &FgColour, 0, "Aus der Ersatzschaltung für den Eingang"},
+    {427, 352, 35, &FgColour, 0, "sieht man: Am linken Ende von R1 liegt ue,"},
+    {427, 364, 35, &FgColour, 0, "am rechten Ende das um vu verstärkte und"},
+    {427, 376, 35, &FgColour, 0, "gegenphasige ua = -vu*ue. Über R1 liegt"},
+    {427, 388, 35, &FgColour, 0, "also (1+vu)*ue, und durch R1 fließt ein"},
+    {427, 400, 35, &FgColour, 0, "(1+vu)-mal größerer Strom als ohne die"},
+    {427, 412, 35, &FgColour, 0, "Verstärkung. Für ue wirkt R1 daher wie"},
+    {427, 424, 35, &FgColour, 0, "R1/vu, parallel zu Rq und rbe. Bei vu = 100"},
+    {427, 436, 35, &FgColour, 0, "wird aus R1 = 200k ein Widerstand von 2k."},
+    {427, 448, 35, &FgColour, 0, "Das belastet das Eingangssignal sehr stark."},
+};
+
+// The input equivalent circuit of circuit 3 on page 2: terminal E, Rq and rbe to ground, R1 to
+// the collector of the transistor, terminal 0 on the ground rail.
+const char kEquivalentWiring[] =
+    "BR2R20D19R5D20L10U20R5BD20D19BU58R30D19R5D20L10U20R5BD20D19BU58R10D5R20U10L20D5BR20R9D27"
+    "BD12D19";
+const char kEquivalentTransistor[] = "NL3U5R1D10l1U5R1TA45NR7TA315R7TA90NR2TA0L2";
+const char kJunctionSquares[] = "U2R2D2L2BU58U2R2D2L2BR30U2R2D2L2BD58U2R2D2L2";
+const KitLine kEquivalentLabels[] = {
+    {431, 270, 35, &FgColour,        0, "E"},
+    {431, 328, 35, &FgColour,        0, "0"},
+    {443, 299, 35, &FgColour,        0, "Rq"},
+    {471, 299, 35, &FgColour,        0, "rbe"},
+    {507, 282, 35, &FgColour,        0, "R1"},
+    {524, 292, 32, &FgColour,        0, "C"},
+    {524, 319, 32, &FgColour,        0, "E"},
+    {512, 310, 32, &FgColour,        0, "B"},
+    {466, 277, 32, &InputWaveColour, 0, "ue"},
+    {536, 277, 32, &PromptColour2,   0, "ua"},
+};
+const KitLine kFormulaLabels[] = {
+    {580, 294, 35, &TitleColour, 0, "reing ="},
+    {560, 307, 35, &TitleColour, 0, "Rq ll rbe ll R1/vu"},
+    {561, 325, 35, &FgColour,    0, "Begründung:"},
+};
+// clang-format on
+
+void DrawColumn(const Column& column, bool withNetwork) {
+    OriginX = column.originX;
+    OriginY = column.originY;
+    LabelCol = column.labelCol;
+    LabelRow = column.labelRow;
+    column.schematic();
+    display::ServeEvents();
+    if (withNetwork) {
+        display::RunDrawString("BM440,60");
+        CommandColour(DimColour);
+        for (const char* commands : kNetworkStrings) {
+            display::RunDrawString(commands);
+        }
+        lessons::DrawKitLines(kNetworkLabels);
+        display::Line(495, 75, 517, 105, DimColour, display::kDotted);
+        display::ServeEvents();
+    }
+    display::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2, EmitterWaveColour);
+    display::Paint(column.paintX, column.paintY, NumberFillColour, EmitterWaveColour);
+    display::KitText(column.digitY, column.digitX, EmitterWaveColour, 31, 1, column.digit);
+    display::KitText(18, column.headingX, AccentColour, 35, 1, column.heading1);
+    display::KitText(29, column.headingX, AccentColour, 35, 1, column.heading2);
+    display::ServeEvents();
+}
+
+void DrawEquivalentCircuit() {
+    display::Circle(440, 275, 2, FgColour);
+    CommandColour(FgColour);
+    display::RunDrawString(kEquivalentWiring);
+    display::Circle(440, 333, 2, FgColour);
+    display::RunDrawString("BR2R89");
+    display::Circle(527, 308, 8, FgColour);
+    // Radius 0 sets the four pixels around the point: here it erases them inside the circle.
+    display::Circle(524, 308, 0, BgColour);
+    display::RunDrawString(kEquivalentTransistor);
+    display::RunDrawString("BM461,334");
+    display::RunDrawString(kJunctionSquares);
+    lessons::DrawKitLines(kEquivalentLabels);
+    display::Line(494, 277, 510, 308, FgColour, display::kDotted);
+    display::Line(510, 308, 522, 308, FgColour, display::kDotted);
+    display::ServeEvents();
+
+    display::KitText(277, 571, FgColour, 35, 0, "Es gilt:");
+    display::Box(556, 293, 637, 321, DimColour);
+    display::FilledBox(557, 294, 636, 320, BoxFillColour);
+    lessons::DrawKitLines(kFormulaLabels);
+    display::Line(534, 290, 562, 290, DimColour, display::kDotted);
+
+    // A small input wave and the five times larger, inverted output wave, one period over 18
+    // pixels, t stepped by 0.2 in single precision.
+    const double radiansPerPixel = 8.0 * static_cast<double>(PI) / 72.0;
+    for (float t = 0; t <= 18; t += 0.2f) {
+        const float s = Store(20.0 * std::sin(radiansPerPixel * t));
+        display::SetPixel(468.0 + t, 275.0 - s / 5.0, InputWaveColour);
+        display::SetPixel(540.0 + t, 290.0 + s, PromptColour2);
+    }
+    display::ServeEvents();
+}
+
+} // namespace
+
+void DrawStabilisationScreen() {
+    display::SetColours(FgColour, BgColour);
+    display::ClearScreen();
+    display::DisarmKey(display::kKeyF1);
+    display::DisarmKey(display::kKeyF2);
+    display::ArmKey(display::kKeyUp);
+    display::ArmKey(display::kKeyDown);
+
+    display::Box(0, 0, 639, 479, FgColour);
+    display::Line(1, 16, 638, 16, FgColour);
+    display::Line(1, 463, 638, 463, FgColour);
+    display::Line(211, 17, 211, 462, FgColour);
+    display::Line(423, 17, 423, 462, FgColour);
+    display::FilledBox(1, 1, 638, 15, BgColour);
+    display::FilledBox(1, 464, 638, 478, BgColour);
+    display::Line(345, 464, 345, 478, FgColour);
+    display::Line(470, 464, 470, 478, FgColour);
+    display::Line(550, 464, 550, 478, FgColour);
+    display::KitText(2, 50, FgColour, 31, 1,
+                     ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
+                     "   <<<");
+    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    display::ServeEvents();
+
+    for (const Column& column : kColumns) {
+        DrawColumn(column, &column == &kColumns[2]);
+    }
+}
+
+void StabilisationPage1() {
+    display::FilledBox(1, 230, 210, 462, BgColour);
+    lessons::DrawKitLines(kPage1Column1);
+    display::FilledBox(212, 230, 422, 462, BgColour);
+    lessons::DrawKitLines(kPage1Column2);
+    display::FilledBox(425, 230, 638, 462, BgColour);
+    lessons::DrawKitLines(kPage1Column3);
+}
+
+void StabilisationPage2() {
+    display::FilledBox(212, 230, 422, 462, BgColour);
+    lessons::DrawKitLines(kPage2Column2);
+    display::FilledBox(425, 230, 638, 462, BgColour);
+    lessons::DrawKitLines(kPage2Column3Head);
+    DrawEquivalentCircuit();
+    lessons::DrawKitLines(kPage2Column3Text);
+}
+
+} // namespace views

@@ -1,0 +1,93 @@
+// The hints and formula pages of circuits 1 to 3 in the panel below the schematic.
+#include <gtest/gtest.h>
+
+#include "display/canvas.h"
+#include "display/draw.h"
+#include "lessons/hints_1_3.h"
+#include "lessons/lesson_run.h"
+
+namespace {
+
+using gstest::Cells;
+using gstest::LastKitAt;
+
+class SidePages : public ::testing::Test {
+protected:
+    void SetUp() override { gstest::FreshLessonState(); }
+};
+
+TEST_F(SidePages, HintsPagesPrintHalfTheSupplyVoltageIntoTheGap) {
+    // clang-format off
+    // page, gap position, text for UB = 9 V, the first and the last hint line
+    const struct {
+        void (*page)();
+        int x, y;
+        const char* gap;
+        const char* last;
+    } pages[] = {
+        {lessons::HintsPage1, 505, 314, " 4.5",  "        Band oder 300Hz beim Telefonband"},
+        {lessons::HintsPage2, 505, 304, " 4.5V", "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
+        {lessons::HintsPage3, 505, 304, " 4.5V", "  und R1 und damit auch der reing."},
+    };
+    // clang-format on
+    for (const auto& page : pages) {
+        gstest::FreshLessonState();
+        shell::UB = 9;
+        gstest::RunPage(page.page, "");
+        const display::KitLogEntry gap = LastKitAt(page.x, page.y);
+        EXPECT_EQ(gap.text, page.gap);
+        EXPECT_EQ(gap.font, 32);
+        EXPECT_EQ(LastKitAt(424, 210).text, "Auswahlkriterien:");
+        EXPECT_EQ(display::KitLog().back().text, page.last);
+        EXPECT_EQ(LastKitAt(425, 227).text, "* UB  ≈  5V .... 40V wählen");
+    }
+}
+
+TEST_F(SidePages, FormulaPagesFillRows15To28AtColumn55) {
+    const struct {
+        void (*page)();
+        int row;
+        const char* text;
+    } pages[] = {
+        {lessons::FormulaPage1, 25, "    reing = Rv ║ rBE     "},
+        {lessons::FormulaPage2, 25, "    reing= Rq║R1║rBE     "},
+        {lessons::FormulaPage3, 27, "    rausg ≈ Ra║rCE║R1    "},
+    };
+    for (const auto& page : pages) {
+        gstest::FreshLessonState();
+        gstest::RunPage(page.page, "");
+        EXPECT_EQ(Cells(page.row, 55, 25), page.text);
+        EXPECT_EQ(LastKitAt(424, 210).text, "Formelzusammenstellung:");
+        EXPECT_EQ(Cells(29, 55, 5), "     ");  // nothing below row 28
+    }
+}
+
+TEST_F(SidePages, EachPageClearsThePanelFirst) {
+    // The formula text of row 25 in AccentColour is gone once the hints page has drawn.
+    shell::AccentColour = 4;
+    shell::HintColour = 2;
+    gstest::RunPage(lessons::FormulaPage1, "");
+    const display::Canvas& canvas = display::TheCanvas();
+    auto count = [&canvas](int colour) {
+        int n = 0;
+        for (int y = 224; y <= 463; ++y) {
+            for (int x = 421; x <= 638; ++x) {
+                n += canvas.At(x, y) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(count(4), 0);
+    gstest::RunPage(lessons::HintsPage1, "");
+    EXPECT_EQ(count(4), 0);
+    EXPECT_GT(count(2), 0);
+}
+
+TEST_F(SidePages, TheRightArrowShowsTheHintsDuringTheOwnValues) {
+    // During the Ic entry the learner presses the right arrow; the hints page is shown right
+    // after RETURN, and the entries go on where they were.
+    gstest::RunLesson("1", "w12{RET}{RIGHT}2{RET}");
+    EXPECT_EQ(LastKitAt(505, 314).text, " 6.0");
+}
+
+} // namespace

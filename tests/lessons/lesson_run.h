@@ -1,0 +1,129 @@
+// Running a lesson in-process for the lesson tests: a fresh display, the globals of a program
+// start, a headless device fed with a key script, and readers for what the sheet shows.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/device.h"
+#include "display/headless_device.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/rgen.h"
+#include "lessons/sheet.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+#include "support/test_support.h"
+
+namespace gstest {
+
+// How a run ended: the key script ran out (the program still waiting for a key) or the lesson
+// left for the main menu.
+enum class RunEnd { ScriptUsedUp, MainMenu };
+
+// FreshLessonState: FreshDisplay plus the start-up value PI, every design value, result and text
+// cleared as at program start. RunLesson starts a lesson (MenuChoice from its id) and RunPage a
+// single page with the keys of a script. Cells gives what a range of text cells shows (row,
+// first column, count); KitAt, LastKitAt and KitDrew read the kit texts drawn since the last
+// ClearScreen.
+
+
+inline void FreshLessonState() {
+    FreshDisplay();
+    using namespace shell;
+    PI = 3.1415927f;
+    for (float* value : {&UB, &Ic, &B, &UCE, &UBE, &rCE, &rBE, &fgu, &q, &RaREFactor, &IcA,
+                         &rCEOhm, &rBEOhm, &URa, &UC0, &UB0, &URE, &Ra, &Ib, &Rv, &reing, &Ck,
+                         &rausg, &vu, &Iq, &RE, &Rq, &R1, &Rgen, &CE, &CB}) {
+        *value = 0;
+    }
+    for (std::string* text : {&ExampleKey, &ExampleKey1, &ExampleKey2, &ExampleKey3,
+                              &lessons::UBLabelText, &lessons::HalfUBText, &lessons::UCEText,
+                              &lessons::UC0Text, &lessons::vuText, &lessons::RgenText}) {
+        text->clear();
+    }
+}
+
+namespace detail {
+
+template <typename Body>
+RunEnd WithKeys(const std::string& script, Body body) {
+    display::HeadlessDevice device(display::ParseKeyScript(script), {});
+    display::SetDevice(&device);
+    RunEnd end = RunEnd::ScriptUsedUp;
+    try {
+        body();
+    } catch (const shell::ProgramEnd&) {
+        end = RunEnd::ScriptUsedUp;
+    } catch (const shell::ReturnToMenu&) {
+        end = RunEnd::MainMenu;
+    }
+    display::SetDevice(nullptr);
+    return end;
+}
+
+} // namespace detail
+
+inline RunEnd RunLesson(const std::string& id, const std::string& script) {
+    shell::MenuChoice = static_cast<float>(id[0] - '0');
+    return detail::WithKeys(script, [&id] { shell::StartLesson(id); });
+}
+
+inline RunEnd RunPage(void (*page)(), const std::string& script) {
+    return detail::WithKeys(script, page);
+}
+
+inline std::string Cells(int row, int col, int count) {
+    std::istringstream lines(display::ShotText());
+    std::string line;
+    for (int r = 1; r <= row; ++r) {
+        std::getline(lines, line);
+    }
+    // The shot text is UTF-8; walk it by characters.
+    std::string out;
+    int column = 1;
+    for (size_t i = 0; i < line.size();) {
+        size_t length = 1;
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) {
+            length = 4;
+        } else if (lead >= 0xE0) {
+            length = 3;
+        } else if (lead >= 0xC0) {
+            length = 2;
+        }
+        if (column >= col && column < col + count) {
+            out += line.substr(i, length);
+        }
+        ++column;
+        i += length;
+    }
+    return out;
+}
+
+inline std::vector<display::KitLogEntry> KitAt(int x, int y) {
+    std::vector<display::KitLogEntry> found;
+    for (const display::KitLogEntry& entry : display::KitLog()) {
+        if (entry.x == x && entry.y == y) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+inline display::KitLogEntry LastKitAt(int x, int y) {
+    const std::vector<display::KitLogEntry> found = KitAt(x, y);
+    return found.empty() ? display::KitLogEntry{x, y, 0, 0, 0, ""} : found.back();
+}
+
+inline bool KitDrew(const std::string& text) {
+    for (const display::KitLogEntry& entry : display::KitLog()) {
+        if (entry.text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace gstest

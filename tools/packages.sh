@@ -1,0 +1,33 @@
+# The Debian packages that building and testing Grundschaltungen needs, and their installation.
+# Sourced by run.sh and test.sh.
+#
+#   compilers and build:   build-essential cmake pkg-config
+#   window, keys, sound:   libsdl2-dev
+#   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
+#   screen shots:          libpng-dev zlib1g-dev
+#   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
+
+GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
+             libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
+             pcf2bdf xvfb)
+
+# Installs the packages that are missing: with apt-get when run as root, otherwise prints the
+# one command that installs them and stops.
+gs_install_packages() {
+    local missing=() package
+    for package in "${GS_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+}
