@@ -28,7 +28,7 @@ public:
     void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
     uint64_t NowMs() override { return nowMs_; }
     void Idle() override { nowMs_ += 10; }
-    void PlayTone(int, int, int) override {}
+    void PlayTone(int, int) override {}
     void Finish() override {}
 
 private:

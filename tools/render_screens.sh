@@ -9,10 +9,6 @@ cd "$(dirname "$0")/.."
 # name         key script
 screens=(
     "menu        {SHOT menu}"
-    "notes       {F1}{SHOT notes}"
-    "print       {F2}{SHOT print}"
-    "colours     f{SHOT colours}"
-    "exit        0{SHOT exit}"
 )
 
 binary=build/grundschaltungen

@@ -13,9 +13,7 @@
 //   NowMs()           the clock in milliseconds (virtual for the headless device)
 //   Idle()            the program polled an empty keyboard without sleeping (the headless device
 //                     lets program time run on; a real device may sleep briefly)
-//   PlayTone(hz, ms, ticks)  queue a square-wave tone after the ones already queued; ticks is
-//                     its length in timer ticks of 1/18.2 s as the page asked for it (the
-//                     headless tone log keeps ticks), or -1 when the caller only knows ms
+//   PlayTone(hz, ms)  queue a square-wave tone after the ones already queued
 //   Finish()          the program ends: let queued tones finish, write final artefacts
 #pragma once
 
@@ -33,7 +31,7 @@ public:
     virtual void WaitUntil(uint64_t deadlineMs) = 0;
     virtual uint64_t NowMs() = 0;
     virtual void Idle() = 0;
-    virtual void PlayTone(int frequencyHz, int durationMs, int ticks = -1) = 0;
+    virtual void PlayTone(int frequencyHz, int durationMs) = 0;
     virtual void Finish() = 0;
 };
 

@@ -107,6 +107,23 @@ void VerticalSpan(int x, int ya, int yb, int colour) {
     }
 }
 
+// A filled box over whole text cells (the pages clear areas this way) leaves no character in
+// them, so their records no longer name one.
+void ForgetCoveredCells(int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    right = std::min(right, kWidth - 1);
+    if (left > right || top > bottom) {
+        return;
+    }
+    const int firstCol = (left + 7) / 8, lastCol = (right + 1) / 8 - 1;  // 0-based
+    const int firstRow = (top + 15) / 16, lastRow = (bottom + 1) / 16 - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= lastCol; ++col) {
+            TheCanvas().cells[static_cast<size_t>(row) * 80 + col] = CellRecord{};
+        }
+    }
+}
+
 // Largest t with t * t <= value (value >= 0).
 int64_t IntSqrt(int64_t value) {
     auto root = static_cast<int64_t>(std::sqrt(static_cast<long double>(value)));
@@ -410,6 +427,7 @@ void FilledBox(double x1, double y1, double x2, double y2, int colour) {
     for (int y = from; y <= to; ++y) {
         HorizontalSpan(ax, bx, y, c);
     }
+    ForgetCoveredCells(std::min(ax, bx), from, std::max(ax, bx), to);
     SetPen(bx, by);
 }
 

@@ -245,11 +245,10 @@ uint64_t HeadlessDevice::NowMs() { return nowMs_; }
 
 void HeadlessDevice::Idle() { nowMs_ += kIdleStepMs; }
 
-void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
-    if (ticks < 0) {
-        // One tick is about 55 ms, so the nearest whole tick of the duration is the one asked for.
-        ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
-    }
+void HeadlessDevice::PlayTone(int frequencyHz, int durationMs) {
+    // The pages give tone lengths in ticks of about 55 ms and the display layer passes them on
+    // as whole milliseconds, so the nearest whole tick of the duration is the one asked for.
+    const auto ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
     tones_.emplace_back(frequencyHz, ticks);
     if (!outDir_.empty()) {
         std::ofstream tones(outDir_ / "tones.txt", std::ios::app);

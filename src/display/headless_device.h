@@ -37,7 +37,7 @@ public:
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
-    void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void PlayTone(int frequencyHz, int durationMs) override;
     void Finish() override;
 
     // The tones played so far as (frequency, ticks) pairs.

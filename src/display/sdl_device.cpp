@@ -29,7 +29,6 @@ namespace {
 
 constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
-constexpr double kTicksPerSecond = 18.2065;
 constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000;  // a square wave at full scale is unpleasantly loud
 constexpr uint64_t kIdleSleepMs = 10;
@@ -72,7 +71,7 @@ public:
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
-    void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void PlayTone(int frequencyHz, int durationMs) override;
     void Finish() override;
 
 private:
@@ -410,8 +409,8 @@ void SdlDevice::OpenAudio() {
     }
 }
 
-void SdlDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
-    const double seconds = ticks >= 0 ? ticks / kTicksPerSecond : durationMs / 1000.0;
+void SdlDevice::PlayTone(int frequencyHz, int durationMs) {
+    const double seconds = durationMs / 1000.0;
     if (!(seconds > 0) || frequencyHz <= 0) {
         return;
     }

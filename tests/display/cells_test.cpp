@@ -53,6 +53,7 @@ void ExpectGlyph(int row, int col, uint8_t code, int ink) {
 class CellsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        display::SetDevice(nullptr);
         display::OpenCanvas();
         display::ResetKeys();
     }

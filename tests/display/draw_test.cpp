@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "display/canvas.h"
+#include "display/cells.h"
 #include "display/draw.h"
 
 namespace {
@@ -249,6 +250,26 @@ TEST_F(DrawTest, PaintOnTheBorderOrOutsideDrawsNothingAndAWholeScreenFillWorks) 
     display::Paint(300, 300, 9 + 16, 4 + 32);
     EXPECT_EQ(PixelsOf(9).size(), 640u * 480u - 11u * 11u);
     EXPECT_EQ(PixelsOf(0).size(), 9u * 9u);
+}
+
+TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
+    display::Locate(2, 1);
+    display::PrintText("abcd");
+    display::Locate(3, 1);
+    display::PrintText("efgh");
+    // Columns 2 and 3 of rows 2 and 3 lie wholly inside; column 1 and 4 only partly.
+    display::FilledBox(4, 16, 27, 47, 7);
+    const auto written = [](int row, int col) {
+        return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)].written;
+    };
+    for (const int row : {2, 3}) {
+        EXPECT_TRUE(written(row, 1)) << row;
+        EXPECT_FALSE(written(row, 2)) << row;
+        EXPECT_FALSE(written(row, 3)) << row;
+        EXPECT_TRUE(written(row, 4)) << row;
+    }
+    display::FilledBox(0, 0, -5, 479, 7);  // mostly off the canvas: no whole cell
+    EXPECT_TRUE(written(2, 1));
 }
 
 struct CommandCase {

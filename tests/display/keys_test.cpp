@@ -49,6 +49,7 @@ void LogPage() {
 class KeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        display::SetDevice(nullptr);
         display::OpenCanvas();
         display::ResetKeys();
         gLog.clear();

@@ -169,7 +169,7 @@ TEST_F(HeadlessDeviceTest, ToneLogKeepsFrequencyAndTicksInOrder) {
     display::PlayTone(698, 3);
     display::PlayTone(440, 3);
     display::PlayTone(1046, 5);
-    device.PlayTone(37, 1648);  // duration in ms only: the nearest whole tick, 30
+    device.PlayTone(37, 1648);  // 30 ticks are 1647.8 ms
     EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), "698 3\n440 3\n1046 5\n37 30\n");
     const std::vector<std::pair<int, int>> expected = {{698, 3}, {440, 3}, {1046, 5}, {37, 30}};
     EXPECT_EQ(device.Tones(), expected);

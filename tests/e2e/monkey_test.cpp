@@ -3,11 +3,17 @@
 // nothing on standard error (a sanitizer report lands there) and within its time limit. The
 // keys are weighted towards what the screens react to, so the runs get deep into the menus,
 // lessons and value pages; new screens are covered as soon as their keys lead to them.
+//
+// Random keys soon answer the exit question with something other than "n", which ends the
+// program. So that the whole script is played, it carries a marker shot every few keys; when a
+// run ends early, the next run starts the program again from the marker after the last one it
+// reached.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "e2e/program_runner.h"
 
@@ -18,18 +24,36 @@ namespace fs = std::filesystem;
 constexpr int kSeeds = 100;
 constexpr int kTimeLimitSeconds = 100;
 
+// Text followed by a number, and the same in braces: built by appending, since GCC 12 warns
+// falsely about chained additions of temporary strings.
+template <typename Number>
+std::string Joined(std::string text, Number number) {
+    text += std::to_string(number);
+    return text;
+}
+template <typename Number>
+std::string Braced(const std::string& text, Number number) {
+    std::string braced = "{";
+    braced += Joined(text, number);
+    braced += '}';
+    return braced;
+}
+
 class KeyMonkey {
 public:
     explicit KeyMonkey(uint32_t seed) : random_(seed) {}
 
-    std::string Script() {
+    // The script as a list of steps; each step is one key or a few keys typed in a row.
+    std::vector<std::string> Steps() {
         const int wanted = 200 + Pick(300);
         int keys = 0;
-        std::string script;
+        std::vector<std::string> steps;
         while (keys < wanted) {
-            keys += AddStep(script);
+            std::string step;
+            keys += AddStep(step);
+            steps.push_back(step);
         }
-        return script;
+        return steps;
     }
 
 private:
@@ -67,13 +91,13 @@ private:
                                                   "e", " ", "-", ".", ",", "ä", "ö", "ü", "ß"};
             script += kOthers[Pick(18)];
         } else if (roll < 96) {
-            script += "{F" + std::to_string(3 + Pick(10)) + "}";
+            script += Braced("F", 3 + Pick(10));
         } else if (roll < 98) {
             static const char* const kWaits[] = {"{WAIT 0.1}", "{WAIT 0.5}", "{WAIT 1}", "{WAIT 3}"};
             script += kWaits[Pick(4)];
             return 0;
         } else if (roll < 99) {
-            script += "{SHOT m" + std::to_string(Pick(1000)) + "}";
+            script += Braced("SHOT m", Pick(1000));
             return 0;
         } else {
             script += "{ESC}{RET}";
@@ -99,20 +123,49 @@ private:
     }
 };
 
+constexpr size_t kStepsPerMarker = 12;
+
+std::string MarkerName(size_t step) { return Joined("k", step); }
+
 class Monkey : public ::testing::TestWithParam<int> {};
 
 TEST_P(Monkey, RandomKeysNeverCrashHangOrReport) {
     const int seed = GetParam();
-    const std::string script = KeyMonkey(static_cast<uint32_t>(seed)).Script();
-    const fs::path dir = gstest::FreshRunDir("Monkey" + std::to_string(seed));
-    const gstest::ProgramRun run = gstest::RunProgram(
-        {"--headless", "--keys", script, "--out", dir.string()}, dir, kTimeLimitSeconds);
-    EXPECT_FALSE(run.timedOut) << "seed " << seed << " hangs; script:\n" << script;
-    EXPECT_EQ(run.exitCode, 0) << "seed " << seed << "; script:\n" << script << "\n" << run.err;
-    EXPECT_EQ(run.err, "") << "seed " << seed << "; script:\n" << script;
-    EXPECT_TRUE(fs::exists(dir / "end.png")) << "seed " << seed;
-    if (!HasFailure()) {
-        fs::remove_all(dir);  // keep only the runs that need looking at
+    const std::vector<std::string> steps = KeyMonkey(static_cast<uint32_t>(seed)).Steps();
+    size_t start = 0;
+    for (int run = 0; start < steps.size() && !HasFailure(); ++run) {
+        // The script from `start` on, with a marker before every kStepsPerMarker-th step.
+        std::string script;
+        for (size_t i = start; i < steps.size(); ++i) {
+            if (i % kStepsPerMarker == 0) {
+                script += Braced("SHOT k", i);
+            }
+            script += steps[i];
+        }
+        script += Braced("SHOT k", steps.size());
+        const fs::path dir = gstest::FreshRunDir(Joined(Joined("Monkey", seed) + "-", run));
+        const gstest::ProgramRun result = gstest::RunProgram(
+            {"--headless", "--keys", script, "--out", dir.string()}, dir, kTimeLimitSeconds);
+        const std::string where = Joined(Joined("seed ", seed) + ", run ", run);
+        EXPECT_FALSE(result.timedOut) << where << " hangs; script:\n" << script;
+        EXPECT_EQ(result.exitCode, 0) << where << "; script:\n" << script << "\n" << result.err;
+        EXPECT_EQ(result.err, "") << where << "; script:\n" << script;
+        EXPECT_TRUE(fs::exists(dir / "end.png")) << where;
+        if (fs::exists(dir / (MarkerName(steps.size()) + ".png"))) {
+            start = steps.size();  // played to the end
+        } else {
+            size_t reached = start;
+            for (size_t i = start; i < steps.size(); ++i) {
+                if (i % kStepsPerMarker == 0 && fs::exists(dir / (MarkerName(i) + ".png"))) {
+                    reached = i;
+                }
+            }
+            // The program ended after the marker `reached`: go on with the next block.
+            start = (reached / kStepsPerMarker + 1) * kStepsPerMarker;
+        }
+        if (!HasFailure()) {
+            fs::remove_all(dir);  // keep only the runs that need looking at
+        }
     }
 }
 

@@ -40,14 +40,22 @@ inline std::filesystem::path FreshRunDir(const std::string& name) {
 // the command (for example "env -u DISPLAY"). timeout(1) ends a hanging program.
 inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& dir,
                              int timeoutSeconds = 60, const std::string& envPrefix = "") {
-    std::string command = envPrefix + " timeout -k 5 " + std::to_string(timeoutSeconds) + " " +
-                          Quoted(GS_BINARY);
+    // Built by appending: GCC 12 warns falsely about chained additions of temporaries here.
+    std::string command = envPrefix;
+    command += " timeout -k 5 ";
+    command += std::to_string(timeoutSeconds);
+    command += ' ';
+    command += Quoted(GS_BINARY);
     for (const std::string& arg : args) {
-        command += " " + Quoted(arg);
+        command += ' ';
+        command += Quoted(arg);
     }
     const auto outFile = dir / "stdout.txt";
     const auto errFile = dir / "stderr.txt";
-    command += " </dev/null >" + Quoted(outFile.string()) + " 2>" + Quoted(errFile.string());
+    command += " </dev/null >";
+    command += Quoted(outFile.string());
+    command += " 2>";
+    command += Quoted(errFile.string());
     const int status = std::system(command.c_str());
     ProgramRun run;
     if (WIFEXITED(status)) {

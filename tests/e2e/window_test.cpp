@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Starts Xvfb on a free display, the program on it, samples the program's processor time over
 // three seconds of waiting, then sends it SIGTERM (which SDL turns into a quit request).
-constexpr char kScript[] = R"(
+constexpr char kScript[] = R"SH(
 set -u
 cd "$1"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt >/dev/null 2>&1 &
@@ -40,7 +40,7 @@ fi
 wait $program
 echo "exit $? cputicks $((after - before)) hz $(getconf CLK_TCK)" > result.txt
 kill $xvfb
-)";
+)SH";
 
 TEST(Window, WaitsAtTheMenuWithoutBusyLoopingAndEndsOnQuit) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
