@@ -7,12 +7,12 @@ namespace schematics {
 
 namespace {
 
+using shell::EmitterWaveColour;
 using shell::FgColour;
-using shell::TitleColour;
+using shell::InputWaveColour;
 using shell::PromptColour1;
 using shell::PromptColour2;
-using shell::InputWaveColour;
-using shell::EmitterWaveColour;
+using shell::TitleColour;
 
 // Rows: Colour(role), Terminal(x, y), Dot(x, y), Pen(x, y), Transistor(x, y), DrawColour(role),
 // Draw(commands), Arrow(x, tipY, tailY), BentArrow(tipX, tipY, back, up),

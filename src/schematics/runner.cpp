@@ -26,13 +26,10 @@ constexpr const char* kTransistorStrings[] = {
 // The string that fills a junction dot from its centre.
 constexpr const char* kDotFill = "U1L1D2R2U2";
 
-// A placement value (row or column of the text grid) as a whole number.
-int Cell(double value) { return display::RoundCoord(value); }
-
 struct Placement {
-    double x, y;       // pixel origin
-    double labelRow;   // LabelRow
-    double labelCol;   // LabelCol, or 0 where cell columns are absolute
+    double x, y;     // pixel origin
+    double labelRow; // LabelRow
+    double labelCol; // LabelCol, or 0 where cell columns are absolute
 };
 
 Placement PlacementOf(Frame frame) {
@@ -95,7 +92,9 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         break;
     }
     case StepKind::CellText:
-        display::Locate(Cell(at.labelRow + step.a), Cell(at.labelCol + step.b));
+        // Rows and columns are whole numbers; RoundCoord keeps any placement value defined.
+        display::Locate(display::RoundCoord(at.labelRow + step.a),
+                        display::RoundCoord(at.labelCol + step.b));
         display::PrintText(step.text);
         display::NewLine();
         break;
@@ -135,7 +134,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
 
 } // namespace
 
-int RunSketch(const SketchSpec& sketch, double originX, double originY) {
+int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     // t is a single-precision variable that grows by 0.2 after each pass; the repeated float
     // additions end a little below 18, so the loop makes 91 passes and plots both ends of the
     // period.
@@ -146,7 +145,8 @@ int RunSketch(const SketchSpec& sketch, double originX, double originY) {
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];
             display::SetPixel(originX + trace.x + t,
-                              originY + trace.y + trace.sign * static_cast<double>(s) / trace.divisor,
+                              originY + trace.y +
+                                  trace.sign * static_cast<double>(s) / trace.divisor,
                               *trace.role);
         }
         ++passes;
@@ -164,6 +164,8 @@ void RunSchematic(const Schematic& schematic) {
     display::SetColour(shell::FgColour);
 }
 
+// The eight drawings, one per table.
+// clang-format off
 void DrawSchematic1() { RunSchematic(kSchematic1); }
 void DrawSchematic2() { RunSchematic(kSchematic2); }
 void DrawSchematic3() { RunSchematic(kSchematic3); }
@@ -172,5 +174,6 @@ void DrawSchematic5v() { RunSchematic(kSchematic5v); }
 void DrawSchematic5s() { RunSchematic(kSchematic5s); }
 void DrawSchematic6v() { RunSchematic(kSchematic6v); }
 void DrawSchematic6s() { RunSchematic(kSchematic6s); }
+// clang-format on
 
 } // namespace schematics

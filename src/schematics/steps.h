@@ -47,32 +47,33 @@ struct SketchTrace {
 };
 
 // The waveform sketch: s = amplitude * sin(PI * 8 / 72 * t) for t = 0, 0.2, ... while t <= 18.
-struct SketchSpec {
+struct WaveformSketch {
     float amplitude;
-    bool absoluteX;  // circuits 6: x is a screen column, only y is taken from PenY
+    bool absoluteX; // circuits 6: x is a screen column, only y is taken from PenY
     std::array<SketchTrace, 3> traces;
     int traceCount;
 };
 
 // Where a drawing takes its origin and how its cell texts find their column.
 enum class Frame {
-    Origin,  // circuits 1 to 5s: (OriginX, OriginY); cell columns LabelCol + offset
-    Pen,     // circuits 6v, 6s: (PenX, PenY); cell columns absolute
+    Origin, // circuits 1 to 5s: (OriginX, OriginY); cell columns LabelCol + offset
+    Pen,    // circuits 6v, 6s: (PenX, PenY); cell columns absolute
 };
 
 struct Schematic {
     Frame frame;
     std::span<const Step> steps;
-    SketchSpec sketch;
+    WaveformSketch sketch;
 };
 
 // Draws a schematic and leaves FgColour as the current colour.
 void RunSchematic(const Schematic& schematic);
 
 // Runs the sketch loop from the origin of the frame; returns the number of passes.
-int RunSketch(const SketchSpec& sketch, double originX, double originY);
+int RunSketch(const WaveformSketch& sketch, double originX, double originY);
 
 // Row constructors, so that a table reads like the list of steps it draws.
+// clang-format off
 constexpr Step Colour(const int& role) { return {StepKind::Colour, 0, 0, 0, 0, &role}; }
 constexpr Step Terminal(int x, int y) { return {StepKind::Terminal, x, y}; }
 constexpr Step Dot(int x, int y) { return {StepKind::Dot, x, y}; }
@@ -110,6 +111,7 @@ constexpr Step LineIn(const int& role, int x1, int y1, int x2, int y2) {
 constexpr Step Circle(int x, int y, int radius) { return {StepKind::Circle, x, y, radius}; }
 constexpr Step Box(int x1, int y1, int x2, int y2) { return {StepKind::Box, x1, y1, x2, y2}; }
 constexpr Step Sketch() { return {StepKind::Sketch}; }
+// clang-format on
 
 // The tables of the eight circuits.
 extern const Schematic kSchematic1, kSchematic2, kSchematic3, kSchematic4;

@@ -33,7 +33,7 @@ struct Panel {
     int captionX, captionY;
     const char* name;
     const char* caption1;
-    const char* caption2;  // nullptr for a one-line caption
+    const char* caption2; // nullptr for a one-line caption
 };
 
 // clang-format off

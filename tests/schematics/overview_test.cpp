@@ -1,0 +1,272 @@
+// The circuit overview: its screen in both variant sets (golden screens), the arrow keys that
+// switch the bottom panels, the keys that start a lesson or lead back to the main menu, and the
+// blinking prompt. Runs in process with the headless device, and once through the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/canvas.h"
+#include "display/cp437.h"
+#include "display/headless_device.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path OutDir(const std::string& name) {
+    const fs::path dir = fs::path(GS_BINARY).parent_path() / "test-out" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+class OverviewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gstest::FreshDisplay();
+        shell::PI = 3.1415927f;
+        shell::VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+        // What the main menu leaves when "u" is taken.
+        shell::MenuKey = "u";
+        shell::MenuChoice = 0;
+        shell::OverviewVariant = 1; // a visit always starts with the Rv variants
+    }
+    void TearDown() override { display::SetDevice(nullptr); }
+
+    // Runs the overview with a key script until it leaves; returns how it left.
+    enum class Left { Menu, ScriptEnd, Other };
+    Left Run(const std::string& script, const fs::path& dir = {}) {
+        device_ = std::make_unique<display::HeadlessDevice>(display::ParseKeyScript(script), dir);
+        display::SetDevice(device_.get());
+        try {
+            shell::ShowOverview();
+        } catch (const shell::ReturnToMenu&) {
+            return Left::Menu;
+        } catch (const shell::ProgramEnd&) {
+            return Left::ScriptEnd;
+        }
+        return Left::Other;
+    }
+
+    static const display::KitLogEntry* KitAt(int x, int y) {
+        const display::KitLogEntry* found = nullptr;
+        for (const display::KitLogEntry& e : display::KitLog()) {
+            if (e.x == x && e.y == y) {
+                found = &e;
+            }
+        }
+        return found;
+    }
+
+    std::unique_ptr<display::HeadlessDevice> device_;
+};
+
+// Pixels that differ between two PNG files, and the box around them.
+struct Difference {
+    int count = 0;
+    int x1 = 9999, y1 = 9999, x2 = -1, y2 = -1;
+};
+Difference Compare(const gstest::Image& a, const gstest::Image& b) {
+    Difference d;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * a.width + x) * 3;
+            if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] ||
+                a.rgb[i + 2] != b.rgb[i + 2]) {
+                ++d.count;
+                d.x1 = std::min(d.x1, x);
+                d.y1 = std::min(d.y1, y);
+                d.x2 = std::max(d.x2, x);
+                d.y2 = std::max(d.y2, y);
+            }
+        }
+    }
+    return d;
+}
+
+TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
+    const fs::path dir = OutDir("overview_variants");
+    EXPECT_EQ(Run("{SHOT rv}{RIGHT}{SHOT divider}{LEFT}{SHOT rv_again}", dir), Left::ScriptEnd);
+    EXPECT_EQ(shell::OverviewVariant, 0.0f);
+
+    gstest::ExpectMatchesGolden(dir / "rv.png", "overview_rv");
+    gstest::ExpectMatchesGolden(dir / "divider.png", "overview_divider");
+
+    const gstest::Image rv = gstest::ReadPng(dir / "rv.png");
+    const gstest::Image divider = gstest::ReadPng(dir / "divider.png");
+    const gstest::Image again = gstest::ReadPng(dir / "rv_again.png");
+    ASSERT_GT(rv.width, 0);
+    ASSERT_GT(divider.width, 0);
+    ASSERT_GT(again.width, 0);
+
+    // The divider variants change the two bottom panels right of x 213 and the blinking arrow
+    // symbols of the bottom bar, nothing else; the frame line at x 639 stays.
+    const Difference toDivider = Compare(rv, divider);
+    EXPECT_GT(toDivider.count, 1000);
+    EXPECT_GE(toDivider.x1, 214);
+    EXPECT_GE(toDivider.y1, 243);
+    EXPECT_LE(toDivider.x2, 638);
+    // Back with the left arrow: the panels are as at the start; only the bottom bar differs
+    // (the prompt has blinked meanwhile).
+    const Difference back = Compare(rv, again);
+    EXPECT_GE(back.y1, 464) << "first difference at (" << back.x1 << ", " << back.y1 << ")";
+}
+
+TEST_F(OverviewTest, EachVisitStartsWithTheRvVariants) {
+    const fs::path dir = OutDir("overview_start");
+    EXPECT_EQ(Run("{SHOT start}", dir), Left::ScriptEnd);
+    EXPECT_EQ(shell::OverviewVariant, 0.0f);
+    // 6v prints "Rv" at row LabelRow + 8, column 72; 6s prints "R1" there.
+    const display::CellRecord& r = display::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
+    const display::CellRecord& v = display::TheCanvas().cells[(25 - 1) * 80 + 72];
+    EXPECT_EQ(r.code, 'R');
+    EXPECT_EQ(v.code, 'v');
+}
+
+TEST_F(OverviewTest, KeysWithoutALessonLeadBackToTheMainMenu) {
+    // {script, key as read, echoed?}
+    struct Case {
+        const char* script;
+        std::string key;
+        bool echoed;
+    };
+    const Case cases[] = {
+        {"{RET}", "\r", false},
+        {"0", "0", true},
+        {"7", "7", true},
+        {"x", "x", true},
+        {"{F1}", std::string("\0;", 2), true}, // disarmed here: an ordinary key
+        {"{F2}", std::string("\0<", 2), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        gstest::FreshDisplay();
+        shell::MenuKey = "u";
+        EXPECT_EQ(Run(c.script), Left::Menu);
+        EXPECT_EQ(shell::OverviewKey, c.key);
+        const display::KitLogEntry* echo = KitAt(430, 466);
+        if (c.echoed) {
+            ASSERT_NE(echo, nullptr);
+            EXPECT_EQ(echo->text, display::FromCp437(c.key));
+            EXPECT_EQ(echo->colour & 15, shell::NoteColour & 15);
+            EXPECT_EQ(shell::MenuKey, c.key);
+            EXPECT_EQ(shell::MenuChoice, c.key == "7" ? 7.0f : 0.0f);
+        } else {
+            EXPECT_EQ(echo, nullptr);
+            EXPECT_EQ(shell::MenuKey, "u");
+        }
+    }
+}
+
+TEST_F(OverviewTest, DigitKeysChooseTheirLessonByTheVariantShown) {
+    // {numeric value of the key, OverviewVariant, lesson}
+    struct Case {
+        float choice, variant;
+        const char* lesson;
+    };
+    const Case cases[] = {
+        {1, 0, "1"},     {2, 0, "2"},     {3, 1, "3"},     {4, 1, "4"},
+        {5, 0, "5v"},    {5, 1, "5s"},    {6, 0, "6v"},    {6, 1, "6s"},
+        {0, 0, nullptr}, {7, 0, nullptr}, {8, 1, nullptr}, {9, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* lesson = shell::OverviewLessonId(c.choice, c.variant);
+        if (c.lesson == nullptr) {
+            EXPECT_EQ(lesson, nullptr) << c.choice;
+        } else {
+            ASSERT_NE(lesson, nullptr) << c.choice;
+            EXPECT_STREQ(lesson, c.lesson) << c.choice << " in variant " << c.variant;
+        }
+    }
+}
+
+TEST_F(OverviewTest, ADigitSetsMenuChoiceAndMenuKeyAndDisarmsTheFunctionKeys) {
+    display::ArmKey(display::kKeyF1);
+    display::ArmKey(display::kKeyF2);
+    const Left left = Run("{RIGHT}5");
+    EXPECT_NE(left, Left::Other);
+    EXPECT_EQ(shell::OverviewVariant, 1.0f);
+    EXPECT_EQ(shell::MenuChoice, 5.0f);
+    EXPECT_EQ(shell::MenuKey, "5");
+    // F1 is an ordinary key now: its press reaches the key buffer.
+    display::SetDevice(nullptr);
+    display::PressKey({true, display::kScanF1});
+    EXPECT_EQ(display::ReadKey(), std::string("\0;", 2));
+}
+
+TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
+    // One cycle without a key, then "x": the kit log shows the "?" and the two arrow symbols
+    // lit and erased in turn.
+    EXPECT_EQ(Run("{WAIT 0.5}x"), Left::Menu);
+    struct Print {
+        int x, y;
+        std::string text;
+        const int* role;
+    };
+    const std::vector<Print> cycle = {
+        {420, 466, "?", &shell::NoteColour},
+        {277, 468, display::kGlyphKeyRight, &shell::BgColour},
+        {275, 466, display::kGlyphKeyFrame, &shell::BgColour},
+        {257, 468, display::kGlyphKeyLeft, &shell::NoteColour},
+        {255, 466, display::kGlyphKeyFrame, &shell::NoteColour},
+        {420, 466, "?", &shell::BgColour},
+        {257, 468, display::kGlyphKeyLeft, &shell::BgColour},
+        {255, 466, display::kGlyphKeyFrame, &shell::BgColour},
+        {277, 468, display::kGlyphKeyRight, &shell::NoteColour},
+        {275, 466, display::kGlyphKeyFrame, &shell::NoteColour},
+    };
+    const auto& log = display::KitLog();
+    const auto first = std::find_if(log.begin(), log.end(), [](const display::KitLogEntry& e) {
+        return e.x == 420 && e.y == 466;
+    });
+    ASSERT_NE(first, log.end());
+    const size_t start = static_cast<size_t>(first - log.begin());
+    ASSERT_GE(log.size(), start + 2 * cycle.size());
+    for (size_t round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            const display::KitLogEntry& e = log[start + round * cycle.size() + i];
+            SCOPED_TRACE(testing::Message() << "round " << round << ", print " << i);
+            EXPECT_EQ(e.x, cycle[i].x);
+            EXPECT_EQ(e.y, cycle[i].y);
+            EXPECT_EQ(e.text, cycle[i].text);
+            EXPECT_EQ(e.colour & 15, *cycle[i].role & 15);
+            EXPECT_EQ(e.font, 31);
+            EXPECT_EQ(e.spacing, 1);
+        }
+    }
+}
+
+// Through the program: "u" in the main menu opens the overview; the arrows switch the variants;
+// RETURN, "0", "7" and "x" lead back to the main menu.
+TEST(OverviewProgram, SwitchesVariantsAndReturnsToTheMenu) {
+    const gstest::HeadlessRun run =
+        gstest::RunHeadless("u{SHOT a}{RIGHT}{SHOT b}{LEFT}{SHOT c}", "overview_program");
+    EXPECT_EQ(run.exitCode, 0) << run.errorText;
+    // Row 25, column 72: "Rv" of circuit 6v, "R1" of circuit 6s.
+    EXPECT_NE(run.ScreenRow("a", 25).find("Rv"), std::string::npos);
+    EXPECT_NE(run.ScreenRow("b", 25).find("R1"), std::string::npos);
+    EXPECT_EQ(run.ScreenRow("b", 25).find("Rv"), std::string::npos);
+    EXPECT_NE(run.ScreenRow("c", 25).find("Rv"), std::string::npos);
+    gstest::ExpectMatchesGolden(run.dir / "a.png", "overview_rv");
+
+    for (const char* key : {"{RET}", "0", "7", "x"}) {
+        SCOPED_TRACE(key);
+        const gstest::HeadlessRun back =
+            gstest::RunHeadless(std::string("u{SHOT o}") + key + "{SHOT m}", "overview_back");
+        EXPECT_EQ(back.exitCode, 0) << back.errorText;
+        EXPECT_NE(back.Kit("o").find("Übersicht der wichtigsten"), std::string::npos);
+        EXPECT_EQ(back.Kit("m").find("Übersicht der wichtigsten"), std::string::npos);
+        EXPECT_NE(back.Kit("m").find("Schaltungsübersicht"), std::string::npos);
+    }
+}
+
+} // namespace

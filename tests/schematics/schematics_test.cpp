@@ -1,0 +1,522 @@
+// The eight circuit drawings: placement, determinism, the parts that hang on MenuChoice and
+// MenuKey, the sketch loop, and exact pixels of elements that a misplaced or mis-rotated step
+// would move. Golden screens of each drawing at its lesson placement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/canvas.h"
+#include "display/cp437.h"
+#include "display/draw.h"
+#include "display/kit.h"
+#include "schematics/schematics.h"
+#include "schematics/steps.h"
+#include "shell/state.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rect {
+    int x1, y1, x2, y2;
+    bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// A colour index no role of scheme "c" has: what still shows it was not drawn over.
+constexpr int kUntouched = 13;
+
+// The lesson frame's schematic corner: right of the double line at x 418/420, above the double
+// line at y 205/207. The label box "Schaltung:" (420, 0)-(495, 16) is the frame's, too.
+constexpr Rect kLessonCorner{421, 0, 638, 204};
+constexpr Rect kSchaltungLabel{420, 0, 496, 16};
+
+struct Circuit {
+    const char* id;
+    void (*draw)();
+    bool six;         // placement in PenX/PenY, absolute cell columns
+    float typeChoice; // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
+    float overviewX, overviewY, overviewCol, overviewRow;
+    Rect overviewPanel; // the panel between the overview's frame lines (bottom: the area the
+                        // arrow pages clear)
+};
+
+// clang-format off
+//  id    drawing                          six?   type  overview placement    panel
+const Circuit kCircuits[] = {
+    {"1",  schematics::DrawSchematic1,  false, 1,   2,  33,  2,  4, {  1,  17, 209, 239}},
+    {"2",  schematics::DrawSchematic2,  false, 2, 210,  33, 28,  4, {213,  17, 421, 239}},
+    {"3",  schematics::DrawSchematic3,  false, 3, 427,  33, 55,  4, {425,  17, 638, 239}},
+    {"4",  schematics::DrawSchematic4,  false, 4,   2, 257,  2, 18, {  1, 243, 209, 462}},
+    {"5v", schematics::DrawSchematic5v, false, 5, 210, 257, 28, 18, {214, 243, 421, 462}},
+    {"5s", schematics::DrawSchematic5s, false, 5, 210, 257, 28, 18, {214, 243, 421, 462}},
+    {"6v", schematics::DrawSchematic6v, true,  6, 420, 257, 53, 17, {425, 243, 638, 462}},
+    {"6s", schematics::DrawSchematic6s, true,  6, 420, 257, 53, 17, {425, 243, 638, 462}},
+};
+// clang-format on
+
+const Circuit& Find(const std::string& id) {
+    return *std::find_if(std::begin(kCircuits), std::end(kCircuits),
+                         [&](const Circuit& c) { return id == c.id; });
+}
+
+void PlaceForLesson(const Circuit& c) {
+    if (c.six) {
+        shell::PenX = 420;
+        shell::PenY = 0;
+        shell::LabelCol = 53;
+        shell::LabelRow = 1;
+    } else {
+        shell::OriginX = 427;
+        shell::OriginY = 17;
+        shell::LabelCol = 55;
+        shell::LabelRow = 3;
+    }
+}
+
+void PlaceForOverview(const Circuit& c) {
+    if (c.six) {
+        shell::PenX = c.overviewX;
+        shell::PenY = c.overviewY;
+    } else {
+        shell::OriginX = c.overviewX;
+        shell::OriginY = c.overviewY;
+    }
+    shell::LabelCol = c.overviewCol;
+    shell::LabelRow = c.overviewRow;
+}
+
+// The pixel origin of a placed drawing.
+int OriginXOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenX : shell::OriginX);
+}
+int OriginYOf(const Circuit& c) {
+    return static_cast<int>(c.six ? shell::PenY : shell::OriginY);
+}
+
+class SchematicsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gstest::FreshDisplay();
+        shell::PI = 3.1415927f;
+        shell::MenuChoice = 0;
+        shell::MenuKey = "u";
+    }
+    // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
+    static void MarkCanvas() { display::FilledBox(0, 0, 639, 479, kUntouched); }
+    static int At(int x, int y) { return display::TheCanvas().At(x, y); }
+    static std::vector<uint8_t> Pixels() {
+        const auto& p = display::TheCanvas().pixels;
+        return {p.begin(), p.end()};
+    }
+    static bool KitLogHas(const std::string& text) {
+        const auto& log = display::KitLog();
+        return std::any_of(log.begin(), log.end(),
+                           [&](const display::KitLogEntry& e) { return e.text == text; });
+    }
+    static const display::KitLogEntry* KitEntry(const std::string& text) {
+        for (const display::KitLogEntry& e : display::KitLog()) {
+            if (e.text == text) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+    // The characters of the cells of one row from a column on, as code page 437 codes.
+    static std::string CellCodes(int row, int col, size_t count) {
+        std::string codes;
+        for (size_t i = 0; i < count; ++i) {
+            const display::CellRecord& cell =
+                display::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
+            codes += cell.written ? static_cast<char>(cell.code) : '\0';
+        }
+        return codes;
+    }
+};
+
+// Every pixel the drawing changes lies inside its area, and it draws a fair amount there.
+void ExpectInside(const Rect& area, const Rect* forbidden, const std::string& what) {
+    int changed = 0, outside = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < display::kHeight; ++y) {
+        for (int x = 0; x < display::kWidth; ++x) {
+            if (display::TheCanvas().At(x, y) == kUntouched) {
+                continue;
+            }
+            ++changed;
+            if (!area.Contains(x, y) || (forbidden != nullptr && forbidden->Contains(x, y))) {
+                if (outside++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0) << what << ": " << outside << " pixels outside, first at (" << firstX
+                          << ", " << firstY << ")";
+    EXPECT_GT(changed, 1500) << what;
+}
+
+TEST_F(SchematicsTest, StayInsideTheirCornerAtTheLessonPlacement) {
+    for (const Circuit& c : kCircuits) {
+        MarkCanvas();
+        PlaceForLesson(c);
+        shell::MenuChoice = c.typeChoice;
+        shell::MenuKey = c.six ? "6" : c.id;
+        c.draw();
+        ExpectInside(kLessonCorner, &kSchaltungLabel, std::string("lesson ") + c.id);
+    }
+}
+
+TEST_F(SchematicsTest, StayInsideTheirPanelAtTheOverviewPlacement) {
+    for (const Circuit& c : kCircuits) {
+        MarkCanvas();
+        PlaceForOverview(c);
+        c.draw();
+        ExpectInside(c.overviewPanel, nullptr, std::string("overview ") + c.id);
+    }
+}
+
+TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
+    for (const Circuit& c : kCircuits) {
+        PlaceForLesson(c);
+        display::ClearScreen();
+        c.draw();
+        const std::vector<uint8_t> once = Pixels();
+        display::ClearScreen();
+        c.draw();
+        EXPECT_EQ(Pixels(), once) << c.id << " drawn again on a clear screen";
+        c.draw();
+        EXPECT_EQ(Pixels(), once) << c.id << " drawn twice at the same place";
+    }
+}
+
+TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
+    for (const Circuit& c : kCircuits) {
+        PlaceForLesson(c);
+        display::SetColour(shell::PromptColour1);
+        c.draw();
+        EXPECT_EQ(display::TheDrawState().currentColour, shell::FgColour & 15) << c.id;
+    }
+}
+
+TEST_F(SchematicsTest, ShowTheTransistorTypeOnlyInTheirOwnLesson) {
+    for (const Circuit& c : kCircuits) {
+        if (c.six) {
+            continue;
+        }
+        for (int choice = 0; choice <= 6; ++choice) {
+            display::ClearScreen();
+            display::ClearKitLog();
+            PlaceForLesson(c);
+            shell::MenuChoice = static_cast<float>(choice);
+            c.draw();
+            const bool expected = static_cast<float>(choice) == c.typeChoice;
+            EXPECT_EQ(KitLogHas("BC547B"), expected) << c.id << " with MenuChoice " << choice;
+            EXPECT_EQ(KitLogHas("o.ä."), expected) << c.id << " with MenuChoice " << choice;
+        }
+    }
+}
+
+TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
+    // {circuit, x, y of "BC547B" relative to the origin}; "o.ä." is 10 right and 12 below.
+    struct Case {
+        const char* id;
+        int x, y;
+    };
+    const Case cases[] = {{"1", 164, 95}, {"2", 166, 97},  {"3", 164, 85},
+                          {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
+    for (const Case& k : cases) {
+        const Circuit& c = Find(k.id);
+        display::ClearKitLog();
+        PlaceForLesson(c);
+        shell::MenuChoice = c.typeChoice;
+        c.draw();
+        const display::KitLogEntry* type = KitEntry("BC547B");
+        const display::KitLogEntry* below = KitEntry("o.ä.");
+        ASSERT_NE(type, nullptr) << k.id;
+        ASSERT_NE(below, nullptr) << k.id;
+        EXPECT_EQ(type->x, 427 + k.x) << k.id;
+        EXPECT_EQ(type->y, 17 + k.y) << k.id;
+        EXPECT_EQ(below->x, type->x + 10) << k.id;
+        EXPECT_EQ(below->y, type->y + 12) << k.id;
+        EXPECT_EQ(type->font, 31);
+        EXPECT_EQ(type->colour, shell::FgColour);
+    }
+}
+
+TEST_F(SchematicsTest, CircuitOneLabelsAtTheLessonPlacement) {
+    const Circuit& c = Find("1");
+    PlaceForLesson(c);
+    c.draw();
+    // "UBE" at row LabelRow + 7, column LabelCol + 8.
+    EXPECT_EQ(CellCodes(10, 63, 3), "UBE");
+    const display::KitLogEntry* ub = KitEntry("+UB");
+    ASSERT_NE(ub, nullptr);
+    EXPECT_EQ(ub->x, 610);
+    EXPECT_EQ(ub->y, 25);
+    EXPECT_EQ(ub->colour, shell::TitleColour);
+}
+
+TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
+    // {circuit, text, row and column at the overview placement}.
+    struct Case {
+        const char* id;
+        const char* text;
+        int row, col;
+    };
+    const Case cases[] = {
+        {"1", "URa", 4, 22},  {"2", "CE", 12, 44},  {"3", "R1", 6, 62},   {"4", "uE", 25, 19},
+        {"5v", "Rv", 18, 37}, {"5s", "Iq", 24, 32}, {"6v", "Rv", 25, 72}, {"6s", "RE", 24, 58},
+    };
+    for (const Case& k : cases) {
+        const Circuit& c = Find(k.id);
+        display::ClearScreen();
+        PlaceForOverview(c);
+        c.draw();
+        EXPECT_EQ(CellCodes(k.row, k.col, std::string(k.text).size()), k.text) << k.id;
+    }
+}
+
+TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
+    const std::string type = display::ToCp437("BC547B o.ä.");
+    for (const char* id : {"6v", "6s"}) {
+        const Circuit& c = Find(id);
+        display::ClearScreen();
+        PlaceForLesson(c);
+        c.draw();
+        EXPECT_EQ(CellCodes(2, 65, type.size()), type) << id << " in the lesson";
+        display::ClearScreen();
+        PlaceForOverview(c);
+        c.draw();
+        EXPECT_EQ(CellCodes(18, 65, type.size()), type) << id << " in the overview";
+        EXPECT_EQ(CellCodes(2, 65, type.size()), std::string(type.size(), '\0')) << id;
+    }
+}
+
+TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
+    const int width = display::KitTextWidth(31, 1, "+UB");
+    for (const char* id : {"6v", "6s"}) {
+        const Circuit& c = Find(id);
+        PlaceForLesson(c);
+        display::ClearScreen();
+        shell::MenuKey = "6";
+        c.draw();
+        const std::vector<uint8_t> withLabel = Pixels();
+        // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
+        const Rect label{420 + 184, 134, 420 + 184 + width, 134 + 11};
+        for (const char* key : {"u", "6"}) {
+            display::ClearScreen();
+            display::ClearKitLog();
+            shell::MenuKey = key;
+            c.draw();
+            EXPECT_TRUE(KitLogHas("+UB")) << id << " with MenuKey " << key;
+            EXPECT_EQ(Pixels(), withLabel) << id << " with MenuKey " << key;
+        }
+        for (const char* key : {"U", "1", "5", "s", "v", ""}) {
+            display::ClearScreen();
+            display::ClearKitLog();
+            shell::MenuKey = key;
+            c.draw();
+            EXPECT_FALSE(KitLogHas("+UB")) << id << " with MenuKey \"" << key << "\"";
+            int differing = 0, outsideLabel = 0;
+            const std::vector<uint8_t> without = Pixels();
+            for (int i = 0; i < display::kWidth * display::kHeight; ++i) {
+                if (without[i] != withLabel[i]) {
+                    ++differing;
+                    outsideLabel +=
+                        label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
+                }
+            }
+            EXPECT_GT(differing, 10) << id << " with MenuKey \"" << key << "\"";
+            EXPECT_EQ(outsideLabel, 0) << id << " with MenuKey \"" << key << "\"";
+        }
+    }
+}
+
+TEST_F(SchematicsTest, SketchLoopMakesNinetyOnePasses) {
+    for (const schematics::Schematic* s :
+         {&schematics::kSchematic1, &schematics::kSchematic4, &schematics::kSchematic6v}) {
+        EXPECT_EQ(schematics::RunSketch(s->sketch, 0, 0), 91);
+    }
+}
+
+// Exact pixels per circuit at the lesson placement, relative to the drawing's origin (circuits
+// 6: x absolute for the sketch points, given with absolute = true).
+struct PixelCase {
+    const char* id;
+    int x, y;
+    bool absoluteX;
+    const int* role; // nullptr: the pixel stays background (index 0)
+    const char* what;
+};
+
+// Transistor centres: circuit 1 (113, 103), circuits 2 to 5s (113, 88). The emitter arrow's
+// strokes at 121 and 149 degrees start at the emitter end (centre + (7, 12)) and end 8 pixels
+// away, turned counter-clockwise: (7 - 4, 12 - 7) and (7 - 7, 12 - 4). Turned the wrong way,
+// the 121-degree stroke would end at centre + (3, 19). Sketch points: t = 0 at pass 1, the
+// last pass at t = 17.9999962 (x rounds up to the full 18 pixels, s is nearly 0), the peak at
+// t = 4.4 (s = 39.976).
+// clang-format off
+const PixelCase kPixelCases[] = {
+    {"1",  116, 108, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"1",  113, 111, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"1",  116, 122, false, nullptr,                   "no stroke turned clockwise"},
+    {"1",   23, 103, false, &shell::InputWaveColour,   "ue at t = 0 on the input line"},
+    {"1",   41, 103, false, &shell::InputWaveColour,   "ue at the last pass on the input line"},
+    {"1",  154,  73, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
+    {"1",  140, 113, false, &shell::PromptColour2,     "ua at its peak, five times ue's"},
+    {"1",   96, 161, false, &shell::TitleColour,       "UBE arrow tip"},
+    {"1",   94, 155, false, &shell::TitleColour,       "UBE arrow barb, left"},
+    {"1",   98, 155, false, &shell::TitleColour,       "UBE arrow barb, right"},
+    {"1",   94, 167, false, nullptr,                   "no barb below the UBE tip"},
+    {"1",   88,  95, false, &shell::PromptColour1,     "Ib arrow barb, upper"},
+    {"1",   76,  67, false, &shell::PromptColour1,     "Ib arrow tail end"},
+    {"2",  116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"2",  113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"2",  156,  63, false, &shell::PromptColour2,     "ua at the last pass"},
+    {"2",  142, 103, false, &shell::PromptColour2,     "ua at its peak"},
+    {"3",  116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"3",  116, 107, false, nullptr,                   "no stroke turned clockwise"},
+    {"3",   23,  88, false, &shell::InputWaveColour,   "ue at t = 0"},
+    {"3",  157,  64, false, &shell::PromptColour2,     "ua at the last pass"},
+    {"4",  113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"4",  143, 103, false, &shell::EmitterWaveColour, "uE set after ua at the same pixel"},
+    {"4",  144, 103, false, &shell::EmitterWaveColour, "uE set after ua at the same pixel"},
+    {"4",  157, 113, false, &shell::EmitterWaveColour, "uE at the last pass on the dotted tap"},
+    {"5v", 116,  93, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"5v", 155, 113, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
+    {"5v", 141, 103, false, &shell::PromptColour2,     "ua at its peak, in phase with ue"},
+    {"5v",  27,  80, false, &shell::InputWaveColour,   "ue at its peak"},
+    {"5s", 113,  96, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"5s", 155, 113, false, &shell::PromptColour2,     "ua at the last pass on the output line"},
+    // Circuits 6: centre (115, 75), the emitter end at (103, 68); the strokes "L8" at 121 and
+    // 149 degrees end at (103 + 4, 68 + 7) and (103 + 7, 68 + 4); the clockwise turn would put
+    // the first at (107, 61).
+    {"6v", 107,  75, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"6v", 110,  72, false, &shell::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"6v", 107,  61, false, nullptr,                   "no stroke turned clockwise"},
+    {"6v",  80,  55, false, &shell::TitleColour,       "UCE arrow tip"},
+    {"6v",  87,  53, false, &shell::TitleColour,       "UCE arrow barb end"},
+    {"6v", 441,  68, true,  &shell::InputWaveColour,   "ue at t = 0 over the terminal E"},
+    {"6v", 459,  68, true,  &shell::InputWaveColour,   "ue at the last pass on the input line"},
+    {"6v", 620,  68, true,  &shell::PromptColour2,     "ua at the last pass"},
+    {"6v", 606,  43, true,  &shell::PromptColour2,     "ua at its peak, in phase with ue"},
+    {"6s", 107,  75, false, &shell::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"6s",  97, 135, false, &shell::DimColour,         "dotted-role line from the UB0 arrow"},
+    {"6s", 100, 129, false, &shell::PromptColour1,     "Iq arrow tip"},
+    {"6s", 441,  68, true,  &shell::InputWaveColour,   "ue at t = 0"},
+};
+// clang-format on
+
+class SchematicPixelsTest : public SchematicsTest {
+  protected:
+    void SetUp() override {
+        SchematicsTest::SetUp();
+        // Scheme "c" gives DimColour and FgColour the same index; a distinct one shows a swap.
+        shell::DimColour = 4;
+    }
+};
+
+TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
+    for (const PixelCase& k : kPixelCases) {
+        const Circuit& c = Find(k.id);
+        display::ClearScreen();
+        PlaceForLesson(c);
+        shell::MenuChoice = c.typeChoice;
+        c.draw();
+        const int x = k.x + (k.absoluteX ? 0 : OriginXOf(c));
+        const int y = k.y + OriginYOf(c);
+        const int expected = k.role == nullptr ? 0 : (*k.role & 15);
+        EXPECT_EQ(At(x, y), expected) << k.id << " at (" << x << ", " << y << "): " << k.what;
+    }
+}
+
+TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
+    for (const char* id : {"6v", "6s"}) {
+        const Circuit& c = Find(id);
+        display::ClearScreen();
+        PlaceForOverview(c);
+        c.draw();
+        EXPECT_EQ(At(441, 257 + 68), shell::InputWaveColour & 15) << id;
+        EXPECT_EQ(At(620, 257 + 68), shell::PromptColour2 & 15) << id;
+        EXPECT_EQ(At(420 + 107, 257 + 75), shell::FgColour & 15) << id;
+    }
+}
+
+// One junction per circuit. A dot of circuits 1 to 5s is a radius-2 circle filled from its
+// centre: the 5 x 5 square without its corners. A dot of circuits 6 is a 3 x 3 box outline. The
+// wires through a junction run along its row and column, so the pixels tested here are the
+// dot's own; a dot one pixel off in any direction sets one of the empty corners or misses one
+// of the set pixels.
+TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
+    struct Case {
+        const char* id;
+        int x, y; // centre, relative to the origin
+        const char* what;
+    };
+    const Case cases[] = {
+        {"1", 120, 73, "collector node"}, {"2", 150, 171, "foot of CE"},
+        {"3", 65, 88, "base node"},       {"4", 120, 64, "collector node"},
+        {"5v", 120, 113, "emitter node"}, {"5s", 65, 171, "foot of Rq"},
+        {"6v", 70, 68, "emitter node"},   {"6s", 86, 171, "foot of Rq"},
+    };
+    for (const Case& k : cases) {
+        const Circuit& c = Find(k.id);
+        display::ClearScreen();
+        PlaceForLesson(c);
+        c.draw();
+        const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
+        const int fg = shell::FgColour & 15;
+        SCOPED_TRACE(testing::Message()
+                     << k.id << " " << k.what << " at (" << x << ", " << y << ")");
+        if (c.six) {
+            for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+                EXPECT_EQ(At(x + dx, y + dy), fg) << "box corner " << dx << ", " << dy;
+            }
+            for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}) {
+                EXPECT_EQ(At(x + dx, y + dy), 0) << "outside " << dx << ", " << dy;
+            }
+            continue;
+        }
+        for (const auto& [dx, dy] : {std::pair{-1, -2},
+                                     {1, -2},
+                                     {-2, -1},
+                                     {2, -1},
+                                     {-2, 1},
+                                     {2, 1},
+                                     {-1, 2},
+                                     {1, 2},
+                                     {-1, -1},
+                                     {1, 1}}) {
+            EXPECT_EQ(At(x + dx, y + dy), fg) << "dot pixel " << dx << ", " << dy;
+        }
+        for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}) {
+            EXPECT_EQ(At(x + dx, y + dy), 0) << "corner " << dx << ", " << dy;
+        }
+    }
+}
+
+// Golden screens: each drawing alone at its lesson placement, in its own lesson (type shown).
+TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
+    const fs::path dir = fs::path(GS_BINARY).parent_path() / "test-out" / "schematics";
+    fs::create_directories(dir);
+    for (const Circuit& c : kCircuits) {
+        display::ClearScreen();
+        PlaceForLesson(c);
+        shell::MenuChoice = c.typeChoice;
+        shell::MenuKey = c.six ? "6" : c.id;
+        c.draw();
+        const std::string name = std::string("schematic_") + c.id;
+        const fs::path png = dir / (name + ".png");
+        ASSERT_TRUE(gstest::WritePng(png, gstest::CanvasImage()));
+        gstest::ExpectMatchesGolden(png, name);
+    }
+}
+
+} // namespace
