@@ -3,6 +3,7 @@
 // falling where the coupling capacitor Ck and the input resistance reing form a high-pass.
 // Lesson 2 gets the curve with its emitter capacitor CE.
 #include <cmath>
+#include <limits>
 
 #include "display/canvas.h"
 #include "display/cells.h"
@@ -94,8 +95,13 @@ void ForEachFrequency(PointAt pointAt) {
 float CurveX(float f) { return Store(panel::kPlotLeft + 44.7 * std::log10(f / 10.0)); }
 
 // The reactance of Ck and the high-pass it forms with reing: the part of a height that passes.
+// Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
+// and with it the curve are undefined.
 float CouplingHeight(float f, float height) {
     const float xc = Store(1.0 / (2.0 * PI * f * Ck));
+    if (!std::isfinite(xc)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
     const float z = Store(std::sqrt(static_cast<double>(reing) * reing +
                                     static_cast<double>(xc) * xc));
     return Store(static_cast<double>(reing) * height / z);

@@ -2,9 +2,11 @@
 #include "views/signal_panel.h"
 
 #include <cmath>
+#include <string>
 
 #include "display/canvas.h"
 #include "display/cells.h"
+#include "display/cp437.h"
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/sheet.h"
@@ -121,8 +123,15 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     if (!RowInPanel(row)) {
         return;
     }
+    // A value too wide for its field grows behind its "%"; at the panel's right edge it is cut,
+    // so that it never runs on into the next row.
+    std::string codes = display::ToCp437(display::FormatUsing(mask, value));
+    const size_t room = static_cast<size_t>(80 - col + 1);
+    if (codes.size() > room) {
+        codes.resize(room);
+    }
     display::Locate(row, col);
-    display::PrintUsing(mask, value);
+    display::PrintText(display::FromCp437(codes));
     if (lineEnd) {
         display::NewLine();
     }

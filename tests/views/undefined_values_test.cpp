@@ -1,0 +1,146 @@
+// Views opened with values that make their quantities undefined or absurd (a zero UB, vu, Ck or
+// reing, NaN, infinity, huge or negative values): no point of an undefined quantity is drawn,
+// nothing lands outside the hint panel and its frame, and the views end.
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "views/views.h"
+#include "views_fixture.h"
+
+namespace viewstest {
+namespace {
+
+using namespace shell;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool nothingPlotted;  // no trace or curve point of either view in the plot box
+};
+
+const Case kCases[] = {
+    {"UB = 0", [] { UB = 0; }, true},
+    {"UB negative", [] { UB = -12; }, false},
+    {"UB huge", [] { UB = 1e30f; }, false},
+    {"UB tiny", [] { UB = 1e-30f; }, false},
+    {"vu = 0", [] { vu = 0; }, false},
+    {"everything 0",
+     [] {
+         UB = URa = UC0 = UB0 = URE = vu = reing = Ck = RE = CE = rBE = 0;
+     },
+     true},
+    {"levels NaN", [] { UC0 = kNaN; UB0 = kNaN; URE = kNaN; }, true},
+    {"levels infinite", [] { UC0 = kInf; URa = kInf; UB0 = -kInf; }, true},
+    {"huge levels", [] { UC0 = 1e30f; URa = 1e30f; UB0 = -1e30f; URE = 1e30f; }, false},
+    {"circuit 4, vu = -1", [] { MenuChoice = 4; vu = -1; URE = 3; }, false},
+    {"circuit 4, UB = 0", [] { MenuChoice = 4; UB = 0; }, true},
+    {"circuit 5, vu = 0", [] { MenuChoice = 5; vu = 0; }, false},
+    {"lesson 2, everything 0",
+     [] {
+         MenuChoice = 2;
+         vu = reing = Ck = RE = CE = rBE = 0;
+     },
+     false},
+    {"lesson 2, vu = 0", [] { MenuChoice = 2; vu = 0; RE = 250; CE = 1e-4f; }, false},
+};
+
+// The hint panel with the frame lines and the cells of column 53 that the views draw beside
+// it, the bottom line and the right edge.
+bool Allowed(int x, int y) { return x >= 416 && y >= 200; }
+
+class UndefinedValuesTest : public ViewsTest {
+protected:
+    void Check(const Case& c, void (*view)(), bool frequencyResponse) {
+        SCOPED_TRACE(c.name);
+        gstest::FreshDisplay();
+        DistinctRoles();
+        Lesson1Results();
+        c.set();
+        view();
+        for (int y = 0; y < display::kHeight; ++y) {
+            for (int x = 0; x < display::kWidth; ++x) {
+                if (Allowed(x, y) || (frequencyResponse && (x == 418 || x == 420))) {
+                    continue;
+                }
+                ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
+            }
+        }
+        // Cell texts stay in the panel's rows.
+        for (int row = 1; row <= 30; ++row) {
+            for (int col = 1; col <= 80; ++col) {
+                const display::CellRecord& cell = display::TheCanvas().cells[(row - 1) * 80 + col - 1];
+                if (cell.written) {
+                    ASSERT_TRUE(row >= 14 && row <= 29 && col >= 53) << row << "," << col;
+                }
+            }
+        }
+        for (const display::KitLogEntry& entry : display::KitLog()) {
+            EXPECT_TRUE(entry.x >= 421 && entry.y >= 208 && entry.y <= 466) << entry.text;
+        }
+        if (c.nothingPlotted) {
+            for (int y = 257; y <= 429; ++y) {
+                for (int x = 451; x <= 629; ++x) {
+                    const int pixel = Pixel(x, y);
+                    ASSERT_TRUE(pixel != kOutput && pixel != kInput) << x << "," << y;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(UndefinedValuesTest, Oscillogram) {
+    for (const Case& c : kCases) {
+        Check(c, views::Oscillogram, false);
+    }
+}
+
+TEST_F(UndefinedValuesTest, FrequencyResponse) {
+    for (const Case& c : kCases) {
+        Check(c, views::FrequencyResponse, true);
+    }
+}
+
+TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
+    for (const float circuit : {1.0f, 2.0f}) {
+        gstest::FreshDisplay();
+        DistinctRoles();
+        MenuChoice = circuit;
+        RE = 250;
+        CE = 1e-4f;
+        Ck = 0;
+        views::FrequencyResponse();
+        for (int x = 450; x <= 630; ++x) {
+            ASSERT_TRUE(RowsOf(x, 208, 463, kOutput).empty()) << circuit << " " << x;
+        }
+    }
+}
+
+TEST_F(UndefinedValuesTest, ZeroGainDrawsTheOutputButNoInputTrace) {
+    vu = 0;
+    views::Oscillogram();
+    EXPECT_EQ(RowsOf(460, 257, 429, kOutput), (std::vector<int>{408, 409, 410, 411, 412}));
+    for (int x = 451; x <= 630; ++x) {
+        ASSERT_TRUE(RowsOf(x, 208, 431, kInput).empty()) << x;
+    }
+}
+
+TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
+    MenuChoice = 4;
+    UB = 0;
+    views::Oscillogram();
+    // Only the URE arrow from below the box, which needs no level, is drawn.
+    EXPECT_EQ(Pixel(468, 440), kTitle);
+    EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));
+    for (const display::KitLogEntry& entry : display::KitLog()) {
+        EXPECT_NE(entry.text, "URa");
+        EXPECT_NE(entry.text, "UCE");
+    }
+    EXPECT_EQ(Pixel(468, 300), kBg);
+}
+
+} // namespace
+} // namespace viewstest

@@ -1,0 +1,115 @@
+// A fresh display with colour roles that all differ, the lesson-1 sample results, and readers
+// for the cells and pixels the signal views and the stabilisation lesson leave.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/canvas.h"
+#include "display/cp437.h"
+#include "display/kit.h"
+#include "shell/state.h"
+#include "support/test_support.h"
+
+namespace viewstest {
+
+// Roles, each its own index, so that a swapped role shows in the pixels.
+inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAccent = 6,
+                     kDim = 8, kEmitterWave = 5, kNumberFill = 14, kBoxFill = 12, kNote = 13,
+                     kHint = 10, kPrompt1 = 11, kKeyBox = 4, kKeyFill = 15;
+
+inline void DistinctRoles() {
+    using namespace shell;
+    FgColour = kFg;
+    BgColour = kBg;
+    TitleColour = kTitle;
+    PromptColour2 = kOutput;
+    InputWaveColour = kInput;
+    AccentColour = kAccent;
+    DimColour = kDim;
+    EmitterWaveColour = kEmitterWave;
+    NumberFillColour = kNumberFill;
+    BoxFillColour = kBoxFill;
+    NoteColour = kNote;
+    HintColour = kHint;
+    PromptColour1 = kPrompt1;
+    KeyBoxColour = kKeyBox;
+    KeyFillColour = kKeyFill;
+    MenuHiColour = kNote;
+    ChoiceColour = kAccent;
+    FrameColour = kBg;
+}
+
+// Lesson 1 solved with its sample values.
+inline void Lesson1Results() {
+    using namespace shell;
+    MenuChoice = 1;
+    UB = 12;
+    Ic = 2;
+    B = 280;
+    UCE = 6;
+    UBE = 0.62f;
+    rCE = 20;
+    rBE = 4;
+    fgu = 20;
+    URa = 6;
+    UC0 = 6;
+    UB0 = 0.62f;
+    URE = 0;
+    Ra = 3000;
+    reing = 3990;
+    Ck = 1.994e-6f;
+    vu = 183.07f;
+    RE = 0;
+    CE = 0;
+}
+
+class ViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gstest::FreshDisplay();
+        shell::PI = 3.1415927f;
+        shell::VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+        DistinctRoles();
+        display::SetColours(shell::FgColour, shell::BgColour);
+        Lesson1Results();
+    }
+
+    static int Pixel(int x, int y) { return display::TheCanvas().At(x, y); }
+
+    // The characters of cells (row, col) onwards as UTF-8.
+    static std::string Cells(int row, int col, int count) {
+        std::string codes;
+        for (int c = col; c < col + count; ++c) {
+            codes += static_cast<char>(display::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
+        }
+        return display::FromCp437(codes);
+    }
+    static int CellColour(int row, int col) {
+        return display::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
+    }
+
+    // The rows of column x, between y1 and y2, that hold a colour.
+    static std::vector<int> RowsOf(int x, int y1, int y2, int colour) {
+        std::vector<int> rows;
+        for (int y = y1; y <= y2; ++y) {
+            if (Pixel(x, y) == colour) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    }
+
+    static bool KitHas(int x, int y, int font, int colour, int spacing, const std::string& text) {
+        for (const display::KitLogEntry& entry : display::KitLog()) {
+            if (entry.x == x && entry.y == y && entry.font == font && entry.colour == colour &&
+                entry.spacing == spacing && entry.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace viewstest
