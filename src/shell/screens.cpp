@@ -28,7 +28,7 @@ const KitLine kNotesLines[] = {
     {5, 420, 35, &FgColour, 1, "* Grundschaltungen - ein freies Lernprogramm zu den Grundschaltungen des bipolaren Transistors."},
     {5, 431, 35, &FgColour, 1, "  Bedienung, Tastenbelegung und Aufbau des Programms beschreibt die Datei README des Projekts,"},
     {5, 441, 35, &FgColour, 1, "  die Bedingungen für Nutzung und Weitergabe stehen in der Lizenzdatei LICENSE, die ihm beiliegt."},
-    {5, 452, 35, &AccentColour, 1, "Ohne Gewähr: Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
+    {5, 452, 35, &AccentColour, 1, "Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
 };
 
 // Print-advice page: x, y, font, role, spacing, text.

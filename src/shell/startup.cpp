@@ -30,12 +30,6 @@ struct FontSlot {
 constexpr FontSlot kFontSlots[] = {
     {31, display::Font31}, {32, display::Font32}, {34, display::Font34}, {35, display::Font35},
 };
-
-// The kit's failure message, written from row 1, column 1 of the plain text screen.
-constexpr const char* kKitFailureLines[] = {
-    "LAUFZEITFEHLER: VEKTOGRAFX GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.",
-    "ÄNDERN SIE DEN WERT VON %VXG.MEMSPACE IN VXGRAPH.INC AUF MIND. 1024 BYTES.",
-};
 // clang-format on
 
 } // namespace
@@ -45,7 +39,7 @@ void ShowKitFailure() {
     display::OpenCanvas();
     display::SetColours(7, 0);
     display::Locate(1, 1);
-    for (const char* line : kKitFailureLines) {
+    for (const char* line : display::kKitFailureLines) {
         display::PrintText(line);
         display::NewLine();
     }
@@ -58,12 +52,17 @@ bool InitProgram() {
     NoteFreq = kNoteFreq;
     VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
-    if (!display::KitStart() || !display::KitBufferReady()) {
+    // The kit fails when its working buffer cannot be set up or a font cannot be registered.
+    if (!display::KitStart()) {
         ShowKitFailure();
         return false;
     }
     for (const FontSlot& slot : kFontSlots) {
         display::KitLoadFont(slot.slot, &slot.font());
+    }
+    if (!display::KitFontsAvailable()) {
+        ShowKitFailure();
+        return false;
     }
     display::OpenCanvas();
     return true;
