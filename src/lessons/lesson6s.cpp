@@ -21,7 +21,7 @@ using namespace shell;
 namespace {
 
 // Named quantity of the dimensioning page that is not a global.
-float IbPlusIq = 0;  // the current through R1
+float IbPlusIq = 0; // the current through R1
 
 // clang-format off
 // Worksheet head rows 9 and 10 from column 2 (rows 7 and 8 are those of lesson 6v). The sample
@@ -83,7 +83,9 @@ constexpr size_t kQField = kCommonBaseValues6v;
 // Below the q line the rule-of-thumb lines stand 11 pixels lower than in lesson 6v.
 constexpr int kRuleOfThumbDy = 11;
 
-void StartValuePage6s() { StartCommonBaseValuePage(kHead[0]); }
+void StartValuePage6s() {
+    StartCommonBaseValuePage(kHead[0]);
+}
 
 } // namespace
 
@@ -103,7 +105,9 @@ void ExplainPage6s() {
     DrawUnderlines(kUnderlines, FgColour);
 }
 
-void OwnValuesPage6s() { RunOwnValues(StartValuePage6s, CommonBaseFields()); }
+void OwnValuesPage6s() {
+    RunOwnValues(StartValuePage6s, CommonBaseFields());
+}
 
 void SamplePage6s() {
     StartCommonBaseValuePage(kSampleRow9);
@@ -151,7 +155,7 @@ void DimensionPage6s() {
     PrintReingToCBCells(kBlockRowShift);
     PrintOutputCells();
 
-    const std::array<const float*, 13> results = {&URa, &Ra, &RE,    &Ib, &Iq, &URE,   &Rq,
+    const std::array<const float*, 13> results = {&URa, &Ra,    &RE, &Ib, &Iq,    &URE, &Rq,
                                                   &R1,  &reing, &Ck, &CB, &rausg, &vu};
     FinishCommonBaseDimension(kUnderlines, results, kCauses);
 }

@@ -10,6 +10,7 @@
 
 #include "display/canvas.h"
 #include "display/cells.h"
+#include "display/cp437.h"
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
@@ -24,7 +25,7 @@ using namespace shell;
 namespace {
 
 // Named quantity of the dimensioning page that is not a global.
-float rB = 0;  // rBE / ß, the base resistance seen from the emitter
+float rB = 0; // rBE / ß, the base resistance seen from the emitter
 
 // clang-format off
 // x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
@@ -217,8 +218,12 @@ const UndefinedCause kCauses[] = {
 // clang-format on
 
 // The supply value under the schematic's "+UB", placed from the schematic's origin.
-int SupplyX() { return display::RoundCoord(PenX) + 176; }
-int SupplyY() { return display::RoundCoord(PenY) + 146; }
+int SupplyX() {
+    return display::RoundCoord(PenX) + 176;
+}
+int SupplyY() {
+    return display::RoundCoord(PenY) + 146;
+}
 
 void ShowSupplyValue() {
     UBLabelText = display::FormatUsing("##.#V", UB);
@@ -284,16 +289,34 @@ void PrintCellsShifted(std::span<const ResultCell> cells, int rowShift) {
     }
 }
 
-void StartValuePage6v() { StartCommonBaseValuePage(kHead[2]); }
+// Ra's slot "    Ω" after "1/15∙" in row 13 is five cells wide and ends in the sheet's last
+// column. The formatter gives five characters from 1 kΩ to 10 kΩ and from 100 kΩ on, four
+// otherwise ("470Ω", "47kΩ"); a four-character text is led by a blank so that its "Ω" covers
+// the template's instead of standing before it.
+std::string FillRaSlot(const std::string& text) {
+    constexpr size_t kSlotCells = 5;
+    const size_t cells = display::ToCp437(text).size();
+    return cells < kSlotCells ? std::string(kSlotCells - cells, ' ') + text : text;
+}
+
+void StartValuePage6v() {
+    StartCommonBaseValuePage(kHead[2]);
+}
 
 } // namespace
 
 // --- Shared with lesson 6s ---
 
-float BaseAtEmitter() { return rB; }
+float BaseAtEmitter() {
+    return rB;
+}
 
-std::span<const KitLine> CommonBaseExplanation() { return kExplanation; }
-std::span<const FormRow> CommonBaseHeadTop() { return std::span(kHead).first(2); }
+std::span<const KitLine> CommonBaseExplanation() {
+    return kExplanation;
+}
+std::span<const FormRow> CommonBaseHeadTop() {
+    return std::span(kHead).first(2);
+}
 
 void StartCommonBaseValuePage(const FormRow& row9) {
     display::SetColour(FgColour);
@@ -306,10 +329,16 @@ void StartCommonBaseValuePage(const FormRow& row9) {
     display::ServeEvents();
 }
 
-std::span<const ValueField> CommonBaseFields() { return kFields; }
-std::span<const SampleValue> CommonBaseSample() { return kSample; }
+std::span<const ValueField> CommonBaseFields() {
+    return kFields;
+}
+std::span<const SampleValue> CommonBaseSample() {
+    return kSample;
+}
 
-void DrawRuleOfThumbHints(int dy) { DrawKitLinesShifted(kHintRuleOfThumb, dy); }
+void DrawRuleOfThumbHints(int dy) {
+    DrawKitLinesShifted(kHintRuleOfThumb, dy);
+}
 
 void DrawCommonBaseHints() {
     FormHalfUBText();
@@ -321,9 +350,15 @@ void DrawCommonBaseHints() {
     }
 }
 
-std::span<const FormRow> CommonBaseRowsURE() { return kRowsURE; }
-void PrintReingToCBRows(int rowShift) { PrintFormShifted(kRowsReingToCB, rowShift); }
-std::span<const FormRow> CommonBaseRowsOutput() { return kRowsOutput; }
+std::span<const FormRow> CommonBaseRowsURE() {
+    return kRowsURE;
+}
+void PrintReingToCBRows(int rowShift) {
+    PrintFormShifted(kRowsReingToCB, rowShift);
+}
+std::span<const FormRow> CommonBaseRowsOutput() {
+    return kRowsOutput;
+}
 
 void StartCommonBaseDimension() {
     IcA = Store(static_cast<double>(Ic) / 1000.0);
@@ -369,10 +404,18 @@ const char* BaseCurrentMask(bool withUnit) {
     return withUnit ? "###µA" : "###";
 }
 
-void PrintCollectorCells() { PrintCells(kCollectorCells); }
-void PrintEmitterCells() { PrintCells(kEmitterCells); }
-void PrintReingToCBCells(int rowShift) { PrintCellsShifted(kReingToCBCells, rowShift); }
-void PrintOutputCells() { PrintCells(kOutputCells); }
+void PrintCollectorCells() {
+    PrintCells(kCollectorCells);
+}
+void PrintEmitterCells() {
+    PrintCells(kEmitterCells);
+}
+void PrintReingToCBCells(int rowShift) {
+    PrintCellsShifted(kReingToCBCells, rowShift);
+}
+void PrintOutputCells() {
+    PrintCells(kOutputCells);
+}
 
 void FinishCommonBaseDimension(std::span<const Underline> underlines,
                                std::span<const float* const> results,
@@ -422,7 +465,7 @@ void DimensionPage6v() {
     ComputeSignalSide();
 
     // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
-    const std::string raText = ResistanceText(Ra);
+    const std::string raText = FillRaSlot(ResistanceText(Ra));
     const std::string reText = ResistanceText(RE);
     const char* const ibMask = BaseCurrentMask(false);
     // clang-format off
@@ -447,7 +490,7 @@ void DimensionPage6v() {
     PrintReingToCBCells(0);
     PrintOutputCells();
 
-    const std::array<const float*, 11> results = {&URa, &Ra,    &RE, &Ib, &URE,   &Rv,
+    const std::array<const float*, 11> results = {&URa,   &Ra, &RE, &Ib,    &URE, &Rv,
                                                   &reing, &Ck, &CB, &rausg, &vu};
     FinishCommonBaseDimension(kUnderlines, results, kCauses);
 }

@@ -14,7 +14,7 @@ void SamplePage6v();
 void OwnValuesPage6v();
 void DimensionPage6v();
 void HintsPage6v();
-void FormulaPage6v();  // also the formula page of lesson 6s
+void FormulaPage6v(); // also the formula page of lesson 6s
 
 // --- Shared with lesson 6s ---
 

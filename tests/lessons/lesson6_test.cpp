@@ -43,7 +43,7 @@ std::vector<std::string> With(std::vector<std::string> values, const std::string
 }
 
 class Lesson6Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gstest::ForgetLessonValues();
         shell::CB = 0;
@@ -55,6 +55,8 @@ protected:
 // The cells that lesson 6v shows for the worked example, with the block from reing to CB at
 // `shift` rows lower (lesson 6s) and the rows that both sheets share.
 std::vector<gstest::ExpectedCell> SharedExampleCells(int shift) {
+    // clang-format off
+    // Row, column, the characters shown.
     return {
         {11, 19, " 7.0"},           // URa
         {12, 26, " 2.8"},           // Ra in kΩ
@@ -83,21 +85,28 @@ std::vector<gstest::ExpectedCell> SharedExampleCells(int shift) {
         {29, 33, "3.5"},            // rBE
         {28, 42, "196"},            // vu
     };
+    // clang-format on
 }
 
 TEST_F(Lesson6Test, Sample6vGivesTheWorkedExample) {
     ASSERT_EQ(RunScriptedLesson("6v", 6, "m"), Ending::StillShown);
     ExpectCells(SharedExampleCells(0));
     ExpectCells({
-        {13, 48, "2.8kΩ"},   // Ra from the resistance formatter, after "1/15∙"
-        {14, 43, "188Ω"},    // RE = 187.5 Ω rounded half away from zero
+        {13, 48, "2.8kΩ"}, // Ra from the resistance formatter, after "1/15∙"
+        {14, 43, "188Ω"},  // RE = 187.5 Ω rounded half away from zero
         {14, 16, " 2.5mA/280"},
-        {14, 28, "8.9µA"},   // Ib below 10 µA: "#.#"
+        {14, 28, "8.9µA"}, // Ib below 10 µA: "#.#"
         {17, 24, "15.0V -1.09V)/8.9µA = 1558kΩ"},
     });
     // Values typed by the sample: UCE one cell further right than the own-values echo.
-    ExpectCells({{7, 13, " 15.0V"}, {7, 25, " 2.5mA "}, {7, 44, " 280"}, {8, 14, " 7.5V"},
-                 {8, 26, " 0.62V"}, {8, 40, " 19.0kΩ"}, {9, 40, "  3.5kΩ"}, {9, 13, "  20Hz"}});
+    ExpectCells({{7, 13, " 15.0V"},
+                 {7, 25, " 2.5mA "},
+                 {7, 44, " 280"},
+                 {8, 14, " 7.5V"},
+                 {8, 26, " 0.62V"},
+                 {8, 40, " 19.0kΩ"},
+                 {9, 40, "  3.5kΩ"},
+                 {9, 13, "  20Hz"}});
     EXPECT_EQ(shell::RE, 187.5f);
     EXPECT_EQ(shell::URa, 7.03125f);
     EXPECT_EQ(shell::Ra, 2812.5f);
@@ -116,10 +125,10 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
     ASSERT_EQ(RunScriptedLesson("6s", 6, "m"), Ending::StillShown);
     ExpectCells(SharedExampleCells(1));
     ExpectCells({
-        {12, 46, " 188Ω"},      // RE with "####", the template's Ω after it
-        {14, 27, "8.9µA"},      // Ib
+        {12, 46, " 188Ω"}, // RE with "####", the template's Ω after it
+        {14, 27, "8.9µA"}, // Ib
         {13, 35, "Iq=q∙Ib=10∙8.9µA= "},
-        {14, 42, "=  89µA"},    // Iq
+        {14, 42, "=  89µA"}, // Iq
         {17, 2, "      Rq=UB0/Iq= 1.09V/  89µA= 12kΩ  "},
         {18, 27, "15.0V-1.09V)/  98µA= 142kΩ"},
         {9, 2, "      fgu =  20Hz ;  q = 10    ; rBE =  3.5kΩ      "},
@@ -135,7 +144,7 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
 
 TEST_F(Lesson6Test, SupplyValueStandsUnderPlusUBAndIsClearedWhenThePageStartsAgain) {
     ASSERT_EQ(RunScriptedLesson("6v", 6, "m"), Ending::StillShown);
-    EXPECT_EQ(KitCount("15.0V", 596, 146), 1);  // PenX + 176, PenY + 146
+    EXPECT_EQ(KitCount("15.0V", 596, 146), 1); // PenX + 176, PenY + 146
     // UB = 20, then Ic = 0 starts the page again: the box (PenX + 176, PenY + 146)-(PenX + 211,
     // PenY + 158) erases the value drawn there.
     ASSERT_EQ(RunScriptedLesson("6v", 6, "w20{RET}0{RET}"), Ending::StillShown);
@@ -196,10 +205,36 @@ TEST_F(Lesson6Test, BaseCurrentOfTenMicroampereOrMoreIsShownWithoutDecimals) {
         values[1] = c.ic;
         values[2] = c.b;
         if (std::string(c.lesson) == "6s") {
-            values.push_back("10");  // q
+            values.push_back("10"); // q
         }
         ASSERT_EQ(RunScriptedLesson(c.lesson, 6, OwnValues(values)), Ending::StillShown);
         ExpectCells(c.cells);
+    }
+}
+
+struct ResistorTextCase {
+    const char* ic;
+    const char* ra; // five cells from (13, 48), ending in the sheet's last column
+    const char* re; // from (14, 43)
+};
+
+TEST_F(Lesson6Test, RaAndRETextsOfTheFormatterFillTheirSlots) {
+    // UB = 10 V, UCE = 5 V: URa = 4.6875 V, Ra = URa / Ic, RE = Ra / 15.
+    const ResistorTextCase cases[] = {
+        {"0.01", "469kΩ", "31kΩ "},
+        {"0.1", " 47kΩ", "3.1kΩ"},
+        {"10", " 469Ω", " 31Ω "},
+        {"100", "  47Ω", "3.1Ω "},
+    };
+    for (const ResistorTextCase& c : cases) {
+        SCOPED_TRACE(c.ic);
+        gstest::ForgetLessonValues();
+        std::vector<std::string> values = kSampleValues;
+        values[0] = "10";
+        values[1] = c.ic;
+        ASSERT_EQ(RunScriptedLesson("6v", 6, OwnValues(values)), Ending::StillShown);
+        ExpectCells({{13, 48, c.ra}, {14, 43, c.re}});
+        EXPECT_EQ(ScreenCells(13, 53, 1), " ");
     }
 }
 
@@ -218,7 +253,7 @@ TEST_F(Lesson6Test, ZeroForAnyOtherValueButUCEStartsThePageAgain) {
         const size_t count = std::string(lesson) == "6s" ? all.size() : kSampleValues.size();
         for (size_t zeroAt = 1; zeroAt < count; ++zeroAt) {
             if (zeroAt == 3) {
-                continue;  // UCE: 0 takes UB/2
+                continue; // UCE: 0 takes UB/2
             }
             SCOPED_TRACE(std::string(lesson) + " value " + std::to_string(zeroAt));
             std::vector<std::string> values(all.begin(), all.begin() + zeroAt);
@@ -236,23 +271,35 @@ struct UndefinedCase {
     const char* lesson;
     std::vector<std::string> values;
     const char* sentence;
-    int row, col;  // a cell that must show the overflow marker
+    int row, col; // a cell that must show the overflow marker
 };
 
 TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
     const UndefinedCase cases[] = {
         // UCE = UB leaves no voltage for Ra and RE: reing = 0 and Ck = 1/0.
-        {"6v", {"15", "2.5", "280", "15", "0.62", "19", "3.5", "20"},
-         lessons::kCauseUCEIsUB, 20, 45},
+        {"6v",
+         {"15", "2.5", "280", "15", "0.62", "19", "3.5", "20"},
+         lessons::kCauseUCEIsUB,
+         20,
+         45},
         // rBE/ß = -187.5 Ω cancels RE = 187.5 Ω in the denominator of reing.
-        {"6v", {"15", "2.5", "280", "", "0.62", "19", "-52.5", "20"},
-         lessons::kCauseRinSum, 18, 47},
+        {"6v",
+         {"15", "2.5", "280", "", "0.62", "19", "-52.5", "20"},
+         lessons::kCauseRinSum,
+         18,
+         47},
         // rCE = -2812.5 Ω cancels Ra in the denominator of rausg.
-        {"6s", {"15", "2.5", "280", "", "0.62", "-2.8125", "3.5", "20", "10"},
-         lessons::kCauseRausgSum, 26, 46},
+        {"6s",
+         {"15", "2.5", "280", "", "0.62", "-2.8125", "3.5", "20", "10"},
+         lessons::kCauseRausgSum,
+         26,
+         46},
         // q = -1 makes Ib + Iq = 0 for R1.
-        {"6s", {"15", "2.5", "280", "", "0.62", "19", "3.5", "20", "-1"},
-         lessons::kCauseIqPlusIb, 18, 46},
+        {"6s",
+         {"15", "2.5", "280", "", "0.62", "19", "3.5", "20", "-1"},
+         lessons::kCauseIqPlusIb,
+         18,
+         46},
     };
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -267,8 +314,7 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
 }
 
 TEST_F(Lesson6Test, DefinedResultsNameNoCause) {
-    ASSERT_EQ(RunScriptedLesson("6s", 6, OwnValues(With(kSampleValues, "10"))),
-              Ending::StillShown);
+    ASSERT_EQ(RunScriptedLesson("6s", 6, OwnValues(With(kSampleValues, "10"))), Ending::StillShown);
     for (const char* sentence : {lessons::kCauseUCEIsUB, lessons::kCauseRinSum,
                                  lessons::kCauseRausgSum, lessons::kUndefinedGeneral}) {
         EXPECT_EQ(KitCount(sentence), 0) << sentence;
@@ -278,7 +324,7 @@ TEST_F(Lesson6Test, DefinedResultsNameNoCause) {
 
 TEST_F(Lesson6Test, HintsPagesListTheSampleHintsAtOnce) {
     ASSERT_EQ(RunScriptedLesson("6v", 6, "m{RIGHT}"), Ending::StillShown);
-    EXPECT_EQ(KitCount("Auswahlkriterien:", 424, 210), 2);  // the frame's and the page's
+    EXPECT_EQ(KitCount("Auswahlkriterien:", 424, 210), 2); // the frame's and the page's
     EXPECT_EQ(KitCount("* UCE ≈ UB/2 =  7.5V für optimale Aussteu-", 425, 299), 2);
     EXPECT_EQ(KitCount(kRuleOfThumb2, 425, 434), 2);
     EXPECT_EQ(KitCount(kQHint), 0);
@@ -341,9 +387,9 @@ TEST_F(Lesson6Test, OscillogramShowsTheOutputInPhaseAboveTheLevelURE) {
 }
 
 TEST(Lesson6EndToEnd, BothVariantsFromTheMenu) {
-    const gstest::HeadlessRun run = gstest::RunHeadless(
-        "6v{SHOT explain}m{SHOT v}{UP}{SHOT up}q6sm{SHOT s}{LEFT}{SHOT left}",
-        "Lesson6EndToEnd.BothVariantsFromTheMenu");
+    const gstest::HeadlessRun run =
+        gstest::RunHeadless("6v{SHOT explain}m{SHOT v}{UP}{SHOT up}q6sm{SHOT s}{LEFT}{SHOT left}",
+                            "Lesson6EndToEnd.BothVariantsFromTheMenu");
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_NE(run.Kit("explain").find("Vorverstärker in Tunern eingesetzt."), std::string::npos);
     EXPECT_NE(run.ScreenRow("v", 17).find("(15.0V -1.09V)/8.9µA = 1558kΩ"), std::string::npos)
