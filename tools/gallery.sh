@@ -9,8 +9,8 @@
 #
 # Each run below is one start of the program with a key script; a picture is taken when the
 # screen waits for the next key. A lesson's run also checks that the lesson exists: when its
-# screen shows no lesson title, the lesson is reported as missing and left out, and the rest of
-# the gallery is rendered all the same.
+# screen shows no lesson title, the lesson is reported as missing and its pictures are left out
+# (index.md lists them all the same), and the rest of the gallery is rendered.
 set -euo pipefail
 # A folder or binary given by the caller is taken from the caller's folder.
 gallery=$( [ $# -gt 0 ] && realpath -m "$1" || true)
@@ -78,6 +78,7 @@ run() {
 
 index=("# Galerie" ""
        "Alle Seiten des Programms, headless gerendert mit \`tools/gallery.sh\` (640 × 480, 1:1)."
+       "Im Repository liegen nur die Bilder, die das README zeigt; alle anderen legt der Befehl an."
        "")
 count=0
 missing=()
@@ -90,6 +91,15 @@ for entry in "${lessons[@]}"; do
         [ "$step" = "-" ] && step=$keys
         script+="$step{SHOT lesson$id-$name}"
     done
+    index+=("## $caption" "")
+    if [ -n "${lesson_notes[$id]:-}" ]; then
+        index+=("${lesson_notes[$id]}" "")
+    fi
+    for page in "${lesson_pages[@]}"; do
+        read -r _ name pagecaption <<<"$page"
+        index+=("- [$pagecaption](lesson$id-$name.png)")
+    done
+    index+=("")
     run "$script" "$work/lesson$id"
     # A lesson's screen starts with its title in font 34 at (5, 0).
     if ! grep -q '^5 0 34 ' "$work/lesson$id/lesson$id-explanation.kit"; then
@@ -97,17 +107,11 @@ for entry in "${lessons[@]}"; do
         missing+=("$id")
         continue
     fi
-    index+=("## $caption" "")
-    if [ -n "${lesson_notes[$id]:-}" ]; then
-        index+=("${lesson_notes[$id]}" "")
-    fi
     for page in "${lesson_pages[@]}"; do
-        read -r _ name pagecaption <<<"$page"
+        read -r _ name _ <<<"$page"
         cp "$work/lesson$id/lesson$id-$name.png" "$gallery/lesson$id-$name.png"
-        index+=("- [$pagecaption](lesson$id-$name.png)")
         count=$((count + 1))
     done
-    index+=("")
 done
 
 index+=("## Hauptmenü, Übersicht, Stabilisierung, Hinweise" "")
@@ -119,10 +123,9 @@ for entry in "${others[@]}"; do
     index+=("- [$caption]($name.png)")
     count=$((count + 1))
 done
-index+=("")
-if [ ${#missing[@]} -gt 0 ]; then
-    index+=("Noch nicht im Programm: Lektion ${missing[*]}" "")
-fi
 
 printf '%s\n' "${index[@]}" >"$gallery/index.md"
 echo "$count Bilder in $gallery/, Verzeichnis $gallery/index.md"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Nicht gerendert (fehlen im Programm): Lektion ${missing[*]}"
+fi
