@@ -41,19 +41,20 @@ TEST(Install, PutsProgramDesktopEntryIconAndReadmeUnderThePrefix) {
 
     const fs::path source = GS_SOURCE_DIR;
     // clang-format off
-    // installed file, the file it is a copy of
+    // installed file (below share/ unless bin/), the file it is a copy of
     const std::vector<std::pair<std::string, fs::path>> copies = {
-        {"bin/grundschaltungen",                                GS_BINARY},
-        {"share/applications/grundschaltungen.desktop",         source / "dist/grundschaltungen.desktop"},
-        {"share/icons/hicolor/scalable/apps/grundschaltungen.svg", source / "dist/grundschaltungen.svg"},
-        {"share/doc/grundschaltungen/README.md",                source / "README.md"},
-        {"share/doc/grundschaltungen/docs/gallery/index.md",    source / "docs/gallery/index.md"},
+        {"bin/grundschaltungen",                            GS_BINARY},
+        {"applications/grundschaltungen.desktop",           source / "dist/grundschaltungen.desktop"},
+        {"icons/hicolor/scalable/apps/grundschaltungen.svg", source / "dist/grundschaltungen.svg"},
+        {"doc/grundschaltungen/README.md",                  source / "README.md"},
+        {"doc/grundschaltungen/docs/gallery/index.md",      source / "docs/gallery/index.md"},
     };
     // clang-format on
-    for (const auto& [installed, original] : copies) {
-        SCOPED_TRACE(installed);
-        ASSERT_TRUE(fs::is_regular_file(prefix / installed));
-        EXPECT_EQ(gstest::ReadFile(prefix / installed), gstest::ReadFile(original));
+    for (const auto& [name, original] : copies) {
+        SCOPED_TRACE(name);
+        const fs::path installed = name.starts_with("bin/") ? prefix / name : prefix / "share" / name;
+        ASSERT_TRUE(fs::is_regular_file(installed));
+        EXPECT_EQ(gstest::ReadFile(installed), gstest::ReadFile(original));
     }
     struct stat info {};
     ASSERT_EQ(stat((prefix / "bin/grundschaltungen").c_str(), &info), 0);
@@ -76,7 +77,8 @@ TEST(Install, PutsProgramDesktopEntryIconAndReadmeUnderThePrefix) {
                                   " --version >" + gstest::Quoted((dir / "installed.txt").string());
     EXPECT_EQ(std::system(installed.c_str()), 0);
     EXPECT_EQ(gstest::ReadFile(dir / "installed.txt"), built.out);
-    const std::string entry = gstest::ReadFile(prefix / "share/applications/grundschaltungen.desktop");
+    const std::string entry =
+        gstest::ReadFile(prefix / "share/applications/grundschaltungen.desktop");
     EXPECT_EQ(EntryValue(entry, "Exec"), "grundschaltungen");
     EXPECT_EQ(EntryValue(entry, "Icon"), "grundschaltungen");
     EXPECT_EQ(EntryValue(entry, "Name"), "Transistor-Grundschaltungen");

@@ -77,8 +77,8 @@ TEST(PageExportHeadless, GrabSavesThePageAsItsShotUnderTheNextNumber) {
     // clang-format on
     for (const auto& [page, shot] : cases) {
         SCOPED_TRACE(page);
-        EXPECT_EQ(FirstDifference(gstest::ReadPng(pages / page), gstest::ReadPng(dir / "out" / shot)),
-                  "");
+        const gstest::Image saved = gstest::ReadPng(pages / page);
+        EXPECT_EQ(FirstDifference(saved, gstest::ReadPng(dir / "out" / shot)), "");
     }
     EXPECT_NE(FirstDifference(gstest::ReadPng(pages / "GRAB_01.PNG"),
                               gstest::ReadPng(pages / "GRAB_03.PNG")),
@@ -146,11 +146,15 @@ for i in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
 export DISPLAY=":$(cat display.txt)"
 "$binary" --scale 1 --export-dir "$pages" >stdout.txt 2>stderr.txt &
 program=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Transistor-Grundschaltungen$' | head -1)
+title='^Transistor-Grundschaltungen$'
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -1)
 [ -n "$wid" ] || finish no-window
 timeout 10 xdotool windowfocus --sync "$wid" || finish no-focus
 # The window shows the expected picture, pixel for pixel.
-shows() { import -window "$wid" "$1" 2>/dev/null && compare -metric AE "$1" "$expected" null: 2>/dev/null; }
+shows() {
+    import -window "$wid" "$1" 2>/dev/null &&
+        compare -metric AE "$1" "$expected" null: 2>/dev/null
+}
 wait_shows() {
     for i in $(seq 300); do shows "$1" && return 0; sleep 0.1; done
     return 1
