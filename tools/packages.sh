@@ -4,12 +4,14 @@
 #   compilers and build:   build-essential cmake pkg-config
 #   window, keys, sound:   libsdl2-dev
 #   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
+#   window tests:          xdotool (keys into the window), imagemagick (its picture)
+#   installation test:     desktop-file-utils
 #   screen shots:          libpng-dev zlib1g-dev
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
 
 GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
-             pcf2bdf xvfb)
+             pcf2bdf xvfb xdotool imagemagick desktop-file-utils)
 
 # Installs the packages that are missing: with apt-get when run as root, otherwise prints the
 # one command that installs them and stops.
