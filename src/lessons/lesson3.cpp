@@ -11,6 +11,7 @@
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -149,15 +150,6 @@ constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1Di
                                      &RE, &reing, &Ck, &k};
 // clang-format on
 
-float HalfUB() {
-    return Store(static_cast<double>(UB) / 2.0);
-}
-
-void UBLabel() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
-    ShowUBLabel();
-}
-
 void SampleUCEText() {
     UCEText = display::FormatUsing("##.#V", UCE);
     display::KitText(304, 505, HintColour, 32, 0, UCEText);
@@ -176,36 +168,13 @@ void OwnUCEChosen() {
     ClearPromptLine();
 }
 
-void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0,
-           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
-}
-
 void OwnQPrompt() {
-    Prompt(
-        5, 469, 32, 0,
-        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+    PromptQ();
     DrawKitLines(kOwnQ);
 }
 
-// Step 1 of both value pages; only the prompt differs.
-void ValuePageStart(int font, const char* prompt) {
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(FgColour);
-    PrintForm(kGivenRows);
-    display::Line(53, 80, 53, 463, FgColour);
-    ClearPromptLine();
-    display::KitText(466, 5, AccentColour, font, 1, prompt);
-    display::SetColour(HintColour);
-    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
-                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
-                       BgColour);
-    display::ServeEvents();
-}
-
 void OwnValuesStart() {
-    ValuePageStart(31, "Wählen Sie nun die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, 31, "Wählen Sie nun die Werte UB bis q !");
 }
 
 } // namespace
@@ -225,7 +194,7 @@ void SamplePage3() {
     // clang-format off
     // {value, sample, hints, row, col, mask, before, after, compute}
     const SampleValue values[] = {
-        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, UBLabel},
+        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, ShowSupplyLabel},
         {&Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
         {&B,   300,   kHints3.B,   6, 45, " ###"},
         {&UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
@@ -236,7 +205,7 @@ void SamplePage3() {
         {&q,   10,    kHints3.q,   8, 26, " ##"},
     };
     // clang-format on
-    ValuePageStart(35, "Wählen Sie die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, 35, "Wählen Sie die Werte UB bis q !");
     RunSampleValues(values);
 }
 
@@ -244,14 +213,14 @@ void OwnValuesPage3() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, UBLabel},
+        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
         {&Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
         {&B,   kHints3.B,   6, 45, 6, 45, " ###"},
         {&UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
         {&UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
         {&rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
         {&rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
-        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
+        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, PromptFgu},
         {&q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
     };
     // clang-format on

@@ -1,9 +1,13 @@
-// Shifted kit tables, hint listings and the shared labels of the value pages.
+// Shifted kit tables, hint listings, the shared labels, prompts and first steps of the value
+// pages.
 #include "lessons/shared_steps.h"
 
+#include "display/canvas.h"
 #include "display/cells.h"
+#include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
+#include "shell/lesson_frame.h"
 #include "shell/state.h"
 
 namespace lessons {
@@ -28,6 +32,12 @@ void ShowSupplyLabel() {
     ShowUBLabel();
 }
 
+void ShowSampleUBLabel() {
+    UBLabelText = display::FormatUsing("##.#", UB);
+    display::KitText(display::RoundCoord(OriginY) + 19, display::RoundCoord(OriginX) + 175,
+                     TitleColour, 31, 1, UBLabelText + "V");
+}
+
 void FormHalfUBText() {
     HalfUBText = display::FormatUsing("##.#V", HalfUB());
 }
@@ -38,6 +48,33 @@ float HalfUB() {
 
 bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
+}
+
+void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
+                            const char* prompt) {
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::Line(1, 464, 638, 464, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(givenRows);
+    display::Line(53, 80, 53, 463, FgColour);
+    ClearPromptLine();
+    display::KitText(466, 5, AccentColour, promptFont, 1, prompt);
+    display::SetColour(HintColour);
+    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
+                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
+                       BgColour);
+    display::ServeEvents();
+}
+
+void PromptFgu() {
+    Prompt(5, 469, 32, 0,
+           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
+}
+
+void PromptQ() {
+    Prompt(
+        5, 469, 32, 0,
+        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
 }
 
 } // namespace lessons

@@ -1,6 +1,7 @@
-// Steps the pages of lessons 4, 5v and 5s share beyond the sheet engine: kit tables drawn
-// shifted, the hint listings of the hints pages, the supply-voltage label under "+UB", the
-// offered value UB/2, the test of the m/w key, and the sentences naming undefined results.
+// Steps the pages of several lessons share beyond the sheet engine: kit tables drawn shifted,
+// the hint listings of the hints pages, the supply-voltage label under "+UB", the offered value
+// UB/2, the prompts and first step of the value pages, the test of the m/w key, and the
+// sentences naming undefined results.
 #pragma once
 
 #include <span>
@@ -18,6 +19,9 @@ void DrawFieldHints(std::span<const ValueField> fields);
 
 // UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
 void ShowSupplyLabel();
+// The sample pages of lessons 1 and 2: UBLabelText = UB formatted "##.#" (without the unit),
+// shown beside "+UB" with the unit "V" added.
+void ShowSampleUBLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
 void FormHalfUBText();
 // UB / 2, the value RETURN takes for URE.
@@ -25,6 +29,16 @@ float HalfUB();
 
 // True when a lesson's copy of the m/w key chose the sample example.
 bool ChoseSample(const std::string& exampleKey);
+
+// Step 1 of the value pages of lessons 2 and 3: the cleared hint panel and frame line, the given
+// rows again (this blanks the value fields), the separator at x = 53, the prompt at (5, 466) in
+// AccentColour and the cleared supply label; then the hint colour.
+void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, const char* prompt);
+
+// Prompts of the own-values pages before an entry, in font 32 at (5, 469): what fgu means (for
+// a stage with the one capacitor Ck), and what a large q does.
+void PromptFgu();
+void PromptQ();
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.
