@@ -118,12 +118,9 @@ constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 constexpr KitLine kOwnUC0[] = {
     {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
-constexpr KitLine kSampleQ[] = {
-    {425, 423, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
-};
-// The factor entry of the dimensioning page.
-constexpr KitLine kFactorHints[] = {
-    {425, 434, 32, &HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
+constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
+// The factor entry of the dimensioning page: the RaRE hint and this line below it.
+constexpr KitLine kFactorHintURE[] = {
     {425, 444, 32, &HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
@@ -212,7 +209,8 @@ bool DimensionPass() {
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ExampleKey2)) {
-        DrawKitLines(kFactorHints);
+        DrawKitLines(kHints2.RaRE);
+        DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         display::Locate(29, 25);
         RaREFactor = display::InputNumber();

@@ -135,9 +135,7 @@ constexpr KitLine kOwnFgu[] = {
     {425, 412, 32, &HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
     {425, 422, 32, &HintColour, 0, "          300Hz beim Telefonband"},
 };
-constexpr KitLine kOwnQ[] = {
-    {425, 434, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
-};
+constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr UndefinedCause kCauses[] = {

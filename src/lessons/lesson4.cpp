@@ -7,6 +7,7 @@
 #include "display/cp437.h"
 #include "display/draw.h"
 #include "display/keys.h"
+#include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
@@ -47,47 +48,19 @@ const KitLine kSampleBar[] = {
     {333, 469, 31, &TitleColour,  1, display::kGlyphKeyRight},
 };
 
-// Hint lines of the value pages, one table per value.
-const KitLine kHintUB[] = {
-    {425, 227, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-const KitLine kHintIc[] = {
-    {425, 240, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 250, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 260, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
-const KitLine kHintB[] = {
-    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 282, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 292, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
+// Hint lines of the value pages, one table per value: the shared blocks at the heights of this
+// panel (vu is this lesson's own).
 const KitLine kHintVu[] = {
     {425, 304, 32, &HintColour, 0, "* vu wählen => eher kleinere Werte "},
     {427, 314, 32, &HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
     {427, 324, 32, &HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
     {427, 334, 32, &HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
 };
-const KitLine kHintUBE[] = {
-    {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-const KitLine kHintRCE[] = {
-    {425, 358, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 368, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 378, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 388, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-const KitLine kHintRBE[] = {
-    {425, 400, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 410, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 420, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-const KitLine kHintFgu[] = {
-    {425, 432, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 442, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
-const KitLine kHintQ[] = {
-    {425, 454, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
-};
+constexpr auto kHintUBE = HintAt(kHintBlockUBE, 346);
+constexpr auto kHintRCE = HintAt(kHintBlockRCE, 358);
+constexpr auto kHintRBE = HintAt(kHintBlockRBE, 400);
+constexpr auto kHintFgu = HintAt(kHintBlockFgu, 432);
+constexpr auto kHintQ   = HintAt(kHintBlockQ,   454);
 
 // Worksheet head, rows 6 to 10 from column 2.
 const FormRow kHead[] = {
@@ -154,29 +127,29 @@ const FormRow kFormulas[] = {
 
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA"},
-    {&B,   kHintB,   6, 43, 6, 43, " ###"},
-    {&vu,  kHintVu,  7, 13, 7, 13, " ###"},
-    {&UBE, kHintUBE, 7, 25, 7, 25, " #.##"},
-    {&rCE, kHintRCE, 7, 39, 7, 39, " ##.#"},
-    {&rBE, kHintRBE, 8, 39, 8, 39, " ##.#"},
-    {&fgu, kHintFgu, 8, 13, 8, 13, " ###"},
-    {&q,   kHintQ,   8, 25, 8, 25, " ##"},
+    {&UB,  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
+    {&B,   Hints1To4::B,  6, 43, 6, 43, " ###"},
+    {&vu,  kHintVu,       7, 13, 7, 13, " ###"},
+    {&UBE, kHintUBE,      7, 25, 7, 25, " #.##"},
+    {&rCE, kHintRCE,      7, 39, 7, 39, " ##.#"},
+    {&rBE, kHintRBE,      8, 39, 8, 39, " ##.#"},
+    {&fgu, kHintFgu,      8, 13, 8, 13, " ###"},
+    {&q,   kHintQ,        8, 25, 8, 25, " ##"},
 };
 
 // The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
 // input cells of the own-values page.
 const SampleValue kSample[] = {
-    {&UB,  12,   kHintUB,  6, 14, "##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2,    kHintIc,  6, 25, "##.#"},
-    {&B,   280,  kHintB,   6, 44, "###"},
-    {&vu,  11,   kHintVu,  7, 13, "###"},
-    {&UBE, 0.62f, kHintUBE, 7, 26, "#.##"},
-    {&rCE, 20,   kHintRCE, 7, 39, " ##.#"},
-    {&rBE, 4,    kHintRBE, 8, 39, " ##.#"},
-    {&fgu, 20,   kHintFgu, 8, 14, "###"},
-    {&q,   8,    kHintQ,   8, 26, "##"},
+    {&UB,  12,    Hints1To4::UB, 6, 14, "##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2,     Hints1To4::Ic, 6, 25, "##.#"},
+    {&B,   280,   Hints1To4::B,  6, 44, "###"},
+    {&vu,  11,    kHintVu,       7, 13, "###"},
+    {&UBE, 0.62f, kHintUBE,      7, 26, "#.##"},
+    {&rCE, 20,    kHintRCE,      7, 39, " ##.#"},
+    {&rBE, 4,     kHintRBE,      8, 39, " ##.#"},
+    {&fgu, 20,    kHintFgu,      8, 14, "###"},
+    {&q,   8,     kHintQ,        8, 26, "##"},
 };
 
 // The voltages read from the oscillogram, row 12.

@@ -12,6 +12,7 @@
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
+#include "lessons/hints_common.h"
 #include "lessons/rgen.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -51,46 +52,12 @@ const KitLine kRgenPrompt[] = {
     {5, 466, 35, &AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
 };
 
-// Hint lines of the value pages, one table per value; rCE, rBE and fgu have shorter lines on the
-// sample page (and therefore on the hints page).
-const KitLine kHintUB[] = {
-    {425, 226, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-const KitLine kHintIc[] = {
-    {425, 237, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 247, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 257, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
-const KitLine kHintB[] = {
-    {425, 268, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 278, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 288, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
+// Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
+// hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
 // The first URE line carries HalfUBText: "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
 constexpr int kHintUREFirstX = 425, kHintUREFirstY = 299;
 const KitLine kHintURE[] = {
     {427, 309, 32, &HintColour, 0, "  erung, oder auch andere URE wählen"},
-};
-const KitLine kHintUBE[] = {
-    {425, 320, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-const KitLine kHintRCE[] = {
-    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 361, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-const KitLine kHintRBE[] = {
-    {425, 372, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 382, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 392, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-const KitLine kHintFgu[] = {
-    {425, 403, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 413, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
-const KitLine kHintQ[] = {
-    {425, 424, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
 };
 const KitLine kSampleHintRCE[] = {
     {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
@@ -197,29 +164,29 @@ void OfferHalfUB() {
 // clang-format off
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA "},
-    {&B,   kHintB,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&URE, {},       7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
-    {&UBE, kHintUBE, 7, 26, 7, 26, " #.##"},
-    {&rCE, kHintRCE, 7, 40, 7, 40, " ##.#"},
-    {&rBE, kHintRBE, 8, 40, 8, 40, " ##.#"},
-    {&fgu, kHintFgu, 8, 14, 8, 14, "####"},
-    {&q,   kHintQ,   8, 26, 8, 26, " ##"},    // lesson 5s only
+    {&UB,  Hints5And6::UB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  Hints5And6::Ic,  6, 25, 6, 25, "##.#mA "},
+    {&B,   Hints5And6::B,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
+    {&UBE, Hints5And6::UBE, 7, 26, 7, 26, " #.##"},
+    {&rCE, Hints5And6::rCE, 7, 40, 7, 40, " ##.#"},
+    {&rBE, Hints5And6::rBE, 8, 40, 8, 40, " ##.#"},
+    {&fgu, Hints5And6::fgu, 8, 14, 8, 14, "####"},
+    {&q,   Hints5And6::q,   8, 26, 8, 26, " ##"},    // lesson 5s only
 };
 
 // The sample page: value, sample, hints, cell, mask, step before the value (hint lines built at
 // run time), step after, computed sample.
 const SampleValue kSample[] = {
-    {&UB,  15,    kHintUB,        6, 13, " ##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2.5f,  kHintIc,        6, 25, "##.#mA "},
-    {&B,   280,   kHintB,         6, 44, "####",   nullptr, FormHalfUBText},
-    {&URE, 0,     {},             7, 14, "##.#",   DrawUREHintHere, ClearPromptLine, HalfUB},
-    {&UBE, 0.63f, kHintUBE,       7, 26, " #.##"},
-    {&rCE, 19,    kSampleHintRCE, 7, 40, " ##.#"},
-    {&rBE, 3.5f,  kSampleHintRBE, 8, 40, " ##.#"},
-    {&fgu, 20,    kSampleHintFgu, 8, 14, "####"},
-    {&q,   10,    {},             8, 26, " ##"},  // lesson 5s only, without a hint line
+    {&UB,  15,    Hints5And6::UB,  6, 13, " ##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2.5f,  Hints5And6::Ic,  6, 25, "##.#mA "},
+    {&B,   280,   Hints5And6::B,   6, 44, "####",   nullptr, FormHalfUBText},
+    {&URE, 0,     {},              7, 14, "##.#",   DrawUREHintHere, ClearPromptLine, HalfUB},
+    {&UBE, 0.63f, Hints5And6::UBE, 7, 26, " #.##"},
+    {&rCE, 19,    kSampleHintRCE,  7, 40, " ##.#"},
+    {&rBE, 3.5f,  kSampleHintRBE,  8, 40, " ##.#"},
+    {&fgu, 20,    kSampleHintFgu,  8, 14, "####"},
+    {&q,   10,    {},              8, 26, " ##"},  // lesson 5s only, without a hint line
 };
 
 // Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
