@@ -114,9 +114,14 @@ constexpr Underline kIqUnderline[] = {{278, 336, 286, false}};
 constexpr Underline kReingUnderline[] = {{360, 401, 344}};
 constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 
-// Own-values and sample hints that differ from the hints page.
+// Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
+// before and after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUC0[] = {
     {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UC0 wählen"},
+};
+constexpr HalfUBHint kHalfUBHintUC0 = {
+    &UC0, 425, 304, "* UC0 ≈ UB/2 = ", " für optimale Aussteu-", kOwnUC0,
+    "Mit      = RETURN wählen Sie UC0 = UB/2 = ",
 };
 constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
 // The factor entry of the dimensioning page: the RaRE hint and this line below it.
@@ -150,11 +155,8 @@ void SampleRgenText() {
 }
 
 void OwnUC0Hint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(304, 425, HintColour, 32, 0,
-                     "* UC0 ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    DrawKitLines(kOwnUC0);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UC0 = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUC0);
 }
 
 void OwnUC0Chosen() {

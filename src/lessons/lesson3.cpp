@@ -127,9 +127,11 @@ const ResultCell kCells[] = {
     {29, 48, "#.###", {&k}},
 };
 
-// Own-values hints that differ from the hints page.
-constexpr KitLine kOwnUCE[] = {
-    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+// Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
+// after HalfUBText, further lines (those of the hints page after its first), offer}.
+const HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnFgu[] = {
     {425, 412, 32, &HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
@@ -154,11 +156,8 @@ void SampleUCEText() {
 }
 
 void OwnUCEHint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(304, 425, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    DrawKitLines(kOwnUCE);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 void OwnUCEChosen() {

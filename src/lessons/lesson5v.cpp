@@ -54,10 +54,13 @@ const KitLine kRgenPrompt[] = {
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
 // hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
-// The first URE line carries HalfUBText: "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
-constexpr int kHintUREFirstX = 425, kHintUREFirstY = 299;
+// The URE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintURE[] = {
     {427, 309, 32, &HintColour, 0, "  erung, oder auch andere URE wählen"},
+};
+const HalfUBHint kHalfUBHintURE = {
+    &URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
+    "Mit      = RETURN wählen Sie URE = UB/2 = ",
 };
 const KitLine kSampleHintRCE[] = {
     {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
@@ -144,21 +147,13 @@ const FormRow kFormulas[] = {
 };
 // clang-format on
 
-void DrawUREHint(int dy) {
-    display::KitText(kHintUREFirstY + dy, kHintUREFirstX, HintColour, 32, 0,
-                     "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    display::ServeEvents();
-    DrawKitLinesShifted(kHintURE, dy);
-}
-
-void DrawUREHintHere() {
-    DrawUREHint(0);
+void DrawUREHint() {
+    DrawHalfUBHint(kHalfUBHintURE);
 }
 
 // Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfUB() {
-    DrawUREHint(0);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie URE = UB/2 = " + HalfUBText + " !");
+void OfferHalfURE() {
+    OfferHalfUB(kHalfUBHintURE);
 }
 
 // clang-format off
@@ -167,7 +162,7 @@ const ValueField kFields[] = {
     {&UB,  Hints5And6::UB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
     {&Ic,  Hints5And6::Ic,  6, 25, 6, 25, "##.#mA "},
     {&B,   Hints5And6::B,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
+    {&URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfURE, ClearPromptLine, HalfUB},
     {&UBE, Hints5And6::UBE, 7, 26, 7, 26, " #.##"},
     {&rCE, Hints5And6::rCE, 7, 40, 7, 40, " ##.#"},
     {&rBE, Hints5And6::rBE, 8, 40, 8, 40, " ##.#"},
@@ -181,7 +176,7 @@ const SampleValue kSample[] = {
     {&UB,  15,    Hints5And6::UB,  6, 13, " ##.#",  nullptr, ShowSupplyLabel},
     {&Ic,  2.5f,  Hints5And6::Ic,  6, 25, "##.#mA "},
     {&B,   280,   Hints5And6::B,   6, 44, "####",   nullptr, FormHalfUBText},
-    {&URE, 0,     {},              7, 14, "##.#",   DrawUREHintHere, ClearPromptLine, HalfUB},
+    {&URE, 0,     {},              7, 14, "##.#",   DrawUREHint,     ClearPromptLine, HalfUB},
     {&UBE, 0.63f, Hints5And6::UBE, 7, 26, " #.##"},
     {&rCE, 19,    kSampleHintRCE,  7, 40, " ##.#"},
     {&rBE, 3.5f,  kSampleHintRBE,  8, 40, " ##.#"},
@@ -346,13 +341,7 @@ void FinishFollowerSample() {
 }
 
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
-    FormHalfUBText();
-    for (size_t i = 0; i < groupDy.size(); ++i) {
-        DrawKitLinesShifted(kSample[i].hints, groupDy[i]);
-        if (kSample[i].value == &URE) {
-            DrawUREHint(groupDy[i]);
-        }
-    }
+    DrawSampleHints(std::span(kSample).first(kFollowerValues5v), kHalfUBHintURE, groupDy);
 }
 
 void PrintCouplingCapacitor() {

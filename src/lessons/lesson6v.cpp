@@ -46,10 +46,13 @@ const KitLine kDimensionHeading[] = {
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
 // hint; the sample page and the hints page show the same lines at the same places.
-// The first UCE line carries HalfUBText: "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
-constexpr int kHintUCEFirstX = 425, kHintUCEFirstY = 299;
+// The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintUCE[] = {
     {427, 309, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+};
+const HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 // The rule of thumb for RE, at the end of the sample page.
 const KitLine kHintRuleOfThumb[] = {
@@ -199,16 +202,12 @@ void ShowSupplyValue() {
 }
 
 void DrawUCEHint() {
-    display::KitText(kHintUCEFirstY, kHintUCEFirstX, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    display::ServeEvents();
-    DrawKitLines(kHintUCE);
+    DrawHalfUBHint(kHalfUBHintUCE);
 }
 
 // Before the UCE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfUB() {
-    DrawUCEHint();
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+void OfferHalfUCE() {
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 // clang-format off
@@ -217,7 +216,7 @@ const ValueField kFields[] = {
     {&UB,  Hints5And6::UB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
     {&Ic,  Hints5And6::Ic,  7, 25, 7, 25, "##.#mA "},
     {&B,   Hints5And6::B,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
+    {&UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUCE, ClearPromptLine, HalfUB},
     {&UBE, Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
     {&rCE, Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
     {&rBE, Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
@@ -308,13 +307,8 @@ void DrawRuleOfThumbHints(int dy) {
 }
 
 void DrawCommonBaseHints() {
-    FormHalfUBText();
-    for (size_t i = 0; i < kCommonBaseValues6v; ++i) {
-        DrawKitLines(kSample[i].hints);
-        if (kSample[i].value == &UCE) {
-            DrawUCEHint();
-        }
-    }
+    constexpr std::array<int, kCommonBaseValues6v> kInPlace{};
+    DrawSampleHints(std::span(kSample).first(kCommonBaseValues6v), kHalfUBHintUCE, kInPlace);
 }
 
 std::span<const FormRow> CommonBaseRowsURE() {

@@ -46,6 +46,28 @@ float HalfUB() {
     return Store(static_cast<double>(UB) / 2.0);
 }
 
+void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
+    display::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
+    display::ServeEvents();
+    DrawKitLinesShifted(hint.rest, dy);
+}
+
+void OfferHalfUB(const HalfUBHint& hint) {
+    DrawHalfUBHint(hint);
+    ReturnSignPrompt(hint.offer + HalfUBText + " !");
+}
+
+void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
+                     std::span<const int> groupDy) {
+    FormHalfUBText();
+    for (size_t i = 0; i < values.size(); ++i) {
+        DrawKitLinesShifted(values[i].hints, groupDy[i]);
+        if (values[i].value == halfUB.value) {
+            DrawHalfUBHint(halfUB, groupDy[i]);
+        }
+    }
+}
+
 bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
 }

@@ -27,6 +27,26 @@ void FormHalfUBText();
 // UB / 2, the value RETURN takes for URE.
 float HalfUB();
 
+// The hint of a value for which RETURN takes UB/2 (UC0, UCE or URE): its first line at (x, y)
+// carries HalfUBText between head and tail, the further lines follow; the own-values page offers
+// UB/2 in the prompt line, the offer text followed by HalfUBText and " !".
+struct HalfUBHint {
+    const float* value;
+    int x, y;
+    const char* head;
+    const char* tail;
+    std::span<const KitLine> rest;
+    const char* offer;
+};
+// The hint dy pixels lower than its rows say, with the current HalfUBText.
+void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
+// Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
+void OfferHalfUB(const HalfUBHint& hint);
+// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
+// UB, each value's hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
+void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
+                     std::span<const int> groupDy);
+
 // True when a lesson's copy of the m/w key chose the sample example.
 bool ChoseSample(const std::string& exampleKey);
 
