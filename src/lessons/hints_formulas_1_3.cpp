@@ -8,6 +8,7 @@
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/shared_steps.h"
 #include "shell/state.h"
 
 namespace lessons {
@@ -93,21 +94,9 @@ constexpr FormRow kFormulas1[] = {
     {27, "    rausg = Ra ║ rCE     "},
     {28, "                         "},
 };
-constexpr FormRow kFormulas2[] = {
-    {15, "                         "},
-    {16, "              rausg      "},
-    {17, "     vu = ß ∙ ─────      "},
-    {18, "              reing      "},
-    {19, "                         "},
-    {20, " vi=ic/ib=ß    vp=vu∙vi  "},
-    {21, "                         "},
-    {22, "    phi(ua/ue) =180°     "},
-    {23, "                         "},
-    {24, "                         "},
+// Circuit 2's page is circuit 1's with reing through the divider.
+constexpr FormRow kFormulas2Reing[] = {
     {25, "    reing= Rq║R1║rBE     "},
-    {26, "                         "},
-    {27, "    rausg = Ra ║ rCE     "},
-    {28, "                         "},
 };
 constexpr FormRow kFormulas3[] = {
     {15, "                         "},
@@ -137,8 +126,7 @@ struct Gap {
 // remaining groups.
 void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
                    std::span<const HintGroup> afterGap) {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(shell::HintColour);
+    StartHintsPage();
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
@@ -148,12 +136,6 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);
     }
-}
-
-void DrawFormulaPage(std::span<const FormRow> rows) {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(shell::AccentColour);
-    PrintForm(rows, 55);
 }
 
 } // namespace
@@ -189,7 +171,7 @@ void FormulaPage1() {
     DrawFormulaPage(kFormulas1);
 }
 void FormulaPage2() {
-    DrawFormulaPage(kFormulas2);
+    DrawFormulaPage(kFormulas1, kFormulas2Reing);
 }
 void FormulaPage3() {
     DrawFormulaPage(kFormulas3);

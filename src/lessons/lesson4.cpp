@@ -320,15 +320,12 @@ void DimensionPage4() {
 }
 
 void HintsPage4() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawFieldHints(kFields);
 }
 
 void FormulaPage4() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons

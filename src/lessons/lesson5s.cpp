@@ -69,23 +69,9 @@ const Underline kUnderlines[] = {
     {367, 415, 446},         // rausg
 };
 
-// Formula page, 25 characters per row from column 55: that of lesson 5v with reing through the
-// divider.
-const FormRow kFormulas[] = {
-    {15, "                         "},
-    {16, "            ß            "},
-    {17, "     vu = ───── ≈ 1      "},
-    {18, "          (ß+1)          "},
-    {19, "                         "},
-    {20, " vi=(ß+1)≈ß   vp=vu∙vi≈ß "},
-    {21, "                         "},
-    {22, "     phi(ua/ue) = 0°     "},
-    {23, "                         "},
+// The formula page is that of lesson 5v with reing through the divider in row 24.
+const FormRow kFormulaReing[] = {
     {24, " reing= R1║Rq║(rBE+ß∙RE) "},
-    {25, "                         "},
-    {26, "              (rBE+Rgen) "},
-    {27, " rausg = RE ║ ────────── "},
-    {28, "                  ß      "},
 };
 
 // Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
@@ -214,8 +200,7 @@ void DimensionPage5s() {
 }
 
 void HintsPage5s() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawFollowerHints(kHintGroupDy);
     const std::span<const KitLine> qHint = FollowerFields()[kQField].hints;
     DrawKitLinesShifted(qHint, kHintQY - qHint.front().y);
@@ -223,9 +208,7 @@ void HintsPage5s() {
 }
 
 void FormulaPage5s() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(FollowerFormulas(), kFormulaReing);
 }
 
 } // namespace lessons

@@ -309,6 +309,10 @@ std::span<const FormRow> FollowerSolutionBottom() {
     return std::span(kSolution).last(5);
 }
 
+std::span<const FormRow> FollowerFormulas() {
+    return kFormulas;
+}
+
 void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop) {
     display::SetColour(FgColour);
     PrintForm(headRows);
@@ -435,17 +439,14 @@ void DimensionPage5v() {
 }
 
 void HintsPage5v() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     constexpr std::array<int, kFollowerValues5v> kInPlace{};
     DrawFollowerHints(kInPlace);
     DrawSourceResistanceBlock(0);
 }
 
 void FormulaPage5v() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons

@@ -27,6 +27,9 @@ std::span<const KitLine> FollowerExplanationTail();
 std::span<const FormRow> FollowerSolutionTop();
 std::span<const FormRow> FollowerSolutionBottom();
 
+// The formula page, 25 characters per row from column 55 (lesson 5s replaces the reing row).
+std::span<const FormRow> FollowerFormulas();
+
 // Step 1 of the value pages: the head rows 6 to 8 again, the separator from separatorTop down,
 // the cleared side panel and supply label; then the hint colour.
 void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop);

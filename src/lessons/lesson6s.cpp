@@ -161,8 +161,7 @@ void DimensionPage6s() {
 }
 
 void HintsPage6s() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawCommonBaseHints();
     DrawKitLines(CommonBaseFields()[kQField].hints);
     DrawRuleOfThumbHints(kRuleOfThumbDy);

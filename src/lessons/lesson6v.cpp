@@ -457,16 +457,13 @@ void DimensionPage6v() {
 }
 
 void HintsPage6v() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawCommonBaseHints();
     DrawRuleOfThumbHints(0);
 }
 
 void FormulaPage6v() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons

@@ -2,6 +2,8 @@
 // pages.
 #include "lessons/shared_steps.h"
 
+#include <algorithm>
+
 #include "display/canvas.h"
 #include "display/cells.h"
 #include "display/draw.h"
@@ -18,6 +20,20 @@ void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {
         display::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
         display::ServeEvents();
+    }
+}
+
+void StartHintsPage() {
+    SidePanel("Auswahlkriterien:", 541);
+    display::SetColour(HintColour);
+}
+
+void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced) {
+    SidePanel("Formelzusammenstellung:", 590);
+    display::SetColour(AccentColour);
+    for (const FormRow& row : rows) {
+        const auto own = std::ranges::find(replaced, row.row, &FormRow::row);
+        PrintForm(std::span(own != replaced.end() ? &*own : &row, 1), 55);
     }
 }
 

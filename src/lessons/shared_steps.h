@@ -14,6 +14,13 @@ namespace lessons {
 // A kit-text table drawn dy pixels lower (negative: higher) than its rows say.
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy);
 
+// The panel of a hints page cleared and labelled "Auswahlkriterien:"; then the hint colour.
+void StartHintsPage();
+// A formula page: the panel cleared and labelled "Formelzusammenstellung:", the rows at column
+// 55 in AccentColour. A row of `replaced` is printed in place of the row with its number (a
+// page that differs from another in a row or two).
+void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced = {});
+
 // The hint lines of an own-values table at once, for a hints page (no value changes).
 void DrawFieldHints(std::span<const ValueField> fields);
 
