@@ -218,9 +218,7 @@ void OwnValuesPage1() {
 
 void ComputeLesson1() {
     const double pi = PI;
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UCE);
     UC0 = UCE;
     UB0 = UBE;

@@ -25,9 +25,6 @@ using namespace shell;
 
 namespace {
 
-// Quantities this sheet prints besides the shared results.
-float UBminusUB0 = 0, IbPlusIq = 0;
-
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
 constexpr KitLine kExplain[] = {
@@ -281,7 +278,7 @@ bool DimensionPass() {
     SheetText(185, 300, FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = display::FormatUsing("##.##V", UBminusUB0);
+    const std::string diffText = display::FormatUsing("##.##V", UBMinusUB0);
     const std::string sumText = display::FormatUsing("###.#µA", 1e6 * IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
@@ -375,9 +372,7 @@ void OwnValuesPage2() {
 }
 
 void ComputeLesson2Currents() {
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UC0);
     Ra = Store(static_cast<double>(URa) / IcA);
     Ib = Store(static_cast<double>(IcA) / B);
@@ -394,7 +389,7 @@ void ComputeLesson2Divider() {
     Ck = Store((1.0 / (2.0 * pi * fgu * reing)) * std::sqrt(2.0));
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     vu = Store(static_cast<double>(rausg) * B / reing);
-    UBminusUB0 = Store(static_cast<double>(UB) - UB0);
+    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
     IbPlusIq = Store(static_cast<double>(Ib) + Iq);
 }
 

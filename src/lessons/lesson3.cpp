@@ -227,9 +227,7 @@ void OwnValuesPage3() {
 
 void ComputeLesson3() {
     const double pi = PI;
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UCE);
     Ib = Store(static_cast<double>(IcA) / B);
     Iq = Store(static_cast<double>(Ib) * q);

@@ -21,11 +21,8 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float U2 = 0;         // UB / (1 + vu): twice URE
-float Rin = 0;        // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0; // the voltage across R1
-float IbPlusIq = 0;   // the current through R1
+// Named quantity of the dimensioning page that is not shared.
+float U2 = 0; // UB / (1 + vu): twice URE
 
 // clang-format off
 // x, y, font, role, spacing, text
@@ -227,14 +224,8 @@ const UndefinedCause kCauses[] = {
 void DoNothing() {}
 
 // Blank value fields, separator, cleared side panel and supply label; then the hint colour.
-void StartValuePage() {
-    display::SetColour(FgColour);
-    PrintForm(std::span(kHead).first(3));
-    display::Line(51, 80, 51, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
+void StartValuePage4() {
+    StartValuePage(std::span(kHead).first(3), 80);
 }
 
 } // namespace
@@ -255,11 +246,11 @@ void ExplainPage4() {
 }
 
 void OwnValuesPage4() {
-    RunOwnValues(StartValuePage, kFields);
+    RunOwnValues(StartValuePage4, kFields);
 }
 
 void SamplePage4() {
-    StartValuePage();
+    StartValuePage4();
     RunSampleValues(kSample);
     ClearPromptLine();
     DrawKitLines(std::span(kSampleBar).first(1));
@@ -275,9 +266,7 @@ void DimensionPage4() {
     display::FilledBox(4, 66, 400, 78, BgColour);
     DrawKitLines(kDimensionHeading);
 
-    IcA = Store(static_cast<double>(Ic) / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     U2 = Store(UB / (1.0 + vu));
     UCE = Store(static_cast<double>(UB) / 2.0);
     URE = Store(static_cast<double>(U2) / 2.0);
@@ -295,16 +284,7 @@ void DimensionPage4() {
 
     Ra = Store(URa / static_cast<double>(IcA));
     RE = Store(Ra / static_cast<double>(vu));
-    Ib = Store(IcA / static_cast<double>(B));
-    Iq = Store(static_cast<double>(Ib) * q);
-    UB0 = Store(static_cast<double>(URE) + UBE);
-    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-    Rq = Store(UB0 / static_cast<double>(Iq));
-    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
-    Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
-    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+    ComputeBaseDivider();
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     display::ServeEvents();
 

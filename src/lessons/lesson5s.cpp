@@ -17,11 +17,6 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float Rin = 0;        // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0; // the voltage across R1
-float IbPlusIq = 0;   // the current through R1
-
 // clang-format off
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
 // into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
@@ -132,7 +127,7 @@ const UndefinedCause kCauses[] = {
 constexpr size_t kQField = kFollowerValues5v; // q follows the values of lesson 5v
 
 void StartValuePage5s() {
-    StartFollowerValuePage(std::span(kHead).first(3), 80);
+    StartValuePage(std::span(kHead).first(3), 80);
 }
 
 } // namespace
@@ -164,9 +159,7 @@ void SamplePage5s() {
 void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        IcA = Store(static_cast<double>(Ic) / 1000.0);
-        rCEOhm = Store(1000.0 * rCE);
-        rBEOhm = Store(1000.0 * rBE);
+        ConvertDesignValues();
         display::FilledBox(210, 66, 410, 80, BgColour);
         DrawKitLines(kDimensionHeading);
         display::SetColour(HintColour);
@@ -174,16 +167,7 @@ void DimensionPage5s() {
         vu = 1;
         RE = Store(URE / static_cast<double>(IcA));
         Ra = RE;
-        Ib = Store(IcA / static_cast<double>(B));
-        Iq = Store(static_cast<double>(Ib) * q);
-        UB0 = Store(static_cast<double>(URE) + UBE);
-        UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-        IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-        Rq = Store(UB0 / static_cast<double>(Iq));
-        R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
-        Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-        reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
-        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+        ComputeBaseDivider();
         display::ServeEvents();
 
         PrintCells(kCells);

@@ -23,9 +23,8 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float Rin = 0; // rBE + ß∙RE, the resistance into the base
-float Rg = 0;  // (Rgen + rBE) / ß, the source seen from the emitter
+// Named quantity of the dimensioning page that is not shared (Rin is).
+float Rg = 0; // (Rgen + rBE) / ß, the source seen from the emitter
 
 // clang-format off
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
@@ -239,7 +238,7 @@ const UndefinedCause kCauses[] = {
 // clang-format on
 
 void StartValuePage5v() {
-    StartFollowerValuePage(std::span(kHead).first(3), 82);
+    StartValuePage(std::span(kHead).first(3), 82);
 }
 
 // The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
@@ -311,16 +310,6 @@ std::span<const FormRow> FollowerSolutionBottom() {
 
 std::span<const FormRow> FollowerFormulas() {
     return kFormulas;
-}
-
-void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    display::SetColour(FgColour);
-    PrintForm(headRows);
-    display::Line(51, separatorTop, 51, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
 }
 
 std::span<const ValueField> FollowerFields() {
@@ -408,9 +397,7 @@ void SamplePage5v() {
 void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        IcA = Store(static_cast<double>(Ic) / 1000.0);
-        rCEOhm = Store(1000.0 * rCE);
-        rBEOhm = Store(1000.0 * rBE);
+        ConvertDesignValues();
         vu = 1;
         RE = Store(URE / static_cast<double>(IcA));
         Ra = RE;

@@ -30,10 +30,6 @@ std::span<const FormRow> FollowerSolutionBottom();
 // The formula page, 25 characters per row from column 55 (lesson 5s replaces the reing row).
 std::span<const FormRow> FollowerFormulas();
 
-// Step 1 of the value pages: the head rows 6 to 8 again, the separator from separatorTop down,
-// the cleared side panel and supply label; then the hint colour.
-void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop);
-
 // UB, Ic, B, URE, UBE, rCE, rBE, fgu and, for lesson 5s only, q as the ninth.
 std::span<const ValueField> FollowerFields();
 std::span<const SampleValue> FollowerSample();

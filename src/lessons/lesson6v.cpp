@@ -322,9 +322,7 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 }
 
 void StartCommonBaseDimension() {
-    IcA = Store(static_cast<double>(Ic) / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     display::ServeEvents();
     // The box erases the end of the last explanation line.
     display::FilledBox(175, 78, 410, 90, BgColour);

@@ -88,6 +88,16 @@ bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
 }
 
+void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
+    display::SetColour(FgColour);
+    PrintForm(headRows);
+    display::Line(51, separatorTop, 51, 463, FgColour);
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
+    display::SetColour(HintColour);
+    display::ServeEvents();
+}
+
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
     display::FilledBox(421, 224, 638, 463, BgColour);
@@ -102,6 +112,25 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                        display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
                        BgColour);
     display::ServeEvents();
+}
+
+void ConvertDesignValues() {
+    IcA = Store(static_cast<double>(Ic) / 1000.0);
+    rCEOhm = Store(1000.0 * rCE);
+    rBEOhm = Store(1000.0 * rBE);
+}
+
+void ComputeBaseDivider() {
+    Ib = Store(IcA / static_cast<double>(B));
+    Iq = Store(static_cast<double>(Ib) * q);
+    UB0 = Store(static_cast<double>(URE) + UBE);
+    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
+    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+    Rq = Store(UB0 / static_cast<double>(Iq));
+    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
+    Rin = Store(static_cast<double>(RE) * B + rBEOhm);
+    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
+    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
 }
 
 void PromptFgu() {

@@ -57,6 +57,11 @@ void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& half
 // True when a lesson's copy of the m/w key chose the sample example.
 bool ChoseSample(const std::string& exampleKey);
 
+// Step 1 of the value pages of lessons 4, 5v and 5s: the head rows again (this blanks the value
+// fields), the separator at x = 51 from separatorTop down, the cleared hint panel and supply
+// label; then the hint colour.
+void StartValuePage(std::span<const FormRow> headRows, int separatorTop);
+
 // Step 1 of the value pages of lessons 2 and 3: the cleared hint panel and frame line, the given
 // rows again (this blanks the value fields), the separator at x = 53, the prompt at (5, 466) in
 // AccentColour and the cleared supply label; then the hint colour.
@@ -66,6 +71,20 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, 
 // a stage with the one capacitor Ck), and what a large q does.
 void PromptFgu();
 void PromptQ();
+
+// Named quantities of the dimensioning pages that several sheets print or test.
+inline float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+inline float UBMinusUB0 = 0; // UB - UB0, the voltage across R1
+inline float IbPlusIq = 0;   // Ib + Iq, the current through R1
+
+// The design values in the units of the formulas: IcA = Ic / 1000 (mA to A), rCEOhm and rBEOhm
+// = 1000∙rCE and 1000∙rBE (kΩ to Ω).
+void ConvertDesignValues();
+
+// The base divider of a stage with the emitter resistor RE (lessons 4 and 5s), from IcA, B, q,
+// URE, UBE, UB, RE, rBEOhm and fgu: Ib = Ic/B, Iq = q∙Ib, UB0 = URE + UBE, Rq = UB0/Iq,
+// R1 = UBMinusUB0/IbPlusIq, Rin = rBE + ß∙RE, reing = R1 ║ Rq ║ Rin and Ck.
+void ComputeBaseDivider();
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.
