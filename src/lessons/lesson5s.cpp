@@ -26,9 +26,6 @@ const KitLine kExplanation[] = {
     { 58, 33, 35, &FgColour, 0, "~"},
     {116, 33, 35, &FgColour, 0, "~"},
 };
-const KitLine kDimensionHeading[] = {
-    {213, 66, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
-};
 
 // Worksheet head, rows 6 to 9 from column 2.
 const FormRow kHead[] = {
@@ -69,11 +66,9 @@ const FormRow kFormulaReing[] = {
     {24, " reing= R1║Rq║(rBE+ß∙RE) "},
 };
 
-// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
+// Dimensioning cells of rows 13 to 23: row, column, mask, value. Those of rows 10 to 12 and
+// from Ck on are lesson 5v's.
 const ResultCell kCells[] = {
-    {10, 19, "##.#",  {&URE}},
-    {11, 26, "##.#",  {&Ra, 1, 1000}},
-    {12, 19, "#.#",   {&Ic}},
     {13, 18, "#.#",   {&Ic}},
     {14, 25, "##.#",  {&Ib, 1e6}},
     {15, 17, nullptr, {&B}},  // free format
@@ -95,10 +90,6 @@ const ResultCell kCells[] = {
     {23, 35, "###",   {&B}},
     {23, 39, "#.#",   {&RE, 1, 1000}},
     {23, 47, "####",  {&reing, 1, 1000}},
-};
-const ResultCell kCellsAfterCk[] = {
-    {26, 31, "###",   {&fgu}},
-    {26, 37, "####",  {&reing, 1, 1000}},
 };
 
 // The hints page lists the hints of lesson 5v and the q line. To make room for that line in the
@@ -160,19 +151,15 @@ void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
         ConvertDesignValues();
-        display::FilledBox(210, 66, 410, 80, BgColour);
-        DrawKitLines(kDimensionHeading);
-        display::SetColour(HintColour);
+        DrawFollowerDimensionHeading();
 
-        vu = 1;
-        RE = Store(URE / static_cast<double>(IcA));
-        Ra = RE;
+        ComputeFollowerRE();
         ComputeBaseDivider();
         display::ServeEvents();
 
+        PrintFollowerRECells();
         PrintCells(kCells);
-        PrintCouplingCapacitor();
-        PrintCells(kCellsAfterCk);
+        PrintCouplingCapacitorCells();
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
         const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &rausg};

@@ -183,11 +183,14 @@ const SampleValue kSample[] = {
     {&q,   10,    {},              8, 26, " ##"},  // lesson 5s only, without a hint line
 };
 
-// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
-const ResultCell kCells[] = {
+// Dimensioning cells: row, column, mask, value; the RE cells and those from Ck on (which
+// follows by its size) are lesson 5s's too.
+const ResultCell kRECells[] = {
     {10, 19, "##.#",   {&URE}},
     {11, 26, "##.#",   {&Ra, 1, 1000}},
     {12, 19, "#.#",    {&Ic}},
+};
+const ResultCell kCells[] = {
     {14, 20, "#.#",    {&Ic}},
     {15, 27, "##.#",   {&Ib, 1e6}},
     {16, 19, nullptr,  {&B}},  // free format
@@ -228,7 +231,7 @@ const ResultCell kRow28AfterRgen[] = {
 const UndefinedCause kCauses[] = {
     {[] { return IcA == 0.0f; },   kCauseIc},
     {[] { return B == 0.0f; },     kCauseB},
-    {[] { return Ib == 0.0f; },    "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Ib == 0.0f; },    kCauseIbRv},
     {[] { return Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
     {[] { return Rin == 0.0f; },   kCauseRinZero},
     {[] { return fgu == 0.0f; },   kCauseFgu},
@@ -337,10 +340,27 @@ void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
     DrawSampleHints(std::span(kSample).first(kFollowerValues5v), kHalfUBHintURE, groupDy);
 }
 
-void PrintCouplingCapacitor() {
+void ComputeFollowerRE() {
+    vu = 1;
+    RE = Store(URE / static_cast<double>(IcA));
+    Ra = RE;
+}
+
+void DrawFollowerDimensionHeading() {
+    display::FilledBox(210, 66, 410, 80, BgColour);
+    DrawKitLines(kDimensionHeading);
+    display::SetColour(HintColour);
+}
+
+void PrintFollowerRECells() {
+    PrintCells(kRECells);
+}
+
+void PrintCouplingCapacitorCells() {
     // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
     PrintCells(Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
                           : std::span<const ResultCell>(kCkInNanofarad));
+    PrintCells(kCellsAfterCk);
 }
 
 bool FinishFollowerDimension(const std::string& exampleKey,
@@ -398,9 +418,7 @@ void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
         ConvertDesignValues();
-        vu = 1;
-        RE = Store(URE / static_cast<double>(IcA));
-        Ra = RE;
+        ComputeFollowerRE();
         Ib = Store(IcA / static_cast<double>(B));
         UB0 = Store(static_cast<double>(URE) + UBE);
         Rv = Store((static_cast<double>(UB) - UB0) / Ib);
@@ -409,12 +427,10 @@ void DimensionPage5v() {
         Ck = Store(1.0 / (2.0 * PI * fgu * reing));
         display::ServeEvents();
 
-        display::FilledBox(210, 66, 410, 80, BgColour);
-        DrawKitLines(kDimensionHeading);
-        display::SetColour(HintColour);
+        DrawFollowerDimensionHeading();
+        PrintFollowerRECells();
         PrintCells(kCells);
-        PrintCouplingCapacitor();
-        PrintCells(kCellsAfterCk);
+        PrintCouplingCapacitorCells();
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
         const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &rausg};

@@ -44,8 +44,16 @@ void FinishFollowerSample();
 // a hints page. HalfUBText is formed from the current UB.
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy);
 
-// Ck in cell (25, 45): in µF with "##.###" above 10 nF, else in nF with "##.###nF".
-void PrintCouplingCapacitor();
+// Steps 1 and 2 of the dimensioning page: vu = 1 and RE = URE / Ic, which is also Ra; the
+// heading over the end of the explanation, then the hint colour for the cells.
+void ComputeFollowerRE();
+void DrawFollowerDimensionHeading();
+
+// The cells of the solution rows both sheets share: URE, Ra (= RE) and Ic in rows 10 to 12; Ck
+// in cell (25, 45), in µF with "##.###" above 10 nF, else in nF with "##.###nF", and fgu and
+// reing in row 26.
+void PrintFollowerRECells();
+void PrintCouplingCapacitorCells();
 
 // Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg,
 // row 28, UC0 and URa for the views, the rausg underline; then the prompt line names the first

@@ -178,7 +178,7 @@ const ResultCell kOutputCells[] = {
 const UndefinedCause kCauses[] = {
     {[] { return IcA == 0.0f; },                               kCauseIc},
     {[] { return B == 0.0f; },                                 kCauseB},
-    {[] { return Ib == 0.0f; },                                "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Ib == 0.0f; },                                kCauseIbRv},
     {[] { return RE == 0.0f; },                                kCauseUCEIsUB},
     {[] { return static_cast<double>(rB) + RE == 0.0; },       kCauseRinSum},
     {[] { return fgu == 0.0f; },                               kCauseFguCB},

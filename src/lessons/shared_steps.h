@@ -90,6 +90,7 @@ void ComputeBaseDivider();
 // Causes of undefined results that several of these lessons name, one sentence each.
 inline constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
 inline constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
+inline constexpr const char* kCauseIbRv     = "Ib ist 0: Rv ist unbestimmt.";
 inline constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
 inline constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
 inline constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";
