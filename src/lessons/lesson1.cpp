@@ -107,10 +107,15 @@ constexpr ResultCell kCells[] = {
     {28, 45, "##.#",  {&reing, 1, 1000}},
 };
 
-// Own-values hints that differ from the hints page.
+// Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
+// after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUCE[] = {
     {427, 324, 32, &HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
     {427, 334, 32, &HintColour, 0, "  oder auch andere UCE wählen."},
+};
+constexpr HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnUBE[] = {
     {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
@@ -138,11 +143,8 @@ void SampleHalfUB() {
 }
 
 void OwnUCEHint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(314, 425, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " wählen für optimale");
-    DrawKitLines(kOwnUCE);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 void OwnUCEChosen() {
