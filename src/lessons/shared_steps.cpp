@@ -1,5 +1,5 @@
-// Shifted kit tables, hint listings, the shared labels, prompts and first steps of the value
-// pages.
+// Shifted kit tables, the start of the side pages, the shared labels and UB/2 hint, the first
+// steps and prompts of the value pages, and the shared computations of the dimensioning pages.
 #include "lessons/shared_steps.h"
 
 #include <algorithm>
@@ -114,6 +114,17 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
     display::ServeEvents();
 }
 
+void PromptFgu() {
+    Prompt(5, 469, 32, 0,
+           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
+}
+
+void PromptQ() {
+    Prompt(
+        5, 469, 32, 0,
+        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+}
+
 void ConvertDesignValues() {
     IcA = Store(static_cast<double>(Ic) / 1000.0);
     rCEOhm = Store(1000.0 * rCE);
@@ -131,17 +142,6 @@ void ComputeBaseDivider() {
     Rin = Store(static_cast<double>(RE) * B + rBEOhm);
     reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
     Ck = Store(1.0 / (2.0 * PI * fgu * reing));
-}
-
-void PromptFgu() {
-    Prompt(5, 469, 32, 0,
-           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
-}
-
-void PromptQ() {
-    Prompt(
-        5, 469, 32, 0,
-        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
 }
 
 } // namespace lessons

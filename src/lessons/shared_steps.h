@@ -1,7 +1,8 @@
 // Steps the pages of several lessons share beyond the sheet engine: kit tables drawn shifted,
-// the hint listings of the hints pages, the supply-voltage label under "+UB", the offered value
-// UB/2, the prompts and first step of the value pages, the test of the m/w key, and the
-// sentences naming undefined results.
+// the start of the hints and formula pages, the supply-voltage label under "+UB", the offered
+// value UB/2 and its hint, the first step and the prompts of the value pages, the test of the
+// m/w key, the unit conversion and the base divider of the dimensioning pages, and the sentences
+// naming undefined results.
 #pragma once
 
 #include <span>
@@ -10,6 +11,8 @@
 #include "lessons/sheet.h"
 
 namespace lessons {
+
+// --- Tables and side pages -------------------------------------------------------------------
 
 // A kit-text table drawn dy pixels lower (negative: higher) than its rows say.
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy);
@@ -24,6 +27,8 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
 // The hint lines of an own-values table at once, for a hints page (no value changes).
 void DrawFieldHints(std::span<const ValueField> fields);
 
+// --- Labels and the offered UB/2 -------------------------------------------------------------
+
 // UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
 void ShowSupplyLabel();
 // The sample pages of lessons 1 and 2: UBLabelText = UB formatted "##.#" (without the unit),
@@ -31,7 +36,7 @@ void ShowSupplyLabel();
 void ShowSampleUBLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
 void FormHalfUBText();
-// UB / 2, the value RETURN takes for URE.
+// UB / 2, the value RETURN takes for UC0, UCE or URE.
 float HalfUB();
 
 // The hint of a value for which RETURN takes UB/2 (UC0, UCE or URE): its first line at (x, y)
@@ -54,6 +59,8 @@ void OfferHalfUB(const HalfUBHint& hint);
 void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
                      std::span<const int> groupDy);
 
+// --- Value pages -----------------------------------------------------------------------------
+
 // True when a lesson's copy of the m/w key chose the sample example.
 bool ChoseSample(const std::string& exampleKey);
 
@@ -71,6 +78,8 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, 
 // a stage with the one capacitor Ck), and what a large q does.
 void PromptFgu();
 void PromptQ();
+
+// --- Dimensioning pages ----------------------------------------------------------------------
 
 // Named quantities of the dimensioning pages that several sheets print or test.
 inline float Rin = 0;        // rBE + ß∙RE, the resistance into the base
