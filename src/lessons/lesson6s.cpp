@@ -20,9 +20,6 @@ using namespace shell;
 
 namespace {
 
-// Named quantity of the dimensioning page that is not a global.
-float IbPlusIq = 0; // the current through R1
-
 // clang-format off
 // Worksheet head rows 9 and 10 from column 2 (rows 7 and 8 are those of lesson 6v). The sample
 // page prints its own row 9, with "Hz" one cell further left and the "q" where it stands here.
@@ -161,8 +158,7 @@ void DimensionPage6s() {
 }
 
 void HintsPage6s() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawCommonBaseHints();
     DrawKitLines(CommonBaseFields()[kQField].hints);
     DrawRuleOfThumbHints(kRuleOfThumbDy);

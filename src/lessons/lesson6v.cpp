@@ -14,6 +14,7 @@
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
+#include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -43,46 +44,15 @@ const KitLine kDimensionHeading[] = {
     {178, 78, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
-// Hint lines of the value pages, one table per value; the sample page and the hints page show
-// the same lines at the same places.
-const KitLine kHintUB[] = {
-    {425, 226, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-const KitLine kHintIc[] = {
-    {425, 237, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 247, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 257, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
-const KitLine kHintB[] = {
-    {425, 268, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 278, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 288, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
-// The first UCE line carries HalfUBText: "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
-constexpr int kHintUCEFirstX = 425, kHintUCEFirstY = 299;
+// Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
+// hint; the sample page and the hints page show the same lines at the same places.
+// The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintUCE[] = {
     {427, 309, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
-const KitLine kHintUBE[] = {
-    {425, 320, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-const KitLine kHintRCE[] = {
-    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 361, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-const KitLine kHintRBE[] = {
-    {425, 372, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 382, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 392, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-const KitLine kHintFgu[] = {
-    {425, 403, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 413, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
-const KitLine kHintQ[] = {
-    {425, 424, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+const HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 // The rule of thumb for RE, at the end of the sample page.
 const KitLine kHintRuleOfThumb[] = {
@@ -208,7 +178,7 @@ const ResultCell kOutputCells[] = {
 const UndefinedCause kCauses[] = {
     {[] { return IcA == 0.0f; },                               kCauseIc},
     {[] { return B == 0.0f; },                                 kCauseB},
-    {[] { return Ib == 0.0f; },                                "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Ib == 0.0f; },                                kCauseIbRv},
     {[] { return RE == 0.0f; },                                kCauseUCEIsUB},
     {[] { return static_cast<double>(rB) + RE == 0.0; },       kCauseRinSum},
     {[] { return fgu == 0.0f; },                               kCauseFguCB},
@@ -232,45 +202,41 @@ void ShowSupplyValue() {
 }
 
 void DrawUCEHint() {
-    display::KitText(kHintUCEFirstY, kHintUCEFirstX, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    display::ServeEvents();
-    DrawKitLines(kHintUCE);
+    DrawHalfUBHint(kHalfUBHintUCE);
 }
 
 // Before the UCE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfUB() {
-    DrawUCEHint();
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+void OfferHalfUCE() {
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 // clang-format off
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  kHintUB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
-    {&Ic,  kHintIc,  7, 25, 7, 25, "##.#mA "},
-    {&B,   kHintB,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&UCE, {},       8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
-    {&UBE, kHintUBE, 8, 26, 8, 26, " #.##"},
-    {&rCE, kHintRCE, 8, 40, 8, 40, " ##.#"},
-    {&rBE, kHintRBE, 9, 40, 9, 40, " ##.#"},
-    {&fgu, kHintFgu, 9, 13, 9, 13, "####"},
-    {&q,   kHintQ,   9, 26, 9, 26, " ##"},    // lesson 6s only
+    {&UB,  Hints5And6::UB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
+    {&Ic,  Hints5And6::Ic,  7, 25, 7, 25, "##.#mA "},
+    {&B,   Hints5And6::B,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUCE, ClearPromptLine, HalfUB},
+    {&UBE, Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
+    {&rCE, Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
+    {&rBE, Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
+    {&fgu, Hints5And6::fgu, 9, 13, 9, 13, "####"},
+    {&q,   Hints5And6::q,   9, 26, 9, 26, " ##"},    // lesson 6s only
 };
 
 // The sample page: value, sample, hints, cell, mask, step before the value, step after,
 // computed sample. UCE is echoed one cell further right than it is typed on the own-values
 // page, and the bottom bar is cleared after it although no prompt stood there.
 const SampleValue kSample[] = {
-    {&UB,  15,    kHintUB,  7, 13, " ##.#",  nullptr, ShowSupplyValue},
-    {&Ic,  2.5f,  kHintIc,  7, 25, "##.#mA "},
-    {&B,   280,   kHintB,   7, 44, "####",   nullptr, FormHalfUBText},
-    {&UCE, 0,     {},       8, 14, "##.#",   DrawUCEHint, ClearPromptLine, HalfUB},
-    {&UBE, 0.62f, kHintUBE, 8, 26, " #.##"},
-    {&rCE, 19,    kHintRCE, 8, 40, " ##.#"},
-    {&rBE, 3.5f,  kHintRBE, 9, 40, " ##.#"},
-    {&fgu, 20,    kHintFgu, 9, 13, "####"},
-    {&q,   10,    kHintQ,   9, 26, " ##"},    // lesson 6s only
+    {&UB,  15,    Hints5And6::UB,  7, 13, " ##.#",  nullptr, ShowSupplyValue},
+    {&Ic,  2.5f,  Hints5And6::Ic,  7, 25, "##.#mA "},
+    {&B,   280,   Hints5And6::B,   7, 44, "####",   nullptr, FormHalfUBText},
+    {&UCE, 0,     {},              8, 14, "##.#",   DrawUCEHint, ClearPromptLine, HalfUB},
+    {&UBE, 0.62f, Hints5And6::UBE, 8, 26, " #.##"},
+    {&rCE, 19,    Hints5And6::rCE, 8, 40, " ##.#"},
+    {&rBE, 3.5f,  Hints5And6::rBE, 9, 40, " ##.#"},
+    {&fgu, 20,    Hints5And6::fgu, 9, 13, "####"},
+    {&q,   10,    Hints5And6::q,   9, 26, " ##"},    // lesson 6s only
 };
 // clang-format on
 
@@ -341,13 +307,8 @@ void DrawRuleOfThumbHints(int dy) {
 }
 
 void DrawCommonBaseHints() {
-    FormHalfUBText();
-    for (size_t i = 0; i < kCommonBaseValues6v; ++i) {
-        DrawKitLines(kSample[i].hints);
-        if (kSample[i].value == &UCE) {
-            DrawUCEHint();
-        }
-    }
+    constexpr std::array<int, kCommonBaseValues6v> kInPlace{};
+    DrawSampleHints(std::span(kSample).first(kCommonBaseValues6v), kHalfUBHintUCE, kInPlace);
 }
 
 std::span<const FormRow> CommonBaseRowsURE() {
@@ -361,9 +322,7 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 }
 
 void StartCommonBaseDimension() {
-    IcA = Store(static_cast<double>(Ic) / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     display::ServeEvents();
     // The box erases the end of the last explanation line.
     display::FilledBox(175, 78, 410, 90, BgColour);
@@ -496,16 +455,13 @@ void DimensionPage6v() {
 }
 
 void HintsPage6v() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawCommonBaseHints();
     DrawRuleOfThumbHints(0);
 }
 
 void FormulaPage6v() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons
