@@ -3,6 +3,12 @@
 # go to the program (for example ./run.sh --scale 2, or ./run.sh --help).
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--help" ] || [ "${1:-}" = "-h" ]; then
+    echo "Aufruf: ./run.sh [Optionen]"
+    echo "Installiert fehlende Pakete, baut das Programm nach build/ und startet es dort."
+    echo "Die Optionen gehen an das Programm; seine Hilfe folgt."
+    echo
+fi
 source tools/packages.sh
 gs_install_packages
 

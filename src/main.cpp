@@ -32,14 +32,23 @@ constexpr char kHelp[] =
     "  --scale N        Bild um den ganzzahligen Faktor N vergrößern (1 bis 4);\n"
     "                   ohne Angabe der größte Faktor bis 3, der auf den Bildschirm passt\n"
     "  --fullscreen     im Vollbild starten (Alt+RETURN schaltet jederzeit um)\n"
+    "  --export-dir ORDNER\n"
+    "                   Ordner für die mit Alt+G gespeicherten Bildschirmseiten\n"
+    "                   GRAB_01.PNG, GRAB_02.PNG ... (ohne Angabe der aktuelle Ordner)\n"
     "  --headless       ohne Fenster und Ton, mit virtueller Uhr und Tastenfolge\n"
     "  --keys FOLGE     Tastenfolge für --headless: jedes Zeichen ist seine Taste, dazu\n"
     "                   {RET} {ESC} {BS} {UP} {DOWN} {LEFT} {RIGHT} {F1} ... {F12},\n"
-    "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern)\n"
+    "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern),\n"
+    "                   {GRAB} (die Seite wie mit Alt+G speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
     "  --help           diese Hilfe zeigen\n"
-    "  --version        die Programmversion zeigen\n";
+    "  --version        die Programmversion zeigen\n"
+    "\n"
+    "Tasten im Programmfenster, zusätzlich zu denen des Programms:\n"
+    "  Alt+RETURN       zwischen Fenster und Vollbild umschalten\n"
+    "  Alt+G            die gezeigte Seite als GRAB_01.PNG, GRAB_02.PNG ... speichern;\n"
+    "                   eine kurze Tonfolge bestätigt es\n";
 
 struct Options {
     bool help = false;
@@ -49,6 +58,7 @@ struct Options {
     int scale = 0;
     std::optional<std::string> keys;
     std::optional<std::string> outDir;
+    std::optional<std::string> exportDir;
 };
 
 [[noreturn]] void BadOption(const std::string& what) { throw std::invalid_argument(what); }
@@ -110,6 +120,14 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (options.outDir->empty()) {
                 BadOption("--out braucht einen Ordnernamen.");
             }
+        } else if (arg == "--export-dir") {
+            if (options.exportDir) {
+                BadOption("Die Option --export-dir ist doppelt angegeben.");
+            }
+            options.exportDir = std::string(value());
+            if (options.exportDir->empty()) {
+                BadOption("--export-dir braucht einen Ordnernamen.");
+            }
         } else {
             BadOption("Unbekannte Angabe \"" + std::string(args[i]) +
                       "\" (Hilfe mit --help).");
@@ -169,7 +187,9 @@ int main(int argc, char** argv) {
             if (!std::filesystem::is_directory(outDir)) {
                 BadOption("Der Ausgabeordner " + outDir.string() + " kann nicht angelegt werden.");
             }
-            device = std::make_unique<display::HeadlessDevice>(std::move(script), outDir);
+            auto headless = std::make_unique<display::HeadlessDevice>(std::move(script), outDir);
+            headless->SetExportDir(options.exportDir.value_or(""));
+            device = std::move(headless);
         }
     } catch (const std::invalid_argument& bad) {
         std::cerr << "grundschaltungen: " << bad.what() << '\n';
@@ -181,7 +201,8 @@ int main(int argc, char** argv) {
 
     if (!device) {
         try {
-            device = display::CreateSdlDevice({options.scale, options.fullscreen});
+            device = display::CreateSdlDevice(
+                {options.scale, options.fullscreen, options.exportDir.value_or("")});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
             return kExitFailure;

@@ -1,6 +1,7 @@
 // Build-time font converter. It turns Debian's bitmap fonts into C++ glyph tables for the kit:
 //
-//   font_converter fixed OUT.cpp {--base HEIGHT FILE PACKAGE}... {--take HEIGHT CODE FILE PACKAGE GLYPH}...
+//   font_converter fixed OUT.cpp {--base HEIGHT FILE PACKAGE}... {--take HEIGHT CODE FILE PACKAGE
+//   GLYPH}...
 //     The fixed code page 437 fonts (8 x HEIGHT). Each --base font gives all 256 codes in its
 //     own order; each --take replaces one code by a glyph of another font.
 //
@@ -107,7 +108,8 @@ int RunFixed(int argc, char** argv) {
            "// edit. The fixed 8-pixel-wide code page 437 fonts of the kit and the cell text: one\n"
            "// byte per glyph row, bit 7 the leftmost pixel. Each row names the font file, its\n"
            "// Debian package and the glyph index the code was taken from.\n"
-           "#include <cstdint>\n\n#include \"display/kit.h\"\n\nnamespace display {\n\nnamespace {\n\n";
+           "#include <cstdint>\n\n#include \"display/kit.h\"\n\nnamespace display {\n\nnamespace "
+           "{\n\n";
     for (const auto& [height, font] : fonts) {
         out << "// clang-format off\n// 8 x " << height << ": rows top to bottom; code, source.\n";
         out << "constexpr uint8_t kFixed" << height << "[256][" << height << "] = {\n";
@@ -119,8 +121,8 @@ int RunFixed(int argc, char** argv) {
                 out << (row ? "," : "") << hex;
             }
             const FixedSource& source = font.sources[code];
-            out << "},  // " << code << ": " << source.file << " (" << source.package
-                << ") glyph " << source.glyph << "\n";
+            out << "},  // " << code << ": " << source.file << " (" << source.package << ") glyph "
+                << source.glyph << "\n";
         }
         out << "};\n// clang-format on\n\n";
     }

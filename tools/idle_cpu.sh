@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-gs_install_packages "${GS_WINDOW_PACKAGES[@]}" imagemagick
+gs_install_packages
 
 seconds=${1:-10}
 limit=0.5  # per cent of one core

@@ -4,18 +4,18 @@
 #   compilers and build:   build-essential cmake pkg-config
 #   window, keys, sound:   libsdl2-dev
 #   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
+#   window tests:          xdotool (keys into the window), imagemagick (its picture)
+#   installation test:     desktop-file-utils
 #   screen shots:          libpng-dev zlib1g-dev
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
 #
-# Tools that only some scripts need name their packages themselves:
-#   tools/fuzz.sh (libFuzzer):           clang-14 libclang-rt-14-dev   (GS_FUZZ_PACKAGES)
-#   tools/idle_cpu.sh, tools/speed.sh:   xdotool                       (GS_WINDOW_PACKAGES)
+# Only tools/fuzz.sh (libFuzzer) needs clang-14 libclang-rt-14-dev (GS_FUZZ_PACKAGES); it names
+# them itself.
 
 GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
-             pcf2bdf xvfb)
+             pcf2bdf xvfb xdotool imagemagick desktop-file-utils)
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-GS_WINDOW_PACKAGES=(xdotool)
 
 # Installs the packages that are missing (GS_PACKAGES and any named as arguments): with apt-get
 # when run as root, otherwise prints the one command that installs them and stops.

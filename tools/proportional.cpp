@@ -26,10 +26,10 @@ namespace fonttool {
 namespace {
 
 struct Adjust {
-    int advance = -1;  // -1: keep
+    int advance = -1; // -1: keep
     int shift = 0;
-    int tighten = 0;   // columns taken off the advance (and off the left bearing while there is one)
-    int widen = 0;     // columns added to the advance (right bearing)
+    int tighten = 0; // columns taken off the advance (and off the left bearing while there is one)
+    int widen = 0;   // columns added to the advance (right bearing)
 };
 
 struct OwnGlyph {
@@ -195,7 +195,9 @@ bool ReadPlan(const std::string& path, Plan* plan) {
     return true;
 }
 
-bool HasInk(const std::string& row) { return row.find('#') != std::string::npos; }
+bool HasInk(const std::string& row) {
+    return row.find('#') != std::string::npos;
+}
 
 // Places a screen-font glyph into the line; false when it cannot be made to fit.
 bool FitBdfGlyph(const BdfGlyph& glyph, const Plan& plan, Cell* cell, std::string* note) {
@@ -220,7 +222,7 @@ bool FitBdfGlyph(const BdfGlyph& glyph, const Plan& plan, Cell* cell, std::strin
         }
     }
     const int top = -first;
-    const int baseline = top + plan.ascent;  // first row below the baseline
+    const int baseline = top + plan.ascent; // first row below the baseline
     // Below the line: drop the first descender row until the glyph ends inside the line.
     int dropped = 0;
     for (;;) {
@@ -397,9 +399,11 @@ bool Emit(const std::string& outPath, int fontNumber, const Plan& plan,
         << "namespace {\n\n// clang-format off\n"
         << "// Glyph rows, top row first, bit 7 of each row's first byte the leftmost pixel; the\n"
         << "// comment above each glyph names where it came from.\n"
-        << "constexpr uint8_t kRows[] = {\n" << rows.str() << "};\n\n"
+        << "constexpr uint8_t kRows[] = {\n"
+        << rows.str() << "};\n\n"
         << "// Advance width, rows stored, bytes per row, first row.\n"
-        << "constexpr KitGlyph kGlyphs[256] = {\n" << table.str() << "};\n// clang-format on\n\n"
+        << "constexpr KitGlyph kGlyphs[256] = {\n"
+        << table.str() << "};\n// clang-format on\n\n"
         << "} // namespace\n\n"
         << "const KitFont& Font" << fontNumber << "() {\n"
         << "    static constexpr KitFont kFont{" << plan.lineHeight << ", " << plan.lastCode
@@ -419,7 +423,8 @@ bool WritePreview(const std::string& path, int fontNumber, const std::vector<Cel
     out << "Kit font " << fontNumber << "\n";
     for (int code = 0; code < 256; ++code) {
         const Cell& cell = cells[code];
-        out << "\n" << CodeName(code) << "  advance " << cell.advance << "  " << cell.source << "\n";
+        out << "\n"
+            << CodeName(code) << "  advance " << cell.advance << "  " << cell.source << "\n";
         for (const std::string& row : cell.rows) {
             std::string shown = row;
             if (static_cast<int>(shown.size()) < cell.advance) {
@@ -531,12 +536,12 @@ int RunProportional(int argc, char** argv) {
         return 1;
     }
     std::ostringstream header;
-    header << "// Generated at build time by tools/font_converter; do not edit. Kit font "
+    header << "// Generated at build time by tools/font_converter; do not edit.\n// Kit font "
            << fontNumber << ": line height " << plan.lineHeight << ", " << plan.ascent
-           << " rows above the baseline,\n// codes 0 to " << plan.lastCode << ". Built from "
-           << sourceName << " (Debian package " << sourcePackage << "),\n// our own glyphs and "
-           << "metrics in " << planName << ", and " << Basename(fallbackPath) << " (Debian package "
-           << fallbackPackage << ")\n// for the codes no page prints in this font.\n";
+           << " rows above the baseline, codes 0 to " << plan.lastCode << ".\n// Built from "
+           << sourceName << " (Debian package " << sourcePackage << "), our own glyphs and\n"
+           << "// metrics in " << planName << ", and for the codes no page prints in this font\n"
+           << "// " << Basename(fallbackPath) << " (Debian package " << fallbackPackage << ").\n";
     return Emit(outPath, fontNumber, plan, cells, header.str()) ? 0 : 1;
 }
 

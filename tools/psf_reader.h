@@ -11,7 +11,7 @@ namespace fonttool {
 
 struct PsfFont {
     int height = 0;
-    std::vector<std::vector<uint8_t>> glyphs;  // glyph index -> rows
+    std::vector<std::vector<uint8_t>> glyphs; // glyph index -> rows
 };
 
 // Reads PATH (gzip or plain); on failure returns false and says why in *error.

@@ -4,6 +4,8 @@
 // far-away coordinates the signal views compute cost nothing.
 #include "display/draw.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -514,6 +516,12 @@ void RunDrawString(std::string_view commands) {
             break;
         }
     }
+}
+
+void RunColourCommand(int colour) {
+    std::string commands = "C";
+    commands += std::to_string(colour);
+    RunDrawString(commands);
 }
 
 } // namespace display

@@ -19,5 +19,7 @@ void Circle(double x, double y, double r, int colour = kCurrentColour);
 void SetPixel(double x, double y, int colour);
 void Paint(double x, double y, int fillColour, int borderColour);
 void RunDrawString(std::string_view commands);
+// Runs the string "C" followed by the number: the drawing-command colour from a colour role.
+void RunColourCommand(int colour);
 
 } // namespace display

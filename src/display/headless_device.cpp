@@ -7,9 +7,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
+#include "display/canvas.h"
 #include "display/cp437.h"
+#include "display/grab.h"
 #include "shell/state.h"
 
 namespace display {
@@ -114,6 +117,11 @@ ScriptStep ParseToken(std::string_view token) {
                 return step;
             }
         }
+        if (token == "GRAB") {
+            ScriptStep step;
+            step.kind = ScriptStep::Grab;
+            return step;
+        }
         if (token == "SHOT" || token == "WAIT") {
             Malformed(Braced(token) + " ohne Angabe");
         }
@@ -217,6 +225,16 @@ void HeadlessDevice::Pump(bool wantKey) {
             }
             ++next_;
             break;
+        case ScriptStep::Grab: {
+            // The page as the program shows it now, like a shot; no tone, as there is no sound.
+            const Canvas& canvas = TheCanvas();
+            const GrabResult result = SaveGrab(exportDir_, canvas.pixels.data(), canvas.palette);
+            if (!result.saved) {
+                std::cerr << "grundschaltungen: " << result.detail << '\n';
+            }
+            ++next_;
+            break;
+        }
         case ScriptStep::Wait:
             notBeforeMs_ = nowMs_ + static_cast<uint64_t>(std::llround(step.waitSeconds * 1000.0));
             ++next_;

@@ -1,6 +1,7 @@
 // The headless device: no window and no sound, a virtual clock, and a key script that presses
 // one key each time the program asks the keyboard with nothing waiting. Shots write the canvas
-// (PNG), the screen text (TXT) and the kit log (KIT) into the output folder.
+// (PNG), the screen text (TXT) and the kit log (KIT) into the output folder; {GRAB} saves the
+// page as Alt+G does in the window (display/grab.h).
 #pragma once
 
 #include <cstdint>
@@ -16,13 +17,13 @@ namespace display {
 
 // One token of a key script.
 struct ScriptStep {
-    enum Kind { Key, Shot, Wait } kind = Key;
+    enum Kind { Key, Shot, Wait, Grab } kind = Key;
     KeyPress key{};
     std::string shotName;  // Shot
     double waitSeconds = 0;  // Wait
 };
 
-// Parses a script ("1m{UP}{SHOT a}{WAIT 2}"); throws std::invalid_argument with a German
+// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}"); throws std::invalid_argument with a German
 // message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
 // "end" and "tones" are taken by the files the device writes itself.
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
@@ -40,6 +41,10 @@ public:
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
+    // The folder {GRAB} saves pages into (empty: the current folder). A page that cannot be
+    // saved costs one German line on standard error; the script goes on.
+    void SetExportDir(std::filesystem::path dir) { exportDir_ = std::move(dir); }
+
     // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
     bool ScriptUsedUp() const { return next_ >= script_.size(); }
@@ -48,6 +53,7 @@ private:
     std::vector<ScriptStep> script_;
     size_t next_ = 0;
     std::filesystem::path outDir_;
+    std::filesystem::path exportDir_;
     uint64_t nowMs_ = 0;
     uint64_t notBeforeMs_ = 0;
     std::vector<std::pair<int, int>> tones_;

@@ -125,7 +125,7 @@ void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFo
     for (size_t i = 0; i < count; ++i) {
         const uint8_t code = gBuffer[i];
         if (code > font.lastCode) {
-            continue;  // not drawn and takes no room
+            continue; // not drawn and takes no room
         }
         const KitGlyph& glyph = font.glyphs[code];
         for (int r = 0; r < glyph.height; ++r) {
@@ -138,6 +138,7 @@ void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFo
 } // namespace
 
 bool KitStartWithBuffer(int bytes) {
+    gSlots.fill(nullptr);
     gBuffer.clear();
     gBuffer.shrink_to_fit();
     gBufferReady = false;
@@ -153,9 +154,13 @@ bool KitStartWithBuffer(int bytes) {
     return true;
 }
 
-bool KitStart() { return KitStartWithBuffer(kKitBufferBytes); }
+bool KitStart() {
+    return KitStartWithBuffer(kKitBufferBytes);
+}
 
-bool KitBufferReady() { return gBufferReady; }
+bool KitBufferReady() {
+    return gBufferReady;
+}
 
 bool KitLoadFont(int slot, const KitFont* font) {
     if (slot < 30 || slot >= static_cast<int>(gSlots.size())) {
@@ -213,8 +218,12 @@ int KitTextWidth(int font, int spacing, std::string_view text) {
                                                 std::numeric_limits<int>::max()));
 }
 
-const std::vector<KitLogEntry>& KitLog() { return gLog; }
+const std::vector<KitLogEntry>& KitLog() {
+    return gLog;
+}
 
-void ClearKitLog() { gLog.clear(); }
+void ClearKitLog() {
+    gLog.clear();
+}
 
 } // namespace display

@@ -14,27 +14,27 @@ namespace display {
 // A proportional font: per code its width and rows of pixels (bit 7 of byte 0 is the leftmost
 // pixel), drawn from the top of the text line.
 struct KitGlyph {
-    uint8_t width = 0;      // advance without spacing
-    uint8_t height = 0;     // rows stored
+    uint8_t width = 0;  // advance without spacing
+    uint8_t height = 0; // rows stored
     uint8_t bytesPerRow = 0;
     const uint8_t* rows = nullptr;
 };
 struct KitFont {
     int lineHeight = 0;
-    int lastCode = 255;  // codes above are skipped without taking room
-    std::span<const KitGlyph> glyphs;  // 256 entries
+    int lastCode = 255;               // codes above are skipped without taking room
+    std::span<const KitGlyph> glyphs; // 256 entries
 };
 
 // One kit text as logged since the last ClearScreen (for headless shots and tests).
 struct KitLogEntry {
     int x, y, font, colour, spacing;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
 };
 
 // Start-up: KitStart, then KitLoadFont for slots 31, 32, 34, 35. When KitStart returns false or
 // KitFontsAvailable() is false afterwards, start-up shows kKitFailureLines from row 1, column 1
 // of the plain text screen, waits for a key and ends.
-inline constexpr int kKitBufferBytes = 32768;  // the working buffer start-up asks for
+inline constexpr int kKitBufferBytes = 32768; // the working buffer start-up asks for
 inline constexpr int kKitMinBufferBytes = 1024;
 inline constexpr int kKitMaxBufferBytes = 65000;
 inline constexpr const char* kKitFailureLines[2] = {
@@ -42,9 +42,10 @@ inline constexpr const char* kKitFailureLines[2] = {
     "ÄNDERN SIE DEN WERT VON %VXG.MEMSPACE IN VXGRAPH.INC AUF MIND. 1024 BYTES.",
 };
 
-bool KitStart();  // false when the working buffer cannot be set up
-// Sets the kit up with a working buffer of BYTES; false (and no buffer) when BYTES lies outside
-// kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart uses kKitBufferBytes.
+bool KitStart(); // false when the working buffer cannot be set up
+// Sets the kit up with a working buffer of BYTES and no fonts loaded; false (and no buffer) when
+// BYTES lies outside kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart
+// uses kKitBufferBytes.
 bool KitStartWithBuffer(int bytes);
 bool KitBufferReady();
 // Registers FONT under SLOT (30 to 255). False, and the slot stays empty, when the buffer is not

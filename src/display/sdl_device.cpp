@@ -4,6 +4,11 @@
 // SDL_WaitEventTimeout until their deadline or the next event. Tones are square waves queued on
 // the sound device one after another; the sound system and device are opened for a tone signal
 // and closed again when it has played, so that no sound thread runs while the program waits.
+//
+// Alt+G saves the picture the window shows (display/grab.h) and confirms it with a quick rising
+// pair of tones of the device's own, outside the program's tones. When the export folder cannot
+// be written, a notice covers the prompt line of the window for two seconds: it is drawn over
+// the shown picture, never into the canvas, so the page comes back exactly as it was.
 #include "display/sdl_device.h"
 
 #include <SDL.h>
@@ -17,11 +22,15 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/canvas.h"
 #include "display/cp437.h"
+#include "display/grab.h"
 #include "display/keys.h"
 #include "shell/state.h"
 
@@ -43,6 +52,18 @@ constexpr int kIdleFirstSleepMs = 10;
 constexpr int kIdleLongestSleepMs = 100;
 // Time the sound device keeps playing after its queue is empty (its own buffer), with margin.
 constexpr uint64_t kAudioTailMs = 250;
+
+// clang-format off
+// The confirmation of a saved page, a rising fifth: frequency in Hz, length in ms.
+struct ConfirmationTone {
+    int frequencyHz;
+    int durationMs;
+};
+constexpr ConfirmationTone kGrabTones[] = {
+    {1046, 60},
+    {1568, 90},
+};
+// clang-format on
 
 // clang-format off
 // Keys that produce no text: SDL key, extended?, code (character code or scan code).
@@ -106,11 +127,24 @@ private:
     int idleSleepMs_ = kIdleFirstSleepMs;  // the next sleep of Idle
     bool firstFrameShown_ = false;
 
+    // Page export and its notice.
+    std::filesystem::path exportDir_;
+    bool swallowGrabText_ = false;  // the text event of the G of Alt+G is no key for the program
+    bool noticeShown_ = false;
+    uint64_t noticeEndMs_ = 0;
+    std::string noticeText_;
+    std::vector<uint8_t> composed_;  // shown_ with the notice drawn over it
+
     void Draw(const std::vector<DirtyBand>& bands, bool whole);
     void NoteFirstFrame();
     void RedrawShown() { Draw({}, true); }
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
+    void Grab();
+    void ShowNotice(const std::string& text);
+    void ComposeNotice();
+    void EndNoticeWhenDue();
+    void DrawNoticeArea();
     void ToggleFullscreen();
     void OpenAudio();
     void StopAudioSubsystem();
@@ -135,7 +169,8 @@ int DefaultScale() {
     return scale;
 }
 
-SdlDevice::SdlDevice(const SdlOptions& options) : fullscreen_(options.fullscreen) {
+SdlDevice::SdlDevice(const SdlOptions& options)
+    : fullscreen_(options.fullscreen), exportDir_(options.exportDir) {
     // The window surface with the window system's own framebuffer (shared memory on X11) is
     // the cheap path; a GL-backed framebuffer costs milliseconds per present without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -183,6 +218,7 @@ void SdlDevice::Present(const Canvas& canvas) {
     if (whole) {
         std::memcpy(shown_.data(), canvas.pixels.data(), shown_.size());
         shownPalette_ = canvas.palette;
+        ComposeNotice();
         Draw({}, true);
         NoteFirstFrame();
         return;
@@ -214,6 +250,7 @@ void SdlDevice::Present(const Canvas& canvas) {
         }
     }
     if (!bands.empty()) {
+        ComposeNotice();
         Draw(bands, false);
     }
 }
@@ -258,6 +295,8 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
                                static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
     }
 
+    // While a notice is up, the window shows the picture with the notice over it.
+    const uint8_t* picture = noticeShown_ ? composed_.data() : shown_.data();
     std::vector<DirtyBand> todo = bands;
     if (whole) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -284,7 +323,7 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
         if (direct) {
             scaledRow.resize(static_cast<size_t>(right - left));
             for (int y = band.y0; y <= band.y1; ++y) {
-                const uint8_t* source = shown_.data() + y * kWidth;
+                const uint8_t* source = picture + y * kWidth;
                 for (int dx = 0; dx < right - left; ++dx) {
                     scaledRow[dx] = mapped[source[band.x0 + dx / scale] & 15];
                 }
@@ -303,7 +342,7 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
             for (int y = band.y0; y <= band.y1; ++y) {
                 for (int x = band.x0; x <= band.x1; ++x) {
                     SDL_Rect block{offsetX + x * scale, offsetY + y * scale, scale, scale};
-                    SDL_FillRect(surface, &block, mapped[shown_[y * kWidth + x] & 15]);
+                    SDL_FillRect(surface, &block, mapped[picture[y * kWidth + x] & 15]);
                 }
             }
         }
@@ -321,6 +360,7 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
 
 void SdlDevice::Pump(bool /*wantKey*/) {
     CloseAudioWhenPlayed();
+    EndNoticeWhenDue();
     while (!heldEvents_.empty()) {
         const SDL_Event event = heldEvents_.front();
         heldEvents_.pop_front();
@@ -353,6 +393,13 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN: HandleKey(event.key); break;
     case SDL_TEXTINPUT:
+        if (swallowGrabText_) {
+            swallowGrabText_ = false;
+            const std::string_view text = event.text.text;
+            if (text == "g" || text == "G") {
+                break;
+            }
+        }
         for (const char code : ToCp437(event.text.text)) {
             if (static_cast<uint8_t>(code) >= 32) {
                 PressKey(KeyPress{false, static_cast<uint8_t>(code)});
@@ -365,6 +412,16 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
 
 void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
+    swallowGrabText_ = false;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & KMOD_CTRL) == 0;
+    if (sym == SDLK_g && alt) {
+        // Any screen, any wait: the page is saved here and the program never sees the key.
+        swallowGrabText_ = true;
+        if (key.repeat == 0) {
+            Grab();
+        }
+        return;
+    }
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
         if (key.repeat == 0) {
             ToggleFullscreen();  // the program never sees this key
@@ -380,6 +437,50 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     // Characters arrive as text input.
 }
 
+void SdlDevice::Grab() {
+    const GrabResult result = SaveGrab(exportDir_, shown_.data(), shownPalette_);
+    if (result.saved) {
+        for (const ConfirmationTone& tone : kGrabTones) {
+            PlayTone(tone.frequencyHz, tone.durationMs);
+        }
+        return;
+    }
+    std::cerr << "grundschaltungen: " << result.detail << '\n';
+    ShowNotice(result.notice);
+}
+
+void SdlDevice::ShowNotice(const std::string& text) {
+    noticeText_ = text;
+    noticeShown_ = true;
+    noticeEndMs_ = NowMs() + kGrabNoticeMs;
+    ComposeNotice();
+    DrawNoticeArea();
+}
+
+void SdlDevice::ComposeNotice() {
+    if (!noticeShown_) {
+        return;
+    }
+    composed_ = shown_;
+    // In the colours the pages give their own prompt-line texts.
+    DrawGrabNotice(composed_.data(), noticeText_, shell::AccentColour, shell::BgColour);
+}
+
+void SdlDevice::EndNoticeWhenDue() {
+    if (noticeShown_ && NowMs() >= noticeEndMs_) {
+        noticeShown_ = false;
+        DrawNoticeArea();  // the shown picture again, as it is now
+    }
+}
+
+void SdlDevice::DrawNoticeArea() {
+    if (wholeWindowStale_) {
+        Draw({}, true);
+    } else {
+        Draw({{kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom}}, false);
+    }
+}
+
 void SdlDevice::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -392,14 +493,21 @@ void SdlDevice::ToggleFullscreen() {
 
 void SdlDevice::WaitUntil(uint64_t deadlineMs) {
     idleSleepMs_ = kIdleFirstSleepMs;
-    const uint64_t now = NowMs();
-    if (deadlineMs <= now) {
-        return;
-    }
-    const auto timeout = static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX / 2));
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout) != 0) {
-        heldEvents_.push_back(event);
+    for (;;) {
+        EndNoticeWhenDue();
+        const uint64_t now = NowMs();
+        if (deadlineMs <= now) {
+            return;
+        }
+        // A notice that ends within the wait is taken down on time; the wait goes on after it.
+        const uint64_t wakeMs = noticeShown_ ? std::min(deadlineMs, noticeEndMs_) : deadlineMs;
+        const uint64_t sleepMs = wakeMs > now ? wakeMs - now : 0;
+        const auto timeout = static_cast<int>(std::min<uint64_t>(sleepMs, INT_MAX / 2));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
+            heldEvents_.push_back(event);
+            return;
+        }
     }
 }
 
@@ -412,13 +520,21 @@ uint64_t SdlDevice::NowMs() {
 void SdlDevice::Idle() {
     // A loop that polls without Delay sleeps on every empty poll, longer the longer it polls;
     // any event wakes it.
+    // A notice of the page export is taken down on time all the same.
+    int sleepMs = idleSleepMs_;
+    if (noticeShown_) {
+        const uint64_t now = NowMs();
+        sleepMs = static_cast<int>(
+            std::min<uint64_t>(sleepMs, noticeEndMs_ > now ? noticeEndMs_ - now : 0));
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, idleSleepMs_) != 0) {
+    if (SDL_WaitEventTimeout(&event, sleepMs) != 0) {
         heldEvents_.push_back(event);
         idleSleepMs_ = kIdleFirstSleepMs;
     } else {
         idleSleepMs_ = std::min(2 * idleSleepMs_, kIdleLongestSleepMs);
     }
+    EndNoticeWhenDue();
 }
 
 void SdlDevice::OpenAudio() {

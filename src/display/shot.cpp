@@ -10,6 +10,7 @@
 #include "display/cp437.h"
 #include "display/headless_device.h"
 #include "display/kit.h"
+#include "display/shot.h"
 
 namespace display {
 
@@ -57,30 +58,6 @@ void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     }
 }
 
-void WritePng(const std::filesystem::path& path, const Canvas& canvas) {
-    std::vector<png_byte> rgb;
-    rgb.reserve(static_cast<size_t>(kWidth) * kHeight * 3);
-    std::array<uint32_t, 16> shown{};
-    for (int i = 0; i < 16; ++i) {
-        shown[i] = EgaRgb(canvas.palette[i]);
-    }
-    for (const uint8_t index : canvas.pixels) {
-        const uint32_t colour = shown[index & 15];
-        rgb.push_back(static_cast<png_byte>(colour >> 16));
-        rgb.push_back(static_cast<png_byte>(colour >> 8));
-        rgb.push_back(static_cast<png_byte>(colour));
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        throw std::runtime_error("Bild kann nicht geschrieben werden: " + path.string());
-    }
-}
-
 } // namespace
 
 std::string ShotText() {
@@ -112,8 +89,43 @@ std::string ShotKit() {
     return text;
 }
 
+bool WritePicturePng(std::FILE* file, const uint8_t* pixels,
+                     const std::array<uint8_t, 16>& palette) {
+    std::vector<png_byte> rgb;
+    rgb.reserve(static_cast<size_t>(kWidth) * kHeight * 3);
+    std::array<uint32_t, 16> shown{};
+    for (int i = 0; i < 16; ++i) {
+        shown[i] = EgaRgb(palette[i]);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(kWidth) * kHeight; ++i) {
+        const uint32_t colour = shown[pixels[i] & 15];
+        rgb.push_back(static_cast<png_byte>(colour >> 16));
+        rgb.push_back(static_cast<png_byte>(colour >> 8));
+        rgb.push_back(static_cast<png_byte>(colour));
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written && std::fflush(file) == 0 && std::ferror(file) == 0;
+}
+
+void WritePicturePng(const std::filesystem::path& path, const uint8_t* pixels,
+                     const std::array<uint8_t, 16>& palette) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file != nullptr && WritePicturePng(file, pixels, palette);
+    const bool closed = file != nullptr && std::fclose(file) == 0;
+    if (!written || !closed) {
+        throw std::runtime_error("Bild kann nicht geschrieben werden: " + path.string());
+    }
+}
+
 void WriteShot(const std::filesystem::path& dir, const std::string& name) {
-    WritePng(dir / (name + ".png"), TheCanvas());
+    const Canvas& canvas = TheCanvas();
+    WritePicturePng(dir / (name + ".png"), canvas.pixels.data(), canvas.palette);
     WriteTextFile(dir / (name + ".txt"), ShotText());
     WriteTextFile(dir / (name + ".kit"), ShotKit());
 }

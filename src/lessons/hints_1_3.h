@@ -3,13 +3,9 @@
 // 3 use exactly these lines, the other pages a few lines of their own).
 #pragma once
 
-#include <span>
-
-#include "lessons/sheet.h"
+#include "lessons/hints_common.h"
 
 namespace lessons {
-
-using HintGroup = std::span<const KitLine>;
 
 struct HintGroups1 {
     HintGroup UB, Ic, B, UCE, UBE, rCE, rBE, fgu;

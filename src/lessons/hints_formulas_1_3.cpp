@@ -8,6 +8,7 @@
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/shared_steps.h"
 #include "shell/state.h"
 
 namespace lessons {
@@ -17,15 +18,8 @@ using shell::HintColour;
 namespace {
 
 // clang-format off
-// Hint lines: {x, y, font, colour role, spacing, text}.
-constexpr KitLine kUB[] = {
-    {425, 227, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-constexpr KitLine kIc[] = {
-    {425, 240, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 250, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 260, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
+// Hint lines: {x, y, font, colour role, spacing, text}; the blocks that other lessons show too
+// are placed at the heights these pages give them.
 
 // Circuit 1.
 constexpr KitLine kB1[] = {
@@ -43,29 +37,12 @@ constexpr KitLine kUBE1[] = {
     {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
     {427, 356, 32, &HintColour, 0, "  Silizium-Transistoren wählen."},
 };
-constexpr KitLine kRCE1[] = {
-    {425, 368, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 378, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 388, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 398, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-constexpr KitLine kRBE1[] = {
-    {425, 410, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 420, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 430, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-constexpr KitLine kFgu1[] = {
-    {425, 442, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 452, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
+constexpr auto kRCE1 = HintAt(kHintBlockRCE, 368);
+constexpr auto kRBE1 = HintAt(kHintBlockRBE, 410);
+constexpr auto kFgu1 = HintAt(kHintBlockFgu, 442);
 
 // Circuits 2 and 3 set their hints closer; the lines from B to rBE are common to both but for
 // the UBE line.
-constexpr KitLine kB23[] = {
-    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 282, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 292, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
 constexpr KitLine kUC02[] = {
     {425, 304, 32, &HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
     {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
@@ -77,20 +54,9 @@ constexpr KitLine kUCE3[] = {
 constexpr KitLine kUBE2[] = {
     {425, 326, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Si-Trans. wählen"},
 };
-constexpr KitLine kUBE3[] = {
-    {425, 326, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-constexpr KitLine kRCE23[] = {
-    {425, 338, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 348, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 358, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 368, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-constexpr KitLine kRBE23[] = {
-    {425, 380, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 390, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 400, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
+constexpr auto kUBE3  = HintAt(kHintBlockUBE, 326);
+constexpr auto kRCE23 = HintAt(kHintBlockRCE, 338);
+constexpr auto kRBE23 = HintAt(kHintBlockRBE, 380);
 constexpr KitLine kFgu2[] = {
     {425, 412, 32, &HintColour, 0, "* fgu z.B. 20Hz oder 300Hz beim Telefon"},
 };
@@ -104,10 +70,7 @@ constexpr KitLine kRgen2[] = {
     {425, 445, 32, &HintColour, 0, "* Rgen => Funktionsgen. : 50Ω - Mikrofon :"},
     {425, 455, 32, &HintColour, 0, "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
 };
-constexpr KitLine kFgu3[] = {
-    {425, 412, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 422, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
+constexpr auto kFgu3 = HintAt(kHintBlockFgu, 412);
 constexpr KitLine kQ3[] = {
     {425, 434, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20 , z.B. 10"},
     {425, 444, 32, &HintColour, 0, "  Je größer q ist, desto kleiner werden Rq"},
@@ -131,21 +94,9 @@ constexpr FormRow kFormulas1[] = {
     {27, "    rausg = Ra ║ rCE     "},
     {28, "                         "},
 };
-constexpr FormRow kFormulas2[] = {
-    {15, "                         "},
-    {16, "              rausg      "},
-    {17, "     vu = ß ∙ ─────      "},
-    {18, "              reing      "},
-    {19, "                         "},
-    {20, " vi=ic/ib=ß    vp=vu∙vi  "},
-    {21, "                         "},
-    {22, "    phi(ua/ue) =180°     "},
-    {23, "                         "},
-    {24, "                         "},
+// Circuit 2's page is circuit 1's with reing through the divider.
+constexpr FormRow kFormulas2Reing[] = {
     {25, "    reing= Rq║R1║rBE     "},
-    {26, "                         "},
-    {27, "    rausg = Ra ║ rCE     "},
-    {28, "                         "},
 };
 constexpr FormRow kFormulas3[] = {
     {15, "                         "},
@@ -175,8 +126,7 @@ struct Gap {
 // remaining groups.
 void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
                    std::span<const HintGroup> afterGap) {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(shell::HintColour);
+    StartHintsPage();
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
@@ -188,18 +138,15 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     }
 }
 
-void DrawFormulaPage(std::span<const FormRow> rows) {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(shell::AccentColour);
-    PrintForm(rows, 55);
-}
-
 } // namespace
 
-constinit const HintGroups1 kHints1{kUB, kIc, kB1, kUCE1, kUBE1, kRCE1, kRBE1, kFgu1};
-constinit const HintGroups2 kHints2{kUB,    kIc,   kB23, kUC02,  kUBE2, kRCE23,
-                                    kRBE23, kFgu2, kQ2,  kRaRE2, kRgen2};
-constinit const HintGroups3 kHints3{kUB, kIc, kB23, kUCE3, kUBE3, kRCE23, kRBE23, kFgu3, kQ3};
+constinit const HintGroups1 kHints1{Hints1To4::UB, Hints1To4::Ic, kB1,   kUCE1,
+                                    kUBE1,         kRCE1,         kRBE1, kFgu1};
+constinit const HintGroups2 kHints2{Hints1To4::UB, Hints1To4::Ic, Hints1To4::B, kUC02,
+                                    kUBE2,         kRCE23,        kRBE23,       kFgu2,
+                                    kQ2,           kRaRE2,        kRgen2};
+constinit const HintGroups3 kHints3{Hints1To4::UB, Hints1To4::Ic, Hints1To4::B, kUCE3, kUBE3,
+                                    kRCE23,        kRBE23,        kFgu3,        kQ3};
 
 void HintsPage1() {
     const HintGroup before[] = {kHints1.UB, kHints1.Ic, kHints1.B, kHints1.UCE};
@@ -224,7 +171,7 @@ void FormulaPage1() {
     DrawFormulaPage(kFormulas1);
 }
 void FormulaPage2() {
-    DrawFormulaPage(kFormulas2);
+    DrawFormulaPage(kFormulas1, kFormulas2Reing);
 }
 void FormulaPage3() {
     DrawFormulaPage(kFormulas3);

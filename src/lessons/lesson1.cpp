@@ -11,6 +11,7 @@
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -106,10 +107,15 @@ constexpr ResultCell kCells[] = {
     {28, 45, "##.#",  {&reing, 1, 1000}},
 };
 
-// Own-values hints that differ from the hints page.
+// Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
+// after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUCE[] = {
     {427, 324, 32, &HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
     {427, 334, 32, &HintColour, 0, "  oder auch andere UCE wählen."},
+};
+constexpr HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnUBE[] = {
     {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
@@ -130,45 +136,21 @@ constexpr UndefinedCause kCauses[] = {
 constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Rv, &reing, &Ck, &rausg, &vu};
 // clang-format on
 
-float HalfUB() {
-    return Store(static_cast<double>(UB) / 2.0);
-}
-
-// Sample page: UBLabelText without unit, the unit added for the schematic label.
-void SampleUBLabel() {
-    UBLabelText = display::FormatUsing("##.#", UB);
-    display::KitText(display::RoundCoord(OriginY) + 19, display::RoundCoord(OriginX) + 175,
-                     TitleColour, 31, 1, UBLabelText + "V");
-}
-
 void SampleHalfUB() {
     HalfUBText = display::FormatUsing("##.#", static_cast<double>(UB) / 2.0);
     display::KitText(314, 505, HintColour, 32, 0, HalfUBText);
     display::Line(639, 350, 639, 380, FgColour);
 }
 
-void OwnUBLabel() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
-    ShowUBLabel();
-}
-
 void OwnUCEHint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(314, 425, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " wählen für optimale");
-    DrawKitLines(kOwnUCE);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 void OwnUCEChosen() {
     UCEText = display::FormatUsing("##.#V", UCE);
     display::KitText(314, 505, HintColour, 32, 0, UCEText);
     ClearPromptLine();
-}
-
-void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0,
-           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
 void OwnValuesStart() {
@@ -201,7 +183,7 @@ void SamplePage1() {
     // clang-format off
     // {value, sample, hints, row, col, mask, before, after, compute}
     const SampleValue values[] = {
-        {&UB,  12,    kHints1.UB,  7, 14, "##.#",   nullptr, SampleUBLabel},
+        {&UB,  12,    kHints1.UB,  7, 14, "##.#",   nullptr, ShowSampleUBLabel},
         {&Ic,  2,     kHints1.Ic,  7, 26, "##.# "},
         {&B,   280,   kHints1.B,   7, 45, " ###"},
         {&UCE, 0,     kHints1.UCE, 8, 14, "##.#",   SampleHalfUB, nullptr, HalfUB},
@@ -222,14 +204,14 @@ void OwnValuesPage1() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, nullptr, OwnUBLabel},
+        {&UB,  kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
         {&Ic,  kHints1.Ic,  7, 26, 7, 26, "##.# "},
         {&B,   kHints1.B,   7, 45, 7, 45, " ###"},
         {&UCE, {},          8, 14, 8, 14, "##.#",   ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
         {&UBE, kOwnUBE,     8, 27, 8, 27, " #.##"},
         {&rCE, kHints1.rCE, 8, 41, 8, 41, " ##.#"},
         {&rBE, kHints1.rBE, 9, 41, 9, 41, " #.#"},
-        {&fgu, kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, OwnFguPrompt},
+        {&fgu, kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, PromptFgu},
     };
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
@@ -238,9 +220,7 @@ void OwnValuesPage1() {
 
 void ComputeLesson1() {
     const double pi = PI;
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UCE);
     UC0 = UCE;
     UB0 = UBE;

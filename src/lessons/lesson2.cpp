@@ -14,6 +14,7 @@
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/rgen.h"
+#include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -23,9 +24,6 @@ namespace lessons {
 using namespace shell;
 
 namespace {
-
-// Quantities this sheet prints besides the shared results.
-float UBminusUB0 = 0, IbPlusIq = 0;
 
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
@@ -113,16 +111,18 @@ constexpr Underline kIqUnderline[] = {{278, 336, 286, false}};
 constexpr Underline kReingUnderline[] = {{360, 401, 344}};
 constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 
-// Own-values and sample hints that differ from the hints page.
+// Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
+// before and after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUC0[] = {
     {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
-constexpr KitLine kSampleQ[] = {
-    {425, 423, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+constexpr HalfUBHint kHalfUBHintUC0 = {
+    &UC0, 425, 304, "* UC0 ≈ UB/2 = ", " für optimale Aussteu-", kOwnUC0,
+    "Mit      = RETURN wählen Sie UC0 = UB/2 = ",
 };
-// The factor entry of the dimensioning page.
-constexpr KitLine kFactorHints[] = {
-    {425, 434, 32, &HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
+constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
+// The factor entry of the dimensioning page: the RaRE hint and this line below it.
+constexpr KitLine kFactorHintURE[] = {
     {425, 444, 32, &HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
@@ -141,21 +141,6 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Iq, &RE, &UB0, &Rq, &R1,
                                      &reing, &Ck, &rausg, &vu, &CE};
 // clang-format on
 
-bool SampleChosen() {
-    return ExampleKey2 == "m" || ExampleKey2 == "M";
-}
-
-float HalfUB() {
-    return Store(static_cast<double>(UB) / 2.0);
-}
-
-// The sample's UB label has no unit; the unit is added for the schematic.
-void SampleUBLabel() {
-    UBLabelText = display::FormatUsing("##.#", UB);
-    display::KitText(display::RoundCoord(OriginY) + 19, display::RoundCoord(OriginX) + 175,
-                     TitleColour, 31, 1, UBLabelText + "V");
-}
-
 void SampleUC0Text() {
     UC0Text = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
     display::KitText(304, 505, HintColour, 32, 0, UC0Text);
@@ -166,17 +151,9 @@ void SampleRgenText() {
     RgenText = "600";
 }
 
-void OwnUBLabel() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
-    ShowUBLabel();
-}
-
 void OwnUC0Hint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(304, 425, HintColour, 32, 0,
-                     "* UC0 ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    DrawKitLines(kOwnUC0);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UC0 = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUC0);
 }
 
 void OwnUC0Chosen() {
@@ -189,25 +166,8 @@ void OwnFguPrompt() {
            "fgu = untere Grenzfrequenz bei der vu wegen Ck+CE auf vumax/√2 zurückgeht.");
 }
 
-void OwnQPrompt() {
-    Prompt(
-        5, 469, 32, 0,
-        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
-}
-
 void OwnValuesStart() {
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(FgColour);
-    PrintForm(kGiven);
-    display::Line(53, 80, 53, 463, FgColour);
-    ClearPromptLine();
-    display::KitText(466, 5, AccentColour, 35, 1, "Wählen Sie die Werte UB bis q !");
-    display::SetColour(HintColour);
-    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
-                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
-                       BgColour);
-    display::ServeEvents();
+    StartPromptedValuePage(kGiven, 35, "Wählen Sie die Werte UB bis q !");
 }
 
 // The rule between the Rq and the R1 formula.
@@ -247,8 +207,9 @@ bool DimensionPass() {
     const std::string iqText = display::FormatUsing("###.#µA", 1e6 * Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
-    if (!SampleChosen()) {
-        DrawKitLines(kFactorHints);
+    if (!ChoseSample(ExampleKey2)) {
+        DrawKitLines(kHints2.RaRE);
+        DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         display::Locate(29, 25);
         RaREFactor = display::InputNumber();
@@ -278,7 +239,7 @@ bool DimensionPass() {
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
     display::SetColour(FgColour);
 
-    if (!SampleChosen()) {
+    if (!ChoseSample(ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawKitLines(kHints2.Rgen);
         Clear(1, 465, 465, 478);
@@ -317,7 +278,7 @@ bool DimensionPass() {
     SheetText(185, 300, FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = display::FormatUsing("##.##V", UBminusUB0);
+    const std::string diffText = display::FormatUsing("##.##V", UBMinusUB0);
     const std::string sumText = display::FormatUsing("###.#µA", 1e6 * IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
@@ -372,7 +333,7 @@ void SamplePage2() {
     // clang-format off
     // {value, sample, hints, row, col, mask (none: not written), before, after, compute}
     const SampleValue values[] = {
-        {&UB,         12,    kHints2.UB,   6, 14, "##.#",  nullptr, SampleUBLabel},
+        {&UB,         12,    kHints2.UB,   6, 14, "##.#",  nullptr, ShowSampleUBLabel},
         {&Ic,         2,     kHints2.Ic,   6, 27, "##.#"},
         {&B,          280,   kHints2.B,    6, 45, " ###"},
         {&UC0,        0,     kHints2.UC0,  7, 14, "##.#",  SampleUC0Text, nullptr, HalfUB},
@@ -395,7 +356,7 @@ void OwnValuesPage2() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, OwnUBLabel},
+        {&UB,  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
         {&Ic,  kHints2.Ic,  6, 26, 6, 26, " ##.#"},
         {&B,   kHints2.B,   6, 45, 6, 45, " ###"},
         {&UC0, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUC0Hint, OwnUC0Chosen, HalfUB},
@@ -403,7 +364,7 @@ void OwnValuesPage2() {
         {&rCE, kHints2.rCE, 7, 41, 7, 41, " ##.#"},
         {&rBE, kHints2.rBE, 8, 41, 8, 41, " ##.#"},
         {&fgu, kHints2.fgu, 8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
-        {&q,   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt},
+        {&q,   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, PromptQ},
     };
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
@@ -411,9 +372,7 @@ void OwnValuesPage2() {
 }
 
 void ComputeLesson2Currents() {
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UC0);
     Ra = Store(static_cast<double>(URa) / IcA);
     Ib = Store(static_cast<double>(IcA) / B);
@@ -430,7 +389,7 @@ void ComputeLesson2Divider() {
     Ck = Store((1.0 / (2.0 * pi * fgu * reing)) * std::sqrt(2.0));
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     vu = Store(static_cast<double>(rausg) * B / reing);
-    UBminusUB0 = Store(static_cast<double>(UB) - UB0);
+    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
     IbPlusIq = Store(static_cast<double>(Ib) + Iq);
 }
 

@@ -11,6 +11,7 @@
 #include "display/keys.h"
 #include "display/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -126,17 +127,17 @@ const ResultCell kCells[] = {
     {29, 48, "#.###", {&k}},
 };
 
-// Own-values hints that differ from the hints page.
-constexpr KitLine kOwnUCE[] = {
-    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+// Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
+// after HalfUBText, further lines (those of the hints page after its first), offer}.
+const HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnFgu[] = {
     {425, 412, 32, &HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
     {425, 422, 32, &HintColour, 0, "          300Hz beim Telefonband"},
 };
-constexpr KitLine kOwnQ[] = {
-    {425, 434, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
-};
+constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr UndefinedCause kCauses[] = {
@@ -149,26 +150,14 @@ constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1Di
                                      &RE, &reing, &Ck, &k};
 // clang-format on
 
-float HalfUB() {
-    return Store(static_cast<double>(UB) / 2.0);
-}
-
-void UBLabel() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
-    ShowUBLabel();
-}
-
 void SampleUCEText() {
     UCEText = display::FormatUsing("##.#V", UCE);
     display::KitText(304, 505, HintColour, 32, 0, UCEText);
 }
 
 void OwnUCEHint() {
-    HalfUBText = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(304, 425, HintColour, 32, 0,
-                     "* UCE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    DrawKitLines(kOwnUCE);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie UCE = UB/2 = " + HalfUBText + " !");
+    FormHalfUBText();
+    OfferHalfUB(kHalfUBHintUCE);
 }
 
 void OwnUCEChosen() {
@@ -176,36 +165,13 @@ void OwnUCEChosen() {
     ClearPromptLine();
 }
 
-void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0,
-           "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
-}
-
 void OwnQPrompt() {
-    Prompt(
-        5, 469, 32, 0,
-        "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+    PromptQ();
     DrawKitLines(kOwnQ);
 }
 
-// Step 1 of both value pages; only the prompt differs.
-void ValuePageStart(int font, const char* prompt) {
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(FgColour);
-    PrintForm(kGivenRows);
-    display::Line(53, 80, 53, 463, FgColour);
-    ClearPromptLine();
-    display::KitText(466, 5, AccentColour, font, 1, prompt);
-    display::SetColour(HintColour);
-    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
-                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
-                       BgColour);
-    display::ServeEvents();
-}
-
 void OwnValuesStart() {
-    ValuePageStart(31, "Wählen Sie nun die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, 31, "Wählen Sie nun die Werte UB bis q !");
 }
 
 } // namespace
@@ -225,7 +191,7 @@ void SamplePage3() {
     // clang-format off
     // {value, sample, hints, row, col, mask, before, after, compute}
     const SampleValue values[] = {
-        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, UBLabel},
+        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, ShowSupplyLabel},
         {&Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
         {&B,   300,   kHints3.B,   6, 45, " ###"},
         {&UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
@@ -236,7 +202,7 @@ void SamplePage3() {
         {&q,   10,    kHints3.q,   8, 26, " ##"},
     };
     // clang-format on
-    ValuePageStart(35, "Wählen Sie die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, 35, "Wählen Sie die Werte UB bis q !");
     RunSampleValues(values);
 }
 
@@ -244,14 +210,14 @@ void OwnValuesPage3() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, UBLabel},
+        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
         {&Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
         {&B,   kHints3.B,   6, 45, 6, 45, " ###"},
         {&UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
         {&UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
         {&rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
         {&rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
-        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
+        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, PromptFgu},
         {&q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
     };
     // clang-format on
@@ -261,9 +227,7 @@ void OwnValuesPage3() {
 
 void ComputeLesson3() {
     const double pi = PI;
-    IcA = Store(Ic / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     URa = Store(static_cast<double>(UB) - UCE);
     Ib = Store(static_cast<double>(IcA) / B);
     Iq = Store(static_cast<double>(Ib) * q);

@@ -3,12 +3,11 @@
 // oscillogram of that drive, and then dimensions Ra, RE, the divider Rq/R1, reing, Ck and rausg.
 #include "lessons/lesson4.h"
 
-#include <array>
-
 #include "display/canvas.h"
 #include "display/cp437.h"
 #include "display/draw.h"
 #include "display/keys.h"
+#include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "shell/lesson_frame.h"
@@ -22,11 +21,8 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float U2 = 0;          // UB / (1 + vu): twice URE
-float Rin = 0;         // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0;  // the voltage across R1
-float IbPlusIq = 0;    // the current through R1
+// Named quantity of the dimensioning page that is not shared.
+float U2 = 0; // UB / (1 + vu): twice URE
 
 // clang-format off
 // x, y, font, role, spacing, text
@@ -49,47 +45,19 @@ const KitLine kSampleBar[] = {
     {333, 469, 31, &TitleColour,  1, display::kGlyphKeyRight},
 };
 
-// Hint lines of the value pages, one table per value.
-const KitLine kHintUB[] = {
-    {425, 227, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-const KitLine kHintIc[] = {
-    {425, 240, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 250, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 260, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
-const KitLine kHintB[] = {
-    {425, 272, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 282, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 292, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
+// Hint lines of the value pages, one table per value: the shared blocks at the heights of this
+// panel (vu is this lesson's own).
 const KitLine kHintVu[] = {
     {425, 304, 32, &HintColour, 0, "* vu wählen => eher kleinere Werte "},
     {427, 314, 32, &HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
     {427, 324, 32, &HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
     {427, 334, 32, &HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
 };
-const KitLine kHintUBE[] = {
-    {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-const KitLine kHintRCE[] = {
-    {425, 358, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 368, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 378, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 388, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-const KitLine kHintRBE[] = {
-    {425, 400, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 410, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 420, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-const KitLine kHintFgu[] = {
-    {425, 432, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 442, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
-const KitLine kHintQ[] = {
-    {425, 454, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
-};
+constexpr auto kHintUBE = HintAt(kHintBlockUBE, 346);
+constexpr auto kHintRCE = HintAt(kHintBlockRCE, 358);
+constexpr auto kHintRBE = HintAt(kHintBlockRBE, 400);
+constexpr auto kHintFgu = HintAt(kHintBlockFgu, 432);
+constexpr auto kHintQ   = HintAt(kHintBlockQ,   454);
 
 // Worksheet head, rows 6 to 10 from column 2.
 const FormRow kHead[] = {
@@ -156,29 +124,29 @@ const FormRow kFormulas[] = {
 
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA"},
-    {&B,   kHintB,   6, 43, 6, 43, " ###"},
-    {&vu,  kHintVu,  7, 13, 7, 13, " ###"},
-    {&UBE, kHintUBE, 7, 25, 7, 25, " #.##"},
-    {&rCE, kHintRCE, 7, 39, 7, 39, " ##.#"},
-    {&rBE, kHintRBE, 8, 39, 8, 39, " ##.#"},
-    {&fgu, kHintFgu, 8, 13, 8, 13, " ###"},
-    {&q,   kHintQ,   8, 25, 8, 25, " ##"},
+    {&UB,  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
+    {&B,   Hints1To4::B,  6, 43, 6, 43, " ###"},
+    {&vu,  kHintVu,       7, 13, 7, 13, " ###"},
+    {&UBE, kHintUBE,      7, 25, 7, 25, " #.##"},
+    {&rCE, kHintRCE,      7, 39, 7, 39, " ##.#"},
+    {&rBE, kHintRBE,      8, 39, 8, 39, " ##.#"},
+    {&fgu, kHintFgu,      8, 13, 8, 13, " ###"},
+    {&q,   kHintQ,        8, 25, 8, 25, " ##"},
 };
 
 // The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
 // input cells of the own-values page.
 const SampleValue kSample[] = {
-    {&UB,  12,   kHintUB,  6, 14, "##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2,    kHintIc,  6, 25, "##.#"},
-    {&B,   280,  kHintB,   6, 44, "###"},
-    {&vu,  11,   kHintVu,  7, 13, "###"},
-    {&UBE, 0.62f, kHintUBE, 7, 26, "#.##"},
-    {&rCE, 20,   kHintRCE, 7, 39, " ##.#"},
-    {&rBE, 4,    kHintRBE, 8, 39, " ##.#"},
-    {&fgu, 20,   kHintFgu, 8, 14, "###"},
-    {&q,   8,    kHintQ,   8, 26, "##"},
+    {&UB,  12,    Hints1To4::UB, 6, 14, "##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2,     Hints1To4::Ic, 6, 25, "##.#"},
+    {&B,   280,   Hints1To4::B,  6, 44, "###"},
+    {&vu,  11,    kHintVu,       7, 13, "###"},
+    {&UBE, 0.62f, kHintUBE,      7, 26, "#.##"},
+    {&rCE, 20,    kHintRCE,      7, 39, " ##.#"},
+    {&rBE, 4,     kHintRBE,      8, 39, " ##.#"},
+    {&fgu, 20,    kHintFgu,      8, 14, "###"},
+    {&q,   8,     kHintQ,        8, 26, "##"},
 };
 
 // The voltages read from the oscillogram, row 12.
@@ -232,6 +200,9 @@ const ResultCell kDividerCells[] = {
     {29, 45, "##.#",   {&rausg, 1, 1000}},
 };
 
+// The results whose overflow marker the prompt line explains.
+const float* const kResults[] = {&URa, &URE, &UC0, &Ra, &RE, &Ib, &Iq, &Rq, &R1, &reing, &Ck, &rausg};
+
 // What makes a result undefined, in the order the prompt line looks for it; the first cause that
 // holds is named when a result is not finite.
 const UndefinedCause kCauses[] = {
@@ -253,14 +224,8 @@ const UndefinedCause kCauses[] = {
 void DoNothing() {}
 
 // Blank value fields, separator, cleared side panel and supply label; then the hint colour.
-void StartValuePage() {
-    display::SetColour(FgColour);
-    PrintForm(std::span(kHead).first(3));
-    display::Line(51, 80, 51, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
+void StartValuePage4() {
+    StartValuePage(std::span(kHead).first(3), 80);
 }
 
 } // namespace
@@ -280,10 +245,12 @@ void ExplainPage4() {
     DrawUnderlines(kUnderlines, FgColour);
 }
 
-void OwnValuesPage4() { RunOwnValues(StartValuePage, kFields); }
+void OwnValuesPage4() {
+    RunOwnValues(StartValuePage4, kFields);
+}
 
 void SamplePage4() {
-    StartValuePage();
+    StartValuePage4();
     RunSampleValues(kSample);
     ClearPromptLine();
     DrawKitLines(std::span(kSampleBar).first(1));
@@ -299,9 +266,7 @@ void DimensionPage4() {
     display::FilledBox(4, 66, 400, 78, BgColour);
     DrawKitLines(kDimensionHeading);
 
-    IcA = Store(static_cast<double>(Ic) / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ConvertDesignValues();
     U2 = Store(UB / (1.0 + vu));
     UCE = Store(static_cast<double>(UB) / 2.0);
     URE = Store(static_cast<double>(U2) / 2.0);
@@ -319,16 +284,7 @@ void DimensionPage4() {
 
     Ra = Store(URa / static_cast<double>(IcA));
     RE = Store(Ra / static_cast<double>(vu));
-    Ib = Store(IcA / static_cast<double>(B));
-    Iq = Store(static_cast<double>(Ib) * q);
-    UB0 = Store(static_cast<double>(URE) + UBE);
-    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-    Rq = Store(UB0 / static_cast<double>(Iq));
-    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
-    Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
-    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+    ComputeBaseDivider();
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     display::ServeEvents();
 
@@ -340,21 +296,16 @@ void DimensionPage4() {
 
     DrawUnderlines(kUnderlines, FgColour);
     ClearPromptLine();
-    const std::array<const float*, 12> results = {&URa, &URE, &UC0, &Ra, &RE, &Ib,
-                                                  &Iq,  &Rq,  &R1,  &reing, &Ck, &rausg};
-    ReportUndefinedResults(results, kCauses);
+    ReportUndefinedResults(kResults, kCauses);
 }
 
 void HintsPage4() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawFieldHints(kFields);
 }
 
 void FormulaPage4() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons

@@ -7,7 +7,7 @@ namespace lessons {
 void ExplainPage4();
 void SamplePage4();
 void OwnValuesPage4();
-void DimensionPage4();  // draws the oscillogram in the middle of its work
+void DimensionPage4(); // draws the oscillogram in the middle of its work
 void HintsPage4();
 void FormulaPage4();
 

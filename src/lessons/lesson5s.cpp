@@ -17,11 +17,6 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float Rin = 0;         // rBE + ß∙RE, the resistance into the base
-float UBMinusUB0 = 0;  // the voltage across R1
-float IbPlusIq = 0;    // the current through R1
-
 // clang-format off
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
 // into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
@@ -30,9 +25,6 @@ const KitLine kExplanation[] = {
     {  3, 30, 35, &FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
     { 58, 33, 35, &FgColour, 0, "~"},
     {116, 33, 35, &FgColour, 0, "~"},
-};
-const KitLine kDimensionHeading[] = {
-    {213, 66, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Worksheet head, rows 6 to 9 from column 2.
@@ -69,30 +61,14 @@ const Underline kUnderlines[] = {
     {367, 415, 446},         // rausg
 };
 
-// Formula page, 25 characters per row from column 55: that of lesson 5v with reing through the
-// divider.
-const FormRow kFormulas[] = {
-    {15, "                         "},
-    {16, "            ß            "},
-    {17, "     vu = ───── ≈ 1      "},
-    {18, "          (ß+1)          "},
-    {19, "                         "},
-    {20, " vi=(ß+1)≈ß   vp=vu∙vi≈ß "},
-    {21, "                         "},
-    {22, "     phi(ua/ue) = 0°     "},
-    {23, "                         "},
+// The formula page is that of lesson 5v with reing through the divider in row 24.
+const FormRow kFormulaReing[] = {
     {24, " reing= R1║Rq║(rBE+ß∙RE) "},
-    {25, "                         "},
-    {26, "              (rBE+Rgen) "},
-    {27, " rausg = RE ║ ────────── "},
-    {28, "                  ß      "},
 };
 
-// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
+// Dimensioning cells of rows 13 to 23: row, column, mask, value. Those of rows 10 to 12 and
+// from Ck on are lesson 5v's.
 const ResultCell kCells[] = {
-    {10, 19, "##.#",  {&URE}},
-    {11, 26, "##.#",  {&Ra, 1, 1000}},
-    {12, 19, "#.#",   {&Ic}},
     {13, 18, "#.#",   {&Ic}},
     {14, 25, "##.#",  {&Ib, 1e6}},
     {15, 17, nullptr, {&B}},  // free format
@@ -114,10 +90,6 @@ const ResultCell kCells[] = {
     {23, 35, "###",   {&B}},
     {23, 39, "#.#",   {&RE, 1, 1000}},
     {23, 47, "####",  {&reing, 1, 1000}},
-};
-const ResultCell kCellsAfterCk[] = {
-    {26, 31, "###",   {&fgu}},
-    {26, 37, "####",  {&reing, 1, 1000}},
 };
 
 // The hints page lists the hints of lesson 5v and the q line. To make room for that line in the
@@ -143,9 +115,11 @@ const UndefinedCause kCauses[] = {
 };
 // clang-format on
 
-constexpr size_t kQField = kFollowerValues5v;  // q follows the values of lesson 5v
+constexpr size_t kQField = kFollowerValues5v; // q follows the values of lesson 5v
 
-void StartValuePage5s() { StartFollowerValuePage(std::span(kHead).first(3), 80); }
+void StartValuePage5s() {
+    StartValuePage(std::span(kHead).first(3), 80);
+}
 
 } // namespace
 
@@ -163,7 +137,9 @@ void ExplainPage5s() {
     DrawUnderlines(kUnderlines, FgColour);
 }
 
-void OwnValuesPage5s() { RunOwnValues(StartValuePage5s, FollowerFields()); }
+void OwnValuesPage5s() {
+    RunOwnValues(StartValuePage5s, FollowerFields());
+}
 
 void SamplePage5s() {
     StartValuePage5s();
@@ -174,31 +150,16 @@ void SamplePage5s() {
 void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        IcA = Store(static_cast<double>(Ic) / 1000.0);
-        rCEOhm = Store(1000.0 * rCE);
-        rBEOhm = Store(1000.0 * rBE);
-        display::FilledBox(210, 66, 410, 80, BgColour);
-        DrawKitLines(kDimensionHeading);
-        display::SetColour(HintColour);
+        ConvertDesignValues();
+        DrawFollowerDimensionHeading();
 
-        vu = 1;
-        RE = Store(URE / static_cast<double>(IcA));
-        Ra = RE;
-        Ib = Store(IcA / static_cast<double>(B));
-        Iq = Store(static_cast<double>(Ib) * q);
-        UB0 = Store(static_cast<double>(URE) + UBE);
-        UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-        IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-        Rq = Store(UB0 / static_cast<double>(Iq));
-        R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
-        Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-        reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
-        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+        ComputeFollowerRE();
+        ComputeBaseDivider();
         display::ServeEvents();
 
+        PrintFollowerRECells();
         PrintCells(kCells);
-        PrintCouplingCapacitor();
-        PrintCells(kCellsAfterCk);
+        PrintCouplingCapacitorCells();
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
         const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &rausg};
@@ -210,8 +171,7 @@ void DimensionPage5s() {
 }
 
 void HintsPage5s() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     DrawFollowerHints(kHintGroupDy);
     const std::span<const KitLine> qHint = FollowerFields()[kQField].hints;
     DrawKitLinesShifted(qHint, kHintQY - qHint.front().y);
@@ -219,9 +179,7 @@ void HintsPage5s() {
 }
 
 void FormulaPage5s() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(FollowerFormulas(), kFormulaReing);
 }
 
 } // namespace lessons

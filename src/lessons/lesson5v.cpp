@@ -12,6 +12,7 @@
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
+#include "lessons/hints_common.h"
 #include "lessons/rgen.h"
 #include "shell/lesson_frame.h"
 #include "shell/state.h"
@@ -22,9 +23,8 @@ using namespace shell;
 
 namespace {
 
-// Named quantities of the dimensioning page that are not globals.
-float Rin = 0;  // rBE + ß∙RE, the resistance into the base
-float Rg = 0;   // (Rgen + rBE) / ß, the source seen from the emitter
+// Named quantity of the dimensioning page that is not shared (Rin is).
+float Rg = 0; // (Rgen + rBE) / ß, the source seen from the emitter
 
 // clang-format off
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
@@ -51,46 +51,15 @@ const KitLine kRgenPrompt[] = {
     {5, 466, 35, &AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
 };
 
-// Hint lines of the value pages, one table per value; rCE, rBE and fgu have shorter lines on the
-// sample page (and therefore on the hints page).
-const KitLine kHintUB[] = {
-    {425, 226, 32, &HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
-};
-const KitLine kHintIc[] = {
-    {425, 237, 32, &HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 247, 32, &HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 257, 32, &HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
-};
-const KitLine kHintB[] = {
-    {425, 268, 32, &HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 278, 32, &HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 288, 32, &HintColour, 0, "C-Typen :  350 ... 750"},
-};
-// The first URE line carries HalfUBText: "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-".
-constexpr int kHintUREFirstX = 425, kHintUREFirstY = 299;
+// Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
+// hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
+// The URE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintURE[] = {
     {427, 309, 32, &HintColour, 0, "  erung, oder auch andere URE wählen"},
 };
-const KitLine kHintUBE[] = {
-    {425, 320, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
-};
-const KitLine kHintRCE[] = {
-    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 361, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
-};
-const KitLine kHintRBE[] = {
-    {425, 372, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 382, 32, &HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 392, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
-};
-const KitLine kHintFgu[] = {
-    {425, 403, 32, &HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 413, 32, &HintColour, 0, "        Band oder 300Hz beim Telefonband"},
-};
-const KitLine kHintQ[] = {
-    {425, 424, 32, &HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+const HalfUBHint kHalfUBHintURE = {
+    &URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
+    "Mit      = RETURN wählen Sie URE = UB/2 = ",
 };
 const KitLine kSampleHintRCE[] = {
     {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
@@ -177,54 +146,51 @@ const FormRow kFormulas[] = {
 };
 // clang-format on
 
-void DrawUREHint(int dy) {
-    display::KitText(kHintUREFirstY + dy, kHintUREFirstX, HintColour, 32, 0,
-                     "* URE ≈ UB/2 = " + HalfUBText + " für optimale Aussteu-");
-    display::ServeEvents();
-    DrawKitLinesShifted(kHintURE, dy);
+void DrawUREHint() {
+    DrawHalfUBHint(kHalfUBHintURE);
 }
 
-void DrawUREHintHere() { DrawUREHint(0); }
-
 // Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfUB() {
-    DrawUREHint(0);
-    ReturnSignPrompt("Mit      = RETURN wählen Sie URE = UB/2 = " + HalfUBText + " !");
+void OfferHalfURE() {
+    OfferHalfUB(kHalfUBHintURE);
 }
 
 // clang-format off
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  kHintUB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  kHintIc,  6, 25, 6, 25, "##.#mA "},
-    {&B,   kHintB,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&URE, {},       7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfUB, ClearPromptLine, HalfUB},
-    {&UBE, kHintUBE, 7, 26, 7, 26, " #.##"},
-    {&rCE, kHintRCE, 7, 40, 7, 40, " ##.#"},
-    {&rBE, kHintRBE, 8, 40, 8, 40, " ##.#"},
-    {&fgu, kHintFgu, 8, 14, 8, 14, "####"},
-    {&q,   kHintQ,   8, 26, 8, 26, " ##"},    // lesson 5s only
+    {&UB,  Hints5And6::UB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&Ic,  Hints5And6::Ic,  6, 25, 6, 25, "##.#mA "},
+    {&B,   Hints5And6::B,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfURE, ClearPromptLine, HalfUB},
+    {&UBE, Hints5And6::UBE, 7, 26, 7, 26, " #.##"},
+    {&rCE, Hints5And6::rCE, 7, 40, 7, 40, " ##.#"},
+    {&rBE, Hints5And6::rBE, 8, 40, 8, 40, " ##.#"},
+    {&fgu, Hints5And6::fgu, 8, 14, 8, 14, "####"},
+    {&q,   Hints5And6::q,   8, 26, 8, 26, " ##"},    // lesson 5s only
 };
 
 // The sample page: value, sample, hints, cell, mask, step before the value (hint lines built at
 // run time), step after, computed sample.
 const SampleValue kSample[] = {
-    {&UB,  15,    kHintUB,        6, 13, " ##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2.5f,  kHintIc,        6, 25, "##.#mA "},
-    {&B,   280,   kHintB,         6, 44, "####",   nullptr, FormHalfUBText},
-    {&URE, 0,     {},             7, 14, "##.#",   DrawUREHintHere, ClearPromptLine, HalfUB},
-    {&UBE, 0.63f, kHintUBE,       7, 26, " #.##"},
-    {&rCE, 19,    kSampleHintRCE, 7, 40, " ##.#"},
-    {&rBE, 3.5f,  kSampleHintRBE, 8, 40, " ##.#"},
-    {&fgu, 20,    kSampleHintFgu, 8, 14, "####"},
-    {&q,   10,    {},             8, 26, " ##"},  // lesson 5s only, without a hint line
+    {&UB,  15,    Hints5And6::UB,  6, 13, " ##.#",  nullptr, ShowSupplyLabel},
+    {&Ic,  2.5f,  Hints5And6::Ic,  6, 25, "##.#mA "},
+    {&B,   280,   Hints5And6::B,   6, 44, "####",   nullptr, FormHalfUBText},
+    {&URE, 0,     {},              7, 14, "##.#",   DrawUREHint,     ClearPromptLine, HalfUB},
+    {&UBE, 0.63f, Hints5And6::UBE, 7, 26, " #.##"},
+    {&rCE, 19,    kSampleHintRCE,  7, 40, " ##.#"},
+    {&rBE, 3.5f,  kSampleHintRBE,  8, 40, " ##.#"},
+    {&fgu, 20,    kSampleHintFgu,  8, 14, "####"},
+    {&q,   10,    {},              8, 26, " ##"},  // lesson 5s only, without a hint line
 };
 
-// Dimensioning cells: row, column, mask, value. Ck (25, 45) follows by its size.
-const ResultCell kCells[] = {
+// Dimensioning cells: row, column, mask, value; the RE cells and those from Ck on (which
+// follows by its size) are lesson 5s's too.
+const ResultCell kRECells[] = {
     {10, 19, "##.#",   {&URE}},
     {11, 26, "##.#",   {&Ra, 1, 1000}},
     {12, 19, "#.#",    {&Ic}},
+};
+const ResultCell kCells[] = {
     {14, 20, "#.#",    {&Ic}},
     {15, 27, "##.#",   {&Ib, 1e6}},
     {16, 19, nullptr,  {&B}},  // free format
@@ -265,7 +231,7 @@ const ResultCell kRow28AfterRgen[] = {
 const UndefinedCause kCauses[] = {
     {[] { return IcA == 0.0f; },   kCauseIc},
     {[] { return B == 0.0f; },     kCauseB},
-    {[] { return Ib == 0.0f; },    "Ib ist 0: Rv ist unbestimmt."},
+    {[] { return Ib == 0.0f; },    kCauseIbRv},
     {[] { return Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
     {[] { return Rin == 0.0f; },   kCauseRinZero},
     {[] { return fgu == 0.0f; },   kCauseFgu},
@@ -274,7 +240,9 @@ const UndefinedCause kCauses[] = {
 };
 // clang-format on
 
-void StartValuePage5v() { StartFollowerValuePage(std::span(kHead).first(3), 82); }
+void StartValuePage5v() {
+    StartValuePage(std::span(kHead).first(3), 82);
+}
 
 // The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
 // did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
@@ -284,8 +252,8 @@ constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
 void EraseRgenEntry(const std::string& text) {
     display::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
                        kRgenEntry.eraseY2, BgColour);
-    const size_t cells = display::ToCp437(text).size() + 1;  // with the "?"
-    constexpr size_t kCellsInRow28 = 6;                       // columns 75 to 80
+    const size_t cells = display::ToCp437(text).size() + 1; // with the "?"
+    constexpr size_t kCellsInRow28 = 6;                     // columns 75 to 80
     if (cells > kCellsInRow28) {
         const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
         display::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
@@ -327,26 +295,32 @@ int RgenColumn(float rgen) {
 
 // --- Shared with lesson 5s ---
 
-float SourceAtEmitter() { return Rg; }
-
-std::span<const KitLine> FollowerExplanationTail() { return kExplanationTail; }
-
-// Rows 10 to 12 (RE) and 24 to 28 (Ck, rausg) of the solution template.
-std::span<const FormRow> FollowerSolutionTop() { return std::span(kSolution).first(3); }
-std::span<const FormRow> FollowerSolutionBottom() { return std::span(kSolution).last(5); }
-
-void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    display::SetColour(FgColour);
-    PrintForm(headRows);
-    display::Line(51, separatorTop, 51, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
+float SourceAtEmitter() {
+    return Rg;
 }
 
-std::span<const ValueField> FollowerFields() { return kFields; }
-std::span<const SampleValue> FollowerSample() { return kSample; }
+std::span<const KitLine> FollowerExplanationTail() {
+    return kExplanationTail;
+}
+
+// Rows 10 to 12 (RE) and 24 to 28 (Ck, rausg) of the solution template.
+std::span<const FormRow> FollowerSolutionTop() {
+    return std::span(kSolution).first(3);
+}
+std::span<const FormRow> FollowerSolutionBottom() {
+    return std::span(kSolution).last(5);
+}
+
+std::span<const FormRow> FollowerFormulas() {
+    return kFormulas;
+}
+
+std::span<const ValueField> FollowerFields() {
+    return kFields;
+}
+std::span<const SampleValue> FollowerSample() {
+    return kSample;
+}
 
 void DrawSourceResistanceBlock(int dy) {
     DrawKitLinesShifted(kSourceHints, dy);
@@ -363,19 +337,30 @@ void FinishFollowerSample() {
 }
 
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
-    FormHalfUBText();
-    for (size_t i = 0; i < groupDy.size(); ++i) {
-        DrawKitLinesShifted(kSample[i].hints, groupDy[i]);
-        if (kSample[i].value == &URE) {
-            DrawUREHint(groupDy[i]);
-        }
-    }
+    DrawSampleHints(std::span(kSample).first(kFollowerValues5v), kHalfUBHintURE, groupDy);
 }
 
-void PrintCouplingCapacitor() {
+void ComputeFollowerRE() {
+    vu = 1;
+    RE = Store(URE / static_cast<double>(IcA));
+    Ra = RE;
+}
+
+void DrawFollowerDimensionHeading() {
+    display::FilledBox(210, 66, 410, 80, BgColour);
+    DrawKitLines(kDimensionHeading);
+    display::SetColour(HintColour);
+}
+
+void PrintFollowerRECells() {
+    PrintCells(kRECells);
+}
+
+void PrintCouplingCapacitorCells() {
     // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
     PrintCells(Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
                           : std::span<const ResultCell>(kCkInNanofarad));
+    PrintCells(kCellsAfterCk);
 }
 
 bool FinishFollowerDimension(const std::string& exampleKey,
@@ -432,12 +417,8 @@ void SamplePage5v() {
 void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        IcA = Store(static_cast<double>(Ic) / 1000.0);
-        rCEOhm = Store(1000.0 * rCE);
-        rBEOhm = Store(1000.0 * rBE);
-        vu = 1;
-        RE = Store(URE / static_cast<double>(IcA));
-        Ra = RE;
+        ConvertDesignValues();
+        ComputeFollowerRE();
         Ib = Store(IcA / static_cast<double>(B));
         UB0 = Store(static_cast<double>(URE) + UBE);
         Rv = Store((static_cast<double>(UB) - UB0) / Ib);
@@ -446,12 +427,10 @@ void DimensionPage5v() {
         Ck = Store(1.0 / (2.0 * PI * fgu * reing));
         display::ServeEvents();
 
-        display::FilledBox(210, 66, 410, 80, BgColour);
-        DrawKitLines(kDimensionHeading);
-        display::SetColour(HintColour);
+        DrawFollowerDimensionHeading();
+        PrintFollowerRECells();
         PrintCells(kCells);
-        PrintCouplingCapacitor();
-        PrintCells(kCellsAfterCk);
+        PrintCouplingCapacitorCells();
         DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
 
         const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &rausg};
@@ -463,17 +442,14 @@ void DimensionPage5v() {
 }
 
 void HintsPage5v() {
-    SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    StartHintsPage();
     constexpr std::array<int, kFollowerValues5v> kInPlace{};
     DrawFollowerHints(kInPlace);
     DrawSourceResistanceBlock(0);
 }
 
 void FormulaPage5v() {
-    SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
-    PrintForm(kFormulas, 55);
+    DrawFormulaPage(kFormulas);
 }
 
 } // namespace lessons

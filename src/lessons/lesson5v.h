@@ -14,7 +14,7 @@ namespace lessons {
 void ExplainPage5v();
 void SamplePage5v();
 void OwnValuesPage5v();
-void DimensionPage5v();  // asks for the generator resistance Rgen when own values are used
+void DimensionPage5v(); // asks for the generator resistance Rgen when own values are used
 void HintsPage5v();
 void FormulaPage5v();
 
@@ -27,9 +27,8 @@ std::span<const KitLine> FollowerExplanationTail();
 std::span<const FormRow> FollowerSolutionTop();
 std::span<const FormRow> FollowerSolutionBottom();
 
-// Step 1 of the value pages: the head rows 6 to 8 again, the separator from separatorTop down,
-// the cleared side panel and supply label; then the hint colour.
-void StartFollowerValuePage(std::span<const FormRow> headRows, int separatorTop);
+// The formula page, 25 characters per row from column 55 (lesson 5s replaces the reing row).
+std::span<const FormRow> FollowerFormulas();
 
 // UB, Ic, B, URE, UBE, rCE, rBE, fgu and, for lesson 5s only, q as the ninth.
 std::span<const ValueField> FollowerFields();
@@ -45,13 +44,22 @@ void FinishFollowerSample();
 // a hints page. HalfUBText is formed from the current UB.
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy);
 
-// Ck in cell (25, 45): in µF with "##.###" above 10 nF, else in nF with "##.###nF".
-void PrintCouplingCapacitor();
+// Steps 1 and 2 of the dimensioning page: vu = 1 and RE = URE / Ic, which is also Ra; the
+// heading over the end of the explanation, then the hint colour for the cells.
+void ComputeFollowerRE();
+void DrawFollowerDimensionHeading();
+
+// The cells of the solution rows both sheets share: URE, Ra (= RE) and Ic in rows 10 to 12; Ck
+// in cell (25, 45), in µF with "##.###" above 10 nF, else in nF with "##.###nF", and fgu and
+// reing in row 26.
+void PrintFollowerRECells();
+void PrintCouplingCapacitorCells();
 
 // Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg,
 // row 28, UC0 and URa for the views, the rausg underline; then the prompt line names the first
-// undefined result among `results` (by the first of `causes` that holds), if any. Returns false when the Rgen entry was empty: the caller then runs its
-// own-values page and starts its dimensioning page again.
+// undefined result among `results` (by the first of `causes` that holds), if any. Returns false
+// when the Rgen entry was empty: the caller then runs its own-values page and starts its
+// dimensioning page again.
 bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
                              std::span<const float* const> results,

@@ -11,6 +11,8 @@
 #include "lessons/lesson4.h"
 #include "lessons/lesson5s.h"
 #include "lessons/lesson5v.h"
+#include "lessons/lesson6s.h"
+#include "lessons/lesson6v.h"
 #include "schematics/schematics.h"
 #include "shell/state.h"
 
@@ -25,6 +27,8 @@ using schematics::DrawSchematic3;
 using schematics::DrawSchematic4;
 using schematics::DrawSchematic5s;
 using schematics::DrawSchematic5v;
+using schematics::DrawSchematic6s;
+using schematics::DrawSchematic6v;
 
 // clang-format off
 // id, title, title spacing, schematic, placement, own m/w key,
@@ -48,12 +52,20 @@ const std::array kLessons = {
     Lesson{"5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic5s,
            Placement::Circuits1To5, &ExampleKey5s,
            ExplainPage5s, SamplePage5s, OwnValuesPage5s, DimensionPage5s, HintsPage5s, FormulaPage5s},
+    Lesson{"6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic6v,
+           Placement::Circuit6, &ExampleKey6v,
+           ExplainPage6v, SamplePage6v, OwnValuesPage6v, DimensionPage6v, HintsPage6v, FormulaPage6v},
+    Lesson{"6s", "Basisschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic6s,
+           Placement::Circuit6, &ExampleKey6s,
+           ExplainPage6s, SamplePage6s, OwnValuesPage6s, DimensionPage6s, HintsPage6s, FormulaPage6v},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const Lesson> Lessons() { return kLessons; }
+std::span<const Lesson> Lessons() {
+    return kLessons;
+}
 
 const Lesson* FindLesson(std::string_view id) {
     for (const Lesson& lesson : Lessons()) {

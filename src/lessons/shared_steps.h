@@ -1,6 +1,8 @@
-// Steps the pages of lessons 4, 5v and 5s share beyond the sheet engine: kit tables drawn
-// shifted, the hint listings of the hints pages, the supply-voltage label under "+UB", the
-// offered value UB/2, the test of the m/w key, and the sentences naming undefined results.
+// Steps the pages of several lessons share beyond the sheet engine: kit tables drawn shifted,
+// the start of the hints and formula pages, the supply-voltage label under "+UB", the offered
+// value UB/2 and its hint, the first step and the prompts of the value pages, the test of the
+// m/w key, the unit conversion and the base divider of the dimensioning pages, and the sentences
+// naming undefined results.
 #pragma once
 
 #include <span>
@@ -10,26 +12,94 @@
 
 namespace lessons {
 
+// --- Tables and side pages -------------------------------------------------------------------
+
 // A kit-text table drawn dy pixels lower (negative: higher) than its rows say.
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy);
+
+// The panel of a hints page cleared and labelled "Auswahlkriterien:"; then the hint colour.
+void StartHintsPage();
+// A formula page: the panel cleared and labelled "Formelzusammenstellung:", the rows at column
+// 55 in AccentColour. A row of `replaced` is printed in place of the row with its number (a
+// page that differs from another in a row or two).
+void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced = {});
 
 // The hint lines of an own-values table at once, for a hints page (no value changes).
 void DrawFieldHints(std::span<const ValueField> fields);
 
+// --- Labels and the offered UB/2 -------------------------------------------------------------
+
 // UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
 void ShowSupplyLabel();
+// The sample pages of lessons 1 and 2: UBLabelText = UB formatted "##.#" (without the unit),
+// shown beside "+UB" with the unit "V" added.
+void ShowSampleUBLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
 void FormHalfUBText();
-// UB / 2, the value RETURN takes for URE.
+// UB / 2, the value RETURN takes for UC0, UCE or URE.
 float HalfUB();
+
+// The hint of a value for which RETURN takes UB/2 (UC0, UCE or URE): its first line at (x, y)
+// carries HalfUBText between head and tail, the further lines follow; the own-values page offers
+// UB/2 in the prompt line, the offer text followed by HalfUBText and " !".
+struct HalfUBHint {
+    const float* value;
+    int x, y;
+    const char* head;
+    const char* tail;
+    std::span<const KitLine> rest;
+    const char* offer;
+};
+// The hint dy pixels lower than its rows say, with the current HalfUBText.
+void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
+// Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
+void OfferHalfUB(const HalfUBHint& hint);
+// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
+// UB, each value's hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
+void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
+                     std::span<const int> groupDy);
+
+// --- Value pages -----------------------------------------------------------------------------
 
 // True when a lesson's copy of the m/w key chose the sample example.
 bool ChoseSample(const std::string& exampleKey);
+
+// Step 1 of the value pages of lessons 4, 5v and 5s: the head rows again (this blanks the value
+// fields), the separator at x = 51 from separatorTop down, the cleared hint panel and supply
+// label; then the hint colour.
+void StartValuePage(std::span<const FormRow> headRows, int separatorTop);
+
+// Step 1 of the value pages of lessons 2 and 3: the cleared hint panel and frame line, the given
+// rows again (this blanks the value fields), the separator at x = 53, the prompt at (5, 466) in
+// AccentColour and the cleared supply label; then the hint colour.
+void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, const char* prompt);
+
+// Prompts of the own-values pages before an entry, in font 32 at (5, 469): what fgu means (for
+// a stage with the one capacitor Ck), and what a large q does.
+void PromptFgu();
+void PromptQ();
+
+// --- Dimensioning pages ----------------------------------------------------------------------
+
+// Named quantities of the dimensioning pages that several sheets print or test.
+inline float Rin = 0;        // rBE + ß∙RE, the resistance into the base
+inline float UBMinusUB0 = 0; // UB - UB0, the voltage across R1
+inline float IbPlusIq = 0;   // Ib + Iq, the current through R1
+
+// The design values in the units of the formulas: IcA = Ic / 1000 (mA to A), rCEOhm and rBEOhm
+// = 1000∙rCE and 1000∙rBE (kΩ to Ω).
+void ConvertDesignValues();
+
+// The base divider of a stage with the emitter resistor RE (lessons 4 and 5s), from IcA, B, q,
+// URE, UBE, UB, RE, rBEOhm and fgu: Ib = Ic/B, Iq = q∙Ib, UB0 = URE + UBE, Rq = UB0/Iq,
+// R1 = UBMinusUB0/IbPlusIq, Rin = rBE + ß∙RE, reing = R1 ║ Rq ║ Rin and Ck.
+void ComputeBaseDivider();
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.
 inline constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
 inline constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
+inline constexpr const char* kCauseIbRv     = "Ib ist 0: Rv ist unbestimmt.";
 inline constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
 inline constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
 inline constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";

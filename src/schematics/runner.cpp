@@ -69,7 +69,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         }
         break;
     case StepKind::DrawColour:
-        display::RunDrawString("C" + std::to_string(*step.role));
+        display::RunColourCommand(*step.role);
         break;
     case StepKind::Draw:
         display::RunDrawString(step.text);

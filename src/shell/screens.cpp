@@ -81,6 +81,9 @@ void ClearMessagePanel() {
 void RunMessagePage(std::span<const KitLine> lines) {
     ClearMessagePanel();
     lessons::DrawKitLines(lines);
+    // The key line stands where a lesson's bar has its own texts; the part it covers is
+    // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
+    display::FilledBox(1, 465, 200, 478, BgColour);
     lessons::DrawKitLines(kContinueLine);
     for (;;) {
         ContinueKey = display::ReadKey();

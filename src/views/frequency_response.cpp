@@ -44,17 +44,10 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::CellText(20, 54, "Vss");
     panel::CellText(27, 55, "0V");
 
-    display::SetColour(PromptColour2);
-    panel::CellText(16, 64, "max. ua=     Vss");
-    panel::CellValue(16, 72, "##.##", 2.0 * scale.swing);
+    panel::DrawUaText(scale.swing);
     display::SetColour(InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
-    const float ue = Store(2.0 * scale.swing / vu);
-    if (circuit != 5 && ue < 10) {
-        panel::CellValue(15, 72, "####", static_cast<double>(ue) * 1000.0);
-    } else {
-        panel::CellValue(15, 72, "##.##", ue);
-    }
+    panel::DrawUeValue(15, scale.swing, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
     display::SetColour(DimColour);
@@ -78,8 +71,7 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
 
 // The frequencies of the curve: per decade from 10^(d+1) to ten times that in steps of a
 // twentieth of the start, f accumulated in single precision (181 points a decade).
-template <typename PointAt>
-void ForEachFrequency(PointAt pointAt) {
+template <typename PointAt> void ForEachFrequency(PointAt pointAt) {
     for (int decade = 0; decade <= 3; ++decade) {
         const float start = Store(std::pow(10.0, decade + 1));
         const float end = Store(10.0 * start);
@@ -92,7 +84,9 @@ void ForEachFrequency(PointAt pointAt) {
 }
 
 // 44.7 pixels per decade (not the grid's 45): 100 kHz lands at about x = 628.8.
-float CurveX(float f) { return Store(panel::kPlotLeft + 44.7 * std::log10(f / 10.0)); }
+float CurveX(float f) {
+    return Store(panel::kPlotLeft + 44.7 * std::log10(f / 10.0));
+}
 
 // The reactance of Ck and the high-pass it forms with reing: the part of a height that passes.
 // Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
@@ -102,8 +96,8 @@ float CouplingHeight(float f, float height) {
     if (!std::isfinite(xc)) {
         return std::numeric_limits<float>::quiet_NaN();
     }
-    const float z = Store(std::sqrt(static_cast<double>(reing) * reing +
-                                    static_cast<double>(xc) * xc));
+    const float z =
+        Store(std::sqrt(static_cast<double>(reing) * reing + static_cast<double>(xc) * xc));
     return Store(static_cast<double>(reing) * height / z);
 }
 
@@ -129,8 +123,8 @@ void DrawEmitterCapacitorCurve(const panel::Scale& scale) {
     ForEachFrequency([&](float f) {
         const float hi = CouplingHeight(f, inputHeight);
         const float y = Store(2.0 * PI * f * CE);
-        const float ze = Store(1.0 / std::sqrt(std::pow(1.0 / RE, 2.0) +
-                                               static_cast<double>(y) * y));
+        const float ze =
+            Store(1.0 / std::sqrt(std::pow(1.0 / RE, 2.0) + static_cast<double>(y) * y));
         const float phi = Store(std::atan(static_cast<double>(RE) * y));
         const float zer = Store(std::cos(static_cast<double>(phi)) * ze);
         const float uE = Store(static_cast<double>(zer) * hi / (static_cast<double>(zer) + rBE));

@@ -2,8 +2,8 @@
 // drive, two and a half periods of each over their quiescent levels, on a dotted grid of one or
 // two volts per division between 0 V and UB. It is the page of the up arrow during a lesson and
 // is drawn by the dimensioning page of circuit 4, which then reads OscYOut and OscYIn.
-#include <span>
 #include <cmath>
+#include <span>
 
 #include "display/canvas.h"
 #include "display/cells.h"
@@ -41,13 +41,13 @@ float InputMagnification(int circuit) {
 
 // Where a level label goes: its text row is the output row or the input row plus an offset.
 enum class Level { Output, Input };
-enum class Column { Label, Output, Values };  // columns 54, 53, and 53 or 54 (see below)
+enum class Column { Label, Output, Values }; // columns 54, 53, and 53 or 54 (see below)
 
 struct LevelCell {
     Level level;
     int rowOffset;
     Column column;
-    const char* label;     // a label, or nullptr for a value
+    const char* label; // a label, or nullptr for a value
     const float* value;
 };
 
@@ -157,8 +157,8 @@ void Oscillogram() {
     for (float t = 1; t <= 180; t += 0.2f) {
         const float s = Store(-static_cast<double>(amplitude) * std::sin(radiansPerPixel * t));
         const float x = Store(450.0 + t);
-        const float y1 = Store(inPhase ? static_cast<double>(OscYOut) + s
-                                       : static_cast<double>(OscYOut) - s);
+        const float y1 =
+            Store(inPhase ? static_cast<double>(OscYOut) + s : static_cast<double>(OscYOut) - s);
         const float y2 = Store(y1 + std::fabs(static_cast<double>(s) - previousS) / 2.0);
         const float y3 = Store(OscYIn + static_cast<double>(s) / vu * magnification);
         panel::Pixel(x, y2, PromptColour2);
@@ -174,19 +174,11 @@ void Oscillogram() {
     panel::CellValue(16, 54, "UB=##.#V", UB);
     DrawLevelLabels(circuit);
 
-    // Peak-to-peak values; ue in millivolts while below 10 V (circuit 5 always in volts, the
-    // five characters then cover the "m").
-    display::SetColour(PromptColour2);
-    panel::CellText(16, 64, "max. ua=     Vss");
-    panel::CellValue(16, 72, "##.##", 2.0 * scale.swing);
+    // Peak-to-peak values and the magnification of the input trace.
+    panel::DrawUaText(scale.swing);
     display::SetColour(InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
-    const float ue = Store(2.0 * scale.swing / vu);
-    if (circuit != 5 && ue < 10) {
-        panel::CellValue(28, 72, "####", static_cast<double>(ue) * 1000.0);
-    } else {
-        panel::CellValue(28, 72, "##.##", ue);
-    }
+    panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
     display::PrintNumber(magnification);
     display::PrintText(")");

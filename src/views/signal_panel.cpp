@@ -103,7 +103,9 @@ int TextRow(double y) {
 
 namespace {
 
-bool RowInPanel(int row) { return row >= kFirstRow && row <= kLastRow; }
+bool RowInPanel(int row) {
+    return row >= kFirstRow && row <= kLastRow;
+}
 
 } // namespace
 
@@ -136,6 +138,21 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
         display::NewLine();
     }
     display::ServeEvents();
+}
+
+void DrawUaText(float swing) {
+    display::SetColour(PromptColour2);
+    CellText(16, 64, "max. ua=     Vss");
+    CellValue(16, 72, "##.##", 2.0 * swing);
+}
+
+void DrawUeValue(int row, float swing, int circuit) {
+    const float ue = Store(2.0 * swing / vu);
+    if (circuit != 5 && ue < 10) {
+        CellValue(row, 72, "####", static_cast<double>(ue) * 1000.0);
+    } else {
+        CellValue(row, 72, "##.##", ue);
+    }
 }
 
 } // namespace views::panel

@@ -23,10 +23,10 @@ int Circuit();
 
 // The scale quantities of a view, each kept in single precision.
 struct Scale {
-    float voltScale = 0;       // pixels per volt, 174 / UB
-    float gridStep = 0;        // pixels per division: 1 V up to 20 V, 2 V above
-    float swing = 0;           // peak value of ua
-    float swingDivisions = 0;  // the swing in grid divisions
+    float voltScale = 0;      // pixels per volt, 174 / UB
+    float gridStep = 0;       // pixels per division: 1 V up to 20 V, 2 V above
+    float swing = 0;          // peak value of ua
+    float swingDivisions = 0; // the swing in grid divisions
 };
 
 // Output swing: the smaller of UC0 and URa (URa when equal); for circuit 4, when asked for,
@@ -52,5 +52,12 @@ int TextRow(double y);
 // Cell text and digit masks in the current colour, only when the row lies in the panel.
 void CellText(int row, int col, const char* text, bool lineEnd = true);
 void CellValue(int row, int col, const char* mask, double value, bool lineEnd = true);
+
+// The peak-to-peak texts of both views: "max. ua=     Vss" in row 16 with 2 x swing in its gap
+// (PromptColour2), and, after the caller's ue label in InputWaveColour, ue = 2 x swing / vu at
+// column 72 of its row: millivolts with "####" below 10 V, else volts with "##.##", whose five
+// characters cover the "m" of the label; circuit 5 always shows volts.
+void DrawUaText(float swing);
+void DrawUeValue(int row, float swing, int circuit);
 
 } // namespace views::panel

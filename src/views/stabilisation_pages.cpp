@@ -28,13 +28,15 @@ using lessons::Store;
 using namespace shell;
 
 // The drawing-command colour of a colour role.
-void CommandColour(int role) { display::RunDrawString("C" + std::to_string(role)); }
+void CommandColour(int role) {
+    display::RunColourCommand(role);
+}
 
 // One schematic column of the screen.
 struct Column {
     float originX, originY, labelCol, labelRow;
     void (*schematic)();
-    int boxX1, boxY1, boxX2, boxY2;  // number box
+    int boxX1, boxY1, boxX2, boxY2; // number box
     int paintX, paintY;
     int digitX, digitY;
     const char* digit;
@@ -87,11 +89,11 @@ const KitLine kPage1Column1[] = {
     {3,  355, 32, &FgColour,     0, "      RBE = --- = ----- = 31kΩ"},
     {3,  363, 32, &FgColour,     0, "               Ib     20µA"},
     {3,  376, 35, &FgColour,     0, "In diesem Beispiel macht RBE nur noch etwa"},
-    {3,  388, 35, &FgColour,     0, "2,5% von Rv + RBE aus. Ändert sich RBE, so"},
-    {3,  400, 35, &FgColour,     0, "ändert sich Ib kaum. Ic = B*Ib wächst mit"},
-    {3,  412, 35, &FgColour,     0, "der Erwärmung trotzdem, weil auch B mit"},
-    {3,  424, 35, &FgColour,     0, "der Temperatur steigt. Das gleichen erst"},
-    {3,  436, 35, &FgColour,     0, "die Gegenkopplungen aus, wie sie bei den"},
+    {3,  388, 35, &FgColour,     0, "2,5% von Rv + RBE aus. Ändert sich RBE,"},
+    {3,  400, 35, &FgColour,     0, "so ändert sich Ib kaum. Ic = B*Ib wächst"},
+    {3,  412, 35, &FgColour,     0, "mit der Erwärmung trotzdem, weil auch B"},
+    {3,  424, 35, &FgColour,     0, "mit der Temperatur steigt. Das gleichen"},
+    {3,  436, 35, &FgColour,     0, "erst Gegenkopplungen aus, wie sie bei den"},
     {3,  448, 35, &FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
 };
 const KitLine kPage1Column2[] = {
@@ -110,8 +112,8 @@ const KitLine kPage1Column2[] = {
     {228, 376, 31, &AccentColour, 0, "┼  Strom-Gegenkopplung . "},
     {214, 388, 35, &FgColour,     0, "Weil an RE aber der Gleichstrom Ic und der"},
     {214, 400, 35, &FgColour,     0, "Wechselstrom ic fließen, entsteht auch eine"},
-    {214, 412, 35, &FgColour,     0, "Wechselstrom-Gegenkopplung. Sie verringert"},
-    {214, 424, 35, &FgColour,     0, "die Verstärkung vu stark (vu = Ra/RE) und"},
+    {214, 412, 35, &FgColour,     0, "Wechselstrom-Gegenkopplung. Sie senkt die"},
+    {214, 424, 35, &FgColour,     0, "Verstärkung vu stark (auf vu = Ra/RE) und"},
     {214, 436, 35, &FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
     {214, 448, 35, &FgColour,     0, "Durch CE wird diese aufgehoben."},
 };

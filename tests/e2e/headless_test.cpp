@@ -36,6 +36,7 @@ ExpectedStep Char(int code) { return {ScriptStep::Key, false, code, "", 0}; }
 ExpectedStep Ext(int scan) { return {ScriptStep::Key, true, scan, "", 0}; }
 ExpectedStep Shot(const std::string& name) { return {ScriptStep::Shot, false, 0, name, 0}; }
 ExpectedStep Wait(double seconds) { return {ScriptStep::Wait, false, 0, "", seconds}; }
+ExpectedStep Grab() { return {ScriptStep::Grab, false, 0, "", 0}; }
 
 struct ScriptCase {
     std::string script;
@@ -56,6 +57,7 @@ TEST(KeyScript, ParsesCharactersAndBracedTokens) {
         {"µΩ",            {Char(230), Char(234)}},
         {"a{SHOT menu_1.b}{WAIT 2.5}b", {Char('a'), Shot("menu_1.b"), Wait(2.5), Char('b')}},
         {"{WAIT 0}{WAIT  3}", {Wait(0), Wait(3)}},
+        {"{GRAB}g{GRAB}", {Grab(), Char('g'), Grab()}},
         {" ,.",           {Char(' '), Char(','), Char('.')}},
     };
     // clang-format on
@@ -82,6 +84,7 @@ TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
         "{SHOT}",     "{SHOT }",     "{SHOT a/b}",  "{SHOT ..}",    "{SHOT .x}",   "{SHOT end}",
         "{SHOT tones}", "{WAIT}",    "{WAIT x}",    "{WAIT -1}",    "{WAIT 1e3}",  "{WAIT 99999}",
         "{WAIT 2s}",  "{PAUSE 2}",   "€",           "\xff",         "a\xc3",       "\xc3(",
+        "{GRAB x}",   "{grab}",
     };
     for (const std::string& script : bad) {
         SCOPED_TRACE(script);
@@ -341,6 +344,10 @@ TEST(HeadlessProgram, BadOptionsAndMalformedScriptsEndWithStatus2AndOneGermanLin
         {"--headless", "--keys", "1{SHOT a", "--out", out},
         {"--headless", "--keys", "{WAIT soon}", "--out", out},
         {"--headless", "--keys", "a", "--out", ""},
+        {"--export-dir"},
+        {"--export-dir", ""},
+        {"--export-dir=", "x"},
+        {"--export-dir", "a", "--export-dir", "b"},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -362,8 +369,9 @@ TEST(HeadlessProgram, HelpAndVersion) {
     const gstest::ProgramRun help = gstest::RunProgram({"--help"}, dir, 30);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Aufruf: grundschaltungen"), std::string::npos);
-    for (const char* option : {"--scale N", "--fullscreen", "--headless", "--keys", "--out",
-                               "{SHOT name}", "{WAIT s}", "--version"}) {
+    for (const char* option : {"--scale N", "--fullscreen", "--export-dir ORDNER", "--headless",
+                               "--keys", "--out", "{SHOT name}", "{GRAB}", "{WAIT s}", "--version",
+                               "Alt+G", "GRAB_01.PNG", "Alt+RETURN"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const gstest::ProgramRun version = gstest::RunProgram({"--version"}, dir, 30);

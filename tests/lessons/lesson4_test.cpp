@@ -8,16 +8,22 @@
 #include "display/canvas.h"
 #include "display/kit.h"
 #include "lessons/lesson4.h"
-#include "lessons/scripted_lesson.h"
+#include "lessons/lesson_run.h"
+#include "lessons/sheet_checks.h"
 #include "shell/state.h"
 
 namespace {
 
-using gstest::Ending;
+using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
-using gstest::RunScriptedLesson;
-using gstest::ScreenCells;
+using gstest::RunEnd;
+
+// Starts a lesson as the main menu does, from the state of a program start, with the keys.
+RunEnd RunFromMenu(const std::string& id, const std::string& script) {
+    gstest::FreshLessonState();
+    return gstest::RunLesson(id, script);
+}
 
 constexpr const char* kQHint = "* Querstromfaktor q ≈ 5 ... 20";
 
@@ -30,16 +36,16 @@ std::string OwnValues(const std::vector<std::string>& values) {
     return script;
 }
 
-const std::vector<std::string> kExampleValues = {"12", "2",  "280", "11", "0.62",
-                                                 "20", "4",  "20",  "8"};
+const std::vector<std::string> kExampleValues = {"12", "2", "280", "11", "0.62",
+                                                 "20", "4", "20",  "8"};
 
 class Lesson4Test : public ::testing::Test {
-protected:
-    void SetUp() override { gstest::ForgetLessonValues(); }
+  protected:
+    void SetUp() override { gstest::FreshLessonState(); }
 };
 
 TEST_F(Lesson4Test, SampleWithRightArrowKeepsTheWorkedExampleOnScreen) {
-    ASSERT_EQ(RunScriptedLesson("4", 4, "m{RIGHT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("4", "m{RIGHT}"), RunEnd::ScriptUsedUp);
     ExpectCells({
         {12, 13, " 5.50"},  // URa
         {12, 27, " 0.50"},  // URE
@@ -69,11 +75,11 @@ TEST_F(Lesson4Test, SampleWithRightArrowKeepsTheWorkedExampleOnScreen) {
 
 TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     // The script ends at the wait of the sample page.
-    ASSERT_EQ(RunScriptedLesson("4", 4, "m"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("4", "m"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("weiter zum Oszillogramm und zur Berechnung mit", 5, 466), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
     const display::Canvas& canvas = display::TheCanvas();
-    EXPECT_EQ(canvas.At(330, 470), shell::KeyBoxColour & 15);  // the key box outline
+    EXPECT_EQ(canvas.At(330, 470), shell::KeyBoxColour & 15); // the key box outline
     EXPECT_EQ(canvas.At(331, 467), shell::KeyFillColour & 15);
     // All nine hint groups stand on the panel, each once.
     EXPECT_EQ(KitCount(kQHint, 425, 454), 1);
@@ -81,7 +87,7 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
 }
 
 TEST_F(Lesson4Test, KeyThatIsNotArmedShowsTheWholeDimensioningAndEndsTheLesson) {
-    ASSERT_EQ(RunScriptedLesson("4", 4, "m "), Ending::Menu);
+    ASSERT_EQ(RunFromMenu("4", "m "), RunEnd::MainMenu);
     // The whole page was drawn before the pending key ended the final wait.
     ExpectCells({{12, 13, " 5.50"}, {27, 45, " 0.561"}, {29, 45, " 2.4"}});
     EXPECT_EQ(KitCount("weiter mit:     = Oszillogramm"), 1);
@@ -90,13 +96,13 @@ TEST_F(Lesson4Test, KeyThatIsNotArmedShowsTheWholeDimensioningAndEndsTheLesson) 
 TEST_F(Lesson4Test, RightArrowOpensTheHintsPageAgainAfterTheNavigationBar) {
     // The sample page bound the right arrow to a page that does nothing; the frame binds it to
     // the hints page again, so the second press shows all nine hint groups once more.
-    ASSERT_EQ(RunScriptedLesson("4", 4, "m{RIGHT}{RIGHT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("4", "m{RIGHT}{RIGHT}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount(kQHint, 425, 454), 2);
     EXPECT_EQ(KitCount("* UB  ≈  5V .... 40V wählen", 425, 227), 2);
 }
 
 TEST_F(Lesson4Test, FormulaPageShowsTheGainAndResistanceFormulas) {
-    ASSERT_EQ(RunScriptedLesson("4", 4, "m{RIGHT}{LEFT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("4", "m{RIGHT}{LEFT}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("Formelzusammenstellung:", 424, 210), 1);
     ExpectCells({{17, 55, "        vu =  ────       "},
                  {25, 55, " reing= Rq║R1║(rBE+ß∙RE) "},
@@ -104,22 +110,27 @@ TEST_F(Lesson4Test, FormulaPageShowsTheGainAndResistanceFormulas) {
 }
 
 TEST_F(Lesson4Test, OwnValuesAreEchoedWithTheirOwnCellsAndMasks) {
-    ASSERT_EQ(RunScriptedLesson("4", 4, OwnValues(kExampleValues)), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("4", OwnValues(kExampleValues)), RunEnd::ScriptUsedUp);
     ExpectCells({
-        {6, 13, " 12.0"}, {6, 25, " 2.0mA"}, {6, 43, " 280"},
-        {7, 13, "  11"},  {7, 25, " 0.62"},  {7, 39, " 20.0"},
-        {8, 39, "  4.0"}, {8, 13, "  20"},   {8, 25, "  8"},
+        {6, 13, " 12.0"},
+        {6, 25, " 2.0mA"},
+        {6, 43, " 280"},
+        {7, 13, "  11"},
+        {7, 25, " 0.62"},
+        {7, 39, " 20.0"},
+        {8, 39, "  4.0"},
+        {8, 13, "  20"},
+        {8, 25, "  8"},
     });
     // The same numbers give the same solution as the sample.
     ExpectCells({{12, 13, " 5.50"}, {21, 47, " 169"}, {25, 46, " 14.2"}, {27, 45, " 0.561"}});
-    EXPECT_EQ(KitCount("12.0V", 602, 36), 1);  // beside +UB
+    EXPECT_EQ(KitCount("12.0V", 602, 36), 1); // beside +UB
 }
 
 TEST_F(Lesson4Test, UBZeroOrEmptyReturnsToTheMenuWithoutDimensioning) {
     for (const char* entry : {"0{RET}", "{RET}"}) {
         SCOPED_TRACE(entry);
-        gstest::ForgetLessonValues();
-        ASSERT_EQ(RunScriptedLesson("4", 4, std::string("w") + entry), Ending::Menu);
+        ASSERT_EQ(RunFromMenu("4", std::string("w") + entry), RunEnd::MainMenu);
         EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
     }
 }
@@ -131,9 +142,9 @@ TEST_F(Lesson4Test, ZeroForAnyOtherValueStartsThePageAgainAtUB) {
         SCOPED_TRACE(zeroAt);
         std::vector<std::string> values(kExampleValues.begin(), kExampleValues.begin() + zeroAt);
         values.push_back(zeroAt + 1 == kExampleValues.size() ? "" : "0");
-        ASSERT_EQ(RunScriptedLesson("4", 4, OwnValues(values)), Ending::StillShown);
-        EXPECT_EQ(ScreenCells(6, 13, 5), "?    ");
-        EXPECT_EQ(ScreenCells(7, 13, 5), "     ");
+        ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
+        EXPECT_EQ(Cells(6, 13, 5), "?    ");
+        EXPECT_EQ(Cells(7, 13, 5), "     ");
         // The side panel below its heading holds the UB hint alone.
         int hintPixels = 0;
         for (int y = 236; y <= 463; ++y) {
@@ -165,22 +176,31 @@ TEST_F(Lesson4Test, EmitterResistorIsShownInOhmsBelowOneKiloohmElseInKiloohms) {
     };
     for (const EmitterResistorCase& c : cases) {
         SCOPED_TRACE(c.text);
-        gstest::ForgetLessonValues();
-        ASSERT_EQ(RunScriptedLesson("4", 4,
-                                    OwnValues({c.ub, "2", "280", c.gain, "0.62", "20", "4", "20",
-                                               "8"})),
-                  Ending::StillShown);
+        const std::vector<std::string> values = {c.ub, "2", "280", c.gain, "0.62",
+                                                 "20", "4", "20",  "8"};
+        ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
         ExpectCells({{14, c.col, c.text}});
     }
+}
+
+TEST_F(Lesson4Test, GainOfOneSplitsHalfTheSupplyEquallyAndMakesREEqualRa) {
+    const std::vector<std::string> values = {"12", "2", "280", "1", "0.62", "20", "4", "20", "8"};
+    ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
+    EXPECT_FLOAT_EQ(shell::URa, 3.0f);
+    EXPECT_FLOAT_EQ(shell::URE, 3.0f);
+    EXPECT_FLOAT_EQ(shell::RE, shell::Ra);
+    // Ra = 3 V / 2 mA = 1.5 kΩ, in kΩ on both sides of the template.
+    ExpectCells({{12, 13, " 3.00"}, {12, 27, " 3.00"}, {14, 23, " 1.5"}, {14, 47, "1.50kΩ"}});
 }
 
 struct UndefinedCase {
     std::vector<std::string> values;
     const char* sentence;
-    int row, col;  // a cell that must show the overflow marker
+    int row, col; // a cell that must show the overflow marker
 };
 
 TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
+    // clang-format off
     const UndefinedCase cases[] = {
         {{"12", "2", "280", "-1", "0.62", "20", "4", "20", "8"},
          "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt.", 12, 13},
@@ -190,13 +210,12 @@ TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         {{"1", "2", "280", "1", "0.75", "20", "4", "20", "8"},
          "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.", 27, 45},
     };
+    // clang-format on
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.sentence);
-        gstest::ForgetLessonValues();
-        ASSERT_EQ(RunScriptedLesson("4", 4, OwnValues(c.values)), Ending::StillShown);
+        ASSERT_EQ(RunFromMenu("4", OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(ScreenCells(c.row, c.col, 8).find('%'), std::string::npos)
-            << ScreenCells(c.row, c.col, 8);
+        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
     }
 }
 

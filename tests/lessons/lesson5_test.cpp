@@ -8,17 +8,23 @@
 
 #include "display/canvas.h"
 #include "display/kit.h"
+#include "lessons/lesson_run.h"
 #include "lessons/rgen.h"
-#include "lessons/scripted_lesson.h"
+#include "lessons/sheet_checks.h"
 #include "shell/state.h"
 
 namespace {
 
-using gstest::Ending;
+using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
-using gstest::RunScriptedLesson;
-using gstest::ScreenCells;
+using gstest::RunEnd;
+
+// Starts a lesson as the main menu does, from the state of a program start, with the keys.
+RunEnd RunFromMenu(const std::string& id, const std::string& script) {
+    gstest::FreshLessonState();
+    return gstest::RunLesson(id, script);
+}
 
 constexpr const char* kDimensionHeading = "Die Berechnung erfolgt für folgende Werte:";
 constexpr const char* kRgenPrompt =
@@ -40,24 +46,24 @@ std::vector<std::string> With(std::vector<std::string> values, const std::string
 }
 
 class Lesson5Test : public ::testing::Test {
-protected:
-    void SetUp() override { gstest::ForgetLessonValues(); }
+  protected:
+    void SetUp() override { gstest::FreshLessonState(); }
 };
 
 TEST_F(Lesson5Test, Sample5vGivesTheWorkedExample) {
-    ASSERT_EQ(RunScriptedLesson("5v", 5, "m"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", "m"), RunEnd::ScriptUsedUp);
     ExpectCells({
-        {11, 26, " 3.0"},          // RE = Ra
-        {15, 27, " 8.9"},          // Ib
-        {16, 19, " 280 "},         // B in free format
-        {17, 41, " 8.13"},         // UB0
-        {20, 40, " 769.4"},        // Rv
-        {23, 47, " 402"},          // reing
-        {25, 45, " 0.020µF"},      // Ck above 10 nF in µF
-        {28, 34, "2.5kΩ)"},        // Rgen, ending in column 38 before ")"
-        {28, 48, "21.3Ω"},         // rausg in ohms
+        {11, 26, " 3.0"},     // RE = Ra
+        {15, 27, " 8.9"},     // Ib
+        {16, 19, " 280 "},    // B in free format
+        {17, 41, " 8.13"},    // UB0
+        {20, 40, " 769.4"},   // Rv
+        {23, 47, " 402"},     // reing
+        {25, 45, " 0.020µF"}, // Ck above 10 nF in µF
+        {28, 34, "2.5kΩ)"},   // Rgen, ending in column 38 before ")"
+        {28, 48, "21.3Ω"},    // rausg in ohms
     });
-    EXPECT_EQ(KitCount(kRgenPrompt), 0);  // the sample asks nothing
+    EXPECT_EQ(KitCount(kRgenPrompt), 0); // the sample asks nothing
     EXPECT_FLOAT_EQ(shell::Rgen, 2500.0f);
     EXPECT_FLOAT_EQ(shell::UC0, 7.5f);
     EXPECT_FLOAT_EQ(shell::URa, 7.5f);
@@ -65,7 +71,7 @@ TEST_F(Lesson5Test, Sample5vGivesTheWorkedExample) {
 }
 
 TEST_F(Lesson5Test, Sample5sGivesTheWorkedExampleAndLeavesRows17And21Empty) {
-    ASSERT_EQ(RunScriptedLesson("5s", 5, "m"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5s", "m"), RunEnd::ScriptUsedUp);
     ExpectCells({
         {11, 26, " 3.0"},     // RE = Ra
         {14, 25, " 8.9"},     // Ib
@@ -81,12 +87,12 @@ TEST_F(Lesson5Test, Sample5sGivesTheWorkedExampleAndLeavesRows17And21Empty) {
         {28, 48, "21.3Ω"},    // rausg
         {8, 26, " 10"},       // q
     });
-    EXPECT_EQ(ScreenCells(17, 2, 51), std::string(51, ' '));
-    EXPECT_EQ(ScreenCells(21, 2, 51), std::string(51, ' '));
+    EXPECT_EQ(Cells(17, 2, 51), std::string(51, ' '));
+    EXPECT_EQ(Cells(21, 2, 51), std::string(51, ' '));
 }
 
 TEST_F(Lesson5Test, OwnValuesTakeUBHalfForUREOnReturn) {
-    ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(With(k5vValues, "2.5k"))), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, "2.5k"))), RunEnd::ScriptUsedUp);
     EXPECT_FLOAT_EQ(shell::URE, 7.5f);
     ExpectCells({{7, 14, " 7.5"}, {20, 40, " 769.4"}, {23, 47, " 402"}, {28, 48, "21.3Ω"}});
     EXPECT_EQ(KitCount("Mit      = RETURN wählen Sie URE = UB/2 =  7.5V !", 5, 466), 1);
@@ -97,21 +103,19 @@ TEST_F(Lesson5Test, OwnValuesTakeUBHalfForUREOnReturn) {
 struct RgenCase {
     const char* entry;
     float ohms;
-    int col;  // where the formatted text stands in row 28
+    int col; // where the formatted text stands in row 28
     const char* text;
 };
 
 TEST_F(Lesson5Test, GeneratorResistanceEntriesAreReadAndPlacedToEndInColumn38) {
     const RgenCase cases[] = {
-        {"600", 600, 35, "600Ω"},    {"2k", 2000, 34, "2.0kΩ"}, {"3.2k", 3200, 34, "3.2kΩ"},
-        {"1M", 1e6f, 34, "1.0MΩ"},   {"75", 75, 35, " 75Ω"},    {"2K", 2000, 34, "2.0kΩ"},
-        {"2k2", 2200, 34, "2.2kΩ"},  {"47k", 47000, 35, "47kΩ"}, {"220k", 220000, 34, "220kΩ"},
+        {"600", 600, 35, "600Ω"},   {"2k", 2000, 34, "2.0kΩ"},  {"3.2k", 3200, 34, "3.2kΩ"},
+        {"1M", 1e6f, 34, "1.0MΩ"},  {"75", 75, 35, " 75Ω"},     {"2K", 2000, 34, "2.0kΩ"},
+        {"2k2", 2200, 34, "2.2kΩ"}, {"47k", 47000, 35, "47kΩ"}, {"220k", 220000, 34, "220kΩ"},
     };
     for (const RgenCase& c : cases) {
         SCOPED_TRACE(c.entry);
-        gstest::ForgetLessonValues();
-        ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(With(k5vValues, c.entry))),
-                  Ending::StillShown);
+        ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, c.entry))), RunEnd::ScriptUsedUp);
         EXPECT_FLOAT_EQ(shell::Rgen, c.ohms);
         ExpectCells({{28, c.col, c.text}, {28, 39, ")"}});
         // rausg = RE ║ (rBE + Rgen)/ß from the entered Rgen.
@@ -121,21 +125,21 @@ TEST_F(Lesson5Test, GeneratorResistanceEntriesAreReadAndPlacedToEndInColumn38) {
 }
 
 TEST_F(Lesson5Test, UnreadableGeneratorResistanceIsAskedAgain) {
-    ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(With(With(k5vValues, "abc"), "2k"))),
-              Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", OwnValues(With(With(k5vValues, "abc"), "2k"))),
+              RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount(lessons::kRgenHelp, 5, 466), 1);
     EXPECT_FLOAT_EQ(shell::Rgen, 2000.0f);
     ExpectCells({{28, 34, "2.0kΩ"}});
     // The typed text is erased from the side panel.
-    EXPECT_EQ(ScreenCells(28, 75, 6), "      ");
+    EXPECT_EQ(Cells(28, 75, 6), "      ");
 }
 
 TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsAnew) {
-    std::vector<std::string> values = With(k5vValues, "");  // Rgen empty
+    std::vector<std::string> values = With(k5vValues, ""); // Rgen empty
     for (const char* value : {"20", "2.5", "280", "", "0.63", "19", "3.5", "20", "600"}) {
         values.push_back(value);
     }
-    ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(values)), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", OwnValues(values)), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount(kDimensionHeading), 2);
     EXPECT_EQ(KitCount(kRgenPrompt), 2);
     ExpectCells({{6, 13, " 20.0"}, {7, 14, "10.0"}, {19, 24, "20.0"}, {28, 35, "600Ω"}});
@@ -145,7 +149,7 @@ TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsA
 
 struct CapacitorCase {
     const char* fgu;
-    const char* text;  // cell (25, 45) and the unit after it
+    const char* text; // cell (25, 45) and the unit after it
 };
 
 TEST_F(Lesson5Test, CouplingCapacitorOfTenNanofaradOrLessIsShownInNanofarad) {
@@ -157,10 +161,9 @@ TEST_F(Lesson5Test, CouplingCapacitorOfTenNanofaradOrLessIsShownInNanofarad) {
     };
     for (const CapacitorCase& c : cases) {
         SCOPED_TRACE(c.fgu);
-        gstest::ForgetLessonValues();
         std::vector<std::string> values = k5vValues;
         values.back() = c.fgu;
-        ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(With(values, "2.5k"))), Ending::StillShown);
+        ASSERT_EQ(RunFromMenu("5v", OwnValues(With(values, "2.5k"))), RunEnd::ScriptUsedUp);
         ExpectCells({{25, 45, c.text}});
     }
 }
@@ -168,7 +171,7 @@ TEST_F(Lesson5Test, CouplingCapacitorOfTenNanofaradOrLessIsShownInNanofarad) {
 TEST_F(Lesson5Test, UBZeroReturnsToTheMenuInBothLessons) {
     for (const char* lesson : {"5v", "5s"}) {
         SCOPED_TRACE(lesson);
-        ASSERT_EQ(RunScriptedLesson(lesson, 5, "w0{RET}"), Ending::Menu);
+        ASSERT_EQ(RunFromMenu(lesson, "w0{RET}"), RunEnd::MainMenu);
         EXPECT_EQ(KitCount(kDimensionHeading), 0);
     }
 }
@@ -179,13 +182,13 @@ TEST_F(Lesson5Test, ZeroForAnyOtherValueButUREStartsThePageAgain) {
     all.push_back("10");
     for (size_t zeroAt = 1; zeroAt < all.size(); ++zeroAt) {
         if (zeroAt == 3) {
-            continue;  // URE: RETURN takes UB/2
+            continue; // URE: RETURN takes UB/2
         }
         SCOPED_TRACE(zeroAt);
         std::vector<std::string> values(all.begin(), all.begin() + zeroAt);
         values.push_back("0");
-        ASSERT_EQ(RunScriptedLesson("5s", 5, OwnValues(values)), Ending::StillShown);
-        EXPECT_EQ(ScreenCells(6, 13, 5), "?    ");
+        ASSERT_EQ(RunFromMenu("5s", OwnValues(values)), RunEnd::ScriptUsedUp);
+        EXPECT_EQ(Cells(6, 13, 5), "?    ");
         EXPECT_EQ(KitCount(kDimensionHeading), 0);
     }
 }
@@ -194,7 +197,7 @@ TEST_F(Lesson5Test, UREZeroTakesUBHalfAndIsEchoed) {
     std::vector<std::string> values = k5vValues;
     values[0] = "12";
     values[3] = "0";
-    ASSERT_EQ(RunScriptedLesson("5v", 5, OwnValues(With(values, "2k"))), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", OwnValues(With(values, "2k"))), RunEnd::ScriptUsedUp);
     EXPECT_FLOAT_EQ(shell::URE, 6.0f);
     ExpectCells({{7, 14, " 6.0"}, {10, 19, " 6.0"}});
 }
@@ -203,10 +206,11 @@ struct UndefinedCase {
     const char* lesson;
     std::vector<std::string> values;
     const char* sentence;
-    int row, col;  // a cell that must show the overflow marker
+    int row, col; // a cell that must show the overflow marker
 };
 
 TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
+    // clang-format off
     const UndefinedCase cases[] = {
         // UBE = 7.5 V on top of URE = 7.5 V puts UB0 at UB: Rv = 0, reing = 0, Ck undefined.
         {"5v", {"15", "2.5", "280", "7.5", "7.5", "19", "3.5", "20", "2k"},
@@ -214,20 +218,19 @@ TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         {"5s", {"15", "2.5", "280", "", "0.63", "19", "3.5", "20", "-1", "2k"},
          "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.", 19, 47},
     };
+    // clang-format on
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.sentence);
-        gstest::ForgetLessonValues();
-        ASSERT_EQ(RunScriptedLesson(c.lesson, 5, OwnValues(c.values)), Ending::StillShown);
+        ASSERT_EQ(RunFromMenu(c.lesson, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(ScreenCells(c.row, c.col, 8).find('%'), std::string::npos)
-            << ScreenCells(c.row, c.col, 8);
+        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
     }
 }
 
 TEST_F(Lesson5Test, HintsPage5sAddsTheCrossCurrentLineInsideThePanel) {
-    ASSERT_EQ(RunScriptedLesson("5s", 5, "m"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5s", "m"), RunEnd::ScriptUsedUp);
     const display::Canvas before = display::TheCanvas();
-    ASSERT_EQ(RunScriptedLesson("5s", 5, "m{RIGHT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5s", "m{RIGHT}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("* Querstromfaktor q ≈ 5 ... 20", 425, 396), 1);
     EXPECT_EQ(KitCount("* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon", 425, 386), 1);
     EXPECT_EQ(KitCount("* Innenwiderstand von Signalquellen: z.B. ", 425, 406), 1);
@@ -241,14 +244,14 @@ TEST_F(Lesson5Test, HintsPage5sAddsTheCrossCurrentLineInsideThePanel) {
 }
 
 TEST_F(Lesson5Test, FormulaPagesGiveReingThroughRvOrThroughTheDivider) {
-    ASSERT_EQ(RunScriptedLesson("5v", 5, "m{LEFT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", "m{LEFT}"), RunEnd::ScriptUsedUp);
     ExpectCells({{24, 55, " reing= Rv ║ (rBE + ß∙RE)"}, {27, 55, " rausg = RE ║ ────────── "}});
-    ASSERT_EQ(RunScriptedLesson("5s", 5, "m{LEFT}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5s", "m{LEFT}"), RunEnd::ScriptUsedUp);
     ExpectCells({{24, 55, " reing= R1║Rq║(rBE+ß∙RE) "}, {27, 55, " rausg = RE ║ ────────── "}});
 }
 
 TEST_F(Lesson5Test, OscillogramOfTheFollowerIsInPhaseWithUeInVolts) {
-    ASSERT_EQ(RunScriptedLesson("5v", 5, "m{UP}"), Ending::StillShown);
+    ASSERT_EQ(RunFromMenu("5v", "m{UP}"), RunEnd::ScriptUsedUp);
     ExpectCells({{28, 62, "max. ue = 15.00Vss"}, {29, 62, "(ue-Anzeige * 1 )"}});
 }
 

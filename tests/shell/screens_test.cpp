@@ -95,6 +95,18 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
     EXPECT_GT(CountPixels(220, 466, 420, 478, 15), 50); // the brand text right of x 200 stays
 }
 
+// Over a lesson the bar holds texts of its own where the key line stands; they are cleared
+// before the line is printed, so it can be read while the page waits.
+TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
+    StartProgram();
+    display::FilledBox(1, 465, 460, 478, 4);  // stands for the texts of a navigation bar
+    const Outcome run = RunScript("", [] { shell::NotesPage(); });
+    EXPECT_TRUE(run.ended);  // still waiting for its key
+    EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
+    EXPECT_GT(CountPixels(1, 465, 200, 478, shell::AccentColour), 50);
+    EXPECT_EQ(CountPixels(201, 465, 460, 478, 4), Area(201, 465, 460, 478));  // the rest stays
+}
+
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
     StartProgram();
     RunMenu("{F1}{F1}");

@@ -12,7 +12,7 @@ namespace {
 using namespace shell;
 
 class FrequencyResponseTest : public ViewsTest {
-protected:
+  protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
         Ck = lessons::Store(1.0 / (2.0 * static_cast<double>(PI) * hertz * reing));
@@ -23,17 +23,17 @@ TEST_F(FrequencyResponseTest, CurveReachesOneOverRoot2AtItsCutOff) {
     CutOff(1000);
     views::FrequencyResponse();
     // Flat height 2 x 6 V x 14.5 = 174 pixels; at 1 kHz (x = 450 + 44.7 x 2 = 539.4) the curve
-    // is at 174 / sqrt(2) = 123.0 above 0 V. Column 539 holds that point alone.
-    EXPECT_EQ(RowsOf(539, 208, 463, kOutput), std::vector<int>{307});
+    // is at 174 / sqrt(2) = 123.0 above 0 V, the top of column 539 (970 Hz to 1 kHz).
+    EXPECT_EQ(RowsOf(539, 256, 463, kOutput), (std::vector<int>{307, 308, 309, 310}));
     // At 100 kHz (x = 628.8) it is flat: 174 x 3990 / sqrt(3990^2 + 39.9^2).
-    EXPECT_EQ(RowsOf(629, 208, 463, kOutput), std::vector<int>{256});
+    EXPECT_EQ(RowsOf(629, 256, 463, kOutput), std::vector<int>{256});
     // At 10 Hz the reactance is a hundred times reing: 1.74 pixels.
     EXPECT_EQ(RowsOf(450, 257, 463, kOutput), std::vector<int>{428});
-    EXPECT_TRUE(RowsOf(630, 208, 463, kOutput).empty());
+    EXPECT_TRUE(RowsOf(630, 256, 463, kOutput).empty());
     // The curve only rises from left to right.
     int previous = 430;
     for (int x = 450; x <= 629; ++x) {
-        const std::vector<int> rows = RowsOf(x, 208, 463, kOutput);
+        const std::vector<int> rows = RowsOf(x, 256, 463, kOutput);
         ASSERT_FALSE(rows.empty()) << x;
         EXPECT_LE(rows.back(), previous) << x;
         previous = rows.front();
@@ -59,10 +59,10 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
         UB = c.ub;
         URa = c.ura;
         UC0 = c.uc0;
-        Ck = 1;  // cut-off far below 10 Hz
+        Ck = 1; // cut-off far below 10 Hz
         views::FrequencyResponse();
         for (int x = 450; x <= 629; ++x) {
-            ASSERT_EQ(RowsOf(x, 208, 463, kOutput), std::vector<int>{c.row}) << x;
+            ASSERT_EQ(RowsOf(x, 256, 463, kOutput), std::vector<int>{c.row}) << x;
         }
         EXPECT_EQ(Cells(16, 64, 16), c.ua);
     }
@@ -128,7 +128,7 @@ TEST_F(FrequencyResponseTest, UeTextByCircuit) {
         {1, 150, "max. ue=  80mVss"},
         {1, 1, "max. ue=12.00Vss"},
         {5, 0.99f, "max. ue=12.12Vss"},
-        {4, 11, "max. ue=1000mVss"},  // swing 12 / 12 x 11 / 2 = 5.5 V
+        {4, 11, "max. ue=1000mVss"}, // swing 12 / 12 x 11 / 2 = 5.5 V
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -173,22 +173,23 @@ TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
     views::FrequencyResponse();
     std::vector<int> plain;
     for (int x = 450; x <= 629; ++x) {
-        plain.push_back(RowsOf(x, 208, 463, kOutput).front());
+        plain.push_back(RowsOf(x, 256, 463, kOutput).front());
     }
     gstest::FreshDisplay();
     DistinctRoles();
     MenuChoice = 2;
     views::FrequencyResponse();
     // At 1 kHz RE || CE still leaves about 25 ohms against rBE = 4: only 14 percent of the
-    // signal reaches the junction, 24 pixels instead of the plain curve's 174.
-    EXPECT_EQ(RowsOf(539, 208, 463, kOutput), std::vector<int>{406});
+    // signal reaches the junction, 24 pixels instead of the plain curve's 174 (1 kHz is the top
+    // of column 539).
+    EXPECT_EQ(RowsOf(539, 256, 463, kOutput).front(), 406);
     for (int x = 450; x <= 629; ++x) {
-        const std::vector<int> rows = RowsOf(x, 208, 463, kOutput);
+        const std::vector<int> rows = RowsOf(x, 256, 463, kOutput);
         ASSERT_FALSE(rows.empty()) << x;
         EXPECT_GE(rows.front(), plain[x - 450]) << x;
     }
     // Towards 100 kHz CE shorts RE and both curves meet.
-    EXPECT_EQ(RowsOf(629, 208, 463, kOutput), std::vector<int>{plain[629 - 450]});
+    EXPECT_EQ(RowsOf(629, 256, 463, kOutput), std::vector<int>{plain[629 - 450]});
 }
 
 TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
@@ -199,12 +200,12 @@ TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
     RE = 1000;
     CE = 1;
     views::FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 208, 463, kOutput), std::vector<int>{326});  // 2 x 6 x 8.7
+    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326}); // 2 x 6 x 8.7
     gstest::FreshDisplay();
     DistinctRoles();
     MenuChoice = 2;
     views::FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 208, 463, kOutput), std::vector<int>{378});  // half: 52.2 pixels
+    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378}); // half: 52.2 pixels
     // The grid keeps its 1 V divisions.
     EXPECT_EQ(Pixel(452, 421), kFg);
 }

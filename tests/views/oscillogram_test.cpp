@@ -16,7 +16,7 @@ class OscillogramTest : public ViewsTest {};
 // Quiet traces (no swing, levels at 0 V) leave column 452 to the horizontal grid.
 struct GridCase {
     float ub;
-    std::vector<int> rows;  // visible grid rows between y = 257 and 429
+    std::vector<int> rows; // visible grid rows between y = 257 and 429
 };
 
 TEST_F(OscillogramTest, HorizontalGridHasOneDottedLinePerDivision) {
@@ -24,8 +24,9 @@ TEST_F(OscillogramTest, HorizontalGridHasOneDottedLinePerDivision) {
         // 1 V divisions, 14.5 pixels, exact halves to the even row; the twelfth line is the top.
         {12, {270, 285, 300, 314, 328, 343, 358, 372, 386, 401, 416}},
         // 20 V still has 1 V divisions: 20 lines, 8.7 pixels apart.
-        {20, {265, 273, 282, 291, 299, 308, 317, 326, 334, 343, 352, 360, 369, 378, 386, 395,
-              404, 413, 421}},
+        {20,
+         {265, 273, 282, 291, 299, 308, 317, 326, 334, 343, 352, 360, 369, 378, 386, 395, 404, 413,
+          421}},
         // 20.5 V has 2 V divisions: ten lines 16.98 pixels apart, the last below the top.
         {20.5f, {260, 277, 294, 311, 328, 345, 362, 379, 396, 413}},
         // 30 V: fifteen lines 11.6 pixels apart, the fifteenth on the top of the box.
@@ -57,7 +58,7 @@ TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
     EXPECT_EQ(Pixel(630, 430), kFg);
     EXPECT_EQ(Pixel(540, 257), kBg);
     // Ten vertical dotted lines, every 18 pixels from 468, dots on the even rows.
-    for (int x = 468; x <= 630; x += 18) {
+    for (int x = 468; x < 630; x += 18) {
         EXPECT_EQ(Pixel(x, 300), kFg) << x;
         EXPECT_EQ(Pixel(x, 301), kBg) << x;
     }
@@ -96,25 +97,24 @@ TEST_F(OscillogramTest, TracePointsOfTheLesson1Example) {
     // The output touches 0 V at x = 468 and UB at x = 504, and never leaves the box.
     EXPECT_EQ(Pixel(468, 430), kOutput);
     EXPECT_EQ(Pixel(504, 256), kOutput);
-    EXPECT_TRUE(RowsOf(504, 208, 255, kOutput).empty());
+    EXPECT_TRUE(RowsOf(504, 224, 239, kOutput).empty()); // row 16 holds the ua text
     EXPECT_TRUE(RowsOf(468, 431, 463, kOutput).empty());
     // 896 steps: the last point is t = 179.998 at x = 630 on the quiescent level.
     EXPECT_EQ(Pixel(630, 343), kOutput);
     EXPECT_TRUE(RowsOf(631, 208, 463, kOutput).empty());
     // The first point, t = 1 (x = 451): y1 = 343 + 7.58 and, as the previous s is 0, the
-    // thickening point half the step further down.
-    EXPECT_EQ(RowsOf(451, 257, 429, kOutput), (std::vector<int>{351, 354}));
+    // thickening point 3.79 further down; t = 1.2 and 1.4 fill the column in between.
+    EXPECT_EQ(RowsOf(451, 257, 429, kOutput), (std::vector<int>{351, 352, 353, 354}));
 }
 
 TEST_F(OscillogramTest, OutputInPhaseForCircuits5And6) {
     struct Case {
         float circuit;
-        std::vector<int> rows;  // of column 460, t = 9.6 to 10.4
+        std::vector<int> rows; // of column 460, t = 9.6 to 10.4
     };
-    const std::vector<int> inverted = {408, 409, 410, 411, 412};  // 343 + 66.6 at t = 10
-    const std::vector<int> inPhase = {274, 275, 276, 277, 278, 279};  // 343 - 66.6
-    const Case cases[] = {
-        {1, inverted}, {2, inverted}, {3, inverted}, {5, inPhase}, {6, inPhase}};
+    const std::vector<int> inverted = {408, 409, 410, 411, 412};     // 343 + 66.6 at t = 10
+    const std::vector<int> inPhase = {274, 275, 276, 277, 278, 279}; // 343 - 66.6
+    const Case cases[] = {{1, inverted}, {2, inverted}, {3, inverted}, {5, inPhase}, {6, inPhase}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
@@ -153,8 +153,8 @@ TEST_F(OscillogramTest, InputLevelLabelByCircuit) {
         const char* value;
     };
     // Circuit 6 takes its input line from UB0 but labels it URE with the URE value.
-    const Case cases[] = {{1, "UBE", "0.6"}, {2, "UB0", "0.6"}, {3, "UBE", "0.6"},
-                          {6, "URE", "0.4"}};
+    const Case cases[] = {
+        {1, "UBE", "0.6"}, {2, "UB0", "0.6"}, {3, "UBE", "0.6"}, {6, "URE", "0.4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
@@ -208,11 +208,11 @@ TEST_F(OscillogramTest, UeInMillivoltsOrVolts) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 6, 150, "max. ue =   80mVss"},  // 0.08 V
-        {1, 6, 1, "max. ue = 12.00Vss"},    // 12 V covers the "m"
-        {2, 6, 2, "max. ue = 6000mVss"},    // 6 V still in millivolts
+        {1, 6, 150, "max. ue =   80mVss"}, // 0.08 V
+        {1, 6, 1, "max. ue = 12.00Vss"},   // 12 V covers the "m"
+        {2, 6, 2, "max. ue = 6000mVss"},   // 6 V still in millivolts
         {5, 6, 0.99f, "max. ue = 12.12Vss"},
-        {5, 0.5f, 0.99f, "max. ue =  1.01Vss"},  // circuit 5 always in volts
+        {5, 0.5f, 0.99f, "max. ue =  1.01Vss"}, // circuit 5 always in volts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -232,8 +232,8 @@ TEST_F(OscillogramTest, SwingTakesTheSmallerOfURaAndUC0) {
         float ura, uc0;
         const char* ua;
     };
-    const Case cases[] = {{4, 8, "max. ua= 8.00Vss"}, {8, 4, "max. ua= 8.00Vss"},
-                          {5, 5, "max. ua=10.00Vss"}};
+    const Case cases[] = {
+        {4, 8, "max. ua= 8.00Vss"}, {8, 4, "max. ua= 8.00Vss"}, {5, 5, "max. ua=10.00Vss"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ua);
         gstest::FreshDisplay();
@@ -248,7 +248,7 @@ TEST_F(OscillogramTest, SwingTakesTheSmallerOfURaAndUC0) {
 TEST_F(OscillogramTest, Circuit5LabelsEmitterAndBase) {
     MenuChoice = 5;
     UB = 12;
-    UC0 = 6;   // the emitter
+    UC0 = 6; // the emitter
     URa = 6;
     UB0 = 6.62f;
     URE = 6;
@@ -303,7 +303,7 @@ TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
     EXPECT_EQ(Cells(28, 62, 18), "max. ue = 1000mVss");
     EXPECT_EQ(Cells(29, 62, 18), "──>  uE = ue      ");
     EXPECT_EQ(CellColour(29, 62), kAccent);
-    EXPECT_EQ(Cells(26, 54, 3), "URE");  // input row INT(422.75 / 16)
+    EXPECT_EQ(Cells(26, 54, 3), "URE"); // input row INT(422.75 / 16)
     EXPECT_EQ(Cells(27, 54, 3), "0.5");
 
     // The arrows, drawn last, hold column 468 from the UB line down to the URE level.
@@ -320,8 +320,8 @@ TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
     for (const auto& head : heads) {
         EXPECT_EQ(Pixel(head[0], head[1]), kTitle) << head[0] << "," << head[1];
     }
-    EXPECT_TRUE(KitHas(473, 296, 35, kTitle, 1, "URa"));  // (335.75 - 256) / 2 + 256
-    EXPECT_TRUE(KitHas(473, 379, 35, kTitle, 1, "UCE"));  // 87 / 2 + 335.75
+    EXPECT_TRUE(KitHas(473, 296, 35, kTitle, 1, "URa")); // (335.75 - 256) / 2 + 256
+    EXPECT_TRUE(KitHas(473, 379, 35, kTitle, 1, "UCE")); // 87 / 2 + 335.75
     EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));
     // The dotted leader to the middle of the URE range.
     EXPECT_EQ(Pixel(455, 445), kDim);

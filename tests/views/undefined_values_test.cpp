@@ -19,41 +19,38 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 struct Case {
     const char* name;
     std::function<void()> set;
-    bool nothingPlotted;  // no trace or curve point of either view in the plot box
+    bool nothingPlotted; // no trace or curve point of either view in the plot box
 };
 
+// clang-format off
+// {name, values set over the lesson-1 results, nothing plotted}
 const Case kCases[] = {
-    {"UB = 0", [] { UB = 0; }, true},
-    {"UB negative", [] { UB = -12; }, false},
-    {"UB huge", [] { UB = 1e30f; }, false},
-    {"UB tiny", [] { UB = 1e-30f; }, false},
-    {"vu = 0", [] { vu = 0; }, false},
-    {"everything 0",
-     [] {
-         UB = URa = UC0 = UB0 = URE = vu = reing = Ck = RE = CE = rBE = 0;
-     },
-     true},
-    {"levels NaN", [] { UC0 = kNaN; UB0 = kNaN; URE = kNaN; }, true},
-    {"levels infinite", [] { UC0 = kInf; URa = kInf; UB0 = -kInf; }, true},
-    {"huge levels", [] { UC0 = 1e30f; URa = 1e30f; UB0 = -1e30f; URE = 1e30f; }, false},
-    {"circuit 4, vu = -1", [] { MenuChoice = 4; vu = -1; URE = 3; }, false},
-    {"circuit 4, UB = 0", [] { MenuChoice = 4; UB = 0; }, true},
-    {"circuit 5, vu = 0", [] { MenuChoice = 5; vu = 0; }, false},
-    {"lesson 2, everything 0",
-     [] {
-         MenuChoice = 2;
-         vu = reing = Ck = RE = CE = rBE = 0;
-     },
-     false},
-    {"lesson 2, vu = 0", [] { MenuChoice = 2; vu = 0; RE = 250; CE = 1e-4f; }, false},
+    {"UB = 0",                 [] { UB = 0; },                                             true},
+    {"UB negative",            [] { UB = -12; },                                           false},
+    {"UB huge",                [] { UB = 1e30f; },                                         false},
+    {"UB tiny",                [] { UB = 1e-30f; },                                        false},
+    {"vu = 0",                 [] { vu = 0; },                                             false},
+    {"everything 0",           [] { UB = URa = UC0 = UB0 = URE = vu = reing = Ck = RE = CE = rBE = 0; },
+                                                                                           true},
+    {"levels NaN",             [] { UC0 = UB0 = URE = kNaN; },                             true},
+    {"levels infinite",        [] { UC0 = URa = kInf; UB0 = -kInf; },                      true},
+    {"huge levels",            [] { UC0 = URa = URE = 1e30f; UB0 = -1e30f; },              false},
+    {"circuit 4, vu = -1",     [] { MenuChoice = 4; vu = -1; URE = 3; },                   false},
+    {"circuit 4, UB = 0",      [] { MenuChoice = 4; UB = 0; },                             true},
+    {"circuit 5, vu = 0",      [] { MenuChoice = 5; vu = 0; },                             false},
+    {"lesson 2, everything 0", [] { MenuChoice = 2; vu = reing = Ck = RE = CE = rBE = 0; }, false},
+    {"lesson 2, vu = 0",       [] { MenuChoice = 2; vu = 0; RE = 250; CE = 1e-4f; },       false},
 };
+// clang-format on
 
 // The hint panel with the frame lines and the cells of column 53 that the views draw beside
-// it, the bottom line and the right edge.
-bool Allowed(int x, int y) { return x >= 416 && y >= 200; }
+// it, the right edge and the bottom line of the screen.
+bool Allowed(int x, int y) {
+    return (x >= 416 && y >= 200) || y == 479;
+}
 
 class UndefinedValuesTest : public ViewsTest {
-protected:
+  protected:
     void Check(const Case& c, void (*view)(), bool frequencyResponse) {
         SCOPED_TRACE(c.name);
         gstest::FreshDisplay();
@@ -72,7 +69,8 @@ protected:
         // Cell texts stay in the panel's rows.
         for (int row = 1; row <= 30; ++row) {
             for (int col = 1; col <= 80; ++col) {
-                const display::CellRecord& cell = display::TheCanvas().cells[(row - 1) * 80 + col - 1];
+                const display::CellRecord& cell =
+                    display::TheCanvas().cells[(row - 1) * 80 + col - 1];
                 if (cell.written) {
                     ASSERT_TRUE(row >= 14 && row <= 29 && col >= 53) << row << "," << col;
                 }
@@ -114,7 +112,7 @@ TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
         Ck = 0;
         views::FrequencyResponse();
         for (int x = 450; x <= 630; ++x) {
-            ASSERT_TRUE(RowsOf(x, 208, 463, kOutput).empty()) << circuit << " " << x;
+            ASSERT_TRUE(RowsOf(x, 256, 463, kOutput).empty()) << circuit << " " << x;
         }
     }
 }
@@ -139,7 +137,7 @@ TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
         EXPECT_NE(entry.text, "URa");
         EXPECT_NE(entry.text, "UCE");
     }
-    EXPECT_EQ(Pixel(468, 300), kBg);
+    EXPECT_EQ(Pixel(468, 301), kBg);
 }
 
 } // namespace

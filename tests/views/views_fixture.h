@@ -15,9 +15,9 @@
 namespace viewstest {
 
 // Roles, each its own index, so that a swapped role shows in the pixels.
-inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAccent = 6,
-                     kDim = 8, kEmitterWave = 5, kNumberFill = 14, kBoxFill = 12, kNote = 13,
-                     kHint = 10, kPrompt1 = 11, kKeyBox = 4, kKeyFill = 15;
+inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAccent = 6, kDim = 8,
+                     kEmitterWave = 5, kNumberFill = 14, kBoxFill = 12, kNote = 13, kHint = 10,
+                     kPrompt1 = 11, kKeyBox = 4, kKeyFill = 15;
 
 inline void DistinctRoles() {
     using namespace shell;
@@ -66,7 +66,7 @@ inline void Lesson1Results() {
 }
 
 class ViewsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;

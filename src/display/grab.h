@@ -1,0 +1,46 @@
+// Page export (Alt+G): the picture a device shows is saved at 1x as GRAB_01.PNG, GRAB_02.PNG ...
+// in the export folder, taking the first number whose file does not exist yet. When the folder
+// cannot be written the device shows a one-line notice in the prompt line for two seconds, drawn
+// over the picture it shows; the program's canvas is never touched.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace display {
+
+inline constexpr int kGrabMaxNumber = 999;
+inline constexpr uint64_t kGrabNoticeMs = 2000;
+
+// The prompt line the notice covers: the box the pages clear before they write there.
+inline constexpr int kNoticeLeft = 1, kNoticeTop = 465, kNoticeRight = 460, kNoticeBottom = 478;
+// Where the notice text starts (font 31, spacing 1, as the pages' own prompt-line texts).
+inline constexpr int kNoticeTextX = 5, kNoticeTextY = 466;
+
+// The notices (each fits the prompt line).
+inline constexpr char kGrabNoticeFolder[] = "Bild nicht gespeichert: Ordner nicht beschreibbar!";
+inline constexpr char kGrabNoticeFull[] = "Bild nicht gespeichert: GRAB_01 bis GRAB_999 belegt!";
+
+struct GrabResult {
+    bool saved = false;
+    std::filesystem::path file; // the file written; when not saved, the file that was tried
+    std::string notice;         // when not saved: the line for the prompt line
+    std::string detail;         // when not saved: the line for standard error, with the path
+};
+
+// "GRAB_01.PNG" for 1, "GRAB_100.PNG" for 100.
+std::string GrabFileName(int number);
+
+// Saves a 640 x 480 picture of palette indices with its palette of 6-bit EGA values as the first
+// free GRAB_NN.PNG in folder (empty: the current folder). An existing file is never replaced,
+// and a file that could not be written completely is removed again.
+GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
+                    const std::array<uint8_t, 16>& palette);
+
+// Draws a notice over a 640 x 480 picture of palette indices: the prompt-line box in colour bg,
+// the text in colour fg (font 31, spacing 1; cut at the box's right edge).
+void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg);
+
+} // namespace display

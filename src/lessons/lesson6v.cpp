@@ -1,0 +1,467 @@
+// Lesson 6v: the common-base stage with base series resistor Rv. The learner chooses UCE (UB/2
+// offered); the rest of the supply voltage is shared between Ra and RE by the rule of thumb
+// RE = Ra/15. The page derives URa, Ra, RE, Ib, URE, UB0, Rv, the input resistance reing of a few
+// ohms, the capacitors Ck and CB, rausg and vu. The schematic stands at PenX/PenY, so the supply
+// value under its "+UB" is placed from there.
+#include "lessons/lesson6v.h"
+
+#include <array>
+#include <string>
+
+#include "display/canvas.h"
+#include "display/cells.h"
+#include "display/cp437.h"
+#include "display/draw.h"
+#include "display/keys.h"
+#include "display/kit.h"
+#include "lessons/hints_common.h"
+#include "lessons/shared_steps.h"
+#include "shell/lesson_frame.h"
+#include "shell/state.h"
+
+namespace lessons {
+
+using namespace shell;
+
+namespace {
+
+// Named quantity of the dimensioning page that is not a global.
+float rB = 0; // rBE / ß, the base resistance seen from the emitter
+
+// clang-format off
+// x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
+// is printed after the fourth line.
+const KitLine kExplanation[] = {
+    {  4, 18, 35, &FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
+    {  4, 30, 35, &FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
+    {  4, 42, 35, &FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
+    {  4, 54, 35, &FgColour, 0, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
+    {345, 55, 32, &FgColour, 0, "°"},
+    {  4, 66, 35, &FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
+    {  4, 78, 35, &FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
+};
+const KitLine kDimensionHeading[] = {
+    {178, 78, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+};
+
+// Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
+// hint; the sample page and the hints page show the same lines at the same places.
+// The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
+const KitLine kHintUCE[] = {
+    {427, 309, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+};
+const HalfUBHint kHalfUBHintUCE = {
+    &UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
+    "Mit      = RETURN wählen Sie UCE = UB/2 = ",
+};
+// The rule of thumb for RE, at the end of the sample page.
+const KitLine kHintRuleOfThumb[] = {
+    {425, 424, 32, &HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
+    {425, 434, 32, &HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
+};
+
+// Worksheet head, rows 7 to 10 from column 2.
+const FormRow kHead[] = {
+    {7,  "geg.:  UB =     V; Ic =     mA ;   ß ≈ B ≈     ;   "},
+    {8,  "      UCE =     V; UBE =     V ; rCE =     kΩ ;    "},
+    {9,  "      fgu =    Hz ;              rBE =     kΩ      "},
+    {10, "ges.: RE, Rv, reing, Ck, rausg                     "},
+};
+
+// The solution template from column 2: rows 11 to 14 and 17 are this lesson's own, the others
+// are shared with lesson 6s (the block from reing to CB stands one row lower there).
+const FormRow kSolutionTop[] = {
+    {11, "Lösg:      URa       V          │ aus Erfahrung:   "},
+    {12, "      Ra = ─── = ───── =    kΩ  │=> RE ≈ 1/15∙Ra = "},
+    {13, "           Ic       mA          │      = 1/15∙    Ω"},
+    {14, "      Ib=Ic/B=    mA/   =    µA │      =    Ω      "},
+};
+const FormRow kRowsURE[] = {
+    {15, "      URE = Ic∙RE =    mA∙    Ω =     V            "},
+    {16, "      UB0 = UBE+URE =     V +     V =     V        "},
+};
+const FormRow kRowRv[] = {
+    {17, "      Rv=(UB-UB0)/Ib=(    V -    V)/   µA =     kΩ "},
+};
+const FormRow kRowsReingToCB[] = {
+    {18, "      reing= RE ║ rBE/ß =     kΩ║(   kΩ/   )=     Ω"},
+    {19, "               1               1                   "},
+    {20, "      Ck =───────────── =──────────────── =      µF"},
+    {21, "          2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
+    {22, "               1               1                   "},
+    {23, "      CB ≈───────────── =──────────────── =      µF"},
+    {24, "          2∙π∙fgu∙rBE    2∙π∙   Hz∙    kΩ          "},
+};
+const FormRow kRowBlank[] = {
+    {25, "                                                   "},
+};
+const FormRow kRowsOutput[] = {
+    {26, "      rausg = Ra ║ rCE  =     kΩ ║     kΩ =     kΩ "},
+    {27, "               rausg              kΩ               "},
+    {28, "      vu = ß ∙ ───── =     ∙ ─────── =             ", false},
+    {29, "                rBE               kΩ               ", false},
+};
+
+// List U6v: x from, x to, y (a second line at y + 2 unless single).
+const Underline kUnderlines[] = {
+    {200, 246, 190},         // Ra
+    {334, 367, 222},         // RE
+    {215, 254, 222, false},  // Ib
+    {273, 320, 237, false},  // URE
+    {304, 351, 253, false},  // UB0
+    {357, 407, 269},         // Rv
+    {370, 414, 285},         // reing
+    {357, 414, 318},         // Ck
+    {362, 414, 366},         // CB
+    {362, 406, 413},         // rausg
+    {325, 352, 445},         // vu
+};
+
+// Formula page, 25 characters per row from column 55; lesson 6s shows it too, so it names only
+// what both common-base stages share.
+const FormRow kFormulas[] = {
+    {15, "                         "},
+    {16, "              rausg      "},
+    {17, "     vu = ß ∙ ─────      "},
+    {18, "               rBE       "},
+    {19, "                         "},
+    {20, "  vi=ß/(1+ß)≈1  vp=vu∙vi "},
+    {21, "                         "},
+    {22, "     phi(ua/ue) = 0°     "},
+    {23, "                         "},
+    {24, "                 rBE     "},
+    {25, "    reing = RE ║ ───     "},
+    {26, "                  ß      "},
+    {27, "                         "},
+    {28, "    rausg = Ra ║ rCE     "},
+};
+
+// Dimensioning cells both lessons share: row, column, mask, value.
+const ResultCell kCollectorCells[] = {
+    {11, 19, "##.#",   {&URa}},
+    {12, 26, "##.#",   {&Ra, 1, 1000}},
+    {13, 19, "#.#",    {&Ic}},
+};
+const ResultCell kEmitterCells[] = {
+    {15, 21, "##.#",   {&Ic}},
+    {15, 28, "####",   {&RE}},
+    {15, 36, "#.##",   {&URE}},
+    {16, 24, "#.##",   {&UBE}},
+    {16, 32, "#.##",   {&URE}},
+    {16, 40, "#.##",   {&UB0}},
+};
+// reing lands with its last digit on the "k" of the template's "kΩ" in row 21, so that the
+// unit reads "Ω".
+const ResultCell kReingToCBCells[] = {
+    {18, 27, "#.###",  {&RE, 1, 1000}},
+    {18, 36, "#.#",    {&rBE}},
+    {18, 42, "###",    {&B}},
+    {18, 47, "###.#",  {&reing}},
+    {20, 45, "####.#", {&Ck, 1e6}},
+    {21, 31, "###",    {&fgu}},
+    {21, 37, "###.#",  {&reing}},
+    {23, 45, "####.#", {&CB, 1e6}},
+    {24, 31, "###",    {&fgu}},
+    {24, 38, "#.#",    {&rBE}},
+};
+const ResultCell kOutputCells[] = {
+    {26, 28, "##.#",   {&Ra, 1, 1000}},
+    {26, 37, "##.#",   {&rCE}},
+    {26, 46, "##.#",   {&rausg, 1, 1000}},
+    {27, 32, "##.#",   {&rausg, 1, 1000}},
+    {28, 26, "###",    {&B}},
+    {29, 33, "#.#",    {&rBE}},
+    {28, 42, "###",    {&vu}},
+};
+
+// What makes a result of lesson 6v undefined, in the order the prompt line looks for it.
+const UndefinedCause kCauses[] = {
+    {[] { return IcA == 0.0f; },                               kCauseIc},
+    {[] { return B == 0.0f; },                                 kCauseB},
+    {[] { return Ib == 0.0f; },                                kCauseIbRv},
+    {[] { return RE == 0.0f; },                                kCauseUCEIsUB},
+    {[] { return static_cast<double>(rB) + RE == 0.0; },       kCauseRinSum},
+    {[] { return fgu == 0.0f; },                               kCauseFguCB},
+    {[] { return rBEOhm == 0.0f; },                            kCauseRBEZero},
+    {[] { return static_cast<double>(rCEOhm) + Ra == 0.0; },   kCauseRausgSum},
+};
+// clang-format on
+
+// The supply value under the schematic's "+UB", placed from the schematic's origin.
+int SupplyX() {
+    return display::RoundCoord(PenX) + 176;
+}
+int SupplyY() {
+    return display::RoundCoord(PenY) + 146;
+}
+
+void ShowSupplyValue() {
+    UBLabelText = display::FormatUsing("##.#V", UB);
+    display::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
+    display::ServeEvents();
+}
+
+void DrawUCEHint() {
+    DrawHalfUBHint(kHalfUBHintUCE);
+}
+
+// Before the UCE entry: its hints and the prompt offering UB/2 for RETURN.
+void OfferHalfUCE() {
+    OfferHalfUB(kHalfUBHintUCE);
+}
+
+// clang-format off
+// The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
+const ValueField kFields[] = {
+    {&UB,  Hints5And6::UB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
+    {&Ic,  Hints5And6::Ic,  7, 25, 7, 25, "##.#mA "},
+    {&B,   Hints5And6::B,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUCE, ClearPromptLine, HalfUB},
+    {&UBE, Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
+    {&rCE, Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
+    {&rBE, Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
+    {&fgu, Hints5And6::fgu, 9, 13, 9, 13, "####"},
+    {&q,   Hints5And6::q,   9, 26, 9, 26, " ##"},    // lesson 6s only
+};
+
+// The sample page: value, sample, hints, cell, mask, step before the value, step after,
+// computed sample. UCE is echoed one cell further right than it is typed on the own-values
+// page, and the bottom bar is cleared after it although no prompt stood there.
+const SampleValue kSample[] = {
+    {&UB,  15,    Hints5And6::UB,  7, 13, " ##.#",  nullptr, ShowSupplyValue},
+    {&Ic,  2.5f,  Hints5And6::Ic,  7, 25, "##.#mA "},
+    {&B,   280,   Hints5And6::B,   7, 44, "####",   nullptr, FormHalfUBText},
+    {&UCE, 0,     {},              8, 14, "##.#",   DrawUCEHint, ClearPromptLine, HalfUB},
+    {&UBE, 0.62f, Hints5And6::UBE, 8, 26, " #.##"},
+    {&rCE, 19,    Hints5And6::rCE, 8, 40, " ##.#"},
+    {&rBE, 3.5f,  Hints5And6::rBE, 9, 40, " ##.#"},
+    {&fgu, 20,    Hints5And6::fgu, 9, 13, "####"},
+    {&q,   10,    Hints5And6::q,   9, 26, " ##"},    // lesson 6s only
+};
+// clang-format on
+
+// A table of form rows or result cells printed rowShift rows lower than its rows say.
+void PrintFormShifted(std::span<const FormRow> rows, int rowShift) {
+    for (FormRow row : rows) {
+        row.row += rowShift;
+        PrintForm(std::span(&row, 1));
+    }
+}
+
+void PrintCellsShifted(std::span<const ResultCell> cells, int rowShift) {
+    for (ResultCell cell : cells) {
+        cell.row += rowShift;
+        PrintCells(std::span(&cell, 1));
+    }
+}
+
+// Ra's slot "    Ω" after "1/15∙" in row 13 is five cells wide and ends in the sheet's last
+// column. The formatter gives five characters from 1 kΩ to 10 kΩ and from 100 kΩ on, four
+// otherwise ("470Ω", "47kΩ"); a four-character text is led by a blank so that its "Ω" covers
+// the template's instead of standing before it.
+std::string FillRaSlot(const std::string& text) {
+    constexpr size_t kSlotCells = 5;
+    const size_t cells = display::ToCp437(text).size();
+    return cells < kSlotCells ? std::string(kSlotCells - cells, ' ') + text : text;
+}
+
+void StartValuePage6v() {
+    StartCommonBaseValuePage(kHead[2]);
+}
+
+} // namespace
+
+// --- Shared with lesson 6s ---
+
+float BaseAtEmitter() {
+    return rB;
+}
+
+std::span<const KitLine> CommonBaseExplanation() {
+    return kExplanation;
+}
+std::span<const FormRow> CommonBaseHeadTop() {
+    return std::span(kHead).first(2);
+}
+
+void StartCommonBaseValuePage(const FormRow& row9) {
+    display::SetColour(FgColour);
+    PrintForm(CommonBaseHeadTop());
+    PrintForm(std::span(&row9, 1));
+    display::Line(50, 98, 50, 463, FgColour);
+    display::FilledBox(421, 224, 638, 463, BgColour);
+    display::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
+    display::SetColour(HintColour);
+    display::ServeEvents();
+}
+
+std::span<const ValueField> CommonBaseFields() {
+    return kFields;
+}
+std::span<const SampleValue> CommonBaseSample() {
+    return kSample;
+}
+
+void DrawRuleOfThumbHints(int dy) {
+    DrawKitLinesShifted(kHintRuleOfThumb, dy);
+}
+
+void DrawCommonBaseHints() {
+    constexpr std::array<int, kCommonBaseValues6v> kInPlace{};
+    DrawSampleHints(std::span(kSample).first(kCommonBaseValues6v), kHalfUBHintUCE, kInPlace);
+}
+
+std::span<const FormRow> CommonBaseRowsURE() {
+    return kRowsURE;
+}
+void PrintReingToCBRows(int rowShift) {
+    PrintFormShifted(kRowsReingToCB, rowShift);
+}
+std::span<const FormRow> CommonBaseRowsOutput() {
+    return kRowsOutput;
+}
+
+void StartCommonBaseDimension() {
+    ConvertDesignValues();
+    display::ServeEvents();
+    // The box erases the end of the last explanation line.
+    display::FilledBox(175, 78, 410, 90, BgColour);
+    DrawKitLines(kDimensionHeading);
+    display::SetColour(HintColour);
+}
+
+void ComputeCollectorSide() {
+    URa = Store((static_cast<double>(UB) - UCE) / (1.0 / 15.0 + 1.0));
+    Ra = Store(static_cast<double>(URa) / IcA);
+    display::ServeEvents();
+}
+
+void ComputeEmitterSide() {
+    RE = Store(static_cast<double>(Ra) / 15.0);
+    Ib = Store(static_cast<double>(IcA) / B);
+    URE = Store(static_cast<double>(RE) * IcA);
+    UC0 = Store(static_cast<double>(URE) + UCE);
+    UB0 = Store(static_cast<double>(URE) + UBE);
+    display::ServeEvents();
+}
+
+void ComputeSignalSide() {
+    const double pi = PI;
+    rB = Store(static_cast<double>(rBEOhm) / B);
+    reing = Store(static_cast<double>(rB) * RE / (static_cast<double>(rB) + RE));
+    Ck = Store(1.0 / (2.0 * pi * fgu * reing));
+    CB = Store(1.0 / (2.0 * pi * fgu * rBEOhm));
+    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
+    vu = Store(static_cast<double>(B) * rausg / rBEOhm);
+    display::ServeEvents();
+}
+
+const char* BaseCurrentMask(bool withUnit) {
+    if (Ib < 1e-5f) {
+        return withUnit ? "#.#µA" : "#.#";
+    }
+    return withUnit ? "###µA" : "###";
+}
+
+void PrintCollectorCells() {
+    PrintCells(kCollectorCells);
+}
+void PrintEmitterCells() {
+    PrintCells(kEmitterCells);
+}
+void PrintReingToCBCells(int rowShift) {
+    PrintCellsShifted(kReingToCBCells, rowShift);
+}
+void PrintOutputCells() {
+    PrintCells(kOutputCells);
+}
+
+void FinishCommonBaseDimension(std::span<const Underline> underlines,
+                               std::span<const float* const> results,
+                               std::span<const UndefinedCause> causes) {
+    DrawUnderlines(underlines, FgColour);
+    ClearPromptLine();
+    UC0 = Store(static_cast<double>(URE) + UCE);
+    UB0 = URE;
+    ReportUndefinedResults(results, causes);
+}
+
+// --- Lesson 6v ---
+
+void ExplainPage6v() {
+    DrawKitLines(kExplanation);
+    display::Line(0, 16, 418, 16, FgColour);
+    display::SetColour(FgColour);
+    PrintForm(kHead);
+    display::Line(51, 98, 51, 463, FgColour);
+    PrintForm(kSolutionTop);
+    PrintForm(kRowsURE);
+    PrintForm(kRowRv);
+    PrintReingToCBRows(0);
+    PrintForm(kRowBlank);
+    PrintForm(kRowsOutput);
+    display::Line(50, 98, 50, 463, FgColour);
+    DrawUnderlines(kUnderlines, FgColour);
+}
+
+void OwnValuesPage6v() {
+    RunOwnValues(StartValuePage6v, std::span(kFields).first(kCommonBaseValues6v));
+}
+
+void SamplePage6v() {
+    StartValuePage6v();
+    RunSampleValues(std::span(kSample).first(kCommonBaseValues6v));
+    DrawRuleOfThumbHints(0);
+}
+
+void DimensionPage6v() {
+    StartCommonBaseDimension();
+    ComputeCollectorSide();
+    PrintCollectorCells();
+
+    ComputeEmitterSide();
+    Rv = Store((static_cast<double>(UB) - UB0) / Ib);
+    ComputeSignalSide();
+
+    // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
+    const std::string raText = FillRaSlot(ResistanceText(Ra));
+    const std::string reText = ResistanceText(RE);
+    const char* const ibMask = BaseCurrentMask(false);
+    // clang-format off
+    // Row, column, mask, value (or a formatter's text).
+    const ResultCell cells[] = {
+        {13, 48, nullptr,  {}, &raText},
+        {14, 43, nullptr,  {}, &reText},
+        {14, 16, "##.#",   {&Ic}},
+        {14, 23, "###",    {&B}},
+        {14, 28, ibMask,   {&Ib, 1e6}},
+    };
+    const ResultCell rvCells[] = {
+        {17, 24, "##.#",   {&UB}},
+        {17, 31, "#.##",   {&UB0}},
+        {17, 38, ibMask,   {&Ib, 1e6}},
+        {17, 45, "#####",  {&Rv, 1, 1000}},
+    };
+    // clang-format on
+    PrintCells(cells);
+    PrintEmitterCells();
+    PrintCells(rvCells);
+    PrintReingToCBCells(0);
+    PrintOutputCells();
+
+    const std::array<const float*, 11> results = {&URa,   &Ra, &RE, &Ib,    &URE, &Rv,
+                                                  &reing, &Ck, &CB, &rausg, &vu};
+    FinishCommonBaseDimension(kUnderlines, results, kCauses);
+}
+
+void HintsPage6v() {
+    StartHintsPage();
+    DrawCommonBaseHints();
+    DrawRuleOfThumbHints(0);
+}
+
+void FormulaPage6v() {
+    DrawFormulaPage(kFormulas);
+}
+
+} // namespace lessons
