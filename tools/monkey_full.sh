@@ -2,9 +2,10 @@
 # The full monkey run: builds the sanitizer configuration (build-sanitize/, as ./test.sh does)
 # and plays KEYS random keys (default 100000) over the hundred monkey seeds, plus the coverage
 # seeds, every run of the program under AddressSanitizer and UndefinedBehaviorSanitizer. Prints
-# the ctest result and the totals of the seeds' summaries; exits non-zero on any failure.
-# Each seed is one ctest test with ctest's limit of 120 s; at 130,000 keys the slowest seed took
-# 40 s here.
+# the seeds that fail and the totals of the seeds' summaries; exits non-zero on any failure.
+# The seeds run as separate test processes, as many at once as there are processors, without
+# ctest's 120 s limit per test (a seed of 1,300 keys takes up to 90 s on a busy machine); each
+# run of the program inside keeps its own time limit.
 #   tools/monkey_full.sh [KEYS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,10 +21,18 @@ export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export GS_MONKEY_KEYS=$keys
 summary=build-sanitize/test-out/monkey-summary
-rm -rf "$summary"
+logs=build-sanitize/test-out/monkey-logs
+rm -rf "$summary" "$logs"
+mkdir -p "$logs"
+gstests=build-sanitize/tests/gstests
 start=$(date +%s)
 status=0
-ctest --test-dir build-sanitize -R 'Monkey' -j "$(nproc)" --output-on-failure || status=$?
+{
+    seq 0 99 | sed 's|^|Seeds/Monkey.RandomKeysNeverCrashHangOrReportAndEndAtTheExit/|'
+    echo MonkeyCoverage.TheWeightsReachEveryScreen
+} | xargs -P "$(nproc)" -I{} sh -c \
+    'log="$2/$(echo "$1" | tr / _).log"; "$0" --gtest_filter="$1" >"$log" 2>&1 ||
+     { echo "FAILED: $1 (see $log)"; exit 1; }' "$gstests" {} "$logs" || status=$?
 seconds=$(( $(date +%s) - start ))
 
 cat "$summary"/seed-*.txt | awk -v seconds="$seconds" '

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The speed figures of the README, measured on this machine in the Release build (build/):
-#   1. the slowest full page redraw: Google Benchmark over every page (benchmarks/), target 1 ms;
+#   1. the slowest full page redraw: Google Benchmark over every page (benchmarks/), the median
+#      of five repetitions each, target 1 ms;
 #   2. start to first shown frame: the real window under Xvfb, from the shell starting the
 #      program to the first picture in the window (GS_FIRST_FRAME_LOG), RUNS runs, target 100 ms;
 #   3. the headless tour: one long key script through every screen, RUNS runs, target 1 s.
@@ -22,11 +23,14 @@ status=0
 # Median and largest of the numbers on standard input (one a line).
 median_max() { sort -n | awk '{ v[NR] = $1 } END { printf "%s %s\n", v[int((NR + 1) / 2)], v[NR] }'; }
 
-# 1. Every page, in microseconds of real time; the slowest ones.
-build/benchmarks/gsbench --benchmark_min_time=0.2 --benchmark_format=csv \
+# 1. Every page, in microseconds of real time (the median of five repetitions, since other work
+#    on the machine makes single runs jump); the slowest ones.
+build/benchmarks/gsbench --benchmark_min_time=0.1 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv \
     >"$out/pages.csv" 2>"$out/pages.log"
-awk -F, 'NR > 1 && $3 != "" { gsub(/"/, "", $1); printf "%.1f\t%s\n", $3, $1 }' "$out/pages.csv" |
-    sort -rn >"$out/pages.txt"
+awk -F, 'NR > 1 && $1 ~ /_median"?$/ && $3 != "" {
+             gsub(/"/, "", $1); sub(/_median$/, "", $1); printf "%.1f\t%s\n", $3, $1 }' \
+    "$out/pages.csv" | sort -rn >"$out/pages.txt"
 pages=$(wc -l <"$out/pages.txt")
 read -r slowest slowest_name < <(head -1 "$out/pages.txt" | tr '\t' ' ')
 printf 'pages: %d pages drawn, the slowest in %s us (%s); target 1000 us\n' "$pages" "$slowest" \
@@ -86,6 +90,8 @@ declare -A own=(
     [4]='12{RET}2{RET}280{RET}11{RET}0.62{RET}20{RET}4{RET}20{RET}8{RET}'
     [5v]='15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}2k2{RET}'
     [5s]='15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}10{RET}3,2k{RET}'
+    [6v]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}'
+    [6s]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}10{RET}'
 )
 views='{UP}{DOWN}{LEFT}{RIGHT}'
 tour='{F1}x{F2}xfsfwfff{RET}fcfx5x6V0n'

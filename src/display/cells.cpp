@@ -4,10 +4,13 @@
 #include "display/cells.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -31,7 +34,26 @@ constexpr size_t kMaxLineLength = 255;
 // the overflow marker with dashes instead of spilling across the sheet.
 constexpr size_t kMaxIntegerDigits = 12;
 
-// Draws one code into a cell: glyph pixels in the colour, the rest of the cell in index 0.
+// The eight pixels of a glyph row as bytes of 0 and 1, leftmost pixel first: multiplied by the
+// colour (at most 15, so no byte carries into the next) they are the row of a cell.
+constexpr std::array<uint64_t, 256> kRowBytes = [] {
+    std::array<uint64_t, 256> rows{};
+    for (int bits = 0; bits < 256; ++bits) {
+        uint8_t bytes[8] = {};
+        for (int x = 0; x < 8; ++x) {
+            bytes[x] = static_cast<uint8_t>((bits >> (7 - x)) & 1);
+        }
+        uint64_t row = 0;
+        for (int x = 7; x >= 0; --x) {
+            row = (row << 8) | bytes[x];  // bytes[0] at the lowest address (little endian)
+        }
+        rows[bits] = row;
+    }
+    return rows;
+}();
+
+// Draws one code into a cell: glyph pixels in the colour, the rest of the cell in index 0. A page
+// prints thousands of cells, so each glyph row is written as one 8-byte word.
 void DrawCell(int row, int col, uint8_t code, int colour) {
     Canvas& canvas = TheCanvas();
     const uint8_t* glyph = FixedGlyph(kCellHeight, code);
@@ -41,8 +63,13 @@ void DrawCell(int row, int col, uint8_t code, int colour) {
     for (int y = 0; y < kCellHeight; ++y) {
         const uint8_t bits = glyph != nullptr ? glyph[y] : 0;
         uint8_t* pixel = &canvas.pixels[static_cast<size_t>(top + y) * kWidth + left];
-        for (int x = 0; x < kCellWidth; ++x) {
-            pixel[x] = ((bits >> (7 - x)) & 1) != 0 ? ink : 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t word = kRowBytes[bits] * ink;
+            std::memcpy(pixel, &word, sizeof word);
+        } else {
+            for (int x = 0; x < kCellWidth; ++x) {
+                pixel[x] = ((bits >> (7 - x)) & 1) != 0 ? ink : 0;
+            }
         }
     }
     canvas.cells[static_cast<size_t>(row - 1) * kCols + (col - 1)] = CellRecord{code, ink, true};

@@ -213,39 +213,43 @@ void BorderFill(int startX, int startY, int fill, int border) {
         fillNumber = 1;
     }
     const uint32_t mark = fillNumber;
-    const Canvas& canvas = TheCanvas();
-    const auto open = [&](int x, int y) {
-        return marks[static_cast<size_t>(y) * kWidth + x] != mark && canvas.At(x, y) != border;
+    const uint8_t* pixels = TheCanvas().pixels.data();
+    uint32_t* marked = marks.data();
+    const auto border8 = static_cast<uint8_t>(border);
+    const auto open = [pixels, marked, mark, border8](size_t i) {
+        return marked[i] != mark && pixels[i] != border8;
     };
+    const auto at = [](int x, int y) { return static_cast<size_t>(y) * kWidth + x; };
     struct Seed {
         int x, y;
     };
-    std::vector<Seed> seeds;
-    seeds.reserve(1024);
+    static std::vector<Seed> seeds;  // kept from fill to fill, so it is allocated once
+    seeds.clear();
     seeds.push_back({startX, startY});
     while (!seeds.empty()) {
         const Seed seed = seeds.back();
         seeds.pop_back();
-        if (!open(seed.x, seed.y)) {
+        const size_t rowStart = at(0, seed.y);
+        if (!open(rowStart + seed.x)) {
             continue;
         }
         int left = seed.x, right = seed.x;
-        while (left > 0 && open(left - 1, seed.y)) {
+        while (left > 0 && open(rowStart + left - 1)) {
             --left;
         }
-        while (right < kWidth - 1 && open(right + 1, seed.y)) {
+        while (right < kWidth - 1 && open(rowStart + right + 1)) {
             ++right;
         }
-        std::fill_n(marks.begin() + static_cast<ptrdiff_t>(seed.y) * kWidth + left,
-                    right - left + 1, mark);
+        std::fill(marked + rowStart + left, marked + rowStart + right + 1, mark);
         HorizontalSpan(left, right, seed.y, fill);
         for (const int y : {seed.y - 1, seed.y + 1}) {
             if (y < 0 || y >= kHeight) {
                 continue;
             }
             bool inRun = false;
+            const size_t neighbourRow = at(0, y);
             for (int x = left; x <= right; ++x) {
-                const bool free = open(x, y);
+                const bool free = open(neighbourRow + x);
                 if (free && !inRun) {
                     seeds.push_back({x, y});
                 }

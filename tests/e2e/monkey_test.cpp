@@ -404,7 +404,6 @@ SeedResult PlaySeed(int seed, int wantedKeys, const std::string& dirPrefix) {
         }
         result.keysPressedAtLeast += keysBefore[reached] - keysBefore[start];
         if (reached == steps.size()) {
-            result.keysPressedAtLeast += KeysIn(WayHome()); // played until the program ended
             start = steps.size();
         } else {
             start = reached + 1; // the program ended in step `reached`: go on after it
