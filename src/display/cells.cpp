@@ -45,7 +45,7 @@ constexpr std::array<uint64_t, 256> kRowBytes = [] {
         }
         uint64_t row = 0;
         for (int x = 7; x >= 0; --x) {
-            row = (row << 8) | bytes[x];  // bytes[0] at the lowest address (little endian)
+            row = (row << 8) | bytes[x]; // bytes[0] at the lowest address (little endian)
         }
         rows[bits] = row;
     }

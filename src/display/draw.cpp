@@ -223,7 +223,7 @@ void BorderFill(int startX, int startY, int fill, int border) {
     struct Seed {
         int x, y;
     };
-    static std::vector<Seed> seeds;  // kept from fill to fill, so it is allocated once
+    static std::vector<Seed> seeds; // kept from fill to fill, so it is allocated once
     seeds.clear();
     seeds.push_back({startX, startY});
     while (!seeds.empty()) {
