@@ -43,11 +43,9 @@ constexpr std::array<uint64_t, 256> kRowBytes = [] {
         for (int x = 0; x < 8; ++x) {
             bytes[x] = static_cast<uint8_t>((bits >> (7 - x)) & 1);
         }
-        // bytes[0] must come to the lowest address of the word, whatever the byte order.
         uint64_t row = 0;
-        for (int i = 0; i < 8; ++i) {
-            const int x = std::endian::native == std::endian::little ? 7 - i : i;
-            row = (row << 8) | bytes[x];
+        for (int x = 7; x >= 0; --x) {
+            row = (row << 8) | bytes[x]; // bytes[0] at the lowest address (little endian)
         }
         rows[bits] = row;
     }
