@@ -29,7 +29,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
 #include <span>
 #include <sstream>
 #include <string>
@@ -276,12 +275,30 @@ std::string WayHome() {
 }
 
 // A screen of the program and what its kit texts show: every listed text, each as often as it
-// is listed, in one shot, and where given a whole kit line ("x y font colour spacing text").
+// is listed, in one shot, and where given one kit text at its place.
 struct Screen {
     std::string name;
     std::vector<std::string> texts;
-    std::optional<std::regex> line = std::nullopt;
+    // A kit text "TEXT" at (X, Y) in FONT with SPACING, in any colour: {"X Y FONT", "SPACING
+    // TEXT"}.
+    std::optional<std::pair<std::string, std::string>> placed = std::nullopt;
 };
+
+// Whether the kit log has a line "PLACE COLOUR REST".
+bool HasPlacedText(const std::string& kit, const std::pair<std::string, std::string>& placed) {
+    std::istringstream lines(kit);
+    for (std::string line; std::getline(lines, line);) {
+        const auto& [place, rest] = placed;
+        if (line.starts_with(place + " ") && line.ends_with(" " + rest)) {
+            const std::string colour =
+                line.substr(place.size() + 1, line.size() - place.size() - rest.size() - 2);
+            if (!colour.empty() && colour.find_first_not_of("0123456789") == std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::vector<Screen> EveryScreen() {
     std::vector<Screen> screens = {
@@ -301,10 +318,10 @@ std::vector<Screen> EveryScreen() {
         screens.push_back({name + ", m/w wait", {title, "Wählen Sie: Musterbeispiel = m"}});
         screens.push_back(
             {name + ", sheet with the views bar", {title, "weiter mit:     = Oszillogramm"}});
-        // The m/w key echoed at (350, 466): "w" runs the own-values page.
+        // The m/w key "w" echoed at (350, 466) in font 31: it runs the own-values page.
         screens.push_back({name + ", own values",
                            {title},
-                           std::regex("^350 466 31 [0-9]+ 1 [wW]$", std::regex::multiline)});
+                           std::pair<std::string, std::string>("350 466 31", "1 w")});
         screens.push_back({name + ", hints", {title, "Auswahlkriterien:", "Auswahlkriterien:"}});
         screens.push_back({name + ", formulas", {title, "Formelzusammenstellung:"}});
         screens.push_back({name + ", oscillogram", {title, "Oszillogramme:"}});
@@ -333,7 +350,7 @@ bool Shows(const std::string& kit, const Screen& screen) {
             return false;
         }
     }
-    return !screen.line || std::regex_search(kit, *screen.line);
+    return !screen.placed || HasPlacedText(kit, *screen.placed);
 }
 
 struct SeedResult {
