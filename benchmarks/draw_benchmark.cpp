@@ -33,7 +33,7 @@ struct ScreenDrawn {};
 // A device without a screen: it presses the keys it was given, one each time the program asks
 // the keyboard, and ends the drawing being measured at the next question after them.
 class KeysThenStop final : public display::Device {
-  public:
+public:
     void Give(std::vector<display::KeyPress> keys) {
         keys_ = std::move(keys);
         next_ = 0;
@@ -54,7 +54,7 @@ class KeysThenStop final : public display::Device {
     void PlayTone(int, int, int) override {}
     void Finish() override {}
 
-  private:
+private:
     std::vector<display::KeyPress> keys_;
     size_t next_ = 0;
     uint64_t nowMs_ = 0;

@@ -36,7 +36,7 @@ void Check(bool holds, const char* rule) {
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(Bytes data) : data_(data) {}
     bool AtEnd() const { return pos_ >= data_.size(); }
     size_t Left() const { return AtEnd() ? 0 : data_.size() - pos_; }
@@ -57,7 +57,7 @@ class Reader {
         return {first, count};
     }
 
-  private:
+private:
     Bytes data_;
     size_t pos_ = 0;
 };
@@ -93,7 +93,7 @@ void TrappedKeyPage() {
 // The keyboard of the line editor: one key per byte each time the editor asks, RETURN once the
 // bytes are used up so that every line ends.
 class EditorKeyboard final : public display::Device {
-  public:
+public:
     explicit EditorKeyboard(Reader& reader) : reader_(reader) {}
     void Present(const display::Canvas&) override {}
     void Pump(bool wantKey) override {
@@ -112,7 +112,7 @@ class EditorKeyboard final : public display::Device {
     void PlayTone(int, int, int) override {}
     void Finish() override {}
 
-  private:
+private:
     Reader& reader_;
     uint64_t nowMs_ = 0;
 

@@ -23,7 +23,7 @@ namespace {
 #endif
 
 constexpr int kExitBadOptions = 2;
-constexpr int kExitFailure = 1;  // no display, or an output file that cannot be written
+constexpr int kExitFailure = 1; // no display, or an output file that cannot be written
 
 constexpr char kHelp[] =
     "Aufruf: grundschaltungen [Optionen]\n"
@@ -61,7 +61,9 @@ struct Options {
     std::optional<std::string> exportDir;
 };
 
-[[noreturn]] void BadOption(const std::string& what) { throw std::invalid_argument(what); }
+[[noreturn]] void BadOption(const std::string& what) {
+    throw std::invalid_argument(what);
+}
 
 // Parses the command line; throws std::invalid_argument with a German message.
 Options ParseOptions(const std::vector<std::string_view>& args) {
@@ -100,7 +102,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         } else if (arg == "--scale") {
             const std::string_view text = value();
             int scale = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), scale);
             if (scaleGiven || error != std::errc{} || end != text.data() + text.size() ||
                 scale < 1 || scale > 4) {
                 BadOption("--scale braucht genau einmal eine ganze Zahl von 1 bis 4.");
@@ -129,8 +132,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                 BadOption("--export-dir braucht einen Ordnernamen.");
             }
         } else {
-            BadOption("Unbekannte Angabe \"" + std::string(args[i]) +
-                      "\" (Hilfe mit --help).");
+            BadOption("Unbekannte Angabe \"" + std::string(args[i]) + "\" (Hilfe mit --help).");
         }
     }
     if (options.help || options.version) {
@@ -155,7 +157,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
 int RunProgram() {
     try {
         if (!shell::InitProgram()) {
-            return 1;  // the kit could not start; its message has been shown
+            return 1; // the kit could not start; its message has been shown
         }
         shell::RunMainLoop();
     } catch (const shell::ProgramEnd& end) {

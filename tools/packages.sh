@@ -6,6 +6,7 @@
 #   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
 #   window tests:          xdotool (keys into the window), imagemagick (its picture)
 #   installation test:     desktop-file-utils
+#   layout test:           clang-format (the tree stays as .clang-format lays it out)
 #   screen shots:          libpng-dev zlib1g-dev
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
 #
@@ -14,7 +15,7 @@
 
 GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
-             pcf2bdf xvfb xdotool imagemagick desktop-file-utils)
+             pcf2bdf xvfb xdotool imagemagick desktop-file-utils clang-format)
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Installs the packages that are missing (GS_PACKAGES and any named as arguments): with apt-get

@@ -18,8 +18,12 @@ constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20,
 
 } // namespace
 
-Canvas& TheCanvas() { return gCanvas; }
-DrawState& TheDrawState() { return gDrawState; }
+Canvas& TheCanvas() {
+    return gCanvas;
+}
+DrawState& TheDrawState() {
+    return gDrawState;
+}
 
 int RoundCoord(double value) {
     if (std::isnan(value)) {
@@ -32,7 +36,7 @@ int RoundCoord(double value) {
     } else if (value < -kLimit) {
         value = -kLimit;
     }
-    return static_cast<int>(std::nearbyint(value));  // default rounding mode: half to even
+    return static_cast<int>(std::nearbyint(value)); // default rounding mode: half to even
 }
 
 uint32_t EgaRgb(int value6) {
@@ -64,9 +68,13 @@ void OpenCanvas() {
     gDrawState = DrawState{};
 }
 
-void CloseCanvas() { ++gCanvas.generation; }
+void CloseCanvas() {
+    ++gCanvas.generation;
+}
 
-void SetColour(int fg) { gDrawState.currentColour = fg & 15; }
+void SetColour(int fg) {
+    gDrawState.currentColour = fg & 15;
+}
 
 void SetColours(int fg, int bg) {
     SetColour(fg);
@@ -85,7 +93,7 @@ void ClearScreen() {
     gDrawState.penY = 240;
     gDrawState.cursorRow = 1;
     gDrawState.cursorCol = 1;
-    ClearKitLog();  // the kit log lists the texts of the screen now shown
+    ClearKitLog(); // the kit log lists the texts of the screen now shown
 }
 
 } // namespace display

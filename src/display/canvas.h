@@ -12,16 +12,16 @@ inline constexpr int kHeight = 480;
 
 // One record per text cell, kept so that a shot can tell which character a cell shows.
 struct CellRecord {
-    uint8_t code = 0;    // code page 437 code of the last cell text written there
-    uint8_t colour = 0;  // colour index its glyph pixels were drawn in
+    uint8_t code = 0;   // code page 437 code of the last cell text written there
+    uint8_t colour = 0; // colour index its glyph pixels were drawn in
     bool written = false;
 };
 
 struct Canvas {
     std::array<uint8_t, kWidth * kHeight> pixels{};
-    std::array<uint8_t, 16> palette{};        // 6-bit EGA values
-    std::array<CellRecord, 80 * 30> cells{};  // row-major, row 1 column 1 first
-    uint64_t generation = 0;                  // bumped by every change of pixels or palette
+    std::array<uint8_t, 16> palette{};       // 6-bit EGA values
+    std::array<CellRecord, 80 * 30> cells{}; // row-major, row 1 column 1 first
+    uint64_t generation = 0;                 // bumped by every change of pixels or palette
 
     uint8_t At(int x, int y) const { return pixels[y * kWidth + x]; }
 };
@@ -30,8 +30,8 @@ struct Canvas {
 struct DrawState {
     int currentColour = 15;
     int penX = 320, penY = 240;
-    int commandColour = 15;  // colour of drawing-command strings, set by their "C" command
-    int commandAngle = 0;    // whole degrees, set by "TA"
+    int commandColour = 15; // colour of drawing-command strings, set by their "C" command
+    int commandAngle = 0;   // whole degrees, set by "TA"
     int cursorRow = 1, cursorCol = 1;
 };
 

@@ -45,7 +45,7 @@ constexpr std::array<uint64_t, 256> kRowBytes = [] {
         }
         uint64_t row = 0;
         for (int x = 7; x >= 0; --x) {
-            row = (row << 8) | bytes[x];  // bytes[0] at the lowest address (little endian)
+            row = (row << 8) | bytes[x]; // bytes[0] at the lowest address (little endian)
         }
         rows[bits] = row;
     }
@@ -111,10 +111,10 @@ void PrintCodes(std::string_view codes) {
 // ---- Digit masks ----
 
 struct Mask {
-    std::string_view before, after;  // literal text around the field
+    std::string_view before, after; // literal text around the field
     bool hasField = false;
-    int integerPlaces = 0;     // "#" before the point
-    int decimals = 0;          // "#" after the point
+    int integerPlaces = 0; // "#" before the point
+    int decimals = 0;      // "#" after the point
     bool hasPoint = false;
     bool trailingSign = false; // "-" right after the field holds the sign
     std::string_view field;
@@ -173,8 +173,8 @@ std::string OverflowMarker(const Mask& mask) {
 void RoundExact(double magnitude, int decimals, std::string& integerDigits,
                 std::string& decimalDigits) {
     char buffer[1200];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::fixed, 1080);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1080);
     const std::string_view exact(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
     const size_t point = exact.find('.');
     integerDigits = std::string(exact.substr(0, point));
@@ -184,8 +184,7 @@ void RoundExact(double magnitude, int decimals, std::string& integerDigits,
     for (int k = 0; k < decimals; ++k) {
         digits += static_cast<size_t>(k) < fraction.size() ? fraction[k] : '0';
     }
-    const char decider =
-        static_cast<size_t>(decimals) < fraction.size() ? fraction[decimals] : '0';
+    const char decider = static_cast<size_t>(decimals) < fraction.size() ? fraction[decimals] : '0';
     if (decider >= '5') {
         size_t k = digits.size();
         while (k > 0 && digits[k - 1] == '9') {
@@ -217,15 +216,14 @@ std::string FormatField(const Mask& mask, double value) {
     const bool leadingSign = negative && !mask.trailingSign;
     // A lone 0 before the point is left out where the field has no place for it, and where
     // the only integer place is needed for the sign ("-.5" with "#.#").
-    if (integerDigits == "0" &&
-        (mask.integerPlaces == 0 ||
-         (mask.integerPlaces == 1 && mask.decimals > 0 && leadingSign))) {
+    if (integerDigits == "0" && (mask.integerPlaces == 0 ||
+                                 (mask.integerPlaces == 1 && mask.decimals > 0 && leadingSign))) {
         integerDigits.clear();
     }
     std::string body = (leadingSign ? "-" : "") + integerDigits;
     std::string text;
     if (body.size() > static_cast<size_t>(mask.integerPlaces)) {
-        text = "%" + body;  // the field grows to the left
+        text = "%" + body; // the field grows to the left
     } else {
         text = std::string(mask.integerPlaces - body.size(), ' ') + body;
     }
@@ -278,7 +276,7 @@ bool IsCharacterKey(std::string_view codes) {
 std::string EditLine() {
     PrintText("?");
     std::string line;
-    std::vector<std::pair<int, int>> places;  // the cell of each typed character
+    std::vector<std::pair<int, int>> places; // the cell of each typed character
     const auto removeLast = [&] {
         const auto [row, col] = places.back();
         Locate(row, col);
@@ -320,7 +318,9 @@ std::string EditLine() {
     return line;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -330,9 +330,13 @@ void Locate(int row, int col) {
     state.cursorCol = std::clamp(col, 1, kCols);
 }
 
-void PrintText(std::string_view text) { PrintCodes(ToCp437(text)); }
+void PrintText(std::string_view text) {
+    PrintCodes(ToCp437(text));
+}
 
-void PrintNumber(double value) { PrintText(FreeFormat(value)); }
+void PrintNumber(double value) {
+    PrintText(FreeFormat(value));
+}
 
 std::string FormatUsing(std::string_view mask, double value) {
     const Mask parsed = ParseMask(mask);
@@ -342,7 +346,9 @@ std::string FormatUsing(std::string_view mask, double value) {
     return std::string(parsed.before) + FormatField(parsed, value) + std::string(parsed.after);
 }
 
-void PrintUsing(std::string_view mask, double value) { PrintText(FormatUsing(mask, value)); }
+void PrintUsing(std::string_view mask, double value) {
+    PrintText(FormatUsing(mask, value));
+}
 
 void NewLine() {
     DrawState& state = TheDrawState();
@@ -354,7 +360,9 @@ float InputNumber() {
     return static_cast<float>(TextToNumber(FromCp437(EditLine())));
 }
 
-std::string InputText() { return FromCp437(EditLine()); }
+std::string InputText() {
+    return FromCp437(EditLine());
+}
 
 double TextToNumber(std::string_view text) {
     size_t i = 0;

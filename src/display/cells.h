@@ -18,7 +18,7 @@ void NewLine();
 // The line editor at the text cursor: "?", inverted block cursor, Backspace/cursor left,
 // ESC, RETURN; at most 255 characters.
 float InputNumber();
-std::string InputText();  // UTF-8
+std::string InputText(); // UTF-8
 
 // The number at the start of a text (after leading blanks); "," counts like "." as decimal
 // separator. 0 when the text does not start with a number.

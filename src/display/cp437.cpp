@@ -67,11 +67,16 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Characters that the pages write with a look-alike that code page 437 lacks.
 char32_t Canonical(char32_t c) {
     switch (c) {
-    case U'\u2126': return U'\u03A9';  // Ohm sign -> Greek capital omega (code 234)
-    case U'\u03BC': return U'\u00B5';  // Greek mu -> micro sign (code 230)
-    case U'\u22C5': return U'\u2219';  // dot operator -> bullet operator (code 249)
-    case U'\u03B2': return U'\u00DF';  // Greek beta -> sharp s (code 225)
-    default: return c;
+    case U'\u2126':
+        return U'\u03A9'; // Ohm sign -> Greek capital omega (code 234)
+    case U'\u03BC':
+        return U'\u00B5'; // Greek mu -> micro sign (code 230)
+    case U'\u22C5':
+        return U'\u2219'; // dot operator -> bullet operator (code 249)
+    case U'\u03B2':
+        return U'\u00DF'; // Greek beta -> sharp s (code 225)
+    default:
+        return c;
     }
 }
 
@@ -111,7 +116,7 @@ std::string ToCp437(std::string_view utf8) {
             c = lead & 0x07;
             length = 4;
         } else {
-            ++i;  // stray continuation byte: skipped
+            ++i; // stray continuation byte: skipped
             continue;
         }
         if (i + length > utf8.size()) {
@@ -132,7 +137,7 @@ std::string ToCp437(std::string_view utf8) {
         }
         i += length;
         if (c < 0x80) {
-            out += static_cast<char>(c);  // ASCII and the control bytes that stand for codes
+            out += static_cast<char>(c); // ASCII and the control bytes that stand for codes
             continue;
         }
         c = Canonical(c);

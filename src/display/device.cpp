@@ -7,7 +7,11 @@ namespace {
 Device* gDevice = nullptr;
 }
 
-void SetDevice(Device* device) { gDevice = device; }
-Device* CurrentDevice() { return gDevice; }
+void SetDevice(Device* device) {
+    gDevice = device;
+}
+Device* CurrentDevice() {
+    return gDevice;
+}
 
 } // namespace display

@@ -128,7 +128,7 @@ void ForgetCoveredCells(int left, int top, int right, int bottom) {
     if (left > right || top > bottom) {
         return;
     }
-    const int firstCol = (left + 7) / 8, lastCol = (right + 1) / 8 - 1;  // 0-based
+    const int firstCol = (left + 7) / 8, lastCol = (right + 1) / 8 - 1; // 0-based
     const int firstRow = (top + 15) / 16, lastRow = (bottom + 1) / 16 - 1;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = firstCol; col <= lastCol; ++col) {
@@ -209,7 +209,7 @@ void BorderFill(int startX, int startY, int fill, int border) {
     static std::vector<uint32_t> marks(static_cast<size_t>(kWidth) * kHeight, 0);
     static uint32_t fillNumber = 0;
     if (++fillNumber == 0) {
-        std::fill(marks.begin(), marks.end(), 0);  // after 4 billion fills the numbers restart
+        std::fill(marks.begin(), marks.end(), 0); // after 4 billion fills the numbers restart
         fillNumber = 1;
     }
     const uint32_t mark = fillNumber;
@@ -223,7 +223,7 @@ void BorderFill(int startX, int startY, int fill, int border) {
     struct Seed {
         int x, y;
     };
-    static std::vector<Seed> seeds;  // kept from fill to fill, so it is allocated once
+    static std::vector<Seed> seeds; // kept from fill to fill, so it is allocated once
     seeds.clear();
     seeds.push_back({startX, startY});
     while (!seeds.empty()) {
@@ -339,6 +339,9 @@ private:
 // offset that lands on a half pixel rounds to even as stated.
 void CosSin(int degrees, double& c, double& s) {
     const int a = ((degrees % 360) + 360) % 360;
+    // Multiples of 30 degrees take their exact values, so that a rotated move that lands on an
+    // exact half rounds the same way every time; one angle a line.
+    // clang-format off
     switch (a) {
     case 0: c = 1; s = 0; return;
     case 30: c = std::sqrt(3.0) / 2; s = 0.5; return;
@@ -354,6 +357,7 @@ void CosSin(int degrees, double& c, double& s) {
     case 330: c = std::sqrt(3.0) / 2; s = -0.5; return;
     default: break;
     }
+    // clang-format on
     const double radians = a * (3.14159265358979323846 / 180.0);
     c = std::cos(radians);
     s = std::sin(radians);
@@ -392,15 +396,32 @@ void MoveCommand(char letter, CommandReader& reader, Prefixes& prefixes) {
         return;
     }
     switch (letter) {
-    case 'U': Move(0, -n, true, prefixes); break;
-    case 'D': Move(0, n, true, prefixes); break;
-    case 'L': Move(-n, 0, true, prefixes); break;
-    case 'R': Move(n, 0, true, prefixes); break;
-    case 'E': Move(n, -n, true, prefixes); break;
-    case 'F': Move(n, n, true, prefixes); break;
-    case 'G': Move(-n, n, true, prefixes); break;
-    case 'H': Move(-n, -n, true, prefixes); break;
-    default: break;
+    case 'U':
+        Move(0, -n, true, prefixes);
+        break;
+    case 'D':
+        Move(0, n, true, prefixes);
+        break;
+    case 'L':
+        Move(-n, 0, true, prefixes);
+        break;
+    case 'R':
+        Move(n, 0, true, prefixes);
+        break;
+    case 'E':
+        Move(n, -n, true, prefixes);
+        break;
+    case 'F':
+        Move(n, n, true, prefixes);
+        break;
+    case 'G':
+        Move(-n, n, true, prefixes);
+        break;
+    case 'H':
+        Move(-n, -n, true, prefixes);
+        break;
+    default:
+        break;
     }
 }
 
@@ -486,13 +507,25 @@ void RunDrawString(std::string_view commands) {
     while (!reader.AtEnd()) {
         const char letter = reader.Next();
         switch (letter) {
-        case 'B': prefixes.blind = true; break;
-        case 'N': prefixes.returning = true; break;
-        case 'U': case 'D': case 'L': case 'R':
-        case 'E': case 'F': case 'G': case 'H':
+        case 'B':
+            prefixes.blind = true;
+            break;
+        case 'N':
+            prefixes.returning = true;
+            break;
+        case 'U':
+        case 'D':
+        case 'L':
+        case 'R':
+        case 'E':
+        case 'F':
+        case 'G':
+        case 'H':
             MoveCommand(letter, reader, prefixes);
             break;
-        case 'M': MoveTo(reader, prefixes); break;
+        case 'M':
+            MoveTo(reader, prefixes);
+            break;
         case 'C': {
             int64_t n = 0;
             bool hasSign = false;
@@ -503,7 +536,7 @@ void RunDrawString(std::string_view commands) {
         }
         case 'T': {
             if (reader.Peek() != 'A') {
-                break;  // only the angle form TA exists
+                break; // only the angle form TA exists
             }
             reader.Skip();
             int64_t n = 0;

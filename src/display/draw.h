@@ -7,7 +7,7 @@
 
 namespace display {
 
-inline constexpr int kCurrentColour = -1;  // "no colour argument": use the current colour
+inline constexpr int kCurrentColour = -1; // "no colour argument": use the current colour
 inline constexpr uint16_t kSolid = 0xFFFF;
 inline constexpr uint16_t kDotted = 0xAAAA;
 

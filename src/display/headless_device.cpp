@@ -56,8 +56,8 @@ std::string Braced(std::string_view token) {
 }
 
 bool IsShotNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 ScriptStep ParseShot(std::string_view name) {
@@ -215,7 +215,7 @@ void HeadlessDevice::Pump(bool wantKey) {
     }
     while (next_ < script_.size()) {
         if (nowMs_ < notBeforeMs_) {
-            return;  // a {WAIT} is still running; the clock moves on in WaitUntil and Idle
+            return; // a {WAIT} is still running; the clock moves on in WaitUntil and Idle
         }
         const ScriptStep& step = script_[next_];
         switch (step.kind) {
@@ -259,9 +259,13 @@ void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {
     }
 }
 
-uint64_t HeadlessDevice::NowMs() { return nowMs_; }
+uint64_t HeadlessDevice::NowMs() {
+    return nowMs_;
+}
 
-void HeadlessDevice::Idle() { nowMs_ += kIdleStepMs; }
+void HeadlessDevice::Idle() {
+    nowMs_ += kIdleStepMs;
+}
 
 void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (ticks < 0) {
@@ -282,7 +286,9 @@ void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     // which the headless device does not have.
 }
 
-void HeadlessDevice::Finish() { WriteEnd(); }
+void HeadlessDevice::Finish() {
+    WriteEnd();
+}
 
 void HeadlessDevice::WriteEnd() {
     if (endWritten_ || outDir_.empty()) {

@@ -19,8 +19,8 @@ namespace display {
 struct ScriptStep {
     enum Kind { Key, Shot, Wait, Grab } kind = Key;
     KeyPress key{};
-    std::string shotName;  // Shot
-    double waitSeconds = 0;  // Wait
+    std::string shotName;   // Shot
+    double waitSeconds = 0; // Wait
 };
 
 // Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}"); throws std::invalid_argument with a German

@@ -19,8 +19,8 @@ namespace display {
 namespace {
 
 constexpr double kTicksPerSecond = 18.2065;
-constexpr size_t kBufferSize = 64;  // further presses are dropped, as a full keyboard buffer does
-constexpr uint64_t kPollMs = 50;    // longest sleep of a key wait before it looks again
+constexpr size_t kBufferSize = 64; // further presses are dropped, as a full keyboard buffer does
+constexpr uint64_t kPollMs = 50;   // longest sleep of a key wait before it looks again
 
 // Without a device nothing but a test presses keys; a program that keeps asking an empty
 // keyboard that long is waiting for a key that will never come.
@@ -33,7 +33,7 @@ struct EventKey {
     bool armed = false;
     bool pending = false;
     bool inHandler = false;
-    bool armWhenDone = false;  // whether the key is trapped again when its page ends
+    bool armWhenDone = false; // whether the key is trapped again when its page ends
 };
 
 // In the order of the key numbers, which is the order ServeEvents serves them in.
@@ -46,9 +46,9 @@ constexpr std::array<EventKey, 6> kNoEvents = {{{kKeyF1, kScanF1},
 
 std::array<EventKey, 6> gEvents = kNoEvents;
 std::deque<KeyPress> gBuffer;
-uint64_t gPresses = 0;      // every press, trapped or not
-uint64_t gHandlerRuns = 0;  // pages opened by trapped keys
-uint64_t gEpoch = 0;        // bumped by ResetKeys, so a page ending afterwards changes nothing
+uint64_t gPresses = 0;     // every press, trapped or not
+uint64_t gHandlerRuns = 0; // pages opened by trapped keys
+uint64_t gEpoch = 0;       // bumped by ResetKeys, so a page ending afterwards changes nothing
 int gEmptyAsks = 0;
 uint64_t gPresentedGeneration = 0;
 Device* gPresentedTo = nullptr;
@@ -87,7 +87,9 @@ std::string TakeKey() {
     return KeyText(press);
 }
 
-int TicksToMs(int ticks) { return static_cast<int>(std::lround(ticks * 1000.0 / kTicksPerSecond)); }
+int TicksToMs(int ticks) {
+    return static_cast<int>(std::lround(ticks * 1000.0 / kTicksPerSecond));
+}
 
 // Opens a trapped key's page. While it runs the key is not trapped; on the way out, also when
 // the page is left by an exception, the key is trapped again unless DisarmKey said otherwise.
@@ -127,7 +129,7 @@ void PressKey(KeyPress press) {
             }
         }
     } else if (press.code == 0) {
-        return;  // no character
+        return; // no character
     }
     if (gBuffer.size() < kBufferSize) {
         gBuffer.push_back(press);
@@ -200,7 +202,7 @@ void Delay(double seconds) {
     const int ticks = SecondsToTicks(seconds);
     Device* device = CurrentDevice();
     if (device == nullptr) {
-        ServeEvents();  // no clock: the wait takes no time, but its step boundary stays
+        ServeEvents(); // no clock: the wait takes no time, but its step boundary stays
         return;
     }
     const uint64_t deadline = device->NowMs() + static_cast<uint64_t>(TicksToMs(ticks));
@@ -265,7 +267,7 @@ void ArmKey(int key) {
         return;
     }
     if (event->inHandler) {
-        event->armWhenDone = true;  // takes effect when its page ends
+        event->armWhenDone = true; // takes effect when its page ends
     } else {
         event->armed = true;
     }
@@ -287,7 +289,7 @@ void ServeEvents() {
             continue;
         }
         if (!event.armed || event.page == nullptr) {
-            event.pending = false;  // an armed key without a page has nothing to open
+            event.pending = false; // an armed key without a page has nothing to open
             continue;
         }
         RunHandler(event);
@@ -296,9 +298,9 @@ void ServeEvents() {
 
 int SecondsToTicks(double seconds) {
     if (!(seconds > 0)) {
-        return 0;  // also NaN
+        return 0; // also NaN
     }
-    constexpr double kLongestTicks = 24.0 * 3600.0 * kTicksPerSecond;  // a day is enough
+    constexpr double kLongestTicks = 24.0 * 3600.0 * kTicksPerSecond; // a day is enough
     return static_cast<int>(std::lround(std::min(seconds * kTicksPerSecond, kLongestTicks)));
 }
 

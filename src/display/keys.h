@@ -19,7 +19,7 @@ inline constexpr int kKeyRight = 13;
 inline constexpr int kKeyDown = 14;
 
 // Scan codes of extended keys.
-inline constexpr uint8_t kScanF1 = 59;  // F2 60, ... F10 68
+inline constexpr uint8_t kScanF1 = 59; // F2 60, ... F10 68
 inline constexpr uint8_t kScanF11 = 133;
 inline constexpr uint8_t kScanF12 = 134;
 inline constexpr uint8_t kScanUp = 72;
@@ -38,7 +38,7 @@ struct KeyPress {
     uint8_t code = 0;
 };
 
-std::string ExtendedKey(uint8_t scanCode);  // "\0" + scan code
+std::string ExtendedKey(uint8_t scanCode); // "\0" + scan code
 
 // Called by devices (and tests) for every key press; routes armed keys to their pending flag.
 void PressKey(KeyPress press);

@@ -42,7 +42,7 @@ constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
 constexpr double kTicksPerSecond = 18.2065;
 constexpr int kSampleRate = 44100;
-constexpr int16_t kToneAmplitude = 6000;  // a square wave at full scale is unpleasantly loud
+constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
 // A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
 // message pages) sleeps 10 ms on its first empty poll and longer on each further one, up to
 // 100 ms: a key wakes it at once all the same, and a long wait then costs ten wake-ups a second
@@ -86,7 +86,7 @@ constexpr KeyMapping kKeyMappings[] = {
 
 // A run of canvas rows that changed, with the columns that changed in them.
 struct DirtyBand {
-    int x0, y0, x1, y1;  // inclusive
+    int x0, y0, x1, y1; // inclusive
 };
 
 class SdlDevice final : public Device {
@@ -115,7 +115,7 @@ private:
     std::array<uint8_t, 16> shownPalette_{};
     bool wholeWindowStale_ = true;
 
-    std::deque<SDL_Event> heldEvents_;  // taken by a wait, handled by the next Pump
+    std::deque<SDL_Event> heldEvents_; // taken by a wait, handled by the next Pump
 
     bool audioSubsystem_ = false;
     bool audioFailed_ = false;
@@ -124,16 +124,16 @@ private:
     uint64_t audioEndMs_ = 0;
     bool windowClosed_ = false;
     bool finished_ = false;
-    int idleSleepMs_ = kIdleFirstSleepMs;  // the next sleep of Idle
+    int idleSleepMs_ = kIdleFirstSleepMs; // the next sleep of Idle
     bool firstFrameShown_ = false;
 
     // Page export and its notice.
     std::filesystem::path exportDir_;
-    bool swallowGrabText_ = false;  // the text event of the G of Alt+G is no key for the program
+    bool swallowGrabText_ = false; // the text event of the G of Alt+G is no key for the program
     bool noticeShown_ = false;
     uint64_t noticeEndMs_ = 0;
     std::string noticeText_;
-    std::vector<uint8_t> composed_;  // shown_ with the notice drawn over it
+    std::vector<uint8_t> composed_; // shown_ with the notice drawn over it
 
     void Draw(const std::vector<DirtyBand>& bands, bool whole);
     void NoteFirstFrame();
@@ -194,12 +194,14 @@ SdlDevice::SdlDevice(const SdlOptions& options)
             "(ohne Bildschirm läuft das Programm mit --headless).");
     }
     if (fullscreen_) {
-        SDL_ShowCursor(SDL_DISABLE);  // keyboard only: the pointer would sit on the picture
+        SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
     }
     SDL_StartTextInput();
 }
 
-SdlDevice::~SdlDevice() { Shutdown(); }
+SdlDevice::~SdlDevice() {
+    Shutdown();
+}
 
 void SdlDevice::Shutdown() {
     if (audio_ != 0) {
@@ -388,10 +390,13 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
             RedrawShown();
             break;
-        default: break;
+        default:
+            break;
         }
         break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
     case SDL_TEXTINPUT:
         if (swallowGrabText_) {
             swallowGrabText_ = false;
@@ -406,7 +411,8 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -424,7 +430,7 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     }
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
         if (key.repeat == 0) {
-            ToggleFullscreen();  // the program never sees this key
+            ToggleFullscreen(); // the program never sees this key
         }
         return;
     }
@@ -469,7 +475,7 @@ void SdlDevice::ComposeNotice() {
 void SdlDevice::EndNoticeWhenDue() {
     if (noticeShown_ && NowMs() >= noticeEndMs_) {
         noticeShown_ = false;
-        DrawNoticeArea();  // the shown picture again, as it is now
+        DrawNoticeArea(); // the shown picture again, as it is now
     }
 }
 
@@ -563,10 +569,10 @@ void SdlDevice::OpenAudio() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 1024;
-    wanted.callback = nullptr;  // tones are queued
+    wanted.callback = nullptr; // tones are queued
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec_, 0);
     if (audio_ == 0) {
-        audioFailed_ = true;  // no sound device: the tones stay silent
+        audioFailed_ = true; // no sound device: the tones stay silent
         StopAudioSubsystem();
     }
 }
@@ -621,9 +627,9 @@ void SdlDevice::Finish() {
         } else {
             // Let the queue drain and the last tone finish: sleep for what is still queued, then
             // for the device's own buffer.
-            const uint64_t bytesPerSecond =
-                static_cast<uint64_t>(audioSpec_.freq) * audioSpec_.channels *
-                (SDL_AUDIO_BITSIZE(audioSpec_.format) / 8);
+            const uint64_t bytesPerSecond = static_cast<uint64_t>(audioSpec_.freq) *
+                                            audioSpec_.channels *
+                                            (SDL_AUDIO_BITSIZE(audioSpec_.format) / 8);
             for (int guard = 0; guard < 100; ++guard) {
                 const Uint32 queued = SDL_GetQueuedAudioSize(audio_);
                 if (queued == 0 || bytesPerSecond == 0) {

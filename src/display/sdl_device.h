@@ -12,9 +12,9 @@
 namespace display {
 
 struct SdlOptions {
-    int scale = 0;            // 1 to 4; 0 chooses the largest factor up to 3 that fits the desktop
-    bool fullscreen = false;  // start full screen (Alt+RETURN toggles at any time)
-    std::filesystem::path exportDir;  // folder of the pages saved with Alt+G; empty: current
+    int scale = 0;           // 1 to 4; 0 chooses the largest factor up to 3 that fits the desktop
+    bool fullscreen = false; // start full screen (Alt+RETURN toggles at any time)
+    std::filesystem::path exportDir; // folder of the pages saved with Alt+G; empty: current
 };
 
 // Opens the window (and the sound, when there is any). Throws std::runtime_error with a one-line

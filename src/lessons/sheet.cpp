@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "display/canvas.h"
-#include "display/cp437.h"
 #include "display/cells.h"
+#include "display/cp437.h"
 #include "display/draw.h"
 #include "display/keys.h"
 #include "display/kit.h"
@@ -22,7 +22,9 @@ using namespace shell;
 namespace {
 
 // The placement values are floats; the kit takes whole pixels.
-int RoundCoordOf(float value) { return display::RoundCoord(value); }
+int RoundCoordOf(float value) {
+    return display::RoundCoord(value);
+}
 
 } // namespace
 
@@ -46,7 +48,9 @@ void PrintForm(std::span<const FormRow> rows, int col) {
 
 namespace {
 
-int CellWidth(const std::string& text) { return static_cast<int>(display::ToCp437(text).size()); }
+int CellWidth(const std::string& text) {
+    return static_cast<int>(display::ToCp437(text).size());
+}
 
 // Prints a text at a cell, moved left as far as needed to end in the sheet's last column.
 void PrintInSheet(int row, int col, std::string text) {
@@ -138,7 +142,9 @@ restart:
     }
 }
 
-bool Undefined(float value) { return !std::isfinite(value); }
+bool Undefined(float value) {
+    return !std::isfinite(value);
+}
 
 void ReportUndefined(const char* sentence) {
     ClearPromptLine();

@@ -73,22 +73,22 @@ void DrawUnderlines(std::span<const Underline> lines, int colour);
 
 // What an entry of 0 (or an empty entry) means on an own-values page.
 enum class ZeroRule {
-    LeaveLesson,  // back to the main menu (UB)
-    Restart,      // the page starts again from its first step
-    TakeDefault,  // the field's default is taken (UCE = UB/2, URE = ...)
+    LeaveLesson, // back to the main menu (UB)
+    Restart,     // the page starts again from its first step
+    TakeDefault, // the field's default is taken (UCE = UB/2, URE = ...)
 };
 
 // One field of an own-values page.
 struct ValueField {
     float* value;
-    std::span<const KitLine> hints;  // printed before the input (font 32, HintColour usually)
-    int row, col;                    // input cell (the editor's "?" stands here)
-    int echoRow, echoCol;            // where the value is written with its mask
+    std::span<const KitLine> hints; // printed before the input (font 32, HintColour usually)
+    int row, col;                   // input cell (the editor's "?" stands here)
+    int echoRow, echoCol;           // where the value is written with its mask
     const char* mask;
     ZeroRule rule = ZeroRule::Restart;
-    void (*before)() = nullptr;       // extra step before the input (a prompt line, a default)
-    void (*after)() = nullptr;        // extra step after the value is written (labels)
-    float (*defaultValue)() = nullptr;  // for TakeDefault
+    void (*before)() = nullptr;        // extra step before the input (a prompt line, a default)
+    void (*after)() = nullptr;         // extra step after the value is written (labels)
+    float (*defaultValue)() = nullptr; // for TakeDefault
 };
 
 // Runs an own-values page: pageStart (blank the fields, clear panels, prompt), then every field
@@ -168,7 +168,7 @@ struct SampleValue {
     const char* mask;
     void (*before)() = nullptr;
     void (*after)() = nullptr;
-    float (*compute)() = nullptr;  // instead of the constant (UCE = UB/2)
+    float (*compute)() = nullptr; // instead of the constant (UCE = UB/2)
 };
 void RunSampleValues(std::span<const SampleValue> values);
 

@@ -35,7 +35,9 @@ std::string CellText(int row, int col, int count) {
     return text;
 }
 
-std::pair<int, int> Cursor() { return {TheDrawState().cursorRow, TheDrawState().cursorCol}; }
+std::pair<int, int> Cursor() {
+    return {TheDrawState().cursorRow, TheDrawState().cursorCol};
+}
 
 // Checks that the cell shows the glyph of `code`: its pixels in `ink`, the rest index 0.
 void ExpectGlyph(int row, int col, uint8_t code, int ink) {
@@ -64,7 +66,7 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
     display::FilledBox(20, 20, 60, 60, 4);
     display::Line(20, 40, 60, 40, 10);
     display::SetColour(14);
-    display::Locate(3, 5);  // x 32 .. 39, y 32 .. 47
+    display::Locate(3, 5); // x 32 .. 39, y 32 .. 47
     display::PrintText("A");
     ExpectGlyph(3, 5, 'A', 14);
     int ink = 0;
@@ -73,9 +75,9 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
             ink += TheCanvas().At(x, y) == 14;
         }
     }
-    EXPECT_GT(ink, 10);  // a real glyph, not an empty or a full cell
+    EXPECT_GT(ink, 10); // a real glyph, not an empty or a full cell
     EXPECT_LT(ink, 100);
-    EXPECT_EQ(TheCanvas().At(31, 40), 10);  // the cells beside keep the drawing
+    EXPECT_EQ(TheCanvas().At(31, 40), 10); // the cells beside keep the drawing
     EXPECT_EQ(TheCanvas().At(40, 40), 10);
     EXPECT_EQ(TheCanvas().At(35, 48), 4);
     EXPECT_TRUE(Cell(3, 5).written);
@@ -85,7 +87,7 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
 }
 
 TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
-    display::SetColour(63);  // four bits: 15
+    display::SetColour(63); // four bits: 15
     display::Locate(7, 1);
     display::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
     const uint8_t codes[] = {132, 148, 129, 225, 234, 230, 247, 251, 186, 196, 217, 24, 25, 26};
@@ -120,26 +122,29 @@ TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
 struct EditCase {
     std::vector<display::KeyPress> keys;
     float value;
-    const char* echo;  // the cells from the "?" on
+    const char* echo; // the cells from the "?" on
 };
 
 TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
     using display::kScanF1;
     const EditCase cases[] = {
         {Chars("\r"), 0, "?_"},
-        {Chars("0,5\r"), 0.5f, "?0,5_"},  // a decimal comma reads like a point
+        {Chars("0,5\r"), 0.5f, "?0,5_"}, // a decimal comma reads like a point
         {Chars("5,5\r"), 5.5f, "?5,5_"},
         {Chars(" 7.5\r"), 7.5f, "? 7.5_"},
         {Chars("12abc\r"), 12, "?12abc_"},
         {Chars("abc\r"), 0, "?abc_"},
         {Chars("-4E2\r"), -400, "?-4E2_"},
         {Chars("12\b3\r"), 13, "?13_"},
-        {Chars("\b5\r"), 5, "?5_"},           // Backspace on an empty line does nothing
-        {Chars("12\x1b" "3\r"), 3, "?3 _"},  // ESC blanks every typed character
+        {Chars("\b5\r"), 5, "?5_"}, // Backspace on an empty line does nothing
+        {Chars("12\x1b"
+               "3\r"),
+         3, "?3 _"}, // ESC blanks every typed character
         {{Char('1'), Char('2'), Scan(display::kScanLeft), Char('3'), Char('\r')}, 13, "?13_"},
         // Extended keys that are not armed and control keys have no meaning here.
         {{Char('1'), Scan(kScanF1 + 1), Scan(display::kScanUp), Char('\t'), Char('2'), Char('\r')},
-         12, "?12_"},
+         12,
+         "?12_"},
     };
     for (const EditCase& c : cases) {
         display::OpenCanvas();
@@ -159,12 +164,12 @@ TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
 TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
     ScriptedDevice device;
     device.asked = Chars("1\r");
-    display::FilledBox(0, 64, 639, 79, 6);  // row 5 in colour 6
+    display::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
     int asked = 0;
     device.onAsk = [&] {
         // The canvas was presented with the cursor shown before the editor waited.
         EXPECT_EQ(device.presentedGeneration, TheCanvas().generation);
-        const int col = 2 + asked;  // after "?" and each typed character
+        const int col = 2 + asked; // after "?" and each typed character
         for (int y = 64; y < 80; ++y) {
             for (int x = 8 * (col - 1); x < 8 * col; ++x) {
                 ASSERT_EQ(TheCanvas().At(x, y), 15 - 6) << "ask " << asked;
@@ -205,7 +210,8 @@ TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
 }
 
 TEST_F(CellsTest, InputTextReturnsTheTypedLineAsUtf8) {
-    for (const auto& [keys, text] : std::vector<std::pair<std::vector<display::KeyPress>, std::string>>{
+    for (const auto& [keys, text] :
+         std::vector<std::pair<std::vector<display::KeyPress>, std::string>>{
              {Chars("\r"), ""},
              {{Char('4'), Char('\x84'), Char('\r')}, "4ä"},
              {Chars(" 1,5 k\r"), " 1,5 k"},
@@ -230,7 +236,7 @@ TEST_F(CellsTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
     EXPECT_EQ(value, 4.0f);
     EXPECT_GE(device.now, 1200u);
     EXPECT_GT(device.waits, 0);
-    EXPECT_LT(device.pumps, 100);  // it slept; it did not spin
+    EXPECT_LT(device.pumps, 100); // it slept; it did not spin
 }
 
 int gUpPages = 0;
@@ -256,7 +262,7 @@ TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn)
     EXPECT_EQ(value, 12.0f);
     EXPECT_EQ(CellText(5, 10, 4), "?12_");
     EXPECT_EQ(gUpPages, 1);
-    EXPECT_EQ(gCursorInUpPage, (std::pair{6, 1}));  // the line was finished when it opened
+    EXPECT_EQ(gCursorInUpPage, (std::pair{6, 1})); // the line was finished when it opened
 }
 
 TEST_F(CellsTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCell) {

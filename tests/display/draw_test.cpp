@@ -32,7 +32,9 @@ Pixels PixelsOf(int colour, int x0 = 0, int y0 = 0, int x1 = display::kWidth - 1
     return found;
 }
 
-std::pair<int, int> Pen() { return {TheDrawState().penX, TheDrawState().penY}; }
+std::pair<int, int> Pen() {
+    return {TheDrawState().penX, TheDrawState().penY};
+}
 
 class DrawTest : public ::testing::Test {
 protected:
@@ -46,18 +48,16 @@ protected:
 struct DottedCase {
     double x1, y1, x2, y2;
     bool horizontal;
-    int first, last;  // drawn coordinates first .. last in steps of 2
+    int first, last; // drawn coordinates first .. last in steps of 2
 };
 
 TEST_F(DrawTest, DottedLinesStartAtTheLeftEndOrAtTheSecondPointOfAVerticalLine) {
     // Odd lengths, so that starting from the wrong end sets a different set of pixels.
     const DottedCase cases[] = {
-        {630, 300, 450, 300, true, 450, 630},  // the pages' grid line
-        {631, 300, 450, 300, true, 450, 630},
-        {450, 300, 631, 300, true, 450, 630},
-        {450, 256, 450, 430, false, 430, 256},  // the pages' vertical grid line
-        {450, 255, 450, 430, false, 430, 256},
-        {450, 430, 450, 255, false, 255, 429},
+        {630, 300, 450, 300, true, 450, 630}, // the pages' grid line
+        {631, 300, 450, 300, true, 450, 630},  {450, 300, 631, 300, true, 450, 630},
+        {450, 256, 450, 430, false, 430, 256}, // the pages' vertical grid line
+        {450, 255, 450, 430, false, 430, 256}, {450, 430, 450, 255, false, 255, 429},
     };
     for (const DottedCase& c : cases) {
         display::OpenCanvas();
@@ -105,7 +105,7 @@ TEST_F(DrawTest, BresenhamLineIncludesBothEndsInEitherArgumentOrder) {
 }
 
 TEST_F(DrawTest, CoordinatesRoundHalfToEvenAndColoursKeepFourBits) {
-    display::Line(450.5, 100.5, 451.5, 100.5, 63);  // 450 .. 452 on row 100, colour 15
+    display::Line(450.5, 100.5, 451.5, 100.5, 63); // 450 .. 452 on row 100, colour 15
     EXPECT_EQ(PixelsOf(15), (Pixels{{450, 100}, {451, 100}, {452, 100}}));
     display::SetPixel(3.5, 2.5, 16 + 4);
     EXPECT_EQ(TheCanvas().At(4, 2), 4);
@@ -145,7 +145,7 @@ TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
         outline.insert({20, y});
     }
     EXPECT_EQ(PixelsOf(14), outline);
-    EXPECT_EQ(TheCanvas().At(15, 10), 1);  // inside untouched
+    EXPECT_EQ(TheCanvas().At(15, 10), 1); // inside untouched
     EXPECT_EQ(Pen(), (std::pair{10, 5}));
 
     display::FilledBox(8, 9, 4, 7, 11);
@@ -177,7 +177,7 @@ TEST_F(DrawTest, CircleRadiusZeroSetsTheFourNeighboursAndLeavesThePenAtTheCentre
 }
 
 TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
-    display::Circle(200.4, 100.6, 2.6, 12);  // rounds to centre (200, 101), radius 3
+    display::Circle(200.4, 100.6, 2.6, 12); // rounds to centre (200, 101), radius 3
     Pixels expected;
     const std::pair<int, int> octant[] = {{0, 3}, {1, 3}, {2, 2}};
     for (const auto& [a, b] : octant) {
@@ -194,8 +194,8 @@ TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
 
 TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
     const auto start = std::chrono::steady_clock::now();
-    display::Circle(320, 1e8 + 240, 1e8, 3);  // its top touches row 240
-    display::Circle(-4e8, -4e8, 9e8, 5);       // far away, it does not reach the canvas
+    display::Circle(320, 1e8 + 240, 1e8, 3); // its top touches row 240
+    display::Circle(-4e8, -4e8, 9e8, 5);     // far away, it does not reach the canvas
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(1));
     EXPECT_EQ(TheCanvas().At(320, 240), 3);
@@ -206,7 +206,7 @@ TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
 TEST_F(DrawTest, PaintFillsTheRegionWhateverItsColoursAndStopsAtTheBorder) {
     display::FilledBox(0, 0, 100, 100, 2);
     display::Box(10, 10, 50, 40, 4);
-    display::Line(15, 20, 45, 20, 6);  // another colour inside the region is filled over
+    display::Line(15, 20, 45, 20, 6); // another colour inside the region is filled over
     display::Paint(30, 30, 9, 4);
     EXPECT_EQ(PixelsOf(9, 11, 11, 49, 39).size(), 39u * 29u);
     EXPECT_EQ(PixelsOf(4).size(), 2u * 41 + 2u * 29);
@@ -268,20 +268,20 @@ TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
         EXPECT_FALSE(written(row, 3)) << row;
         EXPECT_TRUE(written(row, 4)) << row;
     }
-    display::FilledBox(0, 0, -5, 479, 7);  // mostly off the canvas: no whole cell
+    display::FilledBox(0, 0, -5, 479, 7); // mostly off the canvas: no whole cell
     EXPECT_TRUE(written(2, 1));
 }
 
 struct CommandCase {
     const char* commands;
-    Pixels drawn;                // pixels in colour 10
+    Pixels drawn; // pixels in colour 10
     std::pair<int, int> penEnd;
 };
 
 TEST_F(DrawTest, DrawingCommandsMoveAndDrawFromThePen) {
     const CommandCase cases[] = {
         {"BM100,100R3", {{100, 100}, {101, 100}, {102, 100}, {103, 100}}, {103, 100}},
-        {"bm100,100l2", {{98, 100}, {99, 100}, {100, 100}}, {98, 100}},  // "l5" is "L5"
+        {"bm100,100l2", {{98, 100}, {99, 100}, {100, 100}}, {98, 100}}, // "l5" is "L5"
         {"BM100,100 U2", {{100, 98}, {100, 99}, {100, 100}}, {100, 98}},
         {"BM100,100;D1,E1", {{100, 100}, {100, 101}, {101, 100}}, {101, 100}},
         {"BM100,100F1G1H1", {{100, 100}, {101, 101}, {100, 102}, {99, 101}}, {99, 101}},
@@ -289,9 +289,9 @@ TEST_F(DrawTest, DrawingCommandsMoveAndDrawFromThePen) {
         {"BM100,100BR5R1", {{105, 100}, {106, 100}}, {106, 100}},
         {"BM100,100M102,101", {{100, 100}, {101, 100}, {102, 101}}, {102, 101}},
         {"BM100,100M+2,-1", {{100, 100}, {101, 100}, {102, 99}}, {102, 99}},
-        {"BM100,100R", {{100, 100}, {101, 100}}, {101, 100}},  // n = 1 when missing
+        {"BM100,100R", {{100, 100}, {101, 100}}, {101, 100}}, // n = 1 when missing
         {"BM100,100C3R2C10R1", {{102, 100}, {103, 100}}, {103, 100}},
-        {"BM100,100C=26R1", {{100, 100}, {101, 100}}, {101, 100}},  // 26 AND 15 = 10
+        {"BM100,100C=26R1", {{100, 100}, {101, 100}}, {101, 100}}, // 26 AND 15 = 10
     };
     for (const CommandCase& c : cases) {
         display::OpenCanvas();
@@ -304,15 +304,15 @@ TEST_F(DrawTest, DrawingCommandsMoveAndDrawFromThePen) {
 
 TEST_F(DrawTest, CommandsThePagesNeverUseAreIgnoredWithoutEffect) {
     const char* const ignored[] = {
-        "BM100,100X9A2S4P1,2R2",  // letters outside the table and their numbers
-        "BM100,100TA400R2",       // angle out of range
+        "BM100,100X9A2S4P1,2R2", // letters outside the table and their numbers
+        "BM100,100TA400R2",      // angle out of range
         "BM100,100TA-361R2",
-        "BM100,100TA22.5R2",      // a fraction is no whole number
+        "BM100,100TA22.5R2", // a fraction is no whole number
         "BM100,100U2.5R2",
-        "BM100,100U-R2",          // a sign without digits
-        "BM100,100CR2",           // colour without number
-        "BM100,100M5R2",          // M without its second coordinate
-        "BM100,100TR2",           // T without A
+        "BM100,100U-R2", // a sign without digits
+        "BM100,100CR2",  // colour without number
+        "BM100,100M5R2", // M without its second coordinate
+        "BM100,100TR2",  // T without A
     };
     for (const char* commands : ignored) {
         display::OpenCanvas();
@@ -328,12 +328,12 @@ TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
     display::RunDrawString("C10BM100,100TA45NR7TA315R7TA90NR2TA0L2");
     Pixels expected;
     for (int k = 0; k <= 5; ++k) {
-        expected.insert({100 + k, 100 - k});  // 45 degrees: R7 is 5 right, 5 up
-        expected.insert({100 + k, 100 + k});  // 315 degrees: 5 right, 5 down
+        expected.insert({100 + k, 100 - k}); // 45 degrees: R7 is 5 right, 5 up
+        expected.insert({100 + k, 100 + k}); // 315 degrees: 5 right, 5 down
     }
-    expected.insert({105, 104});  // 90 degrees: NR2 goes 2 up and back
+    expected.insert({105, 104}); // 90 degrees: NR2 goes 2 up and back
     expected.insert({105, 103});
-    expected.insert({104, 105});  // L2 after TA0
+    expected.insert({104, 105}); // L2 after TA0
     expected.insert({103, 105});
     EXPECT_EQ(PixelsOf(10), expected);
     EXPECT_EQ(Pen(), (std::pair{103, 105}));
@@ -342,7 +342,7 @@ TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
     // Without TA0 at its end a string leaves its angle to the next one.
     display::OpenCanvas();
     display::RunDrawString("C10TA90");
-    display::RunDrawString("BM50,50R8");  // absolute M is not turned; R8 goes 8 up
+    display::RunDrawString("BM50,50R8"); // absolute M is not turned; R8 goes 8 up
     Pixels up;
     for (int y = 42; y <= 50; ++y) {
         up.insert({50, y});
@@ -359,13 +359,12 @@ TEST_F(DrawTest, RotatedHalfPixelsRoundToEven) {
         std::pair<int, int> penEnd;
     };
     const Case cases[] = {
-        {"TA60BR1", {100, 99}},   // (0.5, -0.87) -> (0, -1)
-        {"TA60BR3", {102, 97}},   // (1.5, -2.6) -> (2, -3)
-        {"TA300BR1", {100, 101}}, // (0.5, 0.87) -> (0, 1)
-        {"TA30BU1", {100, 99}},   // (-0.5, -0.87) -> (0, -1)
-        {"TA45BR1BR1BR1", {103, 97}},  // each 0.71 rounds to 1 by itself
-        {"TA-90BR4", {100, 104}},
-        {"TA180BE2", {98, 102}},
+        {"TA60BR1", {100, 99}},       // (0.5, -0.87) -> (0, -1)
+        {"TA60BR3", {102, 97}},       // (1.5, -2.6) -> (2, -3)
+        {"TA300BR1", {100, 101}},     // (0.5, 0.87) -> (0, 1)
+        {"TA30BU1", {100, 99}},       // (-0.5, -0.87) -> (0, -1)
+        {"TA45BR1BR1BR1", {103, 97}}, // each 0.71 rounds to 1 by itself
+        {"TA-90BR4", {100, 104}},     {"TA180BE2", {98, 102}},
     };
     for (const Case& c : cases) {
         display::RunDrawString("TA0BM100,100");
@@ -379,7 +378,7 @@ TEST_F(DrawTest, HugeNumbersInCommandsStayBounded) {
     EXPECT_EQ(Pen(), (std::pair{1'000'000'000, 100}));
     display::RunDrawString("BL999999999BL999999999BL999999999BL999999999");
     EXPECT_EQ(Pen(), (std::pair{-1'000'000'000, 100}));
-    display::RunDrawString("C10TA45R2000000000");  // a long line far off the canvas
+    display::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
     EXPECT_EQ(PixelsOf(10).size(), 0u);
 }
 

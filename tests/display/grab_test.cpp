@@ -137,7 +137,7 @@ TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
                 textPixels += picture[y * kWidth + x] == kFg;
             }
         }
-        EXPECT_GT(textPixels, 200);  // a whole line of text, not a few dots
+        EXPECT_GT(textPixels, 200); // a whole line of text, not a few dots
         EXPECT_LE(display::KitTextWidth(31, 1, text), display::kNoticeRight - 4);
     }
 }

@@ -38,8 +38,7 @@ std::vector<int> gLog;
 ScriptedDevice* gDevice = nullptr;
 std::vector<uint64_t> gPageTimes;
 
-template <int Number>
-void LogPage() {
+template <int Number> void LogPage() {
     gLog.push_back(Number);
     if (gDevice != nullptr) {
         gPageTimes.push_back(gDevice->now);
@@ -115,7 +114,7 @@ TEST_F(KeysTest, ArmedKeysNeverReachTheBufferAndAreServedInKeyNumberOrder) {
     }
     EXPECT_FALSE(display::KeyWaiting());
     EXPECT_EQ(display::ReadKey(), "");
-    EXPECT_TRUE(gLog.empty());  // only a step boundary serves them
+    EXPECT_TRUE(gLog.empty()); // only a step boundary serves them
     EXPECT_TRUE(display::AnyTrapPending());
     display::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{1, 2, 11, 12, 13, 14}));
@@ -129,10 +128,10 @@ TEST_F(KeysTest, ArmedKeysNeverReachTheBufferAndAreServedInKeyNumberOrder) {
 
 void UpPagePressingItselfAndDown() {
     gLog.push_back(11);
-    display::PressKey(Scan(kScanUp));    // its own key: an ordinary key now
-    display::PressKey(Scan(kScanDown));  // another armed key: still trapped
+    display::PressKey(Scan(kScanUp));   // its own key: an ordinary key now
+    display::PressKey(Scan(kScanDown)); // another armed key: still trapped
     EXPECT_TRUE(display::AnyTrapPending());
-    display::ServeEvents();  // a step boundary inside the page
+    display::ServeEvents(); // a step boundary inside the page
     gLog.push_back(110);
 }
 
@@ -187,8 +186,8 @@ TEST_F(KeysTest, ArmingAndDisarmingInsideTheOwnPageTakeEffectWhenItEnds) {
     display::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{1, 2}));
     EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanF2));
-    display::PressKey(Scan(kScanF1));  // disarmed by its page
-    display::PressKey(Scan(kScanF2));  // armed again
+    display::PressKey(Scan(kScanF1)); // disarmed by its page
+    display::PressKey(Scan(kScanF2)); // armed again
     EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanF1));
     EXPECT_EQ(display::ReadKey(), "");
     display::ServeEvents();
@@ -219,7 +218,7 @@ TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
     display::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 
-    display::ArmKey(kKeyLeft);  // armed, never bound
+    display::ArmKey(kKeyLeft); // armed, never bound
     display::PressKey(Scan(kScanLeft));
     EXPECT_FALSE(display::KeyWaiting());
     display::ServeEvents();
@@ -237,8 +236,8 @@ TEST_F(KeysTest, ReadKeyAsksTheDeviceForAKeyOnlyWhenNoTrappedKeyIsPending) {
     ScriptedDevice device;
     device.asked = {Scan(kScanUp), Char('a')};
     const UseDevice use(device);
-    EXPECT_EQ(display::ReadKey(), "");  // the press was trapped
-    EXPECT_EQ(display::ReadKey(), "");  // pending: the device is not asked
+    EXPECT_EQ(display::ReadKey(), ""); // the press was trapped
+    EXPECT_EQ(display::ReadKey(), ""); // pending: the device is not asked
     EXPECT_EQ(device.asks, 1);
     EXPECT_GT(device.idles, 0);
     display::ServeEvents();
@@ -278,11 +277,11 @@ TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
     gDevice = &device;
     const UseDevice use(device);
     display::SetPixel(1, 1, 9);
-    display::Delay(0.2);  // 4 ticks = 220 ms
+    display::Delay(0.2); // 4 ticks = 220 ms
     EXPECT_EQ(gLog, (std::vector<int>{11}));
     ASSERT_EQ(gPageTimes.size(), 1u);
     EXPECT_EQ(gPageTimes[0], 100u);
-    EXPECT_EQ(device.now, 220u);  // the delay went on after the page
+    EXPECT_EQ(device.now, 220u); // the delay went on after the page
     EXPECT_EQ(device.presentedGeneration, display::TheCanvas().generation);
     display::Delay(0.3);
     EXPECT_EQ(device.now, 220u + 275u);
@@ -302,7 +301,7 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
     const UseDevice use(device);
     display::WaitKeyPress();
     EXPECT_EQ(device.now, 500u);
-    EXPECT_LT(device.pumps, 30);  // it slept between looks
+    EXPECT_LT(device.pumps, 30); // it slept between looks
     EXPECT_EQ(display::ReadKey(), "x");
 }
 
@@ -316,7 +315,7 @@ TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
         display::WaitKeyPress();
     }
     EXPECT_EQ(gLog, (std::vector<int>{13}));
-    EXPECT_EQ(device.asks, 1);  // 'y' was not needed to end the wait
+    EXPECT_EQ(device.asks, 1); // 'y' was not needed to end the wait
     EXPECT_FALSE(display::KeyWaiting());
 }
 
@@ -336,7 +335,7 @@ TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
     display::PlayTone(698, 3);
     display::PlayTone(440, 3);
     display::PlayTone(1046, 5);
-    display::PlayTone(20, 5);  // below the lowest tone
+    display::PlayTone(20, 5); // below the lowest tone
     using Tone = ScriptedDevice::Tone;
     EXPECT_EQ(device.tones, (std::vector<Tone>{{698, 165, 3}, {440, 165, 3}, {1046, 275, 5}}));
 }

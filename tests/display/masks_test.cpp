@@ -30,10 +30,10 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         // Half away from zero on the exact value.
         {"#.#", stored23499999, "2.3"},
         {"#.#", 2.25, "2.3"},
-        {"#.#", 0.95, "0.9"},   // 0.95 is stored as 0.94999...
+        {"#.#", 0.95, "0.9"}, // 0.95 is stored as 0.94999...
         {"#.#", 0.25f, "0.3"},
-        {"#.##V", 0.005, "0.01V"},  // 0.005 is stored as 0.0050000000000000001
-        {"#.##", 1.005, "1.00"},    // 1.005 is stored as 1.00499999999999989
+        {"#.##V", 0.005, "0.01V"}, // 0.005 is stored as 0.0050000000000000001
+        {"#.##", 1.005, "1.00"},   // 1.005 is stored as 1.00499999999999989
         {"#.###", 0.0005, "0.001"},
         {"##µF", 2.5, " 3µF"},
         {"###", 0.5, "  1"},
@@ -44,7 +44,7 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         {"#.#", -0.5, "-.5"},
         {"#.#", -0.04, "-.0"},
         {"##.##", -0.005, "-0.01"},
-        {"##", -0.0, " 0"},  // negative zero has no sign
+        {"##", -0.0, " 0"}, // negative zero has no sign
         {"##", -7, "-7"},
         // Overflow: "%" first, the field grows to the left.
         {"###", 1000, "%1000"},
@@ -58,9 +58,9 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         {"=####kΩ", 4.7, "=   5kΩ"},
         {"=###kΩ  ", 150, "=150kΩ  "},
         {"##∙", 3, " 3∙"},
-        {"##.#V-", 5, " 5.0V-"},   // "-" after a literal is a literal
+        {"##.#V-", 5, " 5.0V-"}, // "-" after a literal is a literal
         {"##.#V-", -5, "-5.0V-"},
-        {"##.#-", -1.5, " 1.5-"},  // right after the field it takes the sign
+        {"##.#-", -1.5, " 1.5-"}, // right after the field it takes the sign
         {"##.#-", 1.5, " 1.5 "},
         {"##.#mA ", 3.14159, " 3.1mA "},
     };
@@ -81,7 +81,7 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
         {"=####kΩ", inf, "=%----kΩ"},
         {"###", 1e15, "%---"},
         {"###", -1e15, "%---"},
-        {"#####", 999999999999.5, "%-----"},  // rounds to 13 integer digits
+        {"#####", 999999999999.5, "%-----"}, // rounds to 13 integer digits
         {"##.##", FLT_MAX, "%--.--"},
     };
     for (const MaskCase& c : cases) {
@@ -100,7 +100,7 @@ TEST(MasksTest, PrintUsingWritesTheFormattedCellsAtTheCursor) {
         EXPECT_TRUE(cell.written);
         EXPECT_EQ(cell.code, static_cast<uint8_t>(expected[k]));
     }
-    EXPECT_EQ(display::TheCanvas().cells[3 * 80 + 13].code, 234);  // Ω in code page 437
+    EXPECT_EQ(display::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
     EXPECT_EQ(display::TheDrawState().cursorCol, 15);
 }
 
@@ -111,8 +111,15 @@ struct FreeCase {
 
 TEST(MasksTest, PrintNumberWritesFreeFormatWithBlanks) {
     const FreeCase cases[] = {
-        {250, " 250 "}, {-3, "-3 "}, {0, " 0 "}, {1, " 1 "}, {40, " 40 "},
-        {1.5, " 1.5 "}, {1234567, " 1234567 "}, {0.1f, " 0.1 "}, {12345678, " 1.234568E+07 "},
+        {250, " 250 "},
+        {-3, "-3 "},
+        {0, " 0 "},
+        {1, " 1 "},
+        {40, " 40 "},
+        {1.5, " 1.5 "},
+        {1234567, " 1234567 "},
+        {0.1f, " 0.1 "},
+        {12345678, " 1.234568E+07 "},
     };
     for (const FreeCase& c : cases) {
         display::OpenCanvas();
@@ -133,7 +140,7 @@ struct NumberCase {
 
 TEST(MasksTest, TextToNumberReadsTheNumberAtTheStart) {
     const NumberCase cases[] = {
-        {"0,5", 0.5},  // a decimal comma reads like a point
+        {"0,5", 0.5}, // a decimal comma reads like a point
         {"5,5", 5.5},
         {" 7.5", 7.5},
         {"12abc", 12},
@@ -142,7 +149,7 @@ TEST(MasksTest, TextToNumberReadsTheNumberAtTheStart) {
         {"1D2", 100},
         {"2.5E-1", 0.25},
         {"1E+2", 100},
-        {"1E", 1},      // an exponent without digits is not part of the number
+        {"1E", 1}, // an exponent without digits is not part of the number
         {"1E-", 1},
         {"", 0},
         {"   ", 0},
@@ -158,7 +165,7 @@ TEST(MasksTest, TextToNumberReadsTheNumberAtTheStart) {
         {"7 5", 7},
         {"- 5", 0},
         {"1e-999", 0},
-        {"1e999", FLT_MAX},  // beyond what a page can keep
+        {"1e999", FLT_MAX}, // beyond what a page can keep
         {"-1e99999999999999999999", -FLT_MAX},
         {"0.00000000000000000000000000000000000000000000000000001e400", FLT_MAX},
     };

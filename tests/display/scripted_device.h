@@ -94,8 +94,12 @@ public:
     UseDevice& operator=(const UseDevice&) = delete;
 };
 
-inline display::KeyPress Char(char c) { return {false, static_cast<uint8_t>(c)}; }
-inline display::KeyPress Scan(uint8_t scanCode) { return {true, scanCode}; }
+inline display::KeyPress Char(char c) {
+    return {false, static_cast<uint8_t>(c)};
+}
+inline display::KeyPress Scan(uint8_t scanCode) {
+    return {true, scanCode};
+}
 
 // Presses every character of a text as an ordinary key.
 inline std::vector<display::KeyPress> Chars(std::string_view text) {

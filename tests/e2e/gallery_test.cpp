@@ -46,8 +46,8 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
     const fs::path dir = gstest::FreshRunDir("Gallery");
     const fs::path out = dir / "gallery";
     const std::string command = "GS_BINARY=" + gstest::Quoted(GS_BINARY) + " timeout -k 5 110 " +
-                                gstest::Quoted(fs::path(GS_SOURCE_DIR) / "tools/gallery.sh") +
-                                " " + gstest::Quoted(out.string()) + " >" +
+                                gstest::Quoted(fs::path(GS_SOURCE_DIR) / "tools/gallery.sh") + " " +
+                                gstest::Quoted(out.string()) + " >" +
                                 gstest::Quoted((dir / "stdout.txt").string()) + " 2>&1";
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(std::system(command.c_str()), 0) << gstest::ReadFile(dir / "stdout.txt");
@@ -63,7 +63,7 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
     const std::vector<std::string> listed = PngLinks(index, "");
     const std::set<std::string> listedSet(listed.begin(), listed.end());
     EXPECT_EQ(listedSet.size(), listed.size());
-    std::map<std::string, std::string> seen;  // file contents, name
+    std::map<std::string, std::string> seen; // file contents, name
     int rendered = 0;
     for (const fs::directory_entry& file : fs::directory_iterator(out)) {
         const std::string name = file.path().filename().string();
@@ -86,16 +86,15 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
             };
             const std::set<std::string> pair = {name.substr(name.find('-') + 1),
                                                 other->second.substr(other->second.find('-') + 1)};
-            const bool sampleAndHints =
-                lessonOf(name) == lessonOf(other->second) &&
-                pair == std::set<std::string>{"sample.png", "hints.png"};
+            const bool sampleAndHints = lessonOf(name) == lessonOf(other->second) &&
+                                        pair == std::set<std::string>{"sample.png", "hints.png"};
             EXPECT_TRUE(sampleAndHints) << "same picture as " << other->second;
         }
     }
 
     // Every lesson the program has: its six pages; every other lesson is reported as missing.
-    const std::vector<std::string> pages = {"explanation", "sample", "oscillogram",
-                                            "frequency-response", "hints", "formulas"};
+    const std::vector<std::string> pages = {"explanation",        "sample", "oscillogram",
+                                            "frequency-response", "hints",  "formulas"};
     std::set<std::string> present;
     for (const shell::Lesson& lesson : shell::Lessons()) {
         present.insert(lesson.id);
@@ -110,10 +109,10 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
             EXPECT_EQ(fs::exists(out / name), !missing) << name;
         }
     }
-    for (const char* other : {"menu-white-background", "menu-full-colours", "menu-black-on-white",
-                              "menu-white-on-black", "menu-black-background", "colour-menu",
-                              "notes", "print-advice", "overview-rv", "overview-divider",
-                              "stabilisation-1", "stabilisation-2"}) {
+    for (const char* other :
+         {"menu-white-background", "menu-full-colours", "menu-black-on-white",
+          "menu-white-on-black", "menu-black-background", "colour-menu", "notes", "print-advice",
+          "overview-rv", "overview-divider", "stabilisation-1", "stabilisation-2"}) {
         EXPECT_TRUE(fs::exists(out / (std::string(other) + ".png"))) << other;
     }
     EXPECT_EQ(rendered, static_cast<int>(present.size() * pages.size() + 12));

@@ -32,11 +32,21 @@ struct ExpectedStep {
     double waitSeconds;
 };
 
-ExpectedStep Char(int code) { return {ScriptStep::Key, false, code, "", 0}; }
-ExpectedStep Ext(int scan) { return {ScriptStep::Key, true, scan, "", 0}; }
-ExpectedStep Shot(const std::string& name) { return {ScriptStep::Shot, false, 0, name, 0}; }
-ExpectedStep Wait(double seconds) { return {ScriptStep::Wait, false, 0, "", seconds}; }
-ExpectedStep Grab() { return {ScriptStep::Grab, false, 0, "", 0}; }
+ExpectedStep Char(int code) {
+    return {ScriptStep::Key, false, code, "", 0};
+}
+ExpectedStep Ext(int scan) {
+    return {ScriptStep::Key, true, scan, "", 0};
+}
+ExpectedStep Shot(const std::string& name) {
+    return {ScriptStep::Shot, false, 0, name, 0};
+}
+ExpectedStep Wait(double seconds) {
+    return {ScriptStep::Wait, false, 0, "", seconds};
+}
+ExpectedStep Grab() {
+    return {ScriptStep::Grab, false, 0, "", 0};
+}
 
 struct ScriptCase {
     std::string script;
@@ -80,11 +90,11 @@ TEST(KeyScript, ParsesCharactersAndBracedTokens) {
 
 TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
     const std::vector<std::string> bad = {
-        "{RET",       "a}",          "{}",          "{ret}",        "{F13}",       "{F0}",
-        "{SHOT}",     "{SHOT }",     "{SHOT a/b}",  "{SHOT ..}",    "{SHOT .x}",   "{SHOT end}",
-        "{SHOT tones}", "{WAIT}",    "{WAIT x}",    "{WAIT -1}",    "{WAIT 1e3}",  "{WAIT 99999}",
-        "{WAIT 2s}",  "{PAUSE 2}",   "€",           "\xff",         "a\xc3",       "\xc3(",
-        "{GRAB x}",   "{grab}",
+        "{RET",         "a}",        "{}",         "{ret}",     "{F13}",      "{F0}",
+        "{SHOT}",       "{SHOT }",   "{SHOT a/b}", "{SHOT ..}", "{SHOT .x}",  "{SHOT end}",
+        "{SHOT tones}", "{WAIT}",    "{WAIT x}",   "{WAIT -1}", "{WAIT 1e3}", "{WAIT 99999}",
+        "{WAIT 2s}",    "{PAUSE 2}", "€",          "\xff",      "a\xc3",      "\xc3(",
+        "{GRAB x}",     "{grab}",
     };
     for (const std::string& script : bad) {
         SCOPED_TRACE(script);
@@ -117,10 +127,10 @@ TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) 
     display::HeadlessDevice device(display::ParseKeyScript("a{F1}"), {});
     display::SetDevice(&device);
     for (int i = 0; i < 3; ++i) {
-        device.Pump(false);  // collecting input without a question presses nothing
+        device.Pump(false); // collecting input without a question presses nothing
     }
     EXPECT_EQ(display::ReadKey(), "a");
-    EXPECT_EQ(display::ReadKey(), std::string("\0;", 2));  // F1 is not armed here: scan 59
+    EXPECT_EQ(display::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
     EXPECT_THROW(display::ReadKey(), shell::ProgramEnd);
 }
@@ -129,15 +139,15 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     display::HeadlessDevice device(display::ParseKeyScript("{WAIT 2.5}x"), {});
     display::SetDevice(&device);
     device.Pump(true);
-    EXPECT_FALSE(device.ScriptUsedUp());  // the wait runs: no key yet
+    EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
     device.Idle();
-    EXPECT_EQ(device.NowMs(), 210u);  // an empty poll lets time run on
+    EXPECT_EQ(device.NowMs(), 210u); // an empty poll lets time run on
     device.Pump(true);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
-    EXPECT_EQ(device.NowMs(), 2500u);  // the wait ends when the key is due
+    EXPECT_EQ(device.NowMs(), 2500u); // the wait ends when the key is due
     device.Pump(true);
     EXPECT_TRUE(device.ScriptUsedUp());
     EXPECT_EQ(display::ReadKey(), "x");
@@ -155,7 +165,7 @@ TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIs
     device.Pump(true);
     EXPECT_TRUE(fs::exists(dir / "one.png"));
     EXPECT_TRUE(fs::exists(dir / "two.txt"));
-    EXPECT_FALSE(fs::exists(dir / "three.txt"));  // taken when the program asks again
+    EXPECT_FALSE(fs::exists(dir / "three.txt")); // taken when the program asks again
     EXPECT_EQ(gstest::ReadFile(dir / "one.txt").substr(0, 2), "A ");
     EXPECT_EQ(display::ReadKey(), "k");
     display::PrintText("B");
@@ -168,11 +178,11 @@ TEST_F(HeadlessDeviceTest, ToneLogKeepsFrequencyAndTicksInOrder) {
     const fs::path dir = gstest::FreshRunDir("HeadlessDeviceTones");
     display::HeadlessDevice device({}, dir);
     display::SetDevice(&device);
-    EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), "");  // exists before any tone
+    EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), ""); // exists before any tone
     display::PlayTone(698, 3);
     display::PlayTone(440, 3);
     display::PlayTone(1046, 5);
-    device.PlayTone(37, 1648);  // only milliseconds: 30 ticks are 1647.8 ms
+    device.PlayTone(37, 1648); // only milliseconds: 30 ticks are 1647.8 ms
     EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), "698 3\n440 3\n1046 5\n37 30\n");
     const std::vector<std::pair<int, int>> expected = {{698, 3}, {440, 3}, {1046, 5}, {37, 30}};
     EXPECT_EQ(device.Tones(), expected);
@@ -216,7 +226,8 @@ TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
     int count = 0;
     while (std::getline(lines, line)) {
         ++count;
-        const std::string expected = count == 30 ? std::string(78, ' ') + "Ω " : std::string(80, ' ');
+        const std::string expected =
+            count == 30 ? std::string(78, ' ') + "Ω " : std::string(80, ' ');
         EXPECT_EQ(line, expected) << "line " << count;
     }
     EXPECT_EQ(count, 30);
@@ -227,7 +238,7 @@ TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
     display::Locate(2, 1);
     display::PrintText("Aä─•B");
     display::Locate(2, 1);
-    display::PrintText("Aä");  // printing the same again changes nothing
+    display::PrintText("Aä"); // printing the same again changes nothing
     // A line through the empty pixel row of "A" (column 1) keeps it.
     const int emptyRow = EmptyGlyphRow('A');
     ASSERT_GE(emptyRow, 0);
@@ -276,8 +287,8 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
         SCOPED_TRACE(c.background);
         display::SetColours(15, c.background);
         display::ClearScreen();
-        display::SetPixel(5, 7, 4);     // red 170, 0, 0
-        display::SetPixel(639, 479, 14);  // yellow 255, 255, 85
+        display::SetPixel(5, 7, 4);      // red 170, 0, 0
+        display::SetPixel(639, 479, 14); // yellow 255, 255, 85
         display::WriteShot(dir, "picture");
         const gstest::Image image = gstest::ReadPng(dir / "picture.png");
         ASSERT_EQ(image.width, 640);
@@ -300,10 +311,9 @@ TEST_F(ShotTest, KitLogListsTheTextsSinceTheLastClearScreen) {
     display::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
     display::KitText(363, 558, 12, 31, 0, display::kGlyphReturnHead);
     display::KitText(466, 5, 18, 1, 16, "─┘ ∙");
-    EXPECT_EQ(display::ShotKit(),
-              "40 30 35 15 1 Rückkopplung 5kΩ\n"
-              "558 363 31 12 0 •\n"
-              "5 466 1 2 16 ─┘ ∙\n");
+    EXPECT_EQ(display::ShotKit(), "40 30 35 15 1 Rückkopplung 5kΩ\n"
+                                  "558 363 31 12 0 •\n"
+                                  "5 466 1 2 16 ─┘ ∙\n");
 }
 
 // ---- The program -------------------------------------------------------------------------
@@ -361,7 +371,7 @@ TEST(HeadlessProgram, BadOptionsAndMalformedScriptsEndWithStatus2AndOneGermanLin
         EXPECT_GT(run.err.size(), 20u);
         EXPECT_EQ(run.out, "");
     }
-    EXPECT_FALSE(fs::exists(dir / "o" / "end.png"));  // nothing ran
+    EXPECT_FALSE(fs::exists(dir / "o" / "end.png")); // nothing ran
 }
 
 TEST(HeadlessProgram, HelpAndVersion) {
@@ -369,9 +379,9 @@ TEST(HeadlessProgram, HelpAndVersion) {
     const gstest::ProgramRun help = gstest::RunProgram({"--help"}, dir, 30);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Aufruf: grundschaltungen"), std::string::npos);
-    for (const char* option : {"--scale N", "--fullscreen", "--export-dir ORDNER", "--headless",
-                               "--keys", "--out", "{SHOT name}", "{GRAB}", "{WAIT s}", "--version",
-                               "Alt+G", "GRAB_01.PNG", "Alt+RETURN"}) {
+    for (const char* option :
+         {"--scale N", "--fullscreen", "--export-dir ORDNER", "--headless", "--keys", "--out",
+          "{SHOT name}", "{GRAB}", "{WAIT s}", "--version", "Alt+G", "GRAB_01.PNG", "Alt+RETURN"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const gstest::ProgramRun version = gstest::RunProgram({"--version"}, dir, 30);

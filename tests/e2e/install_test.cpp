@@ -52,7 +52,8 @@ TEST(Install, PutsProgramDesktopEntryIconAndReadmeUnderThePrefix) {
     // clang-format on
     for (const auto& [name, original] : copies) {
         SCOPED_TRACE(name);
-        const fs::path installed = name.starts_with("bin/") ? prefix / name : prefix / "share" / name;
+        const fs::path installed =
+            name.starts_with("bin/") ? prefix / name : prefix / "share" / name;
         ASSERT_TRUE(fs::is_regular_file(installed));
         EXPECT_EQ(gstest::ReadFile(installed), gstest::ReadFile(original));
     }

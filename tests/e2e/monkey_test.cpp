@@ -86,7 +86,7 @@ int KeysIn(std::string_view script) {
 }
 
 class KeyMonkey {
-  public:
+public:
     explicit KeyMonkey(uint32_t seed) : random_(seed) {}
 
     // The script as a list of steps; each step is one key or a few keys typed in a row (a
@@ -109,7 +109,7 @@ class KeyMonkey {
         return steps;
     }
 
-  private:
+private:
     std::mt19937 random_;
 
     int Pick(int count) { return static_cast<int>(random_() % static_cast<uint32_t>(count)); }

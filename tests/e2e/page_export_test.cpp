@@ -90,9 +90,9 @@ TEST(PageExportHeadless, GrabSavesThePageAsItsShotUnderTheNextNumber) {
 
 TEST(PageExportHeadless, WithoutExportDirThePageGoesIntoTheCurrentFolder) {
     const fs::path dir = gstest::FreshRunDir("GrabHeadlessHere");
-    const gstest::ProgramRun run = gstest::RunProgram(
-        {"--headless", "--keys", "{GRAB}", "--out", (dir / "out").string()}, dir, 60,
-        "cd " + gstest::Quoted(dir.string()) + " &&");
+    const gstest::ProgramRun run =
+        gstest::RunProgram({"--headless", "--keys", "{GRAB}", "--out", (dir / "out").string()}, dir,
+                           60, "cd " + gstest::Quoted(dir.string()) + " &&");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / "GRAB_01.PNG"),
                               gstest::ReadPng(dir / "out" / "end.png")),
@@ -102,11 +102,11 @@ TEST(PageExportHeadless, WithoutExportDirThePageGoesIntoTheCurrentFolder) {
 TEST(PageExportHeadless, FolderThatCannotBeWrittenCostsOneLineAndTheScriptGoesOn) {
     const fs::path dir = gstest::FreshRunDir("GrabHeadlessNoFolder");
     std::ofstream(dir / "plain") << "x";
-    const fs::path pages = dir / "plain" / "pages";  // below a plain file: never writable
-    const gstest::ProgramRun run = gstest::RunProgram(
-        {"--headless", "--keys", "{GRAB}1{GRAB}m{SHOT sheet}", "--out", (dir / "out").string(),
-         "--export-dir", pages.string()},
-        dir, 60);
+    const fs::path pages = dir / "plain" / "pages"; // below a plain file: never writable
+    const gstest::ProgramRun run =
+        gstest::RunProgram({"--headless", "--keys", "{GRAB}1{GRAB}m{SHOT sheet}", "--out",
+                            (dir / "out").string(), "--export-dir", pages.string()},
+                           dir, 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(CountLines(run.err), 2) << run.err;
     EXPECT_EQ(run.err.rfind("grundschaltungen: Bild nicht gespeichert: " +

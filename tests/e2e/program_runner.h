@@ -15,7 +15,7 @@
 namespace gstest {
 
 struct ProgramRun {
-    int exitCode = -1;  // -1 when the program died from a signal
+    int exitCode = -1; // -1 when the program died from a signal
     bool timedOut = false;
     std::string out, err;
 };

@@ -34,7 +34,7 @@ int RunsFactor() {
 }
 
 class InputMaker {
-  public:
+public:
     explicit InputMaker(uint32_t seed) : random_(seed) {}
 
     int Pick(int count) { return static_cast<int>(random_() % static_cast<uint32_t>(count)); }
@@ -71,7 +71,7 @@ class InputMaker {
         }
     }
 
-  private:
+private:
     std::mt19937 random_;
 
     float SpecialFloat() {
@@ -249,7 +249,7 @@ TEST(RandomInputs, DrawStrings) {
 // number). Put between the commands, the unused ones change neither a pixel nor the pen, the
 // angle or the colour.
 class CommandWriter {
-  public:
+public:
     explicit CommandWriter(uint32_t seed) : random_(seed) {}
 
     void Write(std::string& plain, std::string& mixed) {
@@ -267,7 +267,7 @@ class CommandWriter {
         }
     }
 
-  private:
+private:
     std::mt19937 random_;
     int Pick(int count) { return static_cast<int>(random_() % static_cast<uint32_t>(count)); }
     std::string Number(int limit) { return std::to_string(Pick(limit)); }

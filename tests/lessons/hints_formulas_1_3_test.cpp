@@ -12,7 +12,7 @@ using gstest::Cells;
 using gstest::LastKitAt;
 
 class SidePages : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

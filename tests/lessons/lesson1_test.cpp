@@ -46,7 +46,7 @@ void ExpectWorkedExample() {
 }
 
 class Lesson1 : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

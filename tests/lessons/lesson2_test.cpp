@@ -24,7 +24,7 @@ struct KitCase {
 };
 
 class Lesson2 : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

@@ -34,7 +34,7 @@ void ExpectWorkedExample() {
 }
 
 class Lesson3 : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

@@ -40,7 +40,7 @@ const std::vector<std::string> kExampleValues = {"12", "2", "280", "11", "0.62",
                                                  "20", "4", "20",  "8"};
 
 class Lesson4Test : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

@@ -46,7 +46,7 @@ std::vector<std::string> With(std::vector<std::string> values, const std::string
 }
 
 class Lesson5Test : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gstest::FreshLessonState(); }
 };
 

@@ -11,17 +11,17 @@
 #include "display/kit.h"
 #include "lessons/lesson6v.h"
 #include "lessons/lesson_run.h"
-#include "lessons/sheet_checks.h"
 #include "lessons/shared_steps.h"
+#include "lessons/sheet_checks.h"
 #include "shell/state.h"
 #include "support/test_support.h"
 
 namespace {
 
-using gstest::RunEnd;
+using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
-using gstest::Cells;
+using gstest::RunEnd;
 
 // Starts lesson 6v or 6s as the main menu does (key "6", which also shows "+UB" in the
 // schematic) on a fresh screen; the design values stay as earlier runs left them.
@@ -56,7 +56,7 @@ std::vector<std::string> With(std::vector<std::string> values, const std::string
 }
 
 class Lesson6Test : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gstest::FreshLessonState();
         shell::CB = 0;
@@ -319,8 +319,7 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         gstest::FreshLessonState();
         ASSERT_EQ(RunLesson6(c.lesson, 6, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos)
-            << Cells(c.row, c.col, 8);
+        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
         // Nothing of the sheet runs past column 52 into the schematic's side.
         EXPECT_EQ(Cells(c.row, 53, 1), " ");
     }

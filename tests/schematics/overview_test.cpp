@@ -30,7 +30,7 @@ fs::path OutDir(const std::string& name) {
 }
 
 class OverviewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;

@@ -100,7 +100,7 @@ int OriginYOf(const Circuit& c) {
 }
 
 class SchematicsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
@@ -415,7 +415,7 @@ const PixelCase kPixelCases[] = {
 // clang-format on
 
 class SchematicPixelsTest : public SchematicsTest {
-  protected:
+protected:
     void SetUp() override {
         SchematicsTest::SetUp();
         // Scheme "c" gives DimColour and FgColour the same index; a distinct one shows a swap.

@@ -99,12 +99,12 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
 // before the line is printed, so it can be read while the page waits.
 TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
     StartProgram();
-    display::FilledBox(1, 465, 460, 478, 4);  // stands for the texts of a navigation bar
+    display::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
     const Outcome run = RunScript("", [] { shell::NotesPage(); });
-    EXPECT_TRUE(run.ended);  // still waiting for its key
+    EXPECT_TRUE(run.ended); // still waiting for its key
     EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
     EXPECT_GT(CountPixels(1, 465, 200, 478, shell::AccentColour), 50);
-    EXPECT_EQ(CountPixels(201, 465, 460, 478, 4), Area(201, 465, 460, 478));  // the rest stays
+    EXPECT_EQ(CountPixels(201, 465, 460, 478, 4), Area(201, 465, 460, 478)); // the rest stays
 }
 
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {

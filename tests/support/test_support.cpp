@@ -38,9 +38,15 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-std::string HeadlessRun::Screen(const std::string& shot) const { return ReadFile(dir / (shot + ".txt")); }
-std::string HeadlessRun::Kit(const std::string& shot) const { return ReadFile(dir / (shot + ".kit")); }
-std::string HeadlessRun::Tones() const { return ReadFile(dir / "tones.txt"); }
+std::string HeadlessRun::Screen(const std::string& shot) const {
+    return ReadFile(dir / (shot + ".txt"));
+}
+std::string HeadlessRun::Kit(const std::string& shot) const {
+    return ReadFile(dir / (shot + ".kit"));
+}
+std::string HeadlessRun::Tones() const {
+    return ReadFile(dir / "tones.txt");
+}
 
 std::string HeadlessRun::ScreenRow(const std::string& shot, int row) const {
     std::istringstream lines(Screen(shot));

@@ -12,7 +12,7 @@ namespace {
 using namespace shell;
 
 class FrequencyResponseTest : public ViewsTest {
-  protected:
+protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
         Ck = lessons::Store(1.0 / (2.0 * static_cast<double>(PI) * hertz * reing));

@@ -30,7 +30,7 @@ bool SameIn(const Pixels& a, const Pixels& b, int x1, int y1, int x2, int y2) {
 }
 
 class StabilisationTest : public ViewsTest {
-  protected:
+protected:
     void SetUp() override {
         ViewsTest::SetUp();
         MenuChoice = 0; // as the main menu leaves it for "s"

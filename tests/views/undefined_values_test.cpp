@@ -50,7 +50,7 @@ bool Allowed(int x, int y) {
 }
 
 class UndefinedValuesTest : public ViewsTest {
-  protected:
+protected:
     void Check(const Case& c, void (*view)(), bool frequencyResponse) {
         SCOPED_TRACE(c.name);
         gstest::FreshDisplay();

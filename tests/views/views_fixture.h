@@ -66,7 +66,7 @@ inline void Lesson1Results() {
 }
 
 class ViewsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
