@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The screen manifest: one SHA-256 line for every screen, cell text, kit log and tone log of a
+# fixed corpus of headless key scripts, with a picture taken before every single key, so that
+# every intermediate screen, echo, view and sentence is covered. A change that must keep every
+# screen (a refactor, a speed-up) keeps the manifest identical.
+#
+#   tools/manifest.sh write [FILE]   render the corpus and write the manifest
+#                                    (default tests/screen_manifest.txt)
+#   tools/manifest.sh check [FILE]   render the corpus and compare it with the manifest; on a
+#                                    difference name the first differing screens and write each
+#                                    beside the screen before it (the last one that matched) as
+#                                    build/manifest/diff-*.png; exit status 1
+#
+# GS_BINARY names the program (default build/grundschaltungen), GS_MANIFEST_WORK the folder the
+# corpus is rendered into (default build/manifest). The tests rewrite the manifest, never edit
+# it, when GS_UPDATE_GOLDEN=1 is set, as they do the golden screens.
+set -euo pipefail
+mode=${1:-check}
+manifest=$( [ $# -gt 1 ] && realpath -m "$2" || true)
+binary=$( [ -n "${GS_BINARY:-}" ] && realpath -m "$GS_BINARY" || true)
+work=$( [ -n "${GS_MANIFEST_WORK:-}" ] && realpath -m "$GS_MANIFEST_WORK" || true)
+cd "$(dirname "$0")/.."
+manifest=${manifest:-tests/screen_manifest.txt}
+binary=${binary:-build/grundschaltungen}
+work=${work:-build/manifest}
+case "$mode" in write | check) ;; *) echo "usage: $0 write|check [FILE]" >&2; exit 2 ;; esac
+if ! [ -x "$binary" ]; then
+    echo "$binary is missing: build first" >&2
+    exit 2
+fi
+
+# ---- The corpus: one program start per entry, "name keys".
+corpus=()
+
+# The colour schemes, by the keys that choose them from the main menu at start-up.
+declare -A schemes=([c]="" [full]="f{RET}" [bw]="fs" [wb]="fw" [black]="ff")
+lessons=(1 2 3 4 5v 5s 6v 6s)
+# Own values that give a finished sheet, and own values that give undefined results (a zero
+# divisor somewhere on the sheet).
+declare -A own=(
+    [1]='12{RET}2{RET}280{RET}{RET}0,62{RET}20{RET}4{RET}20{RET}'
+    [2]='12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}8{RET}600{RET}'
+    [3]='15{RET}2.5{RET}300{RET}{RET}0.63{RET}19{RET}3.5{RET}300{RET}10{RET}'
+    [4]='12{RET}2{RET}280{RET}11{RET}0.62{RET}20{RET}4{RET}20{RET}8{RET}'
+    [5v]='15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}2k2{RET}'
+    [5s]='15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}10{RET}3,2k{RET}'
+    [6v]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}'
+    [6s]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}10{RET}'
+)
+declare -A undefined=(
+    [1]='5{RET}2{RET}280{RET}{RET}5{RET}20{RET}4{RET}20{RET}'
+    [2]='12{RET}2{RET}280{RET}{RET}12{RET}20{RET}4{RET}20{RET}10{RET}1E30{RET}600{RET}'
+    [3]='15{RET}2.5{RET}300{RET}7.5{RET}7.5{RET}19{RET}3.5{RET}300{RET}10{RET}'
+    [4]='1{RET}2{RET}280{RET}1{RET}0.75{RET}20{RET}4{RET}20{RET}8{RET}'
+    [5v]='15{RET}2.5{RET}280{RET}7.5{RET}7.5{RET}19{RET}3.5{RET}20{RET}2k{RET}'
+    [5s]='15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}-1{RET}2k{RET}'
+    [6v]='15{RET}2.5{RET}280{RET}15{RET}0.62{RET}19{RET}3.5{RET}20{RET}'
+    [6s]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}-1{RET}'
+)
+views='{UP}{DOWN}{LEFT}{RIGHT}'
+for scheme in c full bw wb black; do
+    prefix=${schemes[$scheme]}
+    for lesson in "${lessons[@]}"; do
+        sample=m
+        [ "$lesson" = 4 ] && sample='m{RIGHT}'
+        corpus+=("$scheme-$lesson-sample ${prefix}${lesson}${sample}${views}{F1}x{RET}{RET}")
+        corpus+=("$scheme-$lesson-own ${prefix}${lesson}w${own[$lesson]}${views}{RET}")
+        corpus+=("$scheme-$lesson-undefined ${prefix}${lesson}w${undefined[$lesson]}x${views}{RET}")
+    done
+    corpus+=("$scheme-screens ${prefix}{F1}x{F2}xu{RIGHT}{LEFT}{RIGHT}{RET}s{UP}{DOWN}{UP}{RET}fx0n0j")
+done
+# The gallery's pages, each reached as the gallery reaches it.
+for lesson in "${lessons[@]}"; do
+    corpus+=("gallery-$lesson ${lesson}m{UP}{DOWN}{RIGHT}{LEFT}")
+done
+corpus+=("gallery-menus f{RET}fsfwfffcf")
+corpus+=("gallery-overview u{RIGHT}5m{RET}u{LEFT}6{RET}")
+corpus+=("gallery-stabilisation s{DOWN}{UP}{DOWN}4xs1{RET}")
+corpus+=("gallery-v-s-choice 5x5s{RET}6V0n")
+# The long tour of tools/speed.sh: every screen in one run, lessons started from the overview
+# and the stabilisation lesson, and the message pages over lessons.
+tour='{F1}x{F2}xfsfwfff{RET}fcfx5x6V0n'
+tour+="u{RIGHT}{LEFT}{RIGHT}5m${views}{RET}uxs{UP}{DOWN}{UP}1m${views}{RET}s4xs{RET}"
+for lesson in "${lessons[@]}"; do
+    sample=m
+    [ "$lesson" = 4 ] && sample='m{RIGHT}'
+    tour+="${lesson}{RIGHT}${sample}${views}{F1}x{RET}${lesson}w${own[$lesson]}${views}{F2}x{RET}"
+done
+tour+='{UP}{DOWN}0{RET}'
+corpus+=("tour $tour")
+
+# ---- Rendering: each script with a shot before every key ("k000", "k001", ...).
+with_shots() {
+    local keys=$1 out="" token n=0
+    while [ -n "$keys" ]; do
+        if [ "${keys:0:1}" = "{" ]; then
+            token=${keys%%\}*}\}
+        else
+            token=${keys:0:1}
+        fi
+        keys=${keys:${#token}}
+        printf -v out '%s{SHOT k%03d}%s' "$out" "$n" "$token"
+        n=$((n + 1))
+    done
+    printf '%s{SHOT k%03d}' "$out" "$n"
+}
+
+rm -rf "$work"
+mkdir -p "$work/runs"
+render() {
+    local name=$1 keys=$2 status=0
+    "$binary" --headless --keys "$(with_shots "$keys")" --out "$work/runs/$name" \
+        </dev/null >/dev/null 2>"$work/runs/$name.stderr" || status=$?
+    echo "$status" >"$work/runs/$name.status"
+}
+jobs=$(nproc)
+for entry in "${corpus[@]}"; do
+    render "${entry%% *}" "${entry#* }" &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+done
+wait
+
+# ---- The manifest: per run its exit status, then "run/artefact sha256" sorted by name.
+actual=$work/manifest.txt
+{
+    echo "# Screen manifest: tools/manifest.sh write (rewritten with GS_UPDATE_GOLDEN=1, never edited)"
+    for entry in "${corpus[@]}"; do
+        name=${entry%% *}
+        echo "$name/status $(cat "$work/runs/$name.status")"
+        (cd "$work/runs" && find "$name" -type f \( -name '*.png' -o -name '*.txt' -o -name '*.kit' \) \
+             -print0 | sort -z | xargs -0 sha256sum | awk '{ print $2, $1 }')
+    done
+} >"$actual"
+count=$(grep -c '\.png ' "$actual" || true)
+
+if [ "$mode" = write ]; then
+    cp "$actual" "$manifest"
+    echo "manifest: $count screens of ${#corpus[@]} runs written to $manifest"
+    exit 0
+fi
+if cmp -s "$actual" "$manifest"; then
+    echo "manifest: $count screens of ${#corpus[@]} runs as in $manifest"
+    exit 0
+fi
+echo "manifest: the screens differ from $manifest (${#corpus[@]} runs, $count screens)" >&2
+diff "$manifest" "$actual" | grep '^[<>]' | head -20 >&2 || true
+# The first differing screen of each run (at most five runs), beside the screen before it.
+shown=0
+declare -A seen=()
+while read -r artefact _; do
+    run=${artefact%%/*}
+    [ -n "${seen[$run]:-}" ] && continue
+    seen[$run]=1
+    shot=${artefact#*/}
+    shot=${shot%.*}
+    picture=$work/runs/$run/$shot.png
+    [ -f "$picture" ] || continue
+    number=${shot#k}
+    previous=$work/runs/$run/k$(printf '%03d' $((10#$number > 0 ? 10#$number - 1 : 0))).png
+    side=$work/diff-$run-$shot.png
+    if command -v convert >/dev/null; then
+        convert "$previous" "$picture" +append "$side"
+    else
+        cp "$picture" "$side"
+    fi
+    echo "first differing screen of run $run: $shot ($side: the screen before it, then it)" >&2
+    shown=$((shown + 1))
+    [ "$shown" -ge 5 ] && break
+done < <(diff "$manifest" "$actual" | sed -n 's/^> //p')
+exit 1
