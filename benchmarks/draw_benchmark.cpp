@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/device.h"
-#include "display/keys.h"
-#include "shell/colours.h"
-#include "shell/lesson_frame.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "app/colours.h"
+#include "app/lesson_frame.h"
+#include "app/menu.h"
+#include "app/screens.h"
+#include "app/startup.h"
+#include "gfx/canvas.h"
+#include "runtime/device.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 #include "views/views.h"
 
 namespace {

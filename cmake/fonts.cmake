@@ -47,7 +47,7 @@ endif()
 # The converter is a host program; it reads fonts with zlib and maps characters with the
 # program's own code page 437 table.
 add_executable(font_converter tools/font_converter.cpp tools/psf_reader.cpp tools/bdf_reader.cpp
-                              tools/proportional.cpp src/display/cp437.cpp)
+                              tools/proportional.cpp src/gfx/cp437.cpp)
 target_include_directories(font_converter PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(font_converter PRIVATE ZLIB::ZLIB)
 

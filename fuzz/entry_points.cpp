@@ -11,17 +11,17 @@
 #include <optional>
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/cp437.h"
-#include "display/device.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "app/colours.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "lessons/rgen.h"
-#include "shell/colours.h"
-#include "shell/state.h"
-#include "shell/units.h"
+#include "model/units.h"
+#include "runtime/device.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace gsfuzz {
 

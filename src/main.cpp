@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "display/device.h"
-#include "display/headless_device.h"
-#include "display/sdl_device.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "app/startup.h"
+#include "runtime/device.h"
+#include "runtime/headless/headless_device.h"
+#include "runtime/sdl/sdl_device.h"
+#include "ui/state.h"
 
 namespace {
 

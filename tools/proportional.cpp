@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bdf_reader.h"
-#include "display/cp437.h"
+#include "gfx/cp437.h"
 #include "psf_reader.h"
 
 namespace fonttool {
@@ -395,7 +395,7 @@ bool Emit(const std::string& outPath, int fontNumber, const Plan& plan,
         offset += height * bytesPerRow;
     }
     std::ostringstream out;
-    out << header << "#include <cstdint>\n\n#include \"display/kit.h\"\n\nnamespace display {\n\n"
+    out << header << "#include <cstdint>\n\n#include \"gfx/kit.h\"\n\nnamespace display {\n\n"
         << "namespace {\n\n// clang-format off\n"
         << "// Glyph rows, top row first, bit 7 of each row's first byte the leftmost pixel; the\n"
         << "// comment above each glyph names where it came from.\n"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "lessons/sheet.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace lessons {
 

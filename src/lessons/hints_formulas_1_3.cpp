@@ -3,13 +3,13 @@
 // pages of these lessons print.
 #include <array>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

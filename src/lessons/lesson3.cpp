@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "app/lesson_frame.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

@@ -3,16 +3,16 @@
 // oscillogram of that drive, and then dimensions Ra, RE, the divider Rq/R1, reing, Ck and rausg.
 #include "lessons/lesson4.h"
 
-#include "display/canvas.h"
-#include "display/cp437.h"
-#include "display/draw.h"
-#include "display/keys.h"
+#include "app/lesson_frame.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
-#include "shell/lesson_frame.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 #include "views/views.h"
 
 namespace lessons {

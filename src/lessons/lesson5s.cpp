@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "display/canvas.h"
-#include "display/draw.h"
-#include "display/keys.h"
+#include "app/lesson_frame.h"
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
 #include "lessons/lesson5v.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

@@ -8,16 +8,16 @@
 #include <array>
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/cp437.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "app/lesson_frame.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "display/cells.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "app/lesson_frame.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "lessons/sheet.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "app/lesson_frame.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace lessons {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/cp437.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
-#include "shell/lesson_frame.h"
-#include "shell/menu.h"
-#include "shell/units.h"
+#include "app/lesson_frame.h"
+#include "app/menu.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "model/units.h"
+#include "runtime/keys.h"
 
 namespace lessons {
 

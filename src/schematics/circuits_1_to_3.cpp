@@ -1,7 +1,7 @@
 // The step tables of the three common-emitter stages with Rv, with RE/CE and with voltage
 // feedback through R1 (circuits 1, 2, 3).
 #include "schematics/steps.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace schematics {
 

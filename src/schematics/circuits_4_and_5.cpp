@@ -1,7 +1,7 @@
 // The step tables of the common-emitter stage with current feedback (circuit 4) and of the two
 // common-collector stages (circuits 5v and 5s).
 #include "schematics/steps.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace schematics {
 

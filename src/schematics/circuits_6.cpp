@@ -1,7 +1,7 @@
 // The step tables of the two common-base stages (circuits 6v and 6s). Their origin is
 // (PenX, PenY).
 #include "schematics/steps.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace schematics {
 

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/draw.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace schematics {
 

@@ -3,11 +3,11 @@
 // dotted leader to the middle of the URE range. They stand at x = 468, just inside the plot.
 #include <cmath>
 
-#include "display/canvas.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
-#include "shell/state.h"
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <span>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/draw.h"
-#include "display/keys.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
 #include "lessons/sheet.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/cp437.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
 #include "lessons/sheet.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace views::panel {
 

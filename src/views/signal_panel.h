@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "display/draw.h"
+#include "gfx/draw.h"
 
 namespace views::panel {
 

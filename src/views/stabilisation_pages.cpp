@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "display/canvas.h"
-#include "display/draw.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "lessons/sheet.h"
-#include "shell/state.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 #include "views/views.h"
 
 namespace schematics {

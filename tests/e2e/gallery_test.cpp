@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
+#include "app/lesson_frame.h"
 #include "e2e/program_runner.h"
-#include "shell/lesson_frame.h"
 #include "support/test_support.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "display/canvas.h"
-#include "display/cells.h"
-#include "display/cp437.h"
-#include "display/draw.h"
-#include "display/headless_device.h"
-#include "display/keys.h"
-#include "display/kit.h"
 #include "e2e/program_runner.h"
-#include "shell/state.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/headless/headless_device.h"
+#include "runtime/keys.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace {
 

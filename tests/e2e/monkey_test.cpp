@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_frame.h"
 #include "e2e/program_runner.h"
-#include "shell/lesson_frame.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "display/canvas.h"
-#include "display/grab.h"
 #include "e2e/program_runner.h"
-#include "shell/state.h"
+#include "gfx/canvas.h"
+#include "runtime/grab.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <tuple>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/draw.h"
 #include "fuzz/entry_points.h"
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The hints and formula pages of circuits 1 to 3 in the panel below the schematic.
 #include <gtest/gtest.h>
 
-#include "display/canvas.h"
-#include "display/draw.h"
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/lesson_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "display/canvas.h"
+#include "gfx/canvas.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson_run.h"
 #include "lessons/rgen.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/kit.h"
 #include "lessons/lesson_run.h"
 #include "lessons/rgen.h"
 #include "lessons/sheet_checks.h"
-#include "shell/state.h"
+#include "ui/state.h"
 
 namespace {
 

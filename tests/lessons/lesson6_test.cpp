@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/cp437.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
 #include "lessons/lesson6v.h"
 #include "lessons/lesson_run.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet_checks.h"
-#include "shell/state.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace {
 

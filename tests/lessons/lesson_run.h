@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "display/device.h"
-#include "display/headless_device.h"
-#include "display/keys.h"
-#include "display/kit.h"
+#include "app/lesson_frame.h"
+#include "gfx/kit.h"
 #include "lessons/rgen.h"
 #include "lessons/sheet.h"
-#include "shell/lesson_frame.h"
-#include "shell/state.h"
+#include "runtime/device.h"
+#include "runtime/headless/headless_device.h"
+#include "runtime/keys.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace gstest {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display/cp437.h"
-#include "display/kit.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
 #include "lessons/lesson_run.h"
 
 namespace gstest {

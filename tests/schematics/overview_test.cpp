@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/cp437.h"
-#include "display/headless_device.h"
-#include "display/keys.h"
-#include "display/kit.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
+#include "runtime/headless/headless_device.h"
+#include "runtime/keys.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "display/canvas.h"
-#include "display/cp437.h"
-#include "display/draw.h"
-#include "display/kit.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
-#include "shell/state.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "display/canvas.h"
-#include "display/keys.h"
-#include "display/kit.h"
-#include "shell/colours.h"
-#include "shell/state.h"
+#include "app/colours.h"
+#include "gfx/canvas.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace gstest {
 

@@ -3,9 +3,9 @@
 // through the program's headless mode.
 #include <functional>
 
-#include "display/headless_device.h"
-#include "display/keys.h"
-#include "shell/lesson_frame.h"
+#include "app/lesson_frame.h"
+#include "runtime/headless/headless_device.h"
+#include "runtime/keys.h"
 #include "views/views.h"
 #include "views_fixture.h"
 

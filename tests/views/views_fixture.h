@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "display/canvas.h"
-#include "display/cp437.h"
-#include "display/kit.h"
-#include "shell/state.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
 #include "support/test_support.h"
+#include "ui/state.h"
 
 namespace viewstest {
 

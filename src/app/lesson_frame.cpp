@@ -1,0 +1,239 @@
+// The lesson frame: the sixteen steps every circuit lesson runs through, driven by the lesson's
+// table row (title, schematic, placement, own copy of the m/w key, pages). The bars and panels
+// it draws are tables; the arrow keys open the signal views and the lesson's hint and formula
+// pages while the lesson is shown.
+#include "app/lesson_frame.h"
+
+#include "app/menu.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
+#include "views/views.h"
+
+namespace shell {
+
+namespace {
+
+// clang-format off
+// Frame panels: kind, x1, y1, x2, y2, role, font, spacing, text (texts at (x1, y1)).
+const BarStep kFramePanels[] = {
+    {BarStep::Line, 0,   16,  418, 16,  &FgColour},                       // under the title
+    {BarStep::Text, 424, 3,   0,   0,   &FgColour, 31, 1, "Schaltung:"},
+    {BarStep::Box,  420, 0,   495, 16,  &FgColour},
+    {BarStep::Text, 424, 210, 0,   0,   &FgColour, 31, 1, "Auswahlkriterien:"},
+    {BarStep::Box,  420, 207, 541, 223, &FgColour},
+    {BarStep::Box,  0,   0,   639, 479, &FgColour},                       // outer frame
+    {BarStep::Line, 418, 0,   418, 479, &FgColour},
+    {BarStep::Line, 420, 0,   420, 479, &FgColour},
+    {BarStep::Line, 420, 205, 639, 205, &FgColour},
+    {BarStep::Line, 420, 207, 639, 207, &FgColour},
+};
+
+// Choice bar up to the version label, then its two separators.
+const BarStep kChoiceBar[] = {
+    {BarStep::Line,   1,   464, 638, 464, &FgColour},
+    {BarStep::Filled, 1,   465, 638, 478, &BgColour},
+    {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {BarStep::Key,    472, 466, 487, 477},
+    {BarStep::Text,   474, 469, 0,   0,   &TitleColour,  31, 0, display::kGlyphReturnHead},
+    {BarStep::Text,   477, 466, 0,   0,   &TitleColour,  31, 0, "─"},
+    {BarStep::Text,   481, 468, 0,   0,   &TitleColour,  32, 0, "┘"},
+    {BarStep::Text,   493, 466, 0,   0,   &NoteColour,   31, 1, "= zurück"},
+};
+const BarStep kChoiceBarSeparators[] = {
+    {BarStep::Line, 466, 464, 466, 478, &FgColour},
+    {BarStep::Line, 551, 464, 551, 478, &FgColour},
+};
+
+// The choice text alone, for putting it back after the no-values sentence.
+const BarStep kChoiceText[] = {
+    {BarStep::Filled, 1, 465, 345, 478, &BgColour},
+    {BarStep::Text,   5, 466, 0,   0,   &AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+};
+const BarStep kNoValuesText[] = {
+    {BarStep::Filled, 1, 465, 345, 478, &BgColour},
+};
+
+const BarStep kHintsLegend[] = {
+    {BarStep::Text, 371, 466, 0,   0,   &AccentColour, 31, 1, "Hinweise ="},
+    {BarStep::Key,  446, 466, 458, 477},
+    {BarStep::Text, 449, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyRight},
+};
+
+const BarStep kNavigationBar[] = {
+    {BarStep::Filled, 1,   465, 460, 478, &BgColour},
+    {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
+    {BarStep::Key,    82,  466, 94,  477},
+    {BarStep::Text,   85,  468, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyUp},
+    {BarStep::Line,   203, 464, 203, 478, &FgColour},
+    {BarStep::Text,   213, 466, 0,   0,   &AccentColour, 31, 1, "Frequenzgang ="},
+    {BarStep::Key,    323, 466, 335, 477},
+    {BarStep::Text,   326, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyDown},
+    {BarStep::Line,   343, 464, 343, 478, &FgColour},
+    {BarStep::Text,   391, 465, 0,   0,   &AccentColour, 32, 0, "Hinweise =>"},
+    {BarStep::Text,   368, 471, 0,   0,   &AccentColour, 32, 0, "<= Formeln"},
+    {BarStep::Key,    447, 466, 459, 477},
+    {BarStep::Text,   450, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyRight},
+    {BarStep::Key,    352, 466, 364, 477},
+    {BarStep::Text,   355, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyLeft},
+};
+
+// Where the schematic of a lesson stands.
+struct PlacementValues {
+    float* xVar;
+    float* yVar;
+    float x, y, labelCol, labelRow;
+};
+const PlacementValues kCircuits1To5Placement = {&OriginX, &OriginY, 427, 17, 55, 3};
+const PlacementValues kCircuit6Placement     = {&PenX,    &PenY,    420, 0,  53, 1};
+// clang-format on
+
+constexpr int kExamplePromptX = 350, kPromptLineY = 466;
+
+void Run(display::Page page) {
+    if (page != nullptr) {
+        page();
+    }
+}
+
+void SetPlacement(Placement placement) {
+    const PlacementValues& values =
+        placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
+    *values.xVar = values.x;
+    *values.yVar = values.y;
+    LabelCol = values.labelCol;
+    LabelRow = values.labelRow;
+}
+
+bool IsExampleChoice(const std::string& key) {
+    return key == "m" || key == "M" || key == "w" || key == "W";
+}
+
+// Without m or w the dimensioning page works on the values held from earlier; before any value
+// page has run they are all 0 and every formula would divide by zero. UB is set by every value
+// page and never left at 0, so it tells.
+bool NoDesignValuesYet() {
+    return UB == 0.0f;
+}
+
+// The m/w wait: RETURN leaves for the main menu; any other key is echoed and taken, unless it
+// is neither m nor w while there are no values to dimension, then the sentence says so and the
+// key is asked again.
+void WaitForExample() {
+    bool sentenceShown = false;
+    for (;;) {
+        ExampleKey.clear();
+        ExampleKey = BlinkForKey({.x = kExamplePromptX,
+                                  .y = kPromptLineY,
+                                  .font = 31,
+                                  .spacing = 1,
+                                  .questionColour = AccentColour,
+                                  .invertedColour = AccentColour,
+                                  .eraseColour = BgColour});
+        if (ExampleKey == "\r") {
+            EnterMainMenu();
+        }
+        if (IsExampleChoice(ExampleKey) || !NoDesignValuesYet()) {
+            break;
+        }
+        if (!sentenceShown) {
+            DrawBarSteps(kNoValuesText);
+            display::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
+            sentenceShown = true;
+        }
+    }
+    if (sentenceShown) {
+        DrawBarSteps(kChoiceText);
+    }
+    display::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
+}
+
+// Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
+void FinalWait() {
+    while (!display::KeyWaiting()) {
+        display::ServeEvents();
+    }
+    while (display::ReadKey().empty()) {
+        display::ServeEvents();
+    }
+}
+
+} // namespace
+
+const char* const kNoValuesSentence = "Noch keine Werte: bitte m oder w wählen!";
+
+void DrawFramePanels() {
+    DrawBarSteps(kFramePanels);
+}
+
+void DrawChoiceBar() {
+    DrawBarSteps(kChoiceBar);
+    DrawVersionLabel();
+    DrawBarSteps(kChoiceBarSeparators);
+}
+
+void DrawHintsLegend() {
+    DrawBarSteps(kHintsLegend);
+}
+
+void DrawNavigationBar() {
+    DrawBarSteps(kNavigationBar);
+}
+
+void ClearPromptLine() {
+    display::FilledBox(1, 465, 460, 478, BgColour);
+}
+
+void StartLesson(std::string_view id) {
+    const Lesson* lesson = FindLesson(id);
+    if (lesson == nullptr) {
+        EnterMainMenu();
+    }
+    RunLesson(*lesson);
+}
+
+void RunLesson(const Lesson& lesson) {
+    display::ArmKey(display::kKeyUp);
+    display::ArmKey(display::kKeyLeft);
+    display::ArmKey(display::kKeyRight);
+    display::ArmKey(display::kKeyDown);
+    display::SetColours(FgColour, BgColour);
+    display::ClearScreen();
+
+    CircuitTitle = lesson.title;
+    display::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
+    DrawFramePanels();
+    DrawChoiceBar();
+
+    SetPlacement(lesson.placement);
+    Run(lesson.schematic);
+    Run(lesson.explain);
+    DrawHintsLegend();
+    display::BindKey(display::kKeyRight, lesson.hints);
+
+    WaitForExample();
+    std::string& copy = lesson.ownExampleKey != nullptr ? *lesson.ownExampleKey : ExampleKey;
+    copy = ExampleKey;
+    if (copy == "m" || copy == "M") {
+        Run(lesson.sample);
+    }
+    if (copy == "w" || copy == "W") {
+        Run(lesson.ownValues);
+    }
+    Run(lesson.dimension);
+
+    DrawNavigationBar();
+    display::BindKey(display::kKeyUp, views::Oscillogram);
+    display::BindKey(display::kKeyLeft, lesson.formula);
+    display::BindKey(display::kKeyDown, views::FrequencyResponse);
+    display::BindKey(display::kKeyRight, lesson.hints);
+
+    FinalWait();
+    EnterMainMenu();
+}
+
+} // namespace shell

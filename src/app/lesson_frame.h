@@ -1,0 +1,45 @@
+// The common frame of the eight circuit lessons, driven by one table row per lesson.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/keys.h"
+
+namespace shell {
+
+enum class Placement { Circuits1To5, Circuit6 };
+
+struct Lesson {
+    const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
+    const char* title;
+    int titleSpacing;
+    display::Page schematic;
+    Placement placement;
+    std::string* ownExampleKey; // the lesson's own copy of the m/w key
+    display::Page explain, sample, ownValues, dimension, hints, formula;
+};
+
+// The lessons that exist (defined in lessons/lesson_table.cpp).
+std::span<const Lesson> Lessons();
+const Lesson* FindLesson(std::string_view id);
+
+// Runs the lesson and ends in the main menu. MenuChoice must hold the circuit number. A lesson
+// that is not in the table (not built yet) leaves for the main menu at once.
+[[noreturn]] void StartLesson(std::string_view id);
+// The frame's sixteen steps for one table row.
+[[noreturn]] void RunLesson(const Lesson& lesson);
+
+// The sentence the m/w wait shows when a key other than m or w would dimension the circuit
+// while no design values exist yet; the key is then asked again.
+extern const char* const kNoValuesSentence;
+
+// Shared steps of the frame, also used by lesson pages.
+void DrawFramePanels();
+void DrawChoiceBar();
+void DrawHintsLegend();
+void DrawNavigationBar();
+void ClearPromptLine(); // filled box (1, 465)-(460, 478) in BgColour
+
+} // namespace shell

@@ -1,0 +1,224 @@
+// The main menu: the hub every screen returns to. It is drawn from scratch on every visit, waits
+// for one key with the blinking prompt and hands over to the chosen screen.
+#include "app/menu.h"
+
+#include "app/colours.h"
+#include "app/lesson_frame.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "lessons/sheet.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
+#include "views/views.h"
+
+namespace shell {
+
+namespace {
+
+using lessons::KitLine;
+
+// clang-format off
+// The two bars: kind, x1, y1, x2, y2, role.
+const BarStep kMenuBars[] = {
+    {BarStep::Filled, 0, 0,   639, 16,  &FrameColour},  // title bar
+    {BarStep::Filled, 0, 463, 639, 479, &BgColour},     // bottom bar
+};
+
+// Title and bottom bar: x, y, font, role, spacing, text.
+const KitLine kMenuBarTexts[] = {
+    {70,  3,   31, &FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
+    {220, 466, 31, &FgColour, 1, "ein »Tervamolina  «- Programm"},
+    {328, 466, 31, &FgColour, 1, display::kGlyphRecord},
+};
+
+// Outer frame and the lines under the title bar, above and below the message panel; drawn in the
+// current colour: kind, x1, y1, x2, y2.
+const BarStep kMenuFrame[] = {
+    {BarStep::Box,  0, 0,   639, 479},
+    {BarStep::Line, 0, 16,  639, 16},
+    {BarStep::Line, 0, 341, 639, 341},
+    {BarStep::Line, 0, 463, 639, 463},
+};
+
+// The list, its key legends and the prompt label: x, y, font, role, spacing, text.
+const KitLine kMenuList[] = {
+    {70,  30,  31, &AccentColour, 1, "*  Schaltungsübersicht                           "},
+    {70,  50,  31, &MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
+    {70,  60,  31, &MenuHiColour, 1, "    bipolaren Transistoren                       "},
+    {70,  80,  31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung  "},
+    {70,  90,  31, &FgColour,     1, "    mit Stromansteuerung über Rv                 "},
+    {70,  110, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  120, 31, &FgColour,     1, "    mit Gleichstromgegenkopplung über RE/CE     "},
+    {70,  140, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  150, 31, &FgColour,     1, "    mit Spannungsgegenkopplung Kollektor->Basis "},
+    {70,  170, 31, &FgColour,     1, "*  Spannungsverstärkerstufe mit Gleich- und     "},
+    {70,  180, 31, &FgColour,     1, "    Wechselstromgegenkopplung über RE (ohne CE) "},
+    {70,  200, 31, &FgColour,     1, "*  Kollektorschaltung - Impedanzwandlerstufe    "},
+    {70,  210, 31, &FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  220, 31, &FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  240, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Basisschaltung   "},
+    {70,  250, 31, &FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  260, 31, &FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  280, 31, &FgColour,     1, "*  Farbauswahl                                  "},
+    {70,  300, 31, &FgColour,     1, "*  Hinweise zum Programm"},
+    {70,  320, 31, &FgColour,     1, "*  Programmende                                 "},
+    {440, 30,  31, &AccentColour, 1, "= u"},
+    {440, 50,  31, &MenuHiColour, 1, "= s"},
+    {440, 80,  31, &FgColour,     1, "= 1"},
+    {440, 110, 31, &FgColour,     1, "= 2"},
+    {440, 140, 31, &FgColour,     1, "= 3"},
+    {440, 170, 31, &FgColour,     1, "= 4"},
+    {440, 200, 31, &FgColour,     1, "= 5"},
+    {440, 240, 31, &FgColour,     1, "= 6"},
+    {440, 280, 31, &FgColour,     1, "= f"},
+    {440, 300, 31, &FgColour,     1, "= F1"},
+    {440, 320, 31, &FgColour,     1, "= 0 oder RETURN <┘"},
+    {500, 140, 31, &AccentColour, 1, "Auswahl:"},
+};
+
+// The v/s choice of circuits 5 and 6: legend lines, prompt line and the two lessons.
+struct VariantChoice {
+    int legendY1, legendY2, promptY;
+    const char* lessonV;
+    const char* lessonS;
+};
+constexpr VariantChoice kCircuit5Choice = {210, 220, 215, "5v", "5s"};
+constexpr VariantChoice kCircuit6Choice = {250, 260, 255, "6v", "6s"};
+// clang-format on
+
+constexpr int kPromptX = 570, kPromptY = 140;
+
+void DrawMenu() {
+    display::ClearScreen();
+    display::ArmKey(display::kKeyF1);
+    display::ArmKey(display::kKeyF2);
+    display::ArmKey(display::kKeyUp);
+    display::ArmKey(display::kKeyDown);
+    display::DisarmKey(display::kKeyLeft);
+    display::DisarmKey(display::kKeyRight);
+    display::SetColours(FgColour, BgColour);
+
+    DrawBarSteps(kMenuBars);
+    lessons::DrawKitLines(kMenuBarTexts);
+    DrawVersionLabel();
+    DrawBarSteps(kMenuFrame);
+    lessons::DrawKitLines(kMenuList);
+
+    display::BindKey(display::kKeyF1, NotesPage);
+    display::BindKey(display::kKeyF2, PrintAdvicePage);
+}
+
+// "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
+void ChooseVariant(const VariantChoice& choice) {
+    display::SetColour(PromptColour2);
+    display::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
+    display::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
+    VariantKey = BlinkForKey({.x = 370,
+                              .y = choice.promptY,
+                              .font = 31,
+                              .spacing = 1,
+                              .questionColour = ChoiceColour,
+                              .invertedColour = ChoiceColour,
+                              .eraseColour = BgColour});
+    display::Locate(24, 70);
+    display::PrintText(VariantKey);
+    display::SetColour(FgColour);
+    if (VariantKey == "v") {
+        StartLesson(choice.lessonV);
+    }
+    if (VariantKey == "s") {
+        StartLesson(choice.lessonS);
+    }
+}
+
+// Lessons of the digit keys 1 to 4.
+constexpr const char* kLessonOfDigit[] = {"", "1", "2", "3", "4"};
+
+} // namespace
+
+void EnterMainMenu() {
+    throw ReturnToMenu{};
+}
+
+float KeyNumber(std::string_view key) {
+    // Digits, optionally with a decimal part; a key string that does not start with a digit
+    // (letters, RETURN, blank, extended keys) counts as 0.
+    double value = 0;
+    size_t i = 0;
+    for (; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i) {
+        value = value * 10 + (key[i] - '0');
+    }
+    if (i > 0 && i < key.size() && key[i] == '.') {
+        double place = 0.1;
+        for (++i; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i, place /= 10) {
+            value += (key[i] - '0') * place;
+        }
+    }
+    return static_cast<float>(value);
+}
+
+std::string BlinkForKey(const BlinkPrompt& prompt) {
+    const auto show = [&prompt](int colour, const char* sign) {
+        display::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+    };
+    for (;;) {
+        // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
+        // key buffer for the next cycle.
+        std::string key = display::ReadKey();
+        show(prompt.questionColour, "?");
+        display::Delay(prompt.halfCycleSeconds);
+        show(prompt.eraseColour, "?");
+        show(prompt.invertedColour, "¿");
+        display::Delay(prompt.halfCycleSeconds);
+        show(prompt.eraseColour, "¿");
+        if (!key.empty()) {
+            return key;
+        }
+    }
+}
+
+void DrawVersionLabel() {
+    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+}
+
+void RunMainMenu() {
+    DrawMenu();
+    MenuKey = BlinkForKey({.x = kPromptX,
+                           .y = kPromptY,
+                           .font = 31,
+                           .spacing = 1,
+                           .questionColour = AccentColour,
+                           .invertedColour = AccentColour,
+                           .eraseColour = BgColour});
+    MenuChoice = KeyNumber(MenuKey);
+    display::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
+
+    if (MenuKey == "f" || MenuKey == "F") {
+        ColourMenu();
+    }
+    if (MenuKey == "u" || MenuKey == "U") {
+        ShowOverview();
+    }
+    if (MenuKey == "s" || MenuKey == "S") {
+        views::StabilisationLesson();
+    }
+    if (MenuChoice == 0) {
+        ExitConfirmation();
+    }
+    if (MenuChoice >= 1 && MenuChoice <= 4) {
+        StartLesson(kLessonOfDigit[static_cast<int>(MenuChoice)]);
+    }
+    if (MenuChoice == 5) {
+        ChooseVariant(kCircuit5Choice);
+    } else if (MenuChoice == 6) {
+        ChooseVariant(kCircuit6Choice);
+    }
+    // 7, 8 and 9 (and a v/s choice that was neither) come back here: the main loop draws the
+    // menu again.
+}
+
+} // namespace shell

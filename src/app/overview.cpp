@@ -1,0 +1,231 @@
+// The circuit overview ("u" in the main menu): six circuits side by side in a 3 x 2 grid, the
+// bottom middle and bottom right panels switching between the Rv variants (5v, 6v) and the divider
+// variants (5s, 6s) with the left and right arrows; a digit starts its lesson.
+#include <string>
+
+#include "app/lesson_frame.h"
+#include "app/menu.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "schematics/schematics.h"
+#include "ui/state.h"
+
+namespace shell {
+
+namespace {
+
+// One panel: the schematic at its placement, then the numbered box, the digit, the circuit name
+// and one or two caption lines. Box, fill start, digit, name and caption are offsets from the
+// placement (x, y); circuit 6 takes its placement in PenX/PenY, the others in OriginX/OriginY.
+struct Panel {
+    const char* digit;
+    display::Page draw;
+    bool penOrigin;
+    float x, y, labelCol, labelRow;
+    int boxX1, boxY1, boxX2, boxY2;
+    int fillX, fillY;
+    int digitX, digitY;
+    int nameX, nameY;
+    int captionX, captionY;
+    const char* name;
+    const char* caption1;
+    const char* caption2; // nullptr for a one-line caption
+};
+
+// clang-format off
+//  digit schematic                      pen?   x    y    col  row  box corners          fill      digit     name      caption
+constexpr Panel kPanel1  {"1", schematics::DrawSchematic1,  false,   2,  33,  2,  4,  0, -15, 18,  2,  2, -13,  6, -12, 25, -15,  5, 183,
+    "Emitterschaltung", "mit Stromansteuerung über", "Rv zur Basisstrom-Stabilisierung "};
+constexpr Panel kPanel2  {"2", schematics::DrawSchematic2,  false, 210,  33, 28,  4,  4, -15, 22,  2,  6, -13, 10, -12, 30, -15, 10, 183,
+    "Emitterschaltung", "mit Gleichstromgegenkopplung über", "RE zur Basisstrom-Stabilisierung"};
+constexpr Panel kPanel3  {"3", schematics::DrawSchematic3,  false, 427,  33, 55,  4, -1, -15, 18,  2,  1, -13,  5, -12, 25, -15,  5, 183,
+    "Emitterschaltung", "mit Spannungsgegenkopplung über", "R1 zur Basisstrom-Stabilisierung "};
+constexpr Panel kPanel4  {"4", schematics::DrawSchematic4,  false,   2, 257,  2, 18,  0, -13, 18,  4,  2, -11,  6, -10, 25, -13,  2, 183,
+    "Emitterschaltung", "mit Stromgegenkopplung über RE zur", "Stabilisierung und Verstärkungsmind."};
+constexpr Panel kPanel5v {"5", schematics::DrawSchematic5v, false, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
+    "Kollektorschaltung", "mit Rv zur Stromansteuerung", nullptr};
+constexpr Panel kPanel5s {"5", schematics::DrawSchematic5s, false, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
+    "Kollektorschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
+constexpr Panel kPanel6v {"6", schematics::DrawSchematic6v, true,  420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
+    "Basisschaltung", "mit Rv zur Basisstrom-Stabilisierung", nullptr};
+constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, true,  420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
+    "Basisschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
+// clang-format on
+
+constexpr int kCaptionLineSpacing = 11;
+
+void Kit(int x, int y, int colour, int font, int spacing, const std::string& text) {
+    display::KitText(y, x, colour, font, spacing, text);
+}
+
+void DrawPanel(const Panel& panel) {
+    if (panel.penOrigin) {
+        PenX = panel.x;
+        PenY = panel.y;
+    } else {
+        OriginX = panel.x;
+        OriginY = panel.y;
+    }
+    LabelCol = panel.labelCol;
+    LabelRow = panel.labelRow;
+    panel.draw();
+
+    const int x = static_cast<int>(panel.x), y = static_cast<int>(panel.y);
+    display::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
+                 EmitterWaveColour);
+    display::Paint(x + panel.fillX, y + panel.fillY, NumberFillColour, EmitterWaveColour);
+    Kit(x + panel.digitX, y + panel.digitY, EmitterWaveColour, 31, 1, panel.digit);
+    Kit(x + panel.nameX, y + panel.nameY, AccentColour, 35, 1, panel.name);
+    Kit(x + panel.captionX, y + panel.captionY, FgColour, 35, 1, panel.caption1);
+    if (panel.caption2 != nullptr) {
+        Kit(x + panel.captionX, y + panel.captionY + kCaptionLineSpacing, FgColour, 35, 1,
+            panel.caption2);
+    }
+}
+
+// The arrow symbols of the bottom bar: an arrow glyph with the key frame glyph 2 pixels left of
+// and above it.
+void LeftArrowSymbol(int colour) {
+    Kit(257, 468, colour, 31, 1, display::kGlyphKeyLeft);
+    Kit(255, 466, colour, 31, 1, display::kGlyphKeyFrame);
+}
+void RightArrowSymbol(int colour) {
+    Kit(277, 468, colour, 31, 1, display::kGlyphKeyRight);
+    Kit(275, 466, colour, 31, 1, display::kGlyphKeyFrame);
+}
+
+void DrawFrame() {
+    display::Box(0, 0, 639, 479);
+    display::Line(1, 16, 638, 16);
+    display::Line(1, 240, 638, 240);
+    display::Line(1, 242, 638, 242);
+    display::Line(1, 463, 638, 463);
+    display::Line(212, 17, 212, 462);
+    display::Line(210, 17, 210, 462);
+    display::Line(424, 17, 424, 462);
+    display::Line(422, 17, 422, 462);
+    display::FilledBox(1, 1, 638, 15, BgColour);
+    display::FilledBox(1, 464, 638, 478, BgColour);
+    Kit(100, 2, FgColour, 31, 1,
+        ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
+    Kit(555, 466, FgColour, 31, 1, VersionLabel);
+}
+
+void DrawBottomBar() {
+    Kit(5, 466, NoteColour, 31, 1, "Wählen Sie !");
+    Kit(110, 466, NoteColour, 31, 1, "andere Schaltungen:");
+    Kit(310, 466, NoteColour, 31, 1, "Schaltungs-Nr.:");
+    Kit(460, 466, NoteColour, 31, 1, "<┘ = Menü");
+}
+
+// The blinking wait: the key is sampled at the start of each 0.6-second cycle, while "?" and the
+// left arrow, then the right arrow, light up in turn.
+std::string WaitForOverviewKey() {
+    for (;;) {
+        OverviewKey = display::ReadKey();
+        display::Delay(0.3);
+        Kit(420, 466, NoteColour, 31, 1, "?");
+        RightArrowSymbol(BgColour);
+        LeftArrowSymbol(NoteColour);
+        display::Delay(0.3);
+        Kit(420, 466, BgColour, 31, 1, "?");
+        LeftArrowSymbol(BgColour);
+        RightArrowSymbol(NoteColour);
+        if (!OverviewKey.empty()) {
+            return OverviewKey;
+        }
+    }
+}
+
+// The echo of the key: an extended key (character 0 and a scan code) is shown by the glyphs of
+// its two codes.
+std::string EchoText(const std::string& key) {
+    if (!key.empty() && key[0] == '\0') {
+        return display::FromCp437(key);
+    }
+    return key;
+}
+
+} // namespace
+
+const char* OverviewLessonId(float choice, float variant) {
+    const bool divider = variant == 1.0f;
+    if (choice == 1.0f) {
+        return "1";
+    }
+    if (choice == 2.0f) {
+        return "2";
+    }
+    if (choice == 3.0f) {
+        return "3";
+    }
+    if (choice == 4.0f) {
+        return "4";
+    }
+    if (choice == 5.0f) {
+        return divider ? "5s" : "5v";
+    }
+    if (choice == 6.0f) {
+        return divider ? "6s" : "6v";
+    }
+    return nullptr;
+}
+
+void ShowRvVariants() {
+    OverviewVariant = 0;
+    display::FilledBox(214, 243, 421, 462, BgColour);
+    DrawPanel(kPanel5v);
+    display::FilledBox(425, 243, 638, 462, BgColour);
+    DrawPanel(kPanel6v);
+}
+
+void ShowDividerVariants() {
+    OverviewVariant = 1;
+    display::FilledBox(214, 243, 421, 462, BgColour);
+    DrawPanel(kPanel5s);
+    display::FilledBox(425, 243, 638, 462, BgColour);
+    DrawPanel(kPanel6s);
+}
+
+void ShowOverview() {
+    display::SetColours(FgColour, BgColour);
+    display::ClearScreen();
+    display::DisarmKey(display::kKeyF1);
+    display::DisarmKey(display::kKeyF2);
+    display::ArmKey(display::kKeyLeft);
+    display::ArmKey(display::kKeyRight);
+
+    DrawFrame();
+    for (const Panel* panel : {&kPanel1, &kPanel2, &kPanel3, &kPanel4}) {
+        DrawPanel(*panel);
+    }
+    OverviewVariant = 0;
+    DrawPanel(kPanel5v);
+    DrawPanel(kPanel6v);
+    DrawBottomBar();
+
+    display::BindKey(display::kKeyRight, ShowDividerVariants);
+    display::BindKey(display::kKeyLeft, ShowRvVariants);
+
+    const std::string key = WaitForOverviewKey();
+    if (key == "\r") {
+        EnterMainMenu();
+    }
+    MenuChoice = KeyNumber(key);
+    MenuKey = key;
+    Kit(430, 466, NoteColour, 31, 1, EchoText(key));
+    display::DisarmKey(display::kKeyF1);
+    display::DisarmKey(display::kKeyF2);
+    display::SetColour(FgColour);
+
+    if (const char* lesson = OverviewLessonId(MenuChoice, OverviewVariant)) {
+        StartLesson(lesson);
+    }
+    EnterMainMenu();
+}
+
+} // namespace shell

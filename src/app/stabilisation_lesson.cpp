@@ -1,0 +1,75 @@
+// The key loop of the temperature-stabilisation lesson: the arrows page through the
+// explanation, 1, 2 or 3 starts that circuit's lesson, RETURN goes back to the main menu, and
+// any other key is echoed and, after one more key, also leads back to the menu.
+#include "app/lesson_frame.h"
+#include "app/menu.h"
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
+#include "views/views.h"
+
+namespace views {
+
+namespace {
+
+using namespace shell;
+
+void DrawKeyBar() {
+    display::KitText(466, 5, AccentColour, 31, 0,
+                     "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
+    display::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
+    display::KitText(466, 439, NoteColour, 31, 1, display::kGlyphKeyFrame);
+    display::KitText(468, 441, NoteColour, 31, 1, display::kGlyphKeyDown);
+    display::KitText(466, 454, NoteColour, 31, 1, display::kGlyphKeyFrame);
+    display::KitText(468, 456, NoteColour, 31, 1, display::kGlyphKeyUp);
+    display::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
+}
+
+// Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
+void WaitForKey() {
+    while (!display::KeyWaiting()) {
+        display::WaitKeyPress();
+    }
+}
+
+} // namespace
+
+void StabilisationLesson() {
+    DrawStabilisationScreen();
+    StabilisationPage1();
+    display::BindKey(display::kKeyUp, StabilisationPage1);
+    display::BindKey(display::kKeyDown, StabilisationPage2);
+
+    for (;;) {
+        OverviewKey = display::ReadKey();
+        DrawKeyBar();
+        if (!OverviewKey.empty()) {
+            break;
+        }
+        display::WaitKeyPress();
+    }
+    if (OverviewKey == "\r") {
+        EnterMainMenu();
+    }
+
+    MenuChoice = KeyNumber(OverviewKey);
+    MenuKey = OverviewKey;
+    display::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
+    display::SetColour(FgColour);
+    if (MenuChoice == 1) {
+        StartLesson("1");
+    }
+    if (MenuChoice == 2) {
+        StartLesson("2");
+    }
+    if (MenuChoice == 3) {
+        StartLesson("3");
+    }
+    WaitForKey();
+    display::DiscardWaitingKeys();
+    EnterMainMenu();
+}
+
+} // namespace views

@@ -1,0 +1,53 @@
+# The program's layers, one static library each, every one with its own source list. A layer
+# links only the layers below it (tests/tooling/layering_test.cpp holds the includes to that):
+#   gfx <- runtime <- ui <- {schematics, views} <- lessons <- app;  model is used from ui upwards.
+# The devices are libraries of their own, so that only the SDL device links SDL. Included from
+# the top-level CMakeLists.txt (the fonts are generated there).
+set(d ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(gs_gfx STATIC
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+
+add_library(gs_runtime STATIC
+  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/shot.cpp)
+target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
+
+add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
+target_link_libraries(gs_device_headless PUBLIC gs_runtime)
+
+add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
+target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+
+add_library(gs_model STATIC ${d}/model/units.cpp)
+target_include_directories(gs_model PUBLIC ${d})
+
+add_library(gs_ui STATIC ${d}/ui/state.cpp)
+target_link_libraries(gs_ui PUBLIC gs_runtime gs_model)
+
+add_library(gs_schematics STATIC
+  ${d}/schematics/circuits_1_to_3.cpp ${d}/schematics/circuits_4_and_5.cpp ${d}/schematics/circuits_6.cpp
+  ${d}/schematics/runner.cpp)
+target_link_libraries(gs_schematics PUBLIC gs_ui)
+
+add_library(gs_views STATIC
+  ${d}/views/frequency_response.cpp ${d}/views/level_arrows.cpp ${d}/views/oscillogram.cpp
+  ${d}/views/signal_panel.cpp ${d}/views/stabilisation_pages.cpp)
+target_link_libraries(gs_views PUBLIC gs_ui)
+
+add_library(gs_lessons STATIC
+  ${d}/lessons/hints_formulas_1_3.cpp ${d}/lessons/lesson1.cpp ${d}/lessons/lesson2.cpp ${d}/lessons/lesson3.cpp
+  ${d}/lessons/lesson4.cpp ${d}/lessons/lesson5s.cpp ${d}/lessons/lesson5v.cpp ${d}/lessons/lesson6s.cpp
+  ${d}/lessons/lesson6v.cpp ${d}/lessons/rgen.cpp ${d}/lessons/shared_steps.cpp ${d}/lessons/sheet.cpp)
+target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views)
+
+add_library(gs_app STATIC
+  ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/overview.cpp
+  ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
+target_link_libraries(gs_app PUBLIC gs_lessons)
+
+# Everything the program, the tests, the fuzz programs and the benchmark link.
+add_library(gscore INTERFACE)
+target_link_libraries(gscore INTERFACE
+  "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
+  gs_device_headless gs_device_sdl)

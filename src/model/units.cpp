@@ -1,0 +1,73 @@
+// Resistances and capacitances with the SI prefix chosen by magnitude: RValue -> RText,
+// CValue -> CText. The ranges are data; each is chosen on the unrounded single-precision value
+// and the mask rounds afterwards, so a value just below a bound may show the overflow marker.
+#include "model/units.h"
+
+#include <limits>
+#include <span>
+
+#include "gfx/cells.h"
+#include "ui/state.h"
+
+namespace shell {
+
+namespace {
+
+// A range: values below `below` (and not below the previous row's bound) are shown as
+// value * mul / div with the mask.
+struct UnitRange {
+    float below;
+    double mul, div;
+    const char* mask;
+};
+
+constexpr float kNoBound = std::numeric_limits<float>::infinity();
+
+// clang-format off
+// below (Ohm), mul, div, mask
+constexpr UnitRange kResistanceRanges[] = {
+    {10.0f,       1.0, 1.0,       "#.#Ω"},
+    {1000.0f,     1.0, 1.0,       "###Ω"},
+    {10000.0f,    1.0, 1000.0,    "#.#kΩ"},
+    {100000.0f,   1.0, 1000.0,    "##kΩ"},
+    {1000000.0f,  1.0, 1000.0,    "###kΩ"},
+    {10000000.0f, 1.0, 1000000.0, "#.#MΩ"},
+    {kNoBound,    1.0, 1000000.0, "###MΩ"},
+};
+
+// below (F), mul, div, mask
+constexpr UnitRange kCapacitanceRanges[] = {
+    {1e-9f,    1e12, 1.0, "###pF"},
+    {1e-8f,    1e9,  1.0, "#.#nF"},
+    {1e-7f,    1e9,  1.0, "##nF"},
+    {1e-6f,    1e9,  1.0, "###nF"},
+    {1e-5f,    1e6,  1.0, "#.#µF"},
+    {1e-4f,    1e6,  1.0, "##µF"},
+    {1e-3f,    1e6,  1.0, "###µF"},
+    {kNoBound, 1e6,  1.0, "####µF"},
+};
+// clang-format on
+
+std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
+    // The last row catches everything the others do not, NaN included.
+    const UnitRange* range = &ranges.back();
+    for (const UnitRange& candidate : ranges) {
+        if (value < candidate.below) {
+            range = &candidate;
+            break;
+        }
+    }
+    return display::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
+}
+
+} // namespace
+
+void FormatResistance() {
+    RText = FormatWithUnit(RValue, kResistanceRanges);
+}
+
+void FormatCapacitance() {
+    CText = FormatWithUnit(CValue, kCapacitanceRanges);
+}
+
+} // namespace shell

@@ -1,0 +1,90 @@
+// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer, and the
+// prompt-line notice for a folder that cannot be written.
+#include "runtime/grab.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
+#include "runtime/shot.h"
+
+namespace display {
+
+std::string GrabFileName(int number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 2) {
+        digits.insert(0, 1, '0');
+    }
+    return "GRAB_" + digits + ".PNG";
+}
+
+GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
+                    const std::array<uint8_t, 16>& palette) {
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+    GrabResult result;
+    for (int number = 1; number <= kGrabMaxNumber; ++number) {
+        result.file = dir / GrabFileName(number);
+        // "x": created here or not at all, so a file that appeared meanwhile stays as it is.
+        std::FILE* file = std::fopen(result.file.c_str(), "wbx");
+        if (file == nullptr && errno == EEXIST) {
+            continue;
+        }
+        if (file != nullptr) {
+            const bool written = WritePicturePng(file, pixels, palette);
+            const bool closed = std::fclose(file) == 0;
+            if (written && closed) {
+                result.saved = true;
+                return result;
+            }
+            std::error_code ignored;
+            std::filesystem::remove(result.file, ignored);
+        }
+        result.notice = kGrabNoticeFolder;
+        result.detail =
+            "Bild nicht gespeichert: " + result.file.string() + " kann nicht geschrieben werden.";
+        return result;
+    }
+    result.notice = kGrabNoticeFull;
+    result.detail = "Bild nicht gespeichert: In " + dir.string() +
+                    " sind GRAB_01.PNG bis GRAB_999.PNG schon belegt.";
+    return result;
+}
+
+void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg) {
+    for (int y = kNoticeTop; y <= kNoticeBottom; ++y) {
+        for (int x = kNoticeLeft; x <= kNoticeRight; ++x) {
+            picture[y * kWidth + x] = static_cast<uint8_t>(bg & 15);
+        }
+    }
+    // The proportional font as the kit draws it, into the picture instead of the canvas.
+    const KitFont& font = Font31();
+    constexpr int kSpacing = 1;
+    int penX = kNoticeTextX;
+    for (const char c : ToCp437(text)) {
+        const auto code = static_cast<uint8_t>(c);
+        if (code > font.lastCode) {
+            continue;
+        }
+        const KitGlyph& glyph = font.glyphs[code];
+        for (int r = 0; r < glyph.height; ++r) {
+            const int y = kNoticeTextY + r;
+            const uint8_t* row = glyph.rows + r * glyph.bytesPerRow;
+            for (int col = 0; col < glyph.bytesPerRow * 8; ++col) {
+                const int x = penX + col;
+                if (y <= kNoticeBottom && x <= kNoticeRight &&
+                    (row[col / 8] & (0x80 >> (col % 8)))) {
+                    picture[y * kWidth + x] = static_cast<uint8_t>(fg & 15);
+                }
+            }
+        }
+        penX += glyph.width + kSpacing;
+        if (penX > kNoticeRight) {
+            break;
+        }
+    }
+}
+
+} // namespace display

@@ -1,0 +1,73 @@
+// The headless device: no window and no sound, a virtual clock, and a key script that presses
+// one key each time the program asks the keyboard with nothing waiting. Shots write the canvas
+// (PNG), the screen text (TXT) and the kit log (KIT) into the output folder; {GRAB} saves the
+// page as Alt+G does in the window (display/grab.h).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/device.h"
+#include "runtime/keys.h"
+
+namespace display {
+
+// One token of a key script.
+struct ScriptStep {
+    enum Kind { Key, Shot, Wait, Grab } kind = Key;
+    KeyPress key{};
+    std::string shotName;   // Shot
+    double waitSeconds = 0; // Wait
+};
+
+// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}"); throws std::invalid_argument with a German
+// message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
+// "end" and "tones" are taken by the files the device writes itself.
+std::vector<ScriptStep> ParseKeyScript(std::string_view script);
+
+class HeadlessDevice : public Device {
+public:
+    // outDir may be empty: then shots and tones are not written (in-process tests).
+    HeadlessDevice(std::vector<ScriptStep> script, std::filesystem::path outDir);
+
+    void Present(const Canvas& canvas) override;
+    void Pump(bool wantKey) override;
+    void WaitUntil(uint64_t deadlineMs) override;
+    uint64_t NowMs() override;
+    void Idle() override;
+    void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void Finish() override;
+
+    // The folder {GRAB} saves pages into (empty: the current folder). A page that cannot be
+    // saved costs one German line on standard error; the script goes on.
+    void SetExportDir(std::filesystem::path dir) { exportDir_ = std::move(dir); }
+
+    // The tones played so far as (frequency, ticks) pairs.
+    const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
+    bool ScriptUsedUp() const { return next_ >= script_.size(); }
+
+private:
+    std::vector<ScriptStep> script_;
+    size_t next_ = 0;
+    std::filesystem::path outDir_;
+    std::filesystem::path exportDir_;
+    uint64_t nowMs_ = 0;
+    uint64_t notBeforeMs_ = 0;
+    std::vector<std::pair<int, int>> tones_;
+    bool endWritten_ = false;
+
+    void WriteEnd();
+};
+
+// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder; throws
+// std::runtime_error (German message) when a file cannot be written.
+void WriteShot(const std::filesystem::path& dir, const std::string& name);
+
+// The contents of NAME.txt and NAME.kit for the current canvas and kit log (UTF-8).
+std::string ShotText();
+std::string ShotKit();
+
+} // namespace display

@@ -1,0 +1,2 @@
+// The program state: its one instance.
+#include "ui/state.h"

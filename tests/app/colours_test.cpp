@@ -1,0 +1,161 @@
+// The colour schemes and the colour menu.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "app/colours.h"
+#include "gfx/canvas.h"
+#include "harness.h"
+#include "ui/state.h"
+
+namespace {
+
+using namespace shelltest;
+
+std::array<int, 18> Roles() {
+    using namespace shell;
+    return {FgColour,          BgColour,        FrameColour,      AccentColour, MenuHiColour,
+            PromptColour1,     PromptColour2,   TitleColour,      ChoiceColour, DimColour,
+            EmitterWaveColour, InputWaveColour, NumberFillColour, KeyBoxColour, NoteColour,
+            KeyFillColour,     HintColour,      BoxFillColour};
+}
+
+// A few roles per scheme, as the colour menu describes them.
+struct RoleCase {
+    char key;
+    const int* role;
+    int value;
+};
+// clang-format off
+const RoleCase kRoleCases[] = {
+    {'w',  &shell::FgColour, 15}, {'w',  &shell::BgColour, 0},  {'w', &shell::KeyFillColour, 8},
+    {'w',  &shell::BoxFillColour, 8}, {'w', &shell::KeyBoxColour, 15},
+    {'s',  &shell::FgColour, 8},  {'s',  &shell::BgColour, 63}, {'s', &shell::KeyFillColour, 15},
+    {'s',  &shell::BoxFillColour, 15},
+    {'f',  &shell::FrameColour, 0}, {'f', &shell::PromptColour1, 12}, {'f', &shell::TitleColour, 9},
+    {'\r', &shell::BgColour, 7},  {'\r', &shell::FrameColour, 1}, {'\r', &shell::PromptColour1, 4},
+    {'\r', &shell::InputWaveColour, 11},
+    {'c',  &shell::FgColour, 8},  {'c',  &shell::AccentColour, 6}, {'c', &shell::PromptColour2, 2},
+    {'c',  &shell::InputWaveColour, 3}, {'c', &shell::BoxFillColour, 14},
+};
+// clang-format on
+
+TEST(ColourSchemes, AssignTheirRoles) {
+    for (const RoleCase& c : kRoleCases) {
+        ASSERT_TRUE(shell::ApplyScheme(c.key));
+        EXPECT_EQ(*c.role, c.value) << "scheme '" << c.key << "'";
+    }
+}
+
+TEST(ColourSchemes, OtherKeysChangeNothing) {
+    ASSERT_TRUE(shell::ApplyScheme('w'));
+    const auto before = Roles();
+    for (const char key : {'S', 'W', 'F', 'C', 'x', '\0', '\x1b', ' '}) {
+        EXPECT_FALSE(shell::ApplyScheme(key)) << static_cast<int>(key);
+        EXPECT_EQ(Roles(), before) << static_cast<int>(key);
+    }
+}
+
+TEST(ColourSchemes, BackToCGivesTheStartUpColours) {
+    StartProgram();
+    const auto startUp = Roles();
+    for (const char key : {'\r', 's', 'w', 'f'}) {
+        shell::ApplyScheme(key);
+        EXPECT_NE(Roles(), startUp) << static_cast<int>(key);
+        shell::ApplyScheme('c');
+        EXPECT_EQ(Roles(), startUp) << static_cast<int>(key);
+    }
+}
+
+TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
+    StartProgram();
+    shell::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
+    const Outcome run = RunMenu("f");
+    EXPECT_TRUE(run.ended);
+    // The panel is cleared in BgColour (index 7), the menu above stays.
+    EXPECT_EQ(CountPixels(1, 342, 25, 462, 7), Area(1, 342, 25, 462));
+    EXPECT_TRUE(HasKitText("*  Schaltungsübersicht                           "));
+    for (const char* text :
+         {"* Farbdarstellung in vollen Farben                        ",
+          "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ", "=  RETURN = ", "=  c "}) {
+        const auto entries = KitEntries(text);
+        ASSERT_EQ(entries.size(), 1u) << text;
+        EXPECT_EQ(entries[0].colour, 15) << text;
+        EXPECT_EQ(entries[0].font, 31) << text;
+    }
+    // The RETURN sign after "=  RETURN = ".
+    const auto head = KitEntries("\x07");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].x, 558);
+    EXPECT_EQ(head[0].y, 363);
+    const auto corner = KitEntries("┘");
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0].x, 568);
+    EXPECT_EQ(corner[0].y, 359);
+    EXPECT_EQ(CountPixels(0, 463, 639, 463, 15), 640);
+}
+
+// The key due after 0.5 s is taken at the start of the third cycle; the key is echoed as cell
+// text at row 27, column 73 (the panel is cleared right after, so the cursor tells).
+TEST(ColourMenu, PromptBlinksInBothPromptColours) {
+    StartProgram();
+    shell::ApplyScheme('\r');
+    const Outcome run = RunScript("{WAIT 0.5}x", [] { shell::ColourMenu(); });
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(shell::SchemeKey, "x");
+    EXPECT_EQ(display::TheDrawState().cursorRow, 27);
+    EXPECT_EQ(display::TheDrawState().cursorCol, 74);
+    int question = 0, inverted = 0;
+    for (const display::KitLogEntry& entry : display::KitLog()) {
+        if (entry.x == 560 && entry.y == 390) {
+            EXPECT_EQ(entry.spacing, 0);
+            question += entry.text == "?" && entry.colour == 4;
+            inverted += entry.text == "¿" && entry.colour == 10;
+        }
+    }
+    EXPECT_EQ(question, 3);
+    EXPECT_EQ(inverted, 3);
+}
+
+struct SchemeChoice {
+    const char* script;
+    int background; // palette entry 0 of the menu drawn afterwards
+    int titleBar;   // index of the title bar fill
+};
+
+TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
+    // clang-format off
+    const SchemeChoice choices[] = {
+        {"f{RET}", 7,  1},
+        {"fs",     63, 15},
+        {"fw",     0,  0},
+        {"ff",     0,  0},   // the title bar is black like the background
+        {"fc",     63, 15},
+        {"fS",     63, 15},  // upper case and other keys keep scheme "c"
+        {"fx",     63, 15},
+    };
+    // clang-format on
+    for (const SchemeChoice& c : choices) {
+        StartProgram();
+        const Outcome run = RunMenu(c.script);
+        EXPECT_TRUE(run.scriptUsedUp) << c.script;
+        EXPECT_EQ(display::KitLog().size(), 36u) << c.script; // a fresh menu
+        EXPECT_EQ(display::TheCanvas().palette[0], c.background) << c.script;
+        EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
+        EXPECT_EQ(shell::SchemeKey, std::string(c.script).substr(1) == "{RET}"
+                                        ? std::string("\r")
+                                        : std::string(c.script).substr(1));
+    }
+}
+
+// "w" is white on black everywhere, also the key-box fill turns grey.
+TEST(ColourMenu, WhiteOnBlackAfterW) {
+    StartProgram();
+    RunMenu("fw");
+    EXPECT_EQ(shell::FgColour, 15);
+    EXPECT_EQ(Pixel(0, 341), 15);
+    EXPECT_EQ(shell::KeyFillColour, 8);
+}
+
+} // namespace

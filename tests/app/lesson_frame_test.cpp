@@ -1,0 +1,306 @@
+// The lesson frame with a lesson row of its own whose pages count their calls: the steps, the
+// m/w wait, the bars and panels, the placement values and the arrow keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/colours.h"
+#include "app/lesson_frame.h"
+#include "app/screens.h"
+#include "gfx/canvas.h"
+#include "gfx/kit.h"
+#include "harness.h"
+#include "runtime/keys.h"
+#include "ui/state.h"
+
+namespace {
+
+using namespace shelltest;
+
+struct Placed {
+    float originX, originY, labelCol, labelRow, penX, penY;
+};
+
+struct Calls {
+    int schematic = 0, explain = 0, sample = 0, ownValues = 0, dimension = 0, hints = 0;
+    int formula = 0, otherRight = 0;
+    Placed placed{};
+    bool rebindRight = false; // the sample page binds the right arrow elsewhere (lesson 4 does)
+};
+Calls gCalls;
+std::string gOwnKey;
+
+void OtherRight() {
+    ++gCalls.otherRight;
+}
+void Schematic() {
+    ++gCalls.schematic;
+    using namespace shell;
+    gCalls.placed = {OriginX, OriginY, LabelCol, LabelRow, PenX, PenY};
+}
+void Explain() {
+    ++gCalls.explain;
+}
+void Sample() {
+    ++gCalls.sample;
+    if (gCalls.rebindRight) {
+        display::BindKey(display::kKeyRight, OtherRight);
+    }
+}
+void OwnValues() {
+    ++gCalls.ownValues;
+}
+void Dimension() {
+    ++gCalls.dimension;
+}
+void Hints() {
+    ++gCalls.hints;
+}
+void Formula() {
+    ++gCalls.formula;
+}
+
+constexpr const char kTitle[] = "Emitterschaltung mit Rv zur Stromansteuerung";
+
+shell::Lesson TestLesson(shell::Placement placement = shell::Placement::Circuits1To5) {
+    return {"t",     kTitle, 1,         Schematic, placement, &gOwnKey,
+            Explain, Sample, OwnValues, Dimension, Hints,     Formula};
+}
+
+// A fresh program with the given supply voltage held from an earlier lesson (0: none yet).
+Outcome RunTestLesson(std::string_view script, float heldUB = 12.0f,
+                      shell::Placement placement = shell::Placement::Circuits1To5) {
+    StartProgram();
+    shell::UB = heldUB;
+    const bool rebind = gCalls.rebindRight;
+    gCalls = Calls{};
+    gCalls.rebindRight = rebind;
+    gOwnKey = "unset";
+    const shell::Lesson lesson = TestLesson(placement);
+    return RunScript(script, [&lesson] { shell::RunLesson(lesson); });
+}
+
+TEST(LessonFrame, ReturnAtTheChoiceLeavesWithoutValuePage) {
+    const Outcome run = RunTestLesson("{RET}");
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(gCalls.schematic, 1);
+    EXPECT_EQ(gCalls.explain, 1);
+    EXPECT_EQ(gCalls.sample + gCalls.ownValues + gCalls.dimension, 0);
+    EXPECT_EQ(gOwnKey, "unset");
+}
+
+struct ChoiceCase {
+    const char* script;
+    int sample, ownValues;
+    const char* ownKey;
+};
+
+TEST(LessonFrame, KeyChoosesTheValuePageThenDimensions) {
+    // clang-format off
+    const ChoiceCase cases[] = {
+        {"mq", 1, 0, "m"}, {"Mq", 1, 0, "M"}, {"wq", 0, 1, "w"}, {"Wq", 0, 1, "W"},
+        {"xq", 0, 0, "x"},   // straight to the dimensioning with the values held
+        {"{F3}q", 0, 0, "\0="},
+    };
+    // clang-format on
+    for (const ChoiceCase& c : cases) {
+        const Outcome run = RunTestLesson(c.script);
+        EXPECT_TRUE(run.backToMenu) << c.script;
+        EXPECT_TRUE(run.scriptUsedUp) << c.script;
+        EXPECT_EQ(gCalls.sample, c.sample) << c.script;
+        EXPECT_EQ(gCalls.ownValues, c.ownValues) << c.script;
+        EXPECT_EQ(gCalls.dimension, 1) << c.script;
+        EXPECT_EQ(gOwnKey, std::string(c.ownKey, c.script[0] == '{' ? 2 : 1)) << c.script;
+    }
+}
+
+TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
+    const Outcome run = RunTestLesson("m");
+    EXPECT_TRUE(run.ended); // at the final wait
+    const auto echo = KitEntries("m");
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0].x, 350);
+    EXPECT_EQ(echo[0].y, 466);
+    EXPECT_EQ(echo[0].colour, shell::AccentColour);
+    for (const char* text :
+         {"weiter mit:     = Oszillogramm", "Frequenzgang =", "Hinweise =>", "<= Formeln"}) {
+        EXPECT_TRUE(HasKitText(text)) << text;
+    }
+    // The navigation bar's four key boxes with their arrow glyphs.
+    for (const char* glyph : {"\x15", "\x16", "\x18"}) {
+        const auto entries = KitEntries(glyph);
+        ASSERT_EQ(entries.size(), 1u) << static_cast<int>(glyph[0]);
+        EXPECT_EQ(entries[0].colour, shell::TitleColour);
+    }
+    EXPECT_EQ(KitEntries("\x17").size(), 2u); // the hints legend's and the navigation bar's
+}
+
+TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
+    RunTestLesson("");
+    EXPECT_EQ(shell::CircuitTitle, kTitle);
+    const auto title = KitEntries(kTitle);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].x, 5);
+    EXPECT_EQ(title[0].y, 0);
+    EXPECT_EQ(title[0].font, 34);
+    EXPECT_EQ(title[0].spacing, 1);
+    EXPECT_EQ(title[0].colour, shell::TitleColour);
+    EXPECT_EQ(gCalls.placed.originX, 427);
+    EXPECT_EQ(gCalls.placed.originY, 17);
+    EXPECT_EQ(gCalls.placed.labelCol, 55);
+    EXPECT_EQ(gCalls.placed.labelRow, 3);
+}
+
+TEST(LessonFrame, PlacementOfCircuit6) {
+    RunTestLesson("", 12.0f, shell::Placement::Circuit6);
+    EXPECT_EQ(gCalls.placed.penX, 420);
+    EXPECT_EQ(gCalls.placed.penY, 0);
+    EXPECT_EQ(gCalls.placed.labelCol, 53);
+    EXPECT_EQ(gCalls.placed.labelRow, 1);
+}
+
+TEST(LessonFrame, PanelsAndChoiceBarPixels) {
+    StartProgram();
+    shell::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
+    gCalls = Calls{};
+    const shell::Lesson lesson = TestLesson();
+    RunScript("", [&lesson] { shell::RunLesson(lesson); });
+    EXPECT_EQ(CountPixels(0, 16, 418, 16, 15), 419);
+    EXPECT_EQ(Pixel(419, 16), 0); // the line under the title stops at the divider
+    // The dividers run down to the choice bar, which is cleared over them afterwards.
+    for (const int x : {418, 420}) {
+        EXPECT_EQ(CountPixels(x, 0, x, 464, 15), 465) << x;
+        EXPECT_EQ(CountPixels(x, 465, x, 478, 15), 0) << x;
+        EXPECT_EQ(Pixel(x, 479), 15) << x;
+    }
+    EXPECT_EQ(CountPixels(419, 17, 419, 463, 0), 447);
+    EXPECT_EQ(CountPixels(421, 205, 639, 205, 15), 219);
+    EXPECT_EQ(CountPixels(421, 207, 639, 207, 15), 219);
+    EXPECT_EQ(CountPixels(421, 206, 638, 206, 0), 218);
+    EXPECT_EQ(CountPixels(495, 0, 495, 16, 15), 17);    // box around "Schaltung:"
+    EXPECT_EQ(CountPixels(541, 207, 541, 223, 15), 17); // box around "Auswahlkriterien:"
+    // Choice bar: its line, the cleared bar, the separators and the RETURN key box.
+    EXPECT_EQ(CountPixels(1, 464, 638, 464, 15), 638);
+    EXPECT_EQ(CountPixels(1, 465, 4, 478, 7), Area(1, 465, 4, 478));
+    EXPECT_EQ(CountPixels(466, 464, 466, 478, 15), 15);
+    EXPECT_EQ(CountPixels(551, 464, 551, 478, 15), 15);
+    EXPECT_EQ(CountPixels(472, 466, 487, 466, 9), 16);
+    EXPECT_EQ(CountPixels(472, 466, 472, 477, 9), 12);
+    EXPECT_EQ(CountPixels(487, 466, 487, 477, 9), 12);
+    EXPECT_EQ(Pixel(473, 467), 15);
+    EXPECT_GT(CountPixels(473, 467, 486, 476, 1), 5); // the RETURN sign inside
+    EXPECT_EQ(CountPixels(473, 467, 486, 476, 15) + CountPixels(473, 467, 486, 476, 1),
+              Area(473, 467, 486, 476));
+    // The hints legend's key box, filled, with the right arrow inside.
+    EXPECT_EQ(CountPixels(446, 466, 458, 466, 9), 13);
+    EXPECT_EQ(CountPixels(447, 467, 457, 476, 15) + CountPixels(447, 467, 457, 476, 1),
+              Area(447, 467, 457, 476));
+    EXPECT_GT(CountPixels(447, 467, 457, 476, 1), 5);
+}
+
+TEST(LessonFrame, ArrowsDuringTheFinalWaitOpenTheirPages) {
+    const Outcome run = RunTestLesson("m{RIGHT}{LEFT}{RIGHT}{UP}{DOWN}q");
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_TRUE(run.scriptUsedUp);
+    EXPECT_EQ(gCalls.hints, 2);
+    EXPECT_EQ(gCalls.formula, 1);
+}
+
+TEST(LessonFrame, AnArrowDoesNotEndTheFinalWait) {
+    const Outcome run = RunTestLesson("m{LEFT}");
+    EXPECT_TRUE(run.ended); // still waiting when the script runs out
+    EXPECT_FALSE(run.backToMenu);
+    EXPECT_EQ(gCalls.formula, 1);
+}
+
+TEST(LessonFrame, ReturnAtTheFinalWaitEndsTheLesson) {
+    const Outcome run = RunTestLesson("m{RET}");
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_TRUE(run.scriptUsedUp);
+}
+
+// Only the right arrow is bound while the choice waits; the left arrow is armed but has no page
+// of this lesson yet, and its press does not reach the choice.
+TEST(LessonFrame, RightArrowOpensTheHintsAlreadyAtTheChoice) {
+    const Outcome run = RunTestLesson("{RIGHT}{LEFT}mq");
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(gCalls.hints, 1);
+    EXPECT_EQ(gCalls.formula, 0);
+    EXPECT_EQ(gOwnKey, "m");
+}
+
+TEST(LessonFrame, RightArrowIsBoundToTheHintsAgainAfterTheValuePage) {
+    gCalls.rebindRight = true;
+    const Outcome run = RunTestLesson("m{RIGHT}q");
+    gCalls.rebindRight = false;
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(gCalls.hints, 1);
+    EXPECT_EQ(gCalls.otherRight, 0);
+}
+
+// Before any value page has run, a key other than m and w would dimension all-zero values: the
+// choice line says so and the key is asked again.
+TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
+    Outcome run = RunTestLesson("x", 0.0f);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(gCalls.dimension, 0);
+    const auto sentence = KitEntries(shell::kNoValuesSentence);
+    ASSERT_EQ(sentence.size(), 1u);
+    EXPECT_EQ(sentence[0].x, 5);
+    EXPECT_EQ(sentence[0].y, 466);
+    EXPECT_EQ(sentence[0].colour, shell::PromptColour1);
+    EXPECT_FALSE(HasKitText("x")); // not echoed
+
+    run = RunTestLesson("x{F3}wq", 0.0f);
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(gCalls.ownValues, 1);
+    EXPECT_EQ(gCalls.dimension, 1);
+    EXPECT_EQ(gOwnKey, "w");
+    EXPECT_EQ(KitEntries(shell::kNoValuesSentence).size(), 1u);
+    EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w").size(), 2u);
+
+    run = RunTestLesson("x{RET}", 0.0f);
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_EQ(gCalls.dimension, 0);
+}
+
+TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
+    StartProgram();
+    EXPECT_LE(5 + display::KitTextWidth(31, 1, shell::kNoValuesSentence), 346);
+}
+
+// A lesson started from the main menu keeps F1 armed: the notes open over the lesson and leave
+// their area blank.
+TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
+    StartProgram();
+    shell::ApplyScheme('\r');
+    shell::UB = 0;
+    display::ArmKey(display::kKeyF1);
+    display::BindKey(display::kKeyF1, shell::NotesPage);
+    gCalls = Calls{};
+    const shell::Lesson lesson = TestLesson();
+    const Outcome run = RunScript("{F1}am", [&lesson] { shell::RunLesson(lesson); });
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(shell::ContinueKey, "a");
+    EXPECT_EQ(gCalls.sample, 1);
+    EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
+    EXPECT_EQ(CountPixels(421, 342, 638, 462, 7), Area(421, 342, 638, 462));
+}
+
+// Started from the overview F1 is disarmed: at the choice it is a key other than m and w.
+TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
+    StartProgram();
+    shell::UB = 9.0f;
+    display::DisarmKey(display::kKeyF1);
+    display::BindKey(display::kKeyF1, shell::NotesPage);
+    gCalls = Calls{};
+    gOwnKey.clear();
+    const shell::Lesson lesson = TestLesson();
+    const Outcome run = RunScript("{F1}{F1}", [&lesson] { shell::RunLesson(lesson); });
+    EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
+    EXPECT_EQ(gOwnKey, display::ExtendedKey(display::kScanF1));
+    EXPECT_EQ(gCalls.dimension, 1);
+    EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
+}
+
+} // namespace

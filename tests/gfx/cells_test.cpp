@@ -1,0 +1,278 @@
+// Cell text on the 80 x 30 grid and the line editor of the own-values pages.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "gfx/canvas.h"
+#include "gfx/cells.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+#include "runtime/scripted_device.h"
+
+namespace {
+
+using display::TheCanvas;
+using display::TheDrawState;
+using gstest::Char;
+using gstest::Chars;
+using gstest::Scan;
+using gstest::ScriptedDevice;
+using gstest::UseDevice;
+
+const display::CellRecord& Cell(int row, int col) {
+    return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)];
+}
+
+// The codes written into `count` cells from (row, col); "_" for a cell never written.
+std::string CellText(int row, int col, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        const display::CellRecord& cell = Cell(row, col + k);
+        text += cell.written ? static_cast<char>(cell.code) : '_';
+    }
+    return text;
+}
+
+std::pair<int, int> Cursor() {
+    return {TheDrawState().cursorRow, TheDrawState().cursorCol};
+}
+
+// Checks that the cell shows the glyph of `code`: its pixels in `ink`, the rest index 0.
+void ExpectGlyph(int row, int col, uint8_t code, int ink) {
+    const uint8_t* glyph = display::FixedGlyph(16, code);
+    ASSERT_NE(glyph, nullptr);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int expected = ((glyph[y] >> (7 - x)) & 1) != 0 ? ink : 0;
+            ASSERT_EQ(TheCanvas().At(8 * (col - 1) + x, 16 * (row - 1) + y), expected)
+                << "code " << int(code) << " pixel " << x << "," << y;
+        }
+    }
+}
+
+class CellsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display::SetDevice(nullptr);
+        display::OpenCanvas();
+        display::ResetKeys();
+    }
+    void TearDown() override { display::ResetKeys(); }
+};
+
+TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
+    display::FilledBox(20, 20, 60, 60, 4);
+    display::Line(20, 40, 60, 40, 10);
+    display::SetColour(14);
+    display::Locate(3, 5); // x 32 .. 39, y 32 .. 47
+    display::PrintText("A");
+    ExpectGlyph(3, 5, 'A', 14);
+    int ink = 0;
+    for (int y = 32; y < 48; ++y) {
+        for (int x = 32; x < 40; ++x) {
+            ink += TheCanvas().At(x, y) == 14;
+        }
+    }
+    EXPECT_GT(ink, 10); // a real glyph, not an empty or a full cell
+    EXPECT_LT(ink, 100);
+    EXPECT_EQ(TheCanvas().At(31, 40), 10); // the cells beside keep the drawing
+    EXPECT_EQ(TheCanvas().At(40, 40), 10);
+    EXPECT_EQ(TheCanvas().At(35, 48), 4);
+    EXPECT_TRUE(Cell(3, 5).written);
+    EXPECT_EQ(Cell(3, 5).code, 'A');
+    EXPECT_EQ(Cell(3, 5).colour, 14);
+    EXPECT_EQ(Cursor(), (std::pair{3, 6}));
+}
+
+TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
+    display::SetColour(63); // four bits: 15
+    display::Locate(7, 1);
+    display::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
+    const uint8_t codes[] = {132, 148, 129, 225, 234, 230, 247, 251, 186, 196, 217, 24, 25, 26};
+    for (int k = 0; k < 14; ++k) {
+        EXPECT_EQ(Cell(7, 1 + k).code, codes[k]) << k;
+        ExpectGlyph(7, 1 + k, codes[k], 15);
+    }
+}
+
+TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
+    display::Locate(2, 79);
+    display::PrintText("abc");
+    EXPECT_EQ(CellText(2, 79, 2), "ab");
+    EXPECT_EQ(CellText(3, 1, 1), "c");
+    EXPECT_EQ(Cursor(), (std::pair{3, 2}));
+
+    display::Locate(30, 79);
+    display::PrintText("xyz");
+    EXPECT_EQ(CellText(30, 79, 2), "xy");
+    EXPECT_EQ(CellText(30, 1, 1), "z");
+    EXPECT_EQ(Cursor(), (std::pair{30, 2}));
+    display::NewLine();
+    EXPECT_EQ(Cursor(), (std::pair{30, 1}));
+
+    display::Locate(0, 99);
+    EXPECT_EQ(Cursor(), (std::pair{1, 80}));
+    display::Locate(12, 40);
+    display::NewLine();
+    EXPECT_EQ(Cursor(), (std::pair{13, 1}));
+}
+
+struct EditCase {
+    std::vector<display::KeyPress> keys;
+    float value;
+    const char* echo; // the cells from the "?" on
+};
+
+TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
+    using display::kScanF1;
+    const EditCase cases[] = {
+        {Chars("\r"), 0, "?_"},
+        {Chars("0,5\r"), 0.5f, "?0,5_"}, // a decimal comma reads like a point
+        {Chars("5,5\r"), 5.5f, "?5,5_"},
+        {Chars(" 7.5\r"), 7.5f, "? 7.5_"},
+        {Chars("12abc\r"), 12, "?12abc_"},
+        {Chars("abc\r"), 0, "?abc_"},
+        {Chars("-4E2\r"), -400, "?-4E2_"},
+        {Chars("12\b3\r"), 13, "?13_"},
+        {Chars("\b5\r"), 5, "?5_"}, // Backspace on an empty line does nothing
+        {Chars("12\x1b"
+               "3\r"),
+         3, "?3 _"}, // ESC blanks every typed character
+        {{Char('1'), Char('2'), Scan(display::kScanLeft), Char('3'), Char('\r')}, 13, "?13_"},
+        // Extended keys that are not armed and control keys have no meaning here.
+        {{Char('1'), Scan(kScanF1 + 1), Scan(display::kScanUp), Char('\t'), Char('2'), Char('\r')},
+         12,
+         "?12_"},
+    };
+    for (const EditCase& c : cases) {
+        display::OpenCanvas();
+        display::ResetKeys();
+        for (const display::KeyPress press : c.keys) {
+            display::PressKey(press);
+        }
+        display::Locate(5, 10);
+        EXPECT_EQ(display::InputNumber(), c.value) << c.echo;
+        const std::string echo = c.echo;
+        EXPECT_EQ(CellText(5, 10, static_cast<int>(echo.size())), echo);
+        EXPECT_EQ(Cursor(), (std::pair{6, 1})) << c.echo;
+        EXPECT_FALSE(display::KeyWaiting());
+    }
+}
+
+TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
+    ScriptedDevice device;
+    device.asked = Chars("1\r");
+    display::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
+    int asked = 0;
+    device.onAsk = [&] {
+        // The canvas was presented with the cursor shown before the editor waited.
+        EXPECT_EQ(device.presentedGeneration, TheCanvas().generation);
+        const int col = 2 + asked; // after "?" and each typed character
+        for (int y = 64; y < 80; ++y) {
+            for (int x = 8 * (col - 1); x < 8 * col; ++x) {
+                ASSERT_EQ(TheCanvas().At(x, y), 15 - 6) << "ask " << asked;
+            }
+        }
+        ++asked;
+    };
+    {
+        const UseDevice use(device);
+        display::Locate(5, 1);
+        display::SetColour(12);
+        EXPECT_EQ(display::InputNumber(), 1.0f);
+    }
+    EXPECT_EQ(asked, 2);
+    ExpectGlyph(5, 1, '?', 12);
+    ExpectGlyph(5, 2, '1', 12);
+    // The cursor cell at RETURN is shown as it was again.
+    for (int y = 64; y < 80; ++y) {
+        for (int x = 16; x < 24; ++x) {
+            ASSERT_EQ(TheCanvas().At(x, y), 6);
+        }
+    }
+}
+
+TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
+    ScriptedDevice device;
+    device.asked = Chars(std::string(300, '7') + "\r");
+    std::string line;
+    {
+        const UseDevice use(device);
+        display::Locate(10, 1);
+        line = display::InputText();
+    }
+    EXPECT_EQ(line, std::string(255, '7'));
+    // "?" and 255 characters fill rows 10 to 12 and 16 cells of row 13.
+    EXPECT_EQ(CellText(13, 15, 3), "77_");
+    EXPECT_EQ(Cursor(), (std::pair{14, 1}));
+}
+
+TEST_F(CellsTest, InputTextReturnsTheTypedLineAsUtf8) {
+    for (const auto& [keys, text] :
+         std::vector<std::pair<std::vector<display::KeyPress>, std::string>>{
+             {Chars("\r"), ""},
+             {{Char('4'), Char('\x84'), Char('\r')}, "4ä"},
+             {Chars(" 1,5 k\r"), " 1,5 k"},
+         }) {
+        display::ResetKeys();
+        for (const display::KeyPress press : keys) {
+            display::PressKey(press);
+        }
+        display::Locate(8, 1);
+        EXPECT_EQ(display::InputText(), text);
+    }
+}
+
+TEST_F(CellsTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
+    ScriptedDevice device;
+    device.timed = {{1000, Char('4')}, {1200, Char('\r')}};
+    float value = 0;
+    {
+        const UseDevice use(device);
+        value = display::InputNumber();
+    }
+    EXPECT_EQ(value, 4.0f);
+    EXPECT_GE(device.now, 1200u);
+    EXPECT_GT(device.waits, 0);
+    EXPECT_LT(device.pumps, 100); // it slept; it did not spin
+}
+
+int gUpPages = 0;
+std::pair<int, int> gCursorInUpPage;
+
+void UpPage() {
+    ++gUpPages;
+    gCursorInUpPage = Cursor();
+}
+
+TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn) {
+    gUpPages = 0;
+    display::BindKey(display::kKeyUp, UpPage);
+    display::ArmKey(display::kKeyUp);
+    ScriptedDevice device;
+    device.asked = {Char('1'), Scan(display::kScanUp), Char('2'), Char('\r')};
+    float value = 0;
+    {
+        const UseDevice use(device);
+        display::Locate(5, 10);
+        value = display::InputNumber();
+    }
+    EXPECT_EQ(value, 12.0f);
+    EXPECT_EQ(CellText(5, 10, 4), "?12_");
+    EXPECT_EQ(gUpPages, 1);
+    EXPECT_EQ(gCursorInUpPage, (std::pair{6, 1})); // the line was finished when it opened
+}
+
+TEST_F(CellsTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCell) {
+    display::Locate(5, 1);
+    EXPECT_THROW(display::InputNumber(), std::runtime_error);
+    for (int y = 64; y < 80; ++y) {
+        for (int x = 8; x < 16; ++x) {
+            ASSERT_EQ(TheCanvas().At(x, y), 0);
+        }
+    }
+}
+
+} // namespace

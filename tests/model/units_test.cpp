@@ -1,0 +1,108 @@
+// The unit formatters: the range is chosen on the unrounded value, the mask rounds afterwards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/units.h"
+#include "ui/state.h"
+
+namespace {
+
+struct UnitCase {
+    float value;
+    const char* text;
+};
+
+class ResistanceTest : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(ResistanceTest, ChoosesPrefixAndMaskByMagnitude) {
+    shell::RValue = GetParam().value;
+    shell::FormatResistance();
+    EXPECT_EQ(shell::RText, GetParam().text) << "RValue " << GetParam().value;
+}
+
+// clang-format off
+// RValue in ohms, text.
+INSTANTIATE_TEST_SUITE_P(Ranges, ResistanceTest, ::testing::Values(
+    UnitCase{4.7f,       "4.7Ω"},
+    UnitCase{0.0f,       "0.0Ω"},
+    UnitCase{9.96f,      "%10.0Ω"},   // first range, rounds past its mask
+    UnitCase{10.0f,      " 10Ω"},     // a lower bound belongs to its range
+    UnitCase{47.0f,      " 47Ω"},
+    UnitCase{470.0f,     "470Ω"},
+    UnitCase{999.6f,     "%1000Ω"},
+    UnitCase{1000.0f,    "1.0kΩ"},
+    UnitCase{4700.0f,    "4.7kΩ"},
+    UnitCase{9999.0f,    "%10.0kΩ"},
+    UnitCase{10000.0f,   "10kΩ"},
+    UnitCase{47000.0f,   "47kΩ"},
+    UnitCase{99999.0f,   "%100kΩ"},
+    UnitCase{100000.0f,  "100kΩ"},
+    UnitCase{1593000.0f, "1.6MΩ"},
+    UnitCase{1000000.0f, "1.0MΩ"},
+    UnitCase{10000000.0f, " 10MΩ"},
+    UnitCase{2.2e9f,     "%2200MΩ"},  // too large for the last mask
+    UnitCase{-4.7f,      "%-4.7Ω"}    // negative: overflow marker
+));
+
+class CapacitanceTest : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(CapacitanceTest, ChoosesPrefixAndMaskByMagnitude) {
+    shell::CValue = GetParam().value;
+    shell::FormatCapacitance();
+    EXPECT_EQ(shell::CText, GetParam().text) << "CValue " << GetParam().value;
+}
+
+// CValue in farads, text.
+INSTANTIATE_TEST_SUITE_P(Ranges, CapacitanceTest, ::testing::Values(
+    UnitCase{0.0f,      "  0pF"},
+    UnitCase{100e-12f,  "100pF"},
+    UnitCase{0.9999e-9f, "%1000pF"},
+    UnitCase{1e-9f,     "1.0nF"},     // exactly the single-precision bound: nF range
+    UnitCase{2.2e-9f,   "2.2nF"},
+    UnitCase{1e-8f,     "10nF"},
+    UnitCase{47e-9f,    "47nF"},
+    UnitCase{220e-9f,   "220nF"},
+    UnitCase{1e-6f,     "1.0µF"},
+    UnitCase{4.7e-6f,   "4.7µF"},
+    UnitCase{1.99e-6f,  "2.0µF"},
+    UnitCase{47e-6f,    "47µF"},
+    UnitCase{470e-6f,   "470µF"},
+    UnitCase{0.0022f,   "2200µF"},
+    UnitCase{12.0f,     "%12000000µF"}
+));
+// clang-format on
+
+TEST(UnitFormatting, EachFormatterTouchesOnlyItsOwnText) {
+    shell::RValue = 4700.0f;
+    shell::CValue = 2.2e-9f;
+    shell::RText = "unchanged";
+    shell::FormatCapacitance();
+    EXPECT_EQ(shell::RText, "unchanged");
+    EXPECT_EQ(shell::CText, "2.2nF");
+    shell::CText = "unchanged";
+    shell::FormatResistance();
+    EXPECT_EQ(shell::CText, "unchanged");
+    EXPECT_EQ(shell::RText, "4.7kΩ");
+    EXPECT_EQ(shell::RValue, 4700.0f);
+    EXPECT_EQ(shell::CValue, 2.2e-9f);
+}
+
+// A result of a zero divisor is infinite or NaN; it lands in the last range and shows the
+// overflow marker instead of digits.
+TEST(UnitFormatting, UndefinedValuesShowTheOverflowMarkerOfTheLastRange) {
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        shell::RValue = value;
+        shell::FormatResistance();
+        EXPECT_EQ(shell::RText.front(), '%') << shell::RText;
+        EXPECT_TRUE(shell::RText.ends_with("MΩ")) << shell::RText;
+        shell::CValue = value;
+        shell::FormatCapacitance();
+        EXPECT_EQ(shell::CText.front(), '%') << shell::CText;
+        EXPECT_TRUE(shell::CText.ends_with("µF")) << shell::CText;
+    }
+}
+
+} // namespace
