@@ -32,13 +32,13 @@ struct ScreenDrawn {};
 
 // A device without a screen: it presses the keys it was given, one each time the program asks
 // the keyboard, and ends the drawing being measured at the next question after them.
-class KeysThenStop final : public display::Device {
+class KeysThenStop final : public runtime::Device {
 public:
-    void Give(std::vector<display::KeyPress> keys) {
+    void Give(std::vector<runtime::KeyPress> keys) {
         keys_ = std::move(keys);
         next_ = 0;
     }
-    void Present(const display::Canvas&) override {}
+    void Present(const gfx::Canvas&) override {}
     void Pump(bool wantKey) override {
         if (!wantKey) {
             return;
@@ -46,7 +46,7 @@ public:
         if (next_ >= keys_.size()) {
             throw ScreenDrawn{};
         }
-        display::PressKey(keys_[next_++]);
+        runtime::PressKey(keys_[next_++]);
     }
     void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
     uint64_t NowMs() override { return nowMs_; }
@@ -55,7 +55,7 @@ public:
     void Finish() override {}
 
 private:
-    std::vector<display::KeyPress> keys_;
+    std::vector<runtime::KeyPress> keys_;
     size_t next_ = 0;
     uint64_t nowMs_ = 0;
 };
@@ -64,7 +64,7 @@ KeysThenStop gDevice;
 
 void StartProgram() {
     static const bool started = [] {
-        display::SetDevice(&gDevice);
+        runtime::SetDevice(&gDevice);
         return shell::InitProgram();
     }();
     if (!started) {
@@ -72,16 +72,16 @@ void StartProgram() {
     }
 }
 
-display::KeyPress Key(char c) {
+runtime::KeyPress Key(char c) {
     return {false, static_cast<uint8_t>(c)};
 }
-display::KeyPress Arrow(uint8_t scanCode) {
+runtime::KeyPress Arrow(uint8_t scanCode) {
     return {true, scanCode};
 }
 
 // Draws a screen with the given keys until it asks for one more (or, for a page bound to a key,
 // until it returns); false when it left for the main menu or ended the program instead.
-bool Draw(const std::function<void()>& screen, std::vector<display::KeyPress> keys = {}) {
+bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> keys = {}) {
     gDevice.Give(std::move(keys));
     try {
         screen();
@@ -97,21 +97,21 @@ bool Draw(const std::function<void()>& screen, std::vector<display::KeyPress> ke
 // A benchmark of one page: `before` brings the program to where the page is opened (not timed),
 // `page` is drawn in every iteration.
 void PageBenchmark(benchmark::State& state, const std::function<void()>& before,
-                   const std::function<void()>& page, const std::vector<display::KeyPress>& keys) {
+                   const std::function<void()>& page, const std::vector<runtime::KeyPress>& keys) {
     StartProgram();
-    display::ResetKeys();
+    runtime::ResetKeys();
     before();
     for (auto _ : state) {
         if (!Draw(page, keys)) {
             state.SkipWithError("the page left for the main menu instead of waiting");
             break;
         }
-        benchmark::DoNotOptimize(display::TheCanvas().pixels.data());
+        benchmark::DoNotOptimize(gfx::TheCanvas().pixels.data());
     }
 }
 
 void Register(const std::string& name, std::function<void()> before, std::function<void()> page,
-              std::vector<display::KeyPress> keys = {}) {
+              std::vector<runtime::KeyPress> keys = {}) {
     benchmark::RegisterBenchmark(name.c_str(), [before, page, keys](benchmark::State& state) {
         PageBenchmark(state, before, page, keys);
     })->Unit(benchmark::kMicrosecond);
@@ -124,10 +124,10 @@ void MainMenu() {
 
 // The keys that choose a lesson's sample example and let its sheet finish: the sample page of
 // lesson 4 waits for a key (the right arrow, bound to an empty page there).
-std::vector<display::KeyPress> SampleKeys(const std::string& id) {
-    std::vector<display::KeyPress> keys = {Key('m')};
+std::vector<runtime::KeyPress> SampleKeys(const std::string& id) {
+    std::vector<runtime::KeyPress> keys = {Key('m')};
     if (id == "4") {
-        keys.push_back(Arrow(display::kScanRight));
+        keys.push_back(Arrow(runtime::kScanRight));
     }
     return keys;
 }

@@ -21,6 +21,7 @@
 #include "model/units.h"
 #include "runtime/device.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
 #include "ui/state.h"
 
 namespace gsfuzz {
@@ -79,7 +80,7 @@ bool WithinFloat(double value) {
 }
 
 void CursorInGrid() {
-    const display::DrawState& state = display::TheDrawState();
+    const gfx::DrawState& state = gfx::TheDrawState();
     Check(state.cursorRow >= 1 && state.cursorRow <= 30 && state.cursorCol >= 1 &&
               state.cursorCol <= 80,
           "the text cursor stays in the 80 x 30 grid");
@@ -87,21 +88,21 @@ void CursorInGrid() {
 
 // A page bound to a trapped key: it only draws, as the pages bound to keys do.
 void TrappedKeyPage() {
-    display::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
+    gfx::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
 }
 
 // The keyboard of the line editor: one key per byte each time the editor asks, RETURN once the
 // bytes are used up so that every line ends.
-class EditorKeyboard final : public display::Device {
+class EditorKeyboard final : public runtime::Device {
 public:
     explicit EditorKeyboard(Reader& reader) : reader_(reader) {}
-    void Present(const display::Canvas&) override {}
+    void Present(const gfx::Canvas&) override {}
     void Pump(bool wantKey) override {
         if (!wantKey) {
             return;
         }
         if (reader_.AtEnd()) {
-            display::PressKey({false, static_cast<uint8_t>(display::kReturn)});
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
             return;
         }
         PressFromByte(reader_.Byte());
@@ -117,42 +118,42 @@ private:
     uint64_t nowMs_ = 0;
 
     void PressFromByte(uint8_t byte) {
-        using display::KeyPress;
+        using runtime::KeyPress;
         switch (byte) {
         case 0:
-            display::PressKey({false, static_cast<uint8_t>(display::kReturn)});
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
             break;
         case 1:
-            display::PressKey({false, static_cast<uint8_t>(display::kEscape)});
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kEscape)});
             break;
         case 2:
-            display::PressKey({false, static_cast<uint8_t>(display::kBackspace)});
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kBackspace)});
             break;
         case 3:
-            display::PressKey({true, display::kScanLeft});
+            runtime::PressKey({true, runtime::kScanLeft});
             break;
         case 4:
-            display::PressKey({true, display::kScanRight});
+            runtime::PressKey({true, runtime::kScanRight});
             break; // trapped, with a page
         case 5:
-            display::PressKey({true, display::kScanUp});
+            runtime::PressKey({true, runtime::kScanUp});
             break; // not trapped
         case 6:
-            display::PressKey({true, display::kScanF1});
+            runtime::PressKey({true, runtime::kScanF1});
             break; // trapped, with a page
         case 7:
-            display::PressKey({true, reader_.Byte()});
+            runtime::PressKey({true, reader_.Byte()});
             break; // any scan code
         case 8: {
             // More keys at once than the key buffer holds.
             const int count = reader_.Byte() % 100;
             for (int i = 0; i < count; ++i) {
-                display::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
+                runtime::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
             }
             break;
         }
         default:
-            display::PressKey({false, byte});
+            runtime::PressKey({false, byte});
             break;
         }
     }
@@ -186,55 +187,55 @@ std::span<const std::string_view> PageMasks() {
 
 void Prepare() {
     static const bool fontsLoaded = [] {
-        display::KitStart();
-        display::KitLoadFont(31, &display::Font31());
-        display::KitLoadFont(32, &display::Font32());
-        display::KitLoadFont(34, &display::Font34());
-        display::KitLoadFont(35, &display::Font35());
-        return display::KitFontsAvailable();
+        gfx::KitStart();
+        gfx::KitLoadFont(31, &gfx::Font31());
+        gfx::KitLoadFont(32, &gfx::Font32());
+        gfx::KitLoadFont(34, &gfx::Font34());
+        gfx::KitLoadFont(35, &gfx::Font35());
+        return gfx::KitFontsAvailable();
     }();
     Check(fontsLoaded, "the kit fonts load");
-    display::SetDevice(nullptr);
-    display::OpenCanvas();
-    display::ResetKeys();
+    runtime::SetDevice(nullptr);
+    gfx::OpenCanvas();
+    runtime::ResetKeys();
     shell::ApplyScheme('c');
-    display::SetColours(shell::FgColour, shell::BgColour);
-    display::ClearScreen();
-    display::ClearKitLog();
+    gfx::SetColours(shell::FgColour, shell::BgColour);
+    gfx::ClearScreen();
+    gfx::ClearKitLog();
 }
 
 void LineEditor(Bytes data) {
     Prepare();
     Reader reader(data);
-    display::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
-    display::BindKey(display::kKeyRight, TrappedKeyPage);
-    display::ArmKey(display::kKeyRight);
-    display::BindKey(display::kKeyF1, TrappedKeyPage);
-    display::ArmKey(display::kKeyF1);
+    gfx::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
+    runtime::BindKey(runtime::kKeyRight, TrappedKeyPage);
+    runtime::ArmKey(runtime::kKeyRight);
+    runtime::BindKey(runtime::kKeyF1, TrappedKeyPage);
+    runtime::ArmKey(runtime::kKeyF1);
     EditorKeyboard keyboard(reader);
-    display::SetDevice(&keyboard);
+    runtime::SetDevice(&keyboard);
     bool number = true;
     do {
         if (number) {
-            const float value = display::InputNumber();
+            const float value = runtime::InputNumber();
             Check(WithinFloat(value), "a typed number is finite and within single precision");
         } else {
-            const std::string line = display::InputText();
-            Check(display::ToCp437(line).size() <= 255, "a typed line holds at most 255 keys");
-            Check(WithinFloat(display::TextToNumber(line)), "a typed line converts to a float");
+            const std::string line = runtime::InputText();
+            Check(gfx::ToCp437(line).size() <= 255, "a typed line holds at most 255 keys");
+            Check(WithinFloat(gfx::TextToNumber(line)), "a typed line converts to a float");
         }
         CursorInGrid();
         number = !number;
     } while (!reader.AtEnd());
-    display::SetDevice(nullptr);
+    runtime::SetDevice(nullptr);
 }
 
 void NumberText(Bytes data) {
     Reader reader(data);
     const std::string text(reader.Rest());
-    const double value = display::TextToNumber(text);
+    const double value = gfx::TextToNumber(text);
     Check(WithinFloat(value), "TextToNumber gives a finite value within single precision");
-    const double blanked = display::TextToNumber("  " + text);
+    const double blanked = gfx::TextToNumber("  " + text);
     Check(blanked == value, "leading blanks do not change the number");
 }
 
@@ -264,16 +265,16 @@ void Masks(Bytes data) {
     const uint8_t kind = reader.Byte();
     const double value = (kind & 1) != 0 ? DoubleFromBits(reader.Quad())
                                          : static_cast<double>(FloatFromBits(reader.Long()));
-    const std::string text = display::FormatUsing(mask, value);
+    const std::string text = gfx::FormatUsing(mask, value);
     // A page mask grows by at most "%", a sign and twelve integer digits; any mask by the free
     // format of the number when it has no field.
     Check(text.size() <= mask.size() + (pageMask ? 16 : 32), "a formatted number stays short");
     if (mask.find('#') == std::string::npos) {
         Check(text.compare(0, mask.size(), mask) == 0, "a mask without a field is kept as text");
     }
-    Check(display::FormatUsing(mask, value) == text, "formatting is repeatable");
-    display::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
-    display::PrintUsing(mask, value);
+    Check(gfx::FormatUsing(mask, value) == text, "formatting is repeatable");
+    gfx::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
+    gfx::PrintUsing(mask, value);
     CursorInGrid();
 }
 
@@ -293,7 +294,7 @@ void UnitFormatters(Bytes data) {
 void DrawString(Bytes data) {
     Prepare();
     Reader reader(data);
-    display::DrawState& state = display::TheDrawState();
+    gfx::DrawState& state = gfx::TheDrawState();
     state.penX = static_cast<int16_t>(reader.Word());
     state.penY = static_cast<int16_t>(reader.Word());
     state.commandAngle = static_cast<int>(reader.Word() % 719) - 359;
@@ -305,7 +306,7 @@ void DrawString(Bytes data) {
     const int spacing = static_cast<int8_t>(reader.Byte());
     const std::string_view commands = reader.Rest();
 
-    display::RunDrawString(commands);
+    gfx::RunDrawString(commands);
     Check(std::abs(static_cast<int64_t>(state.penX)) <= 1'000'000'000 &&
               std::abs(static_cast<int64_t>(state.penY)) <= 1'000'000'000,
           "the pen stays within the coordinate bound");
@@ -314,9 +315,9 @@ void DrawString(Bytes data) {
     Check(state.commandColour >= 0 && state.commandColour <= 15,
           "the drawing-command colour keeps four bits");
 
-    display::KitText(kitY, kitX, state.commandColour, font, spacing, commands);
-    display::Locate(1 + (kitY & 0xFF) % 30, 1 + (kitX & 0xFF) % 80);
-    display::PrintText(commands);
+    gfx::KitText(kitY, kitX, state.commandColour, font, spacing, commands);
+    gfx::Locate(1 + (kitY & 0xFF) % 30, 1 + (kitX & 0xFF) % 80);
+    gfx::PrintText(commands);
     CursorInGrid();
 }
 

@@ -170,7 +170,7 @@ int RunProgram() {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     Options options;
-    std::unique_ptr<display::Device> device;
+    std::unique_ptr<runtime::Device> device;
     try {
         options = ParseOptions(args);
         if (options.help) {
@@ -182,14 +182,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.headless) {
-            std::vector<display::ScriptStep> script = display::ParseKeyScript(*options.keys);
+            std::vector<runtime::ScriptStep> script = runtime::ParseKeyScript(*options.keys);
             const std::filesystem::path outDir(*options.outDir);
             std::error_code error;
             std::filesystem::create_directories(outDir, error);
             if (!std::filesystem::is_directory(outDir)) {
                 BadOption("Der Ausgabeordner " + outDir.string() + " kann nicht angelegt werden.");
             }
-            auto headless = std::make_unique<display::HeadlessDevice>(std::move(script), outDir);
+            auto headless = std::make_unique<runtime::HeadlessDevice>(std::move(script), outDir);
             headless->SetExportDir(options.exportDir.value_or(""));
             device = std::move(headless);
         }
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
 
     if (!device) {
         try {
-            device = display::CreateSdlDevice(
+            device = runtime::CreateSdlDevice(
                 {options.scale, options.fullscreen, options.exportDir.value_or("")});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    display::SetDevice(device.get());
+    runtime::SetDevice(device.get());
     int status = 0;
     try {
         status = RunProgram();
@@ -221,6 +221,6 @@ int main(int argc, char** argv) {
         std::cerr << "grundschaltungen: " << failure.what() << '\n';
         status = 1;
     }
-    display::SetDevice(nullptr);
+    runtime::SetDevice(nullptr);
     return status;
 }

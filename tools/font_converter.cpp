@@ -108,7 +108,7 @@ int RunFixed(int argc, char** argv) {
            "// edit. The fixed 8-pixel-wide code page 437 fonts of the kit and the cell text: one\n"
            "// byte per glyph row, bit 7 the leftmost pixel. Each row names the font file, its\n"
            "// Debian package and the glyph index the code was taken from.\n"
-           "#include <cstdint>\n\n#include \"gfx/kit.h\"\n\nnamespace display {\n\nnamespace "
+           "#include <cstdint>\n\n#include \"gfx/kit.h\"\n\nnamespace gfx {\n\nnamespace "
            "{\n\n";
     for (const auto& [height, font] : fonts) {
         out << "// clang-format off\n// 8 x " << height << ": rows top to bottom; code, source.\n";
@@ -132,7 +132,7 @@ int RunFixed(int argc, char** argv) {
     for (const auto& entry : fonts) {
         out << "    case " << entry.first << ": return kFixed" << entry.first << "[code];\n";
     }
-    out << "    default: return nullptr;\n    }\n}\n\n} // namespace display\n";
+    out << "    default: return nullptr;\n    }\n}\n\n} // namespace gfx\n";
 
     std::ofstream file(outPath, std::ios::binary);
     file << out.str();

@@ -104,7 +104,7 @@ int ParseCode(const std::string& token) {
         const long value = std::strtol(token.c_str() + 2, &end, 16);
         return (*end == '\0' && value >= 0 && value <= 255) ? static_cast<int>(value) : -1;
     }
-    const std::string codes = display::ToCp437(token);
+    const std::string codes = gfx::ToCp437(token);
     return codes.size() == 1 ? static_cast<uint8_t>(codes[0]) : -1;
 }
 
@@ -144,7 +144,7 @@ bool ReadPlan(const std::string& path, Plan* plan) {
         } else if (keyword == "tighten" || keyword == "widen") {
             std::string characters;
             words >> characters;
-            const std::string codes = display::ToCp437(characters);
+            const std::string codes = gfx::ToCp437(characters);
             if (codes.empty()) {
                 return bad("expected characters");
             }
@@ -345,7 +345,7 @@ std::string Hex(int value) {
 std::string CodeName(int code) {
     std::string name = Hex(code);
     if (code >= 32 && code != 127) {
-        const std::string utf8 = display::CodeToUtf8(static_cast<uint8_t>(code));
+        const std::string utf8 = gfx::CodeToUtf8(static_cast<uint8_t>(code));
         if (utf8 != "\\") {
             name += " " + utf8;
         } else {
@@ -395,7 +395,7 @@ bool Emit(const std::string& outPath, int fontNumber, const Plan& plan,
         offset += height * bytesPerRow;
     }
     std::ostringstream out;
-    out << header << "#include <cstdint>\n\n#include \"gfx/kit.h\"\n\nnamespace display {\n\n"
+    out << header << "#include <cstdint>\n\n#include \"gfx/kit.h\"\n\nnamespace gfx {\n\n"
         << "namespace {\n\n// clang-format off\n"
         << "// Glyph rows, top row first, bit 7 of each row's first byte the leftmost pixel; the\n"
         << "// comment above each glyph names where it came from.\n"
@@ -407,7 +407,7 @@ bool Emit(const std::string& outPath, int fontNumber, const Plan& plan,
         << "} // namespace\n\n"
         << "const KitFont& Font" << fontNumber << "() {\n"
         << "    static constexpr KitFont kFont{" << plan.lineHeight << ", " << plan.lastCode
-        << ", kGlyphs};\n    return kFont;\n}\n\n} // namespace display\n";
+        << ", kGlyphs};\n    return kFont;\n}\n\n} // namespace gfx\n";
     std::ofstream file(outPath, std::ios::binary);
     file << out.str();
     if (!file) {
@@ -497,7 +497,7 @@ int RunProportional(int argc, char** argv) {
             continue;
         }
         const auto own = plan.own.find(code);
-        const char32_t unicode = DecodeOne(display::CodeToUtf8(static_cast<uint8_t>(code)));
+        const char32_t unicode = DecodeOne(gfx::CodeToUtf8(static_cast<uint8_t>(code)));
         if (own != plan.own.end()) {
             cell.rows = own->second.rows;
             cell.advance = static_cast<int>(own->second.rows[0].size());

@@ -61,7 +61,7 @@ const lessons::KitLine kMenuKeys[] = {
 // clang-format on
 
 void ClearMessagePanel() {
-    display::FilledBox(1, 342, 638, 462, BgColour);
+    gfx::FilledBox(1, 342, 638, 462, BgColour);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void ColourMenu() {
     lessons::DrawKitLines(kMenuLines);
     ReturnSign(558, 360, FgColour); // after "=  RETURN = "
     lessons::DrawKitLines(kMenuKeys);
-    display::Line(0, 463, 639, 463, FgColour);
+    gfx::Line(0, 463, 639, 463, FgColour);
 
     SchemeKey = BlinkForKey({.x = 560,
                              .y = 390,
@@ -92,8 +92,8 @@ void ColourMenu() {
                              .questionColour = PromptColour1,
                              .invertedColour = PromptColour2,
                              .eraseColour = BgColour});
-    display::Locate(27, 73);
-    display::PrintText(SchemeKey);
+    gfx::Locate(27, 73);
+    gfx::PrintText(SchemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
     if (SchemeKey.size() == 1) {

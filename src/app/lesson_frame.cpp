@@ -39,7 +39,7 @@ const BarStep kChoiceBar[] = {
     {BarStep::Filled, 1,   465, 638, 478, &BgColour},
     {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
     {BarStep::Key,    472, 466, 487, 477},
-    {BarStep::Text,   474, 469, 0,   0,   &TitleColour,  31, 0, display::kGlyphReturnHead},
+    {BarStep::Text,   474, 469, 0,   0,   &TitleColour,  31, 0, gfx::kGlyphReturnHead},
     {BarStep::Text,   477, 466, 0,   0,   &TitleColour,  31, 0, "─"},
     {BarStep::Text,   481, 468, 0,   0,   &TitleColour,  32, 0, "┘"},
     {BarStep::Text,   493, 466, 0,   0,   &NoteColour,   31, 1, "= zurück"},
@@ -61,25 +61,25 @@ const BarStep kNoValuesText[] = {
 const BarStep kHintsLegend[] = {
     {BarStep::Text, 371, 466, 0,   0,   &AccentColour, 31, 1, "Hinweise ="},
     {BarStep::Key,  446, 466, 458, 477},
-    {BarStep::Text, 449, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyRight},
+    {BarStep::Text, 449, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyRight},
 };
 
 const BarStep kNavigationBar[] = {
     {BarStep::Filled, 1,   465, 460, 478, &BgColour},
     {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
     {BarStep::Key,    82,  466, 94,  477},
-    {BarStep::Text,   85,  468, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyUp},
+    {BarStep::Text,   85,  468, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyUp},
     {BarStep::Line,   203, 464, 203, 478, &FgColour},
     {BarStep::Text,   213, 466, 0,   0,   &AccentColour, 31, 1, "Frequenzgang ="},
     {BarStep::Key,    323, 466, 335, 477},
-    {BarStep::Text,   326, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyDown},
+    {BarStep::Text,   326, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyDown},
     {BarStep::Line,   343, 464, 343, 478, &FgColour},
     {BarStep::Text,   391, 465, 0,   0,   &AccentColour, 32, 0, "Hinweise =>"},
     {BarStep::Text,   368, 471, 0,   0,   &AccentColour, 32, 0, "<= Formeln"},
     {BarStep::Key,    447, 466, 459, 477},
-    {BarStep::Text,   450, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyRight},
+    {BarStep::Text,   450, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyRight},
     {BarStep::Key,    352, 466, 364, 477},
-    {BarStep::Text,   355, 469, 0,   0,   &TitleColour,  31, 1, display::kGlyphKeyLeft},
+    {BarStep::Text,   355, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyLeft},
 };
 
 // Where the schematic of a lesson stands.
@@ -94,7 +94,7 @@ const PlacementValues kCircuit6Placement     = {&PenX,    &PenY,    420, 0,  53,
 
 constexpr int kExamplePromptX = 350, kPromptLineY = 466;
 
-void Run(display::Page page) {
+void Run(runtime::Page page) {
     if (page != nullptr) {
         page();
     }
@@ -142,23 +142,23 @@ void WaitForExample() {
         }
         if (!sentenceShown) {
             DrawBarSteps(kNoValuesText);
-            display::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
+            gfx::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
         DrawBarSteps(kChoiceText);
     }
-    display::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
+    gfx::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
 }
 
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
 void FinalWait() {
-    while (!display::KeyWaiting()) {
-        display::ServeEvents();
+    while (!runtime::KeyWaiting()) {
+        runtime::ServeEvents();
     }
-    while (display::ReadKey().empty()) {
-        display::ServeEvents();
+    while (runtime::ReadKey().empty()) {
+        runtime::ServeEvents();
     }
 }
 
@@ -185,7 +185,7 @@ void DrawNavigationBar() {
 }
 
 void ClearPromptLine() {
-    display::FilledBox(1, 465, 460, 478, BgColour);
+    gfx::FilledBox(1, 465, 460, 478, BgColour);
 }
 
 void StartLesson(std::string_view id) {
@@ -197,15 +197,15 @@ void StartLesson(std::string_view id) {
 }
 
 void RunLesson(const Lesson& lesson) {
-    display::ArmKey(display::kKeyUp);
-    display::ArmKey(display::kKeyLeft);
-    display::ArmKey(display::kKeyRight);
-    display::ArmKey(display::kKeyDown);
-    display::SetColours(FgColour, BgColour);
-    display::ClearScreen();
+    runtime::ArmKey(runtime::kKeyUp);
+    runtime::ArmKey(runtime::kKeyLeft);
+    runtime::ArmKey(runtime::kKeyRight);
+    runtime::ArmKey(runtime::kKeyDown);
+    gfx::SetColours(FgColour, BgColour);
+    gfx::ClearScreen();
 
     CircuitTitle = lesson.title;
-    display::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
+    gfx::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();
 
@@ -213,7 +213,7 @@ void RunLesson(const Lesson& lesson) {
     Run(lesson.schematic);
     Run(lesson.explain);
     DrawHintsLegend();
-    display::BindKey(display::kKeyRight, lesson.hints);
+    runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
     WaitForExample();
     std::string& copy = lesson.ownExampleKey != nullptr ? *lesson.ownExampleKey : ExampleKey;
@@ -227,10 +227,10 @@ void RunLesson(const Lesson& lesson) {
     Run(lesson.dimension);
 
     DrawNavigationBar();
-    display::BindKey(display::kKeyUp, views::Oscillogram);
-    display::BindKey(display::kKeyLeft, lesson.formula);
-    display::BindKey(display::kKeyDown, views::FrequencyResponse);
-    display::BindKey(display::kKeyRight, lesson.hints);
+    runtime::BindKey(runtime::kKeyUp, views::Oscillogram);
+    runtime::BindKey(runtime::kKeyLeft, lesson.formula);
+    runtime::BindKey(runtime::kKeyDown, views::FrequencyResponse);
+    runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
     FinalWait();
     EnterMainMenu();

@@ -15,10 +15,10 @@ struct Lesson {
     const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
     const char* title;
     int titleSpacing;
-    display::Page schematic;
+    runtime::Page schematic;
     Placement placement;
     std::string* ownExampleKey; // the lesson's own copy of the m/w key
-    display::Page explain, sample, ownValues, dimension, hints, formula;
+    runtime::Page explain, sample, ownValues, dimension, hints, formula;
 };
 
 // The lessons that exist (defined in lessons/lesson_table.cpp).

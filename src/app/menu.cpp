@@ -32,7 +32,7 @@ const BarStep kMenuBars[] = {
 const KitLine kMenuBarTexts[] = {
     {70,  3,   31, &FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
     {220, 466, 31, &FgColour, 1, "ein »Tervamolina  «- Programm"},
-    {328, 466, 31, &FgColour, 1, display::kGlyphRecord},
+    {328, 466, 31, &FgColour, 1, gfx::kGlyphRecord},
 };
 
 // Outer frame and the lines under the title bar, above and below the message panel; drawn in the
@@ -93,14 +93,14 @@ constexpr VariantChoice kCircuit6Choice = {250, 260, 255, "6v", "6s"};
 constexpr int kPromptX = 570, kPromptY = 140;
 
 void DrawMenu() {
-    display::ClearScreen();
-    display::ArmKey(display::kKeyF1);
-    display::ArmKey(display::kKeyF2);
-    display::ArmKey(display::kKeyUp);
-    display::ArmKey(display::kKeyDown);
-    display::DisarmKey(display::kKeyLeft);
-    display::DisarmKey(display::kKeyRight);
-    display::SetColours(FgColour, BgColour);
+    gfx::ClearScreen();
+    runtime::ArmKey(runtime::kKeyF1);
+    runtime::ArmKey(runtime::kKeyF2);
+    runtime::ArmKey(runtime::kKeyUp);
+    runtime::ArmKey(runtime::kKeyDown);
+    runtime::DisarmKey(runtime::kKeyLeft);
+    runtime::DisarmKey(runtime::kKeyRight);
+    gfx::SetColours(FgColour, BgColour);
 
     DrawBarSteps(kMenuBars);
     lessons::DrawKitLines(kMenuBarTexts);
@@ -108,15 +108,15 @@ void DrawMenu() {
     DrawBarSteps(kMenuFrame);
     lessons::DrawKitLines(kMenuList);
 
-    display::BindKey(display::kKeyF1, NotesPage);
-    display::BindKey(display::kKeyF2, PrintAdvicePage);
+    runtime::BindKey(runtime::kKeyF1, NotesPage);
+    runtime::BindKey(runtime::kKeyF2, PrintAdvicePage);
 }
 
 // "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
 void ChooseVariant(const VariantChoice& choice) {
-    display::SetColour(PromptColour2);
-    display::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
-    display::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
+    gfx::SetColour(PromptColour2);
+    gfx::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
+    gfx::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
     VariantKey = BlinkForKey({.x = 370,
                               .y = choice.promptY,
                               .font = 31,
@@ -124,9 +124,9 @@ void ChooseVariant(const VariantChoice& choice) {
                               .questionColour = ChoiceColour,
                               .invertedColour = ChoiceColour,
                               .eraseColour = BgColour});
-    display::Locate(24, 70);
-    display::PrintText(VariantKey);
-    display::SetColour(FgColour);
+    gfx::Locate(24, 70);
+    gfx::PrintText(VariantKey);
+    gfx::SetColour(FgColour);
     if (VariantKey == "v") {
         StartLesson(choice.lessonV);
     }
@@ -163,17 +163,17 @@ float KeyNumber(std::string_view key) {
 
 std::string BlinkForKey(const BlinkPrompt& prompt) {
     const auto show = [&prompt](int colour, const char* sign) {
-        display::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+        gfx::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
     };
     for (;;) {
         // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
         // key buffer for the next cycle.
-        std::string key = display::ReadKey();
+        std::string key = runtime::ReadKey();
         show(prompt.questionColour, "?");
-        display::Delay(prompt.halfCycleSeconds);
+        runtime::Delay(prompt.halfCycleSeconds);
         show(prompt.eraseColour, "?");
         show(prompt.invertedColour, "¿");
-        display::Delay(prompt.halfCycleSeconds);
+        runtime::Delay(prompt.halfCycleSeconds);
         show(prompt.eraseColour, "¿");
         if (!key.empty()) {
             return key;
@@ -182,7 +182,7 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
 }
 
 void DrawVersionLabel() {
-    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
 }
 
 void RunMainMenu() {
@@ -195,7 +195,7 @@ void RunMainMenu() {
                            .invertedColour = AccentColour,
                            .eraseColour = BgColour});
     MenuChoice = KeyNumber(MenuKey);
-    display::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
+    gfx::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
 
     if (MenuKey == "f" || MenuKey == "F") {
         ColourMenu();

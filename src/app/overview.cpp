@@ -23,7 +23,7 @@ namespace {
 // placement (x, y); circuit 6 takes its placement in PenX/PenY, the others in OriginX/OriginY.
 struct Panel {
     const char* digit;
-    display::Page draw;
+    runtime::Page draw;
     bool penOrigin;
     float x, y, labelCol, labelRow;
     int boxX1, boxY1, boxX2, boxY2;
@@ -59,7 +59,7 @@ constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, true,  420, 257, 53,
 constexpr int kCaptionLineSpacing = 11;
 
 void Kit(int x, int y, int colour, int font, int spacing, const std::string& text) {
-    display::KitText(y, x, colour, font, spacing, text);
+    gfx::KitText(y, x, colour, font, spacing, text);
 }
 
 void DrawPanel(const Panel& panel) {
@@ -75,9 +75,8 @@ void DrawPanel(const Panel& panel) {
     panel.draw();
 
     const int x = static_cast<int>(panel.x), y = static_cast<int>(panel.y);
-    display::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
-                 EmitterWaveColour);
-    display::Paint(x + panel.fillX, y + panel.fillY, NumberFillColour, EmitterWaveColour);
+    gfx::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2, EmitterWaveColour);
+    gfx::Paint(x + panel.fillX, y + panel.fillY, NumberFillColour, EmitterWaveColour);
     Kit(x + panel.digitX, y + panel.digitY, EmitterWaveColour, 31, 1, panel.digit);
     Kit(x + panel.nameX, y + panel.nameY, AccentColour, 35, 1, panel.name);
     Kit(x + panel.captionX, y + panel.captionY, FgColour, 35, 1, panel.caption1);
@@ -90,26 +89,26 @@ void DrawPanel(const Panel& panel) {
 // The arrow symbols of the bottom bar: an arrow glyph with the key frame glyph 2 pixels left of
 // and above it.
 void LeftArrowSymbol(int colour) {
-    Kit(257, 468, colour, 31, 1, display::kGlyphKeyLeft);
-    Kit(255, 466, colour, 31, 1, display::kGlyphKeyFrame);
+    Kit(257, 468, colour, 31, 1, gfx::kGlyphKeyLeft);
+    Kit(255, 466, colour, 31, 1, gfx::kGlyphKeyFrame);
 }
 void RightArrowSymbol(int colour) {
-    Kit(277, 468, colour, 31, 1, display::kGlyphKeyRight);
-    Kit(275, 466, colour, 31, 1, display::kGlyphKeyFrame);
+    Kit(277, 468, colour, 31, 1, gfx::kGlyphKeyRight);
+    Kit(275, 466, colour, 31, 1, gfx::kGlyphKeyFrame);
 }
 
 void DrawFrame() {
-    display::Box(0, 0, 639, 479);
-    display::Line(1, 16, 638, 16);
-    display::Line(1, 240, 638, 240);
-    display::Line(1, 242, 638, 242);
-    display::Line(1, 463, 638, 463);
-    display::Line(212, 17, 212, 462);
-    display::Line(210, 17, 210, 462);
-    display::Line(424, 17, 424, 462);
-    display::Line(422, 17, 422, 462);
-    display::FilledBox(1, 1, 638, 15, BgColour);
-    display::FilledBox(1, 464, 638, 478, BgColour);
+    gfx::Box(0, 0, 639, 479);
+    gfx::Line(1, 16, 638, 16);
+    gfx::Line(1, 240, 638, 240);
+    gfx::Line(1, 242, 638, 242);
+    gfx::Line(1, 463, 638, 463);
+    gfx::Line(212, 17, 212, 462);
+    gfx::Line(210, 17, 210, 462);
+    gfx::Line(424, 17, 424, 462);
+    gfx::Line(422, 17, 422, 462);
+    gfx::FilledBox(1, 1, 638, 15, BgColour);
+    gfx::FilledBox(1, 464, 638, 478, BgColour);
     Kit(100, 2, FgColour, 31, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
     Kit(555, 466, FgColour, 31, 1, VersionLabel);
@@ -126,12 +125,12 @@ void DrawBottomBar() {
 // left arrow, then the right arrow, light up in turn.
 std::string WaitForOverviewKey() {
     for (;;) {
-        OverviewKey = display::ReadKey();
-        display::Delay(0.3);
+        OverviewKey = runtime::ReadKey();
+        runtime::Delay(0.3);
         Kit(420, 466, NoteColour, 31, 1, "?");
         RightArrowSymbol(BgColour);
         LeftArrowSymbol(NoteColour);
-        display::Delay(0.3);
+        runtime::Delay(0.3);
         Kit(420, 466, BgColour, 31, 1, "?");
         LeftArrowSymbol(BgColour);
         RightArrowSymbol(NoteColour);
@@ -145,7 +144,7 @@ std::string WaitForOverviewKey() {
 // its two codes.
 std::string EchoText(const std::string& key) {
     if (!key.empty() && key[0] == '\0') {
-        return display::FromCp437(key);
+        return gfx::FromCp437(key);
     }
     return key;
 }
@@ -177,27 +176,27 @@ const char* OverviewLessonId(float choice, float variant) {
 
 void ShowRvVariants() {
     OverviewVariant = 0;
-    display::FilledBox(214, 243, 421, 462, BgColour);
+    gfx::FilledBox(214, 243, 421, 462, BgColour);
     DrawPanel(kPanel5v);
-    display::FilledBox(425, 243, 638, 462, BgColour);
+    gfx::FilledBox(425, 243, 638, 462, BgColour);
     DrawPanel(kPanel6v);
 }
 
 void ShowDividerVariants() {
     OverviewVariant = 1;
-    display::FilledBox(214, 243, 421, 462, BgColour);
+    gfx::FilledBox(214, 243, 421, 462, BgColour);
     DrawPanel(kPanel5s);
-    display::FilledBox(425, 243, 638, 462, BgColour);
+    gfx::FilledBox(425, 243, 638, 462, BgColour);
     DrawPanel(kPanel6s);
 }
 
 void ShowOverview() {
-    display::SetColours(FgColour, BgColour);
-    display::ClearScreen();
-    display::DisarmKey(display::kKeyF1);
-    display::DisarmKey(display::kKeyF2);
-    display::ArmKey(display::kKeyLeft);
-    display::ArmKey(display::kKeyRight);
+    gfx::SetColours(FgColour, BgColour);
+    gfx::ClearScreen();
+    runtime::DisarmKey(runtime::kKeyF1);
+    runtime::DisarmKey(runtime::kKeyF2);
+    runtime::ArmKey(runtime::kKeyLeft);
+    runtime::ArmKey(runtime::kKeyRight);
 
     DrawFrame();
     for (const Panel* panel : {&kPanel1, &kPanel2, &kPanel3, &kPanel4}) {
@@ -208,8 +207,8 @@ void ShowOverview() {
     DrawPanel(kPanel6v);
     DrawBottomBar();
 
-    display::BindKey(display::kKeyRight, ShowDividerVariants);
-    display::BindKey(display::kKeyLeft, ShowRvVariants);
+    runtime::BindKey(runtime::kKeyRight, ShowDividerVariants);
+    runtime::BindKey(runtime::kKeyLeft, ShowRvVariants);
 
     const std::string key = WaitForOverviewKey();
     if (key == "\r") {
@@ -218,9 +217,9 @@ void ShowOverview() {
     MenuChoice = KeyNumber(key);
     MenuKey = key;
     Kit(430, 466, NoteColour, 31, 1, EchoText(key));
-    display::DisarmKey(display::kKeyF1);
-    display::DisarmKey(display::kKeyF2);
-    display::SetColour(FgColour);
+    runtime::DisarmKey(runtime::kKeyF1);
+    runtime::DisarmKey(runtime::kKeyF2);
+    gfx::SetColour(FgColour);
 
     if (const char* lesson = OverviewLessonId(MenuChoice, OverviewVariant)) {
         StartLesson(lesson);

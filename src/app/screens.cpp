@@ -73,7 +73,7 @@ constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
 void ClearMessagePanel() {
-    display::FilledBox(1, 342, 638, 462, BgColour);
+    gfx::FilledBox(1, 342, 638, 462, BgColour);
 }
 
 // Steps shared by the notes and print-advice pages around their texts: the key line, the wait
@@ -83,69 +83,69 @@ void RunMessagePage(std::span<const KitLine> lines) {
     lessons::DrawKitLines(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
     // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
-    display::FilledBox(1, 465, 200, 478, BgColour);
+    gfx::FilledBox(1, 465, 200, 478, BgColour);
     lessons::DrawKitLines(kContinueLine);
     for (;;) {
-        ContinueKey = display::ReadKey();
+        ContinueKey = runtime::ReadKey();
         if (!ContinueKey.empty()) {
             break;
         }
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
     ClearMessagePanel();
-    display::FilledBox(1, 464, 200, 478, BgColour);
+    gfx::FilledBox(1, 464, 200, 478, BgColour);
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).
 int ToneHz(Note note) {
-    return display::RoundCoord(NoteFreq[note]);
+    return gfx::RoundCoord(NoteFreq[note]);
 }
 
 void PlaySignal(std::span<const Tone> tones) {
     for (const Tone& tone : tones) {
-        display::PlayTone(ToneHz(tone.note), tone.ticks);
+        runtime::PlayTone(ToneHz(tone.note), tone.ticks);
     }
 }
 
 [[noreturn]] void EndProgram() {
-    display::CloseCanvas();
+    gfx::CloseCanvas();
     throw ProgramEnd{0};
 }
 
 } // namespace
 
 void KeyBox(int x1, int y1, int x2, int y2) {
-    display::Box(x1, y1, x2, y2, KeyBoxColour);
-    display::Paint(x1 + 1, y1 + 1, KeyFillColour, KeyBoxColour);
+    gfx::Box(x1, y1, x2, y2, KeyBoxColour);
+    gfx::Paint(x1 + 1, y1 + 1, KeyFillColour, KeyBoxColour);
 }
 
 void ReturnSign(int x, int y, int colour) {
-    display::KitText(y + 3, x, colour, 31, 1, display::kGlyphReturnHead);
-    display::KitText(y, x + 4, colour, 31, 1, "─");
-    display::KitText(y - 1, x + 10, colour, 31, 1, "┘");
+    gfx::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
+    gfx::KitText(y, x + 4, colour, 31, 1, "─");
+    gfx::KitText(y - 1, x + 10, colour, 31, 1, "┘");
 }
 
 void DrawBarSteps(std::span<const BarStep> steps) {
     for (const BarStep& step : steps) {
-        const int colour = step.role != nullptr ? *step.role : display::kCurrentColour;
+        const int colour = step.role != nullptr ? *step.role : gfx::kCurrentColour;
         switch (step.kind) {
         case BarStep::Line:
-            display::Line(step.x1, step.y1, step.x2, step.y2, colour);
+            gfx::Line(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Box:
-            display::Box(step.x1, step.y1, step.x2, step.y2, colour);
+            gfx::Box(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Filled:
-            display::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
+            gfx::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Key:
             KeyBox(step.x1, step.y1, step.x2, step.y2);
             break;
         case BarStep::Text:
-            display::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
+            gfx::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
             break;
         }
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
 }
 

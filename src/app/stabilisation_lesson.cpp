@@ -17,20 +17,20 @@ namespace {
 using namespace shell;
 
 void DrawKeyBar() {
-    display::KitText(466, 5, AccentColour, 31, 0,
-                     "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
-    display::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
-    display::KitText(466, 439, NoteColour, 31, 1, display::kGlyphKeyFrame);
-    display::KitText(468, 441, NoteColour, 31, 1, display::kGlyphKeyDown);
-    display::KitText(466, 454, NoteColour, 31, 1, display::kGlyphKeyFrame);
-    display::KitText(468, 456, NoteColour, 31, 1, display::kGlyphKeyUp);
-    display::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
+    gfx::KitText(466, 5, AccentColour, 31, 0,
+                 "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
+    gfx::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
+    gfx::KitText(466, 439, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    gfx::KitText(468, 441, NoteColour, 31, 1, gfx::kGlyphKeyDown);
+    gfx::KitText(466, 454, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    gfx::KitText(468, 456, NoteColour, 31, 1, gfx::kGlyphKeyUp);
+    gfx::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
 }
 
 // Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
 void WaitForKey() {
-    while (!display::KeyWaiting()) {
-        display::WaitKeyPress();
+    while (!runtime::KeyWaiting()) {
+        runtime::WaitKeyPress();
     }
 }
 
@@ -39,16 +39,16 @@ void WaitForKey() {
 void StabilisationLesson() {
     DrawStabilisationScreen();
     StabilisationPage1();
-    display::BindKey(display::kKeyUp, StabilisationPage1);
-    display::BindKey(display::kKeyDown, StabilisationPage2);
+    runtime::BindKey(runtime::kKeyUp, StabilisationPage1);
+    runtime::BindKey(runtime::kKeyDown, StabilisationPage2);
 
     for (;;) {
-        OverviewKey = display::ReadKey();
+        OverviewKey = runtime::ReadKey();
         DrawKeyBar();
         if (!OverviewKey.empty()) {
             break;
         }
-        display::WaitKeyPress();
+        runtime::WaitKeyPress();
     }
     if (OverviewKey == "\r") {
         EnterMainMenu();
@@ -56,8 +56,8 @@ void StabilisationLesson() {
 
     MenuChoice = KeyNumber(OverviewKey);
     MenuKey = OverviewKey;
-    display::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
-    display::SetColour(FgColour);
+    gfx::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
+    gfx::SetColour(FgColour);
     if (MenuChoice == 1) {
         StartLesson("1");
     }
@@ -68,7 +68,7 @@ void StabilisationLesson() {
         StartLesson("3");
     }
     WaitForKey();
-    display::DiscardWaitingKeys();
+    runtime::DiscardWaitingKeys();
     EnterMainMenu();
 }
 

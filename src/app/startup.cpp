@@ -25,10 +25,10 @@ constexpr std::array<float, 14> kNoteFreq = {
 // Kit fonts registered at start-up, in this order: slot, font.
 struct FontSlot {
     int slot;
-    const display::KitFont& (*font)();
+    const gfx::KitFont& (*font)();
 };
 constexpr FontSlot kFontSlots[] = {
-    {31, display::Font31}, {32, display::Font32}, {34, display::Font34}, {35, display::Font35},
+    {31, gfx::Font31}, {32, gfx::Font32}, {34, gfx::Font34}, {35, gfx::Font35},
 };
 // clang-format on
 
@@ -36,35 +36,35 @@ constexpr FontSlot kFontSlots[] = {
 
 void ShowKitFailure() {
     // The plain text screen: light grey cell text on black.
-    display::OpenCanvas();
-    display::SetColours(7, 0);
-    display::Locate(1, 1);
-    for (const char* line : display::kKitFailureLines) {
-        display::PrintText(line);
-        display::NewLine();
+    gfx::OpenCanvas();
+    gfx::SetColours(7, 0);
+    gfx::Locate(1, 1);
+    for (const char* line : gfx::kKitFailureLines) {
+        gfx::PrintText(line);
+        gfx::NewLine();
     }
-    display::WaitKeyPress();
-    display::CloseCanvas();
+    runtime::WaitKeyPress();
+    gfx::CloseCanvas();
 }
 
 bool InitProgram() {
     PI = 3.1415927f;
     NoteFreq = kNoteFreq;
-    VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+    VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
     // The kit fails when its working buffer cannot be set up or a font cannot be registered.
-    if (!display::KitStart()) {
+    if (!gfx::KitStart()) {
         ShowKitFailure();
         return false;
     }
     for (const FontSlot& slot : kFontSlots) {
-        display::KitLoadFont(slot.slot, &slot.font());
+        gfx::KitLoadFont(slot.slot, &slot.font());
     }
-    if (!display::KitFontsAvailable()) {
+    if (!gfx::KitFontsAvailable()) {
         ShowKitFailure();
         return false;
     }
-    display::OpenCanvas();
+    gfx::OpenCanvas();
     return true;
 }
 

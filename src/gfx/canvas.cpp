@@ -5,7 +5,7 @@
 
 #include "gfx/kit.h"
 
-namespace display {
+namespace gfx {
 
 namespace {
 
@@ -96,4 +96,4 @@ void ClearScreen() {
     ClearKitLog(); // the kit log lists the texts of the screen now shown
 }
 
-} // namespace display
+} // namespace gfx

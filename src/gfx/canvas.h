@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace display {
+namespace gfx {
 
 inline constexpr int kWidth = 640;
 inline constexpr int kHeight = 480;
@@ -54,4 +54,4 @@ void SetColour(int fg);
 void SetColours(int fg, int bg);
 void ClearScreen();
 
-} // namespace display
+} // namespace gfx

@@ -18,9 +18,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "runtime/keys.h"
 
-namespace display {
+namespace gfx {
 
 namespace {
 
@@ -28,7 +27,6 @@ constexpr int kRows = 30;
 constexpr int kCols = 80;
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
-constexpr size_t kMaxLineLength = 255;
 
 // A value with more integer digits than this is no result a page can mean; its field shows
 // the overflow marker with dashes instead of spilling across the sheet.
@@ -77,7 +75,7 @@ void DrawCell(int row, int col, uint8_t code, int colour) {
 }
 
 // The block cursor of the editor: every pixel i of the cell becomes 15 - i.
-void InvertCell(int row, int col) {
+void InvertCellImpl(int row, int col) {
     Canvas& canvas = TheCanvas();
     const int left = kCellWidth * (col - 1);
     const int top = kCellHeight * (row - 1);
@@ -252,77 +250,19 @@ std::string FreeFormat(double value) {
     return (value < 0 ? "-" : " ") + digits + " ";
 }
 
-// ---- Line editor ----
-
-// Restores the block cursor's cell even when the wait for a key is left by an exception.
-class BlockCursor {
-public:
-    BlockCursor() : row_(TheDrawState().cursorRow), col_(TheDrawState().cursorCol) {
-        InvertCell(row_, col_);
-    }
-    ~BlockCursor() { InvertCell(row_, col_); }
-    BlockCursor(const BlockCursor&) = delete;
-    BlockCursor& operator=(const BlockCursor&) = delete;
-
-private:
-    int row_, col_;
-};
-
-bool IsCharacterKey(std::string_view codes) {
-    return codes.size() == 1 && static_cast<uint8_t>(codes[0]) >= 32;
-}
-
-// Reads one line at the text cursor and returns its code page 437 codes.
-std::string EditLine() {
-    PrintText("?");
-    std::string line;
-    std::vector<std::pair<int, int>> places; // the cell of each typed character
-    const auto removeLast = [&] {
-        const auto [row, col] = places.back();
-        Locate(row, col);
-        PrintCodes(" ");
-        Locate(row, col);
-        places.pop_back();
-        line.pop_back();
-    };
-    for (;;) {
-        std::string key;
-        {
-            const BlockCursor cursor;
-            key = AwaitEditorKey();
-        }
-        if (key.size() == 1 && key[0] == kReturn) {
-            break;
-        }
-        if ((key.size() == 1 && key[0] == kBackspace) || key == ExtendedKey(kScanLeft)) {
-            if (!line.empty()) {
-                removeLast();
-            }
-        } else if (key.size() == 1 && key[0] == kEscape) {
-            while (!line.empty()) {
-                removeLast();
-            }
-        } else if (!key.empty() && key[0] != '\0') {
-            const std::string codes = ToCp437(key);
-            if (IsCharacterKey(codes) && line.size() < kMaxLineLength) {
-                places.emplace_back(TheDrawState().cursorRow, TheDrawState().cursorCol);
-                line += codes;
-                PrintCodes(codes);
-            }
-        }
-        // Extended keys other than cursor left have no meaning in the editor.
-    }
-    NewLine();
-    // Trapped keys pressed during the input were only recorded; their pages open now.
-    ServeEvents();
-    return line;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 } // namespace
+
+void InvertCell(int row, int col) {
+    InvertCellImpl(row, col);
+}
+
+void PrintCp437(std::string_view codes) {
+    PrintCodes(codes);
+}
 
 void Locate(int row, int col) {
     DrawState& state = TheDrawState();
@@ -354,14 +294,6 @@ void NewLine() {
     DrawState& state = TheDrawState();
     state.cursorCol = 1;
     state.cursorRow = std::min(state.cursorRow + 1, kRows);
-}
-
-float InputNumber() {
-    return static_cast<float>(TextToNumber(FromCp437(EditLine())));
-}
-
-std::string InputText() {
-    return FromCp437(EditLine());
 }
 
 double TextToNumber(std::string_view text) {
@@ -430,4 +362,4 @@ double TextToNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace display
+} // namespace gfx

@@ -1,11 +1,11 @@
-// Text in the 80 x 30 grid of 8 x 16 cells: cell text, digit masks, free-format numbers and the
-// one-line editor. Texts are UTF-8 in the source and are mapped to code page 437 codes.
+// Text in the 80 x 30 grid of 8 x 16 cells: cell text, digit masks, free-format numbers and text
+// to number. Texts are UTF-8 in the source and are mapped to code page 437 codes.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace display {
+namespace gfx {
 
 void Locate(int row, int col);
 void PrintText(std::string_view text);
@@ -15,13 +15,13 @@ void PrintUsing(std::string_view mask, double value);
 std::string FormatUsing(std::string_view mask, double value);
 void NewLine();
 
-// The line editor at the text cursor: "?", inverted block cursor, Backspace/cursor left,
-// ESC, RETURN; at most 255 characters.
-float InputNumber();
-std::string InputText(); // UTF-8
+// Code page 437 codes at the text cursor, and the block cursor of the line editor (every pixel
+// i of the cell becomes 15 - i; a second call restores the cell).
+void PrintCp437(std::string_view codes);
+void InvertCell(int row, int col);
 
 // The number at the start of a text (after leading blanks); "," counts like "." as decimal
 // separator. 0 when the text does not start with a number.
 double TextToNumber(std::string_view text);
 
-} // namespace display
+} // namespace gfx

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace display {
+namespace gfx {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string ToCp437(std::string_view utf8) {
     return out;
 }
 
-} // namespace display
+} // namespace gfx

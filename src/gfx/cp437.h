@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace display {
+namespace gfx {
 
 std::string ToCp437(std::string_view utf8);
 std::string FromCp437(std::string_view codes); // the usual Unicode character for each code
@@ -24,4 +24,4 @@ inline constexpr char kGlyphKeyRight[] = "\x17";
 inline constexpr char kGlyphKeyLeft[] = "\x18";
 inline constexpr char kGlyphBoldRight[] = "┼"; // code 197, drawn as a bold right arrow
 
-} // namespace display
+} // namespace gfx

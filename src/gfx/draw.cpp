@@ -1,5 +1,5 @@
 // Lines, boxes, circles, single pixels, the border fill and the drawing-command strings of the
-// schematics. Every operation works on whole pixels (display::RoundCoord) and clips to the
+// schematics. Every operation works on whole pixels (gfx::RoundCoord) and clips to the
 // canvas; lines and circles only visit the part of their outline that can be visible, so the
 // far-away coordinates the signal views compute cost nothing.
 #include "gfx/draw.h"
@@ -14,7 +14,7 @@
 
 #include "gfx/canvas.h"
 
-namespace display {
+namespace gfx {
 
 namespace {
 
@@ -561,4 +561,4 @@ void RunColourCommand(int colour) {
     RunDrawString(commands);
 }
 
-} // namespace display
+} // namespace gfx

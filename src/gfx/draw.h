@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace display {
+namespace gfx {
 
 inline constexpr int kCurrentColour = -1; // "no colour argument": use the current colour
 inline constexpr uint16_t kSolid = 0xFFFF;
@@ -22,4 +22,4 @@ void RunDrawString(std::string_view commands);
 // Runs the string "C" followed by the number: the drawing-command colour from a colour role.
 void RunColourCommand(int colour);
 
-} // namespace display
+} // namespace gfx

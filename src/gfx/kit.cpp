@@ -12,7 +12,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 
-namespace display {
+namespace gfx {
 
 namespace {
 
@@ -226,4 +226,4 @@ void ClearKitLog() {
     gLog.clear();
 }
 
-} // namespace display
+} // namespace gfx

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace display {
+namespace gfx {
 
 // A proportional font: per code its width and rows of pixels (bit 7 of byte 0 is the leftmost
 // pixel), drawn from the top of the text line.
@@ -69,4 +69,4 @@ const KitFont& Font35();
 // Fixed code page 437 fonts: 16 bytes (8 x 16), 14 bytes (8 x 14) or 8 bytes (8 x 8) per code.
 const uint8_t* FixedGlyph(int height, uint8_t code);
 
-} // namespace display
+} // namespace gfx

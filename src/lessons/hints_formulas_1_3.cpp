@@ -130,9 +130,9 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
-    display::KitText(gap.y, gap.x, shell::HintColour, 32, 0,
-                     display::FormatUsing(gap.mask, static_cast<double>(shell::UB) / 2.0));
-    display::ServeEvents();
+    gfx::KitText(gap.y, gap.x, shell::HintColour, 32, 0,
+                 gfx::FormatUsing(gap.mask, static_cast<double>(shell::UB) / 2.0));
+    runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);
     }

@@ -137,9 +137,9 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Rv, &reing, &Ck, &rausg, &
 // clang-format on
 
 void SampleHalfUB() {
-    HalfUBText = display::FormatUsing("##.#", static_cast<double>(UB) / 2.0);
-    display::KitText(314, 505, HintColour, 32, 0, HalfUBText);
-    display::Line(639, 350, 639, 380, FgColour);
+    HalfUBText = gfx::FormatUsing("##.#", static_cast<double>(UB) / 2.0);
+    gfx::KitText(314, 505, HintColour, 32, 0, HalfUBText);
+    gfx::Line(639, 350, 639, 380, FgColour);
 }
 
 void OwnUCEHint() {
@@ -148,34 +148,33 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    UCEText = display::FormatUsing("##.#V", UCE);
-    display::KitText(314, 505, HintColour, 32, 0, UCEText);
+    UCEText = gfx::FormatUsing("##.#V", UCE);
+    gfx::KitText(314, 505, HintColour, 32, 0, UCEText);
     ClearPromptLine();
 }
 
 void OwnValuesStart() {
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kGivenRows);
-    display::Line(64, 98, 64, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
-                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 31,
-                       BgColour);
+    gfx::Line(64, 98, 64, 463, FgColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
+    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
+                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 31, BgColour);
     ClearPromptLine();
-    display::KitText(466, 5, AccentColour, 31, 1, "Geben Sie nun Ihre Werte ein von UB bis fgu !");
-    display::SetColour(HintColour);
+    gfx::KitText(466, 5, AccentColour, 31, 1, "Geben Sie nun Ihre Werte ein von UB bis fgu !");
+    gfx::SetColour(HintColour);
 }
 
 } // namespace
 
 void ExplainPage1() {
     DrawKitLines(kExplain);
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kForm);
-    display::Line(64, 98, 64, 463, FgColour);
-    display::Line(1, 464, 638, 464, FgColour);
+    gfx::Line(64, 98, 64, 463, FgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -193,10 +192,10 @@ void SamplePage1() {
         {&fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
     };
     // clang-format on
-    display::Line(64, 98, 64, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(HintColour);
+    gfx::Line(64, 98, 64, 463, FgColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
+    gfx::SetColour(HintColour);
     RunSampleValues(values);
 }
 
@@ -234,17 +233,17 @@ void ComputeLesson1() {
 }
 
 void DimensionPage1() {
-    display::FilledBox(1, 80, 400, 92, BgColour);
-    display::KitText(80, 4, AccentColour, 35, 0,
-                     "Die Dimensionierung erfolgt nach den gewählten Werten :");
+    gfx::FilledBox(1, 80, 400, 92, BgColour);
+    gfx::KitText(80, 4, AccentColour, 35, 0,
+                 "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ComputeLesson1();
-    display::ServeEvents();
+    runtime::ServeEvents();
     PrintCells(kCells);
-    vuText = display::FormatUsing("###", vu);
-    display::KitText(448, 320, HintColour, 2, 14, vuText);
+    vuText = gfx::FormatUsing("###", vu);
+    gfx::KitText(448, 320, HintColour, 2, 14, vuText);
     DrawUnderlines(kUnderlines, FgColour);
-    display::Line(1, 205, 63, 205, FgColour);
-    display::Line(1, 464, 638, 464, FgColour);
+    gfx::Line(1, 205, 63, 205, FgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

@@ -17,6 +17,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -142,9 +143,9 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Iq, &RE, &UB0, &Rq, &R1,
 // clang-format on
 
 void SampleUC0Text() {
-    UC0Text = display::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    display::KitText(304, 505, HintColour, 32, 0, UC0Text);
-    display::Line(639, 350, 639, 380, FgColour);
+    UC0Text = gfx::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
+    gfx::KitText(304, 505, HintColour, 32, 0, UC0Text);
+    gfx::Line(639, 350, 639, 380, FgColour);
 }
 
 void SampleRgenText() {
@@ -157,7 +158,7 @@ void OwnUC0Hint() {
 }
 
 void OwnUC0Chosen() {
-    UC0Text = display::FormatUsing("##.#V", UC0);
+    UC0Text = gfx::FormatUsing("##.#V", UC0);
     ClearPromptLine();
 }
 
@@ -180,48 +181,48 @@ struct Slot {
     int x, y;           // text
 };
 void Fill(const Slot& slot, const std::string& text) {
-    display::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
+    gfx::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
     SheetText(slot.x, slot.y, FgColour, text, slot.x2);
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
-    display::FilledBox(x1, y1, x2, y2, BgColour);
-    display::ServeEvents();
+    gfx::FilledBox(x1, y1, x2, y2, BgColour);
+    runtime::ServeEvents();
 }
 
 // One pass of the dimensioning page. False when the learner left the factor entry at 0 or the
 // Rgen entry empty: then the own-values page runs and the page starts again.
 bool DimensionPass() {
     Clear(280, 66, 417, 77);
-    display::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
     ComputeLesson2Currents();
     const std::string raText = ResistanceText(Ra);
-    const std::string bText = display::FormatUsing("###", B);
+    const std::string bText = gfx::FormatUsing("###", B);
     Fill({185, 146, 290, 158, 185, 146}, UBLabelText + " - " + UC0Text);
     Fill({314, 154, 360, 166, 320, 154}, raText);
 
-    const std::string icText = display::FormatUsing("#.#mA", 1000.0 * IcA);
-    const std::string ibText = display::FormatUsing("##.##µA", 1e6 * Ib);
-    const std::string qText = display::FormatUsing("##", q);
-    const std::string iqText = display::FormatUsing("###.#µA", 1e6 * Iq);
+    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * IcA);
+    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * Ib);
+    const std::string qText = gfx::FormatUsing("##", q);
+    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ExampleKey2)) {
         DrawKitLines(kHints2.RaRE);
         DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
-        display::Locate(29, 25);
-        RaREFactor = display::InputNumber();
+        gfx::Locate(29, 25);
+        RaREFactor = runtime::InputNumber();
         if (RaREFactor == 0) {
             return false;
         }
         Clear(100, 450, 258, 462);
     }
 
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
     ComputeLesson2Divider();
-    const std::string factorText = display::FormatUsing("##", RaREFactor);
+    const std::string factorText = gfx::FormatUsing("##", RaREFactor);
     const std::string reText = ResistanceText(RE);
     const std::string rbeText = ResistanceText(rBEOhm);
     const std::string rqText = ResistanceText(Rq);
@@ -229,24 +230,24 @@ bool DimensionPass() {
     const std::string reingText = ResistanceText(reing);
     const std::string rceText = ResistanceText(rCEOhm);
     const std::string rausgText = ResistanceText(rausg);
-    const std::string ubeText = display::FormatUsing("#.##V", UBE);
-    const std::string ub0Text = display::FormatUsing("#.##V", UB0);
-    const std::string fguText = display::FormatUsing("###Hz", fgu);
+    const std::string ubeText = gfx::FormatUsing("#.##V", UBE);
+    const std::string ub0Text = gfx::FormatUsing("#.##V", UB0);
+    const std::string fguText = gfx::FormatUsing("###Hz", fgu);
     const std::string ckText = CapacitanceText(Ck);
-    vuText = display::FormatUsing("###", vu);
+    vuText = gfx::FormatUsing("###", vu);
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
 
     if (!ChoseSample(ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawKitLines(kHints2.Rgen);
         Clear(1, 465, 465, 478);
-        display::KitText(466, 5, AccentColour, 35, 0,
-                         "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
-                         "3.2k oder ...) !");
-        display::SetColour(HintColour);
+        gfx::KitText(466, 5, AccentColour, 35, 0,
+                     "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
+                     "3.2k oder ...) !");
+        gfx::SetColour(HintColour);
         if (!AskRgen({29, 25, 100, 450, 258, 462})) {
             return false;
         }
@@ -278,8 +279,8 @@ bool DimensionPass() {
     SheetText(185, 300, FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = display::FormatUsing("##.##V", UBMinusUB0);
-    const std::string sumText = display::FormatUsing("###.#µA", 1e6 * IbPlusIq);
+    const std::string diffText = gfx::FormatUsing("##.##V", UBMinusUB0);
+    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
@@ -316,16 +317,16 @@ bool DimensionPass() {
 
 void ExplainPage2() {
     DrawKitLines(kExplain);
-    display::Line(0, 16, 416, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 416, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kGiven);
     DrawKitLines(kWanted);
-    display::Line(53, 80, 53, 463, FgColour);
+    gfx::Line(53, 80, 53, 463, FgColour);
     DrawKitLines(kSolutionTop);
-    display::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
+    gfx::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
     DrawKitLines(kSolutionBottom);
-    display::Line(53, 80, 53, 463, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(53, 80, 53, 463, FgColour);
+    gfx::SetColour(FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -346,9 +347,9 @@ void SamplePage2() {
         {&Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(HintColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
+    gfx::SetColour(HintColour);
     RunSampleValues(values);
 }
 

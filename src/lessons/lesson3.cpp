@@ -151,8 +151,8 @@ constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1Di
 // clang-format on
 
 void SampleUCEText() {
-    UCEText = display::FormatUsing("##.#V", UCE);
-    display::KitText(304, 505, HintColour, 32, 0, UCEText);
+    UCEText = gfx::FormatUsing("##.#V", UCE);
+    gfx::KitText(304, 505, HintColour, 32, 0, UCEText);
 }
 
 void OwnUCEHint() {
@@ -161,7 +161,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    UCEText = display::FormatUsing("##.#V", UCE);
+    UCEText = gfx::FormatUsing("##.#V", UCE);
     ClearPromptLine();
 }
 
@@ -178,12 +178,12 @@ void OwnValuesStart() {
 
 void ExplainPage3() {
     DrawKitLines(kExplain);
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kGiven);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     PrintForm(kSolution);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -248,15 +248,15 @@ void ComputeLesson3() {
 }
 
 void DimensionPage3() {
-    display::FilledBox(272, 66, 417, 79, BgColour);
-    display::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    gfx::FilledBox(272, 66, 417, 79, BgColour);
+    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ComputeLesson3();
     ReingText = ResistanceText(reing) + " ";
-    display::ServeEvents();
+    runtime::ServeEvents();
     PrintCells(kCells);
-    display::SetColour(FgColour);
-    display::KitText(356, 55, AccentColour, 32, 0,
-                     "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
+    gfx::SetColour(FgColour);
+    gfx::KitText(356, 55, AccentColour, 32, 0,
+                 "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     DrawUnderlines(kUnderlines, FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);

@@ -42,7 +42,7 @@ const KitLine kDimensionHeading[] = {
 };
 const KitLine kSampleBar[] = {
     {  5, 466, 31, &AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
-    {333, 469, 31, &TitleColour,  1, display::kGlyphKeyRight},
+    {333, 469, 31, &TitleColour,  1, gfx::kGlyphKeyRight},
 };
 
 // Hint lines of the value pages, one table per value: the shared blocks at the heights of this
@@ -232,16 +232,16 @@ void StartValuePage4() {
 
 void ExplainPage4() {
     DrawKitLines(kExplanation);
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kHead);
     DrawKitLines(kOscillogramNote);
-    display::Line(51, 80, 51, 463, FgColour);
-    display::SetColour(TitleColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
+    gfx::SetColour(TitleColour);
     PrintForm(kVoltageRow);
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kSolution);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -258,12 +258,12 @@ void SamplePage4() {
     DrawKitLines(std::span(kSampleBar).subspan(1));
     // The right arrow only ends the wait; any other key ends it too and stays in the key
     // buffer, where it ends the frame's final wait once the dimensioning is drawn.
-    display::BindKey(display::kKeyRight, DoNothing);
-    display::WaitKeyPress();
+    runtime::BindKey(runtime::kKeyRight, DoNothing);
+    runtime::WaitKeyPress();
 }
 
 void DimensionPage4() {
-    display::FilledBox(4, 66, 400, 78, BgColour);
+    gfx::FilledBox(4, 66, 400, 78, BgColour);
     DrawKitLines(kDimensionHeading);
 
     ConvertDesignValues();
@@ -275,18 +275,18 @@ void DimensionPage4() {
     // The oscillogram chooses the column of its level labels by UB0 as well; give it this
     // lesson's base potential rather than one left from an earlier lesson.
     UB0 = Store(static_cast<double>(URE) + UBE);
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     views::Oscillogram();
 
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
     PrintCells(kVoltageCells);
 
     Ra = Store(URa / static_cast<double>(IcA));
     RE = Store(Ra / static_cast<double>(vu));
     ComputeBaseDivider();
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     PrintCells(kRaCells);
     // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.

@@ -126,14 +126,14 @@ void StartValuePage5s() {
 void ExplainPage5s() {
     DrawKitLines(kExplanation);
     DrawKitLines(FollowerExplanationTail());
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kHead);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     PrintForm(FollowerSolutionTop());
     PrintForm(kSolutionMiddle);
     PrintForm(FollowerSolutionBottom());
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -155,7 +155,7 @@ void DimensionPage5s() {
 
         ComputeFollowerRE();
         ComputeBaseDivider();
-        display::ServeEvents();
+        runtime::ServeEvents();
 
         PrintFollowerRECells();
         PrintCells(kCells);

@@ -250,25 +250,25 @@ void StartValuePage5v() {
 constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
 
 void EraseRgenEntry(const std::string& text) {
-    display::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
-                       kRgenEntry.eraseY2, BgColour);
-    const size_t cells = display::ToCp437(text).size() + 1; // with the "?"
-    constexpr size_t kCellsInRow28 = 6;                     // columns 75 to 80
+    gfx::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2, kRgenEntry.eraseY2,
+                   BgColour);
+    const size_t cells = gfx::ToCp437(text).size() + 1; // with the "?"
+    constexpr size_t kCellsInRow28 = 6;                 // columns 75 to 80
     if (cells > kCellsInRow28) {
         const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
-        display::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
-        display::Line(0, 448, 0, 463, FgColour);
-        display::Line(51, 448, 51, 463, FgColour);
+        gfx::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
+        gfx::Line(0, 448, 0, 463, FgColour);
+        gfx::Line(51, 448, 51, 463, FgColour);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 // Step 6 of the dimensioning page: the Rgen entry. False for an empty entry.
 bool AskSourceResistance() {
-    display::FilledBox(421, 403, 638, 463, BgColour);
+    gfx::FilledBox(421, 403, 638, 463, BgColour);
     DrawSourceResistanceBlock(0);
     DrawKitLines(kRgenPrompt);
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
     const bool taken = AskRgen(kRgenEntry);
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
@@ -324,11 +324,11 @@ std::span<const SampleValue> FollowerSample() {
 
 void DrawSourceResistanceBlock(int dy) {
     DrawKitLinesShifted(kSourceHints, dy);
-    display::Box(431, 434 + dy, 579, 459 + dy, DimColour);
-    display::FilledBox(432, 435 + dy, 578, 458 + dy, BoxFillColour);
+    gfx::Box(431, 434 + dy, 579, 459 + dy, DimColour);
+    gfx::FilledBox(432, 435 + dy, 578, 458 + dy, BoxFillColour);
     DrawKitLinesShifted(kSourceFormula, dy);
-    display::Line(518, 447 + dy, 574, 447 + dy, TitleColour);
-    display::ServeEvents();
+    gfx::Line(518, 447 + dy, 574, 447 + dy, TitleColour);
+    runtime::ServeEvents();
 }
 
 void FinishFollowerSample() {
@@ -347,9 +347,9 @@ void ComputeFollowerRE() {
 }
 
 void DrawFollowerDimensionHeading() {
-    display::FilledBox(210, 66, 410, 80, BgColour);
+    gfx::FilledBox(210, 66, 410, 80, BgColour);
     DrawKitLines(kDimensionHeading);
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
 }
 
 void PrintFollowerRECells() {
@@ -373,13 +373,13 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     const std::string rgenText = ResistanceText(Rgen);
     Rg = Store((static_cast<double>(Rgen) + rBEOhm) / B);
     rausg = Store(1.0 / (1.0 / RE + 1.0 / Rg));
-    display::ServeEvents();
+    runtime::ServeEvents();
 
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
     PrintCells(kRow28BeforeRgen);
-    display::Locate(28, RgenColumn(Rgen));
-    display::PrintText(rgenText);
-    display::ServeEvents();
+    gfx::Locate(28, RgenColumn(Rgen));
+    gfx::PrintText(rgenText);
+    runtime::ServeEvents();
     PrintCells(kRow28AfterRgen);
 
     UC0 = URE;
@@ -395,12 +395,12 @@ bool FinishFollowerDimension(const std::string& exampleKey,
 void ExplainPage5v() {
     DrawKitLines(kExplanation);
     DrawKitLines(kExplanationTail);
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kHead);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     PrintForm(kSolution);
-    display::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -425,7 +425,7 @@ void DimensionPage5v() {
         Rin = Store(static_cast<double>(RE) * B + rBEOhm);
         reing = Store(1.0 / (1.0 / Rv + 1.0 / Rin));
         Ck = Store(1.0 / (2.0 * PI * fgu * reing));
-        display::ServeEvents();
+        runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();
         PrintFollowerRECells();

@@ -88,17 +88,17 @@ void StartValuePage6s() {
 
 void ExplainPage6s() {
     DrawKitLines(CommonBaseExplanation());
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(kHead);
-    display::Line(51, 98, 51, 463, FgColour);
+    gfx::Line(51, 98, 51, 463, FgColour);
     PrintForm(kSolutionTop);
     PrintForm(CommonBaseRowsURE());
     PrintForm(kRowsDivider);
     PrintReingToCBRows(kBlockRowShift);
     PrintForm(CommonBaseRowsOutput());
-    display::Line(50, 98, 50, 463, FgColour);
+    gfx::Line(50, 98, 50, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 

@@ -189,16 +189,16 @@ const UndefinedCause kCauses[] = {
 
 // The supply value under the schematic's "+UB", placed from the schematic's origin.
 int SupplyX() {
-    return display::RoundCoord(PenX) + 176;
+    return gfx::RoundCoord(PenX) + 176;
 }
 int SupplyY() {
-    return display::RoundCoord(PenY) + 146;
+    return gfx::RoundCoord(PenY) + 146;
 }
 
 void ShowSupplyValue() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
-    display::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
-    display::ServeEvents();
+    UBLabelText = gfx::FormatUsing("##.#V", UB);
+    gfx::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
+    runtime::ServeEvents();
 }
 
 void DrawUCEHint() {
@@ -261,7 +261,7 @@ void PrintCellsShifted(std::span<const ResultCell> cells, int rowShift) {
 // the template's instead of standing before it.
 std::string FillRaSlot(const std::string& text) {
     constexpr size_t kSlotCells = 5;
-    const size_t cells = display::ToCp437(text).size();
+    const size_t cells = gfx::ToCp437(text).size();
     return cells < kSlotCells ? std::string(kSlotCells - cells, ' ') + text : text;
 }
 
@@ -285,14 +285,14 @@ std::span<const FormRow> CommonBaseHeadTop() {
 }
 
 void StartCommonBaseValuePage(const FormRow& row9) {
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(std::span(&row9, 1));
-    display::Line(50, 98, 50, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
+    gfx::Line(50, 98, 50, 463, FgColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
+    gfx::SetColour(HintColour);
+    runtime::ServeEvents();
 }
 
 std::span<const ValueField> CommonBaseFields() {
@@ -323,17 +323,17 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 
 void StartCommonBaseDimension() {
     ConvertDesignValues();
-    display::ServeEvents();
+    runtime::ServeEvents();
     // The box erases the end of the last explanation line.
-    display::FilledBox(175, 78, 410, 90, BgColour);
+    gfx::FilledBox(175, 78, 410, 90, BgColour);
     DrawKitLines(kDimensionHeading);
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
 }
 
 void ComputeCollectorSide() {
     URa = Store((static_cast<double>(UB) - UCE) / (1.0 / 15.0 + 1.0));
     Ra = Store(static_cast<double>(URa) / IcA);
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 void ComputeEmitterSide() {
@@ -342,7 +342,7 @@ void ComputeEmitterSide() {
     URE = Store(static_cast<double>(RE) * IcA);
     UC0 = Store(static_cast<double>(URE) + UCE);
     UB0 = Store(static_cast<double>(URE) + UBE);
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 void ComputeSignalSide() {
@@ -353,7 +353,7 @@ void ComputeSignalSide() {
     CB = Store(1.0 / (2.0 * pi * fgu * rBEOhm));
     rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
     vu = Store(static_cast<double>(B) * rausg / rBEOhm);
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 const char* BaseCurrentMask(bool withUnit) {
@@ -390,17 +390,17 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
 
 void ExplainPage6v() {
     DrawKitLines(kExplanation);
-    display::Line(0, 16, 418, 16, FgColour);
-    display::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(kHead);
-    display::Line(51, 98, 51, 463, FgColour);
+    gfx::Line(51, 98, 51, 463, FgColour);
     PrintForm(kSolutionTop);
     PrintForm(kRowsURE);
     PrintForm(kRowRv);
     PrintReingToCBRows(0);
     PrintForm(kRowBlank);
     PrintForm(kRowsOutput);
-    display::Line(50, 98, 50, 463, FgColour);
+    gfx::Line(50, 98, 50, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -119,8 +120,8 @@ std::optional<float> ParseRgen(std::string_view text) {
 
 bool AskRgen(const RgenEntry& entry) {
     for (;;) {
-        display::Locate(entry.row, entry.col);
-        const std::string typed = display::InputText();
+        gfx::Locate(entry.row, entry.col);
+        const std::string typed = runtime::InputText();
         if (typed.empty()) {
             return false;
         }
@@ -129,11 +130,10 @@ bool AskRgen(const RgenEntry& entry) {
             shell::Rgen = *ohms;
             return true;
         }
-        display::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
-                           shell::BgColour);
-        display::FilledBox(1, 465, 465, 478, shell::BgColour);
-        display::KitText(466, 5, shell::AccentColour, 35, 0, kRgenHelp);
-        display::ServeEvents();
+        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2, shell::BgColour);
+        gfx::FilledBox(1, 465, 465, 478, shell::BgColour);
+        gfx::KitText(466, 5, shell::AccentColour, 35, 0, kRgenHelp);
+        runtime::ServeEvents();
     }
 }
 

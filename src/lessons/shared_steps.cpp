@@ -18,19 +18,19 @@ using namespace shell;
 
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {
-        display::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
-        display::ServeEvents();
+        gfx::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
+        runtime::ServeEvents();
     }
 }
 
 void StartHintsPage() {
     SidePanel("Auswahlkriterien:", 541);
-    display::SetColour(HintColour);
+    gfx::SetColour(HintColour);
 }
 
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced) {
     SidePanel("Formelzusammenstellung:", 590);
-    display::SetColour(AccentColour);
+    gfx::SetColour(AccentColour);
     for (const FormRow& row : rows) {
         const auto own = std::ranges::find(replaced, row.row, &FormRow::row);
         PrintForm(std::span(own != replaced.end() ? &*own : &row, 1), 55);
@@ -44,18 +44,18 @@ void DrawFieldHints(std::span<const ValueField> fields) {
 }
 
 void ShowSupplyLabel() {
-    UBLabelText = display::FormatUsing("##.#V", UB);
+    UBLabelText = gfx::FormatUsing("##.#V", UB);
     ShowUBLabel();
 }
 
 void ShowSampleUBLabel() {
-    UBLabelText = display::FormatUsing("##.#", UB);
-    display::KitText(display::RoundCoord(OriginY) + 19, display::RoundCoord(OriginX) + 175,
-                     TitleColour, 31, 1, UBLabelText + "V");
+    UBLabelText = gfx::FormatUsing("##.#", UB);
+    gfx::KitText(gfx::RoundCoord(OriginY) + 19, gfx::RoundCoord(OriginX) + 175, TitleColour, 31, 1,
+                 UBLabelText + "V");
 }
 
 void FormHalfUBText() {
-    HalfUBText = display::FormatUsing("##.#V", HalfUB());
+    HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
 }
 
 float HalfUB() {
@@ -63,8 +63,8 @@ float HalfUB() {
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    display::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
-    display::ServeEvents();
+    gfx::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
+    runtime::ServeEvents();
     DrawKitLinesShifted(hint.rest, dy);
 }
 
@@ -89,29 +89,28 @@ bool ChoseSample(const std::string& exampleKey) {
 }
 
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(headRows);
-    display::Line(51, separatorTop, 51, 463, FgColour);
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    display::SetColour(HintColour);
-    display::ServeEvents();
+    gfx::Line(51, separatorTop, 51, 463, FgColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
+    gfx::SetColour(HintColour);
+    runtime::ServeEvents();
 }
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    display::FilledBox(421, 224, 638, 463, BgColour);
-    display::Line(1, 464, 638, 464, FgColour);
-    display::SetColour(FgColour);
+    gfx::FilledBox(421, 224, 638, 463, BgColour);
+    gfx::Line(1, 464, 638, 464, FgColour);
+    gfx::SetColour(FgColour);
     PrintForm(givenRows);
-    display::Line(53, 80, 53, 463, FgColour);
+    gfx::Line(53, 80, 53, 463, FgColour);
     ClearPromptLine();
-    display::KitText(466, 5, AccentColour, promptFont, 1, prompt);
-    display::SetColour(HintColour);
-    display::FilledBox(display::RoundCoord(OriginX) + 175, display::RoundCoord(OriginY) + 19,
-                       display::RoundCoord(OriginX) + 210, display::RoundCoord(OriginY) + 30,
-                       BgColour);
-    display::ServeEvents();
+    gfx::KitText(466, 5, AccentColour, promptFont, 1, prompt);
+    gfx::SetColour(HintColour);
+    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
+                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 30, BgColour);
+    runtime::ServeEvents();
 }
 
 void PromptFgu() {

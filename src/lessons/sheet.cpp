@@ -14,6 +14,7 @@
 #include "gfx/kit.h"
 #include "model/units.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
 
 namespace lessons {
 
@@ -23,33 +24,33 @@ namespace {
 
 // The placement values are floats; the kit takes whole pixels.
 int RoundCoordOf(float value) {
-    return display::RoundCoord(value);
+    return gfx::RoundCoord(value);
 }
 
 } // namespace
 
 void DrawKitLines(std::span<const KitLine> lines) {
     for (const KitLine& line : lines) {
-        display::KitText(line.y, line.x, *line.role, line.font, line.spacing, line.text);
-        display::ServeEvents();
+        gfx::KitText(line.y, line.x, *line.role, line.font, line.spacing, line.text);
+        runtime::ServeEvents();
     }
 }
 
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
-        display::Locate(row.row, col);
-        display::PrintText(row.text);
+        gfx::Locate(row.row, col);
+        gfx::PrintText(row.text);
         if (row.lineEnd) {
-            display::NewLine();
+            gfx::NewLine();
         }
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
 }
 
 namespace {
 
 int CellWidth(const std::string& text) {
-    return static_cast<int>(display::ToCp437(text).size());
+    return static_cast<int>(gfx::ToCp437(text).size());
 }
 
 // Prints a text at a cell, moved left as far as needed to end in the sheet's last column.
@@ -62,30 +63,30 @@ void PrintInSheet(int row, int col, std::string text) {
     if (col + width - 1 > kSheetLastColumn) {
         col = std::max(1, kSheetLastColumn - width + 1);
     }
-    display::Locate(row, col);
-    display::PrintText(text);
-    display::ServeEvents();
+    gfx::Locate(row, col);
+    gfx::PrintText(text);
+    runtime::ServeEvents();
 }
 
 } // namespace
 
 void WriteValue(int row, int col, const char* mask, double value) {
-    std::string text = display::FormatUsing(mask, value);
+    std::string text = gfx::FormatUsing(mask, value);
     if (col + CellWidth(text) - 1 > kSheetLastColumn) {
-        text = display::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+        text = gfx::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
     }
     PrintInSheet(row, col, text);
 }
 
 void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
-    if (x + display::KitTextWidth(1, 16, text) - 1 <= rightX) {
-        display::KitText(y, x, colour, 1, 16, text);
+    if (x + gfx::KitTextWidth(1, 16, text) - 1 <= rightX) {
+        gfx::KitText(y, x, colour, 1, 16, text);
     } else {
-        const int width = display::KitTextWidth(32, 0, text);
+        const int width = gfx::KitTextWidth(32, 0, text);
         x = std::max(1, std::min(x, rightX - width + 1));
-        display::KitText(y + 4, x, colour, 32, 0, text);
+        gfx::KitText(y + 4, x, colour, 32, 0, text);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 void PrintCells(std::span<const ResultCell> cells) {
@@ -93,9 +94,9 @@ void PrintCells(std::span<const ResultCell> cells) {
         if (cell.text != nullptr) {
             PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
-            display::Locate(cell.row, cell.col);
-            display::PrintNumber(cell.value());
-            display::ServeEvents();
+            gfx::Locate(cell.row, cell.col);
+            gfx::PrintNumber(cell.value());
+            runtime::ServeEvents();
         } else {
             WriteValue(cell.row, cell.col, cell.mask, cell.value());
         }
@@ -104,11 +105,11 @@ void PrintCells(std::span<const ResultCell> cells) {
 
 void DrawUnderlines(std::span<const Underline> lines, int colour) {
     for (const Underline& line : lines) {
-        display::Line(line.x1, line.y, line.x2, line.y, colour);
+        gfx::Line(line.x1, line.y, line.x2, line.y, colour);
         if (line.doubled) {
-            display::Line(line.x1, line.y + 2, line.x2, line.y + 2, colour);
+            gfx::Line(line.x1, line.y + 2, line.x2, line.y + 2, colour);
         }
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
 }
 
@@ -120,8 +121,8 @@ restart:
         if (field.before != nullptr) {
             field.before();
         }
-        display::Locate(field.row, field.col);
-        const float entry = display::InputNumber();
+        gfx::Locate(field.row, field.col);
+        const float entry = runtime::InputNumber();
         if (entry == 0.0f) {
             switch (field.rule) {
             case ZeroRule::LeaveLesson:
@@ -151,10 +152,10 @@ void ReportUndefined(const char* sentence) {
     // The sentence ends before the blinking prompt, which stands before the RETURN key box.
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
-    if (display::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
-        display::KitText(466, 5, PromptColour1, 31, 1, sentence);
+    if (gfx::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
+        gfx::KitText(466, 5, PromptColour1, 31, 1, sentence);
     } else {
-        display::KitText(469, 5, PromptColour1, 32, 0, sentence);
+        gfx::KitText(469, 5, PromptColour1, 32, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
@@ -202,29 +203,29 @@ std::string CapacitanceText(double farads) {
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
-    display::KitText(y, x, AccentColour, font, spacing, text);
-    display::ServeEvents();
+    gfx::KitText(y, x, AccentColour, font, spacing, text);
+    runtime::ServeEvents();
 }
 
 void ReturnSignPrompt(std::string_view text) {
     Prompt(5, 466, 31, 1, text);
-    display::KitText(470, 30, AccentColour, 31, 1, display::kGlyphReturnHead);
-    display::KitText(467, 34, AccentColour, 31, 1, "─");
-    display::KitText(466, 40, AccentColour, 31, 1, "┘");
-    display::ServeEvents();
+    gfx::KitText(470, 30, AccentColour, 31, 1, gfx::kGlyphReturnHead);
+    gfx::KitText(467, 34, AccentColour, 31, 1, "─");
+    gfx::KitText(466, 40, AccentColour, 31, 1, "┘");
+    runtime::ServeEvents();
 }
 
 void ShowUBLabel() {
-    display::KitText(RoundCoordOf(OriginY) + 19, RoundCoordOf(OriginX) + 175, TitleColour, 31, 1,
-                     UBLabelText);
-    display::ServeEvents();
+    gfx::KitText(RoundCoordOf(OriginY) + 19, RoundCoordOf(OriginX) + 175, TitleColour, 31, 1,
+                 UBLabelText);
+    runtime::ServeEvents();
 }
 
 void SidePanel(const char* label, int boxRight) {
-    display::FilledBox(421, 208, 638, 463, BgColour);
-    display::KitText(210, 424, FgColour, 31, 1, label);
-    display::Box(420, 207, boxRight, 223, FgColour);
-    display::ServeEvents();
+    gfx::FilledBox(421, 208, 638, 463, BgColour);
+    gfx::KitText(210, 424, FgColour, 31, 1, label);
+    gfx::Box(420, 207, boxRight, 223, FgColour);
+    runtime::ServeEvents();
 }
 
 void RunSampleValues(std::span<const SampleValue> values) {
@@ -240,7 +241,7 @@ void RunSampleValues(std::span<const SampleValue> values) {
         if (step.after != nullptr) {
             step.after();
         }
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
 }
 

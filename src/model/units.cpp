@@ -57,7 +57,7 @@ std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
             break;
         }
     }
-    return display::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
+    return gfx::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
 }
 
 } // namespace

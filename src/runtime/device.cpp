@@ -1,7 +1,9 @@
 // The device in use.
 #include "runtime/device.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 namespace {
 Device* gDevice = nullptr;
@@ -14,4 +16,4 @@ Device* CurrentDevice() {
     return gDevice;
 }
 
-} // namespace display
+} // namespace runtime

@@ -6,7 +6,7 @@
 //   Present(canvas)   show the 640 x 480 index canvas with its palette (called before every wait,
 //                     only when the canvas changed since the last call)
 //   Pump(wantKey)     collect input: turn every key pressed since the last call into
-//                     display::PressKey(...) calls. wantKey is true when the program is asking the
+//                     runtime::PressKey(...) calls. wantKey is true when the program is asking the
 //                     keyboard with an empty key buffer and no trapped key pending; the headless
 //                     device presses its next script key only then.
 //   WaitUntil(ms)     sleep until the clock reaches ms or input arrives, whichever is first
@@ -21,9 +21,13 @@
 
 #include <cstdint>
 
-namespace display {
-
+namespace gfx {
 struct Canvas;
+}
+
+namespace runtime {
+
+using gfx::Canvas;
 
 class Device {
 public:
@@ -42,4 +46,4 @@ public:
 void SetDevice(Device* device);
 Device* CurrentDevice();
 
-} // namespace display
+} // namespace runtime

@@ -11,7 +11,9 @@
 #include "gfx/kit.h"
 #include "runtime/shot.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 std::string GrabFileName(int number) {
     std::string digits = std::to_string(number);
@@ -87,4 +89,4 @@ void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg) {
     }
 }
 
-} // namespace display
+} // namespace runtime

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace display {
+namespace runtime {
 
 inline constexpr int kGrabMaxNumber = 999;
 inline constexpr uint64_t kGrabNoticeMs = 2000;
@@ -43,4 +43,4 @@ GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
 // the text in colour fg (font 31, spacing 1; cut at the box's right edge).
 void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg);
 
-} // namespace display
+} // namespace runtime

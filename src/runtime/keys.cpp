@@ -14,7 +14,9 @@
 #include "gfx/cp437.h"
 #include "runtime/device.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 namespace {
 
@@ -331,4 +333,4 @@ bool AnyTrapPending() {
                        [](const EventKey& event) { return event.pending; });
 }
 
-} // namespace display
+} // namespace runtime

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace display {
+namespace runtime {
 
 using Page = void (*)();
 
@@ -71,4 +71,4 @@ bool AnyTrapPending();
 // after RETURN), so the device is asked for keys even while one of them is pending.
 std::string AwaitEditorKey();
 
-} // namespace display
+} // namespace runtime

@@ -12,7 +12,9 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/shot.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 namespace {
 
@@ -130,4 +132,4 @@ void WriteShot(const std::filesystem::path& dir, const std::string& name) {
     WriteTextFile(dir / (name + ".kit"), ShotKit());
 }
 
-} // namespace display
+} // namespace runtime

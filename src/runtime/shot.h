@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace display {
+namespace runtime {
 
 // Writes a 640 x 480 picture of palette indices (the low four bits count) with its 16-entry
 // palette of 6-bit EGA values as a PNG into an open file; false when writing fails.
@@ -19,4 +19,4 @@ bool WritePicturePng(std::FILE* file, const uint8_t* pixels,
 void WritePicturePng(const std::filesystem::path& path, const uint8_t* pixels,
                      const std::array<uint8_t, 16>& palette);
 
-} // namespace display
+} // namespace runtime

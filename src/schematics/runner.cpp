@@ -40,39 +40,39 @@ Placement PlacementOf(Frame frame) {
 }
 
 void KitAt(const Placement& at, const Step& step) {
-    display::KitText(display::RoundCoord(at.y + step.b), display::RoundCoord(at.x + step.a),
-                     *step.role, step.font, step.spacing, step.text);
+    gfx::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a), *step.role,
+                 step.font, step.spacing, step.text);
 }
 
 void RunStep(const Schematic& schematic, const Placement& at, const Step& step) {
-    using display::Line;
+    using gfx::Line;
     const double x1 = at.x + step.a, y1 = at.y + step.b;
     const double x2 = at.x + step.c, y2 = at.y + step.d;
     switch (step.kind) {
     case StepKind::Colour:
-        display::SetColour(*step.role);
+        gfx::SetColour(*step.role);
         break;
     case StepKind::Terminal:
-        display::Circle(x1, y1, 3);
+        gfx::Circle(x1, y1, 3);
         break;
     case StepKind::Dot:
-        display::Circle(x1, y1, 2);
-        display::RunDrawString(kDotFill);
+        gfx::Circle(x1, y1, 2);
+        gfx::RunDrawString(kDotFill);
         break;
     case StepKind::Pen:
-        display::Circle(x1, y1, 0);
+        gfx::Circle(x1, y1, 0);
         break;
     case StepKind::Transistor:
-        display::Circle(x1, y1, 14);
+        gfx::Circle(x1, y1, 14);
         for (const char* commands : kTransistorStrings) {
-            display::RunDrawString(commands);
+            gfx::RunDrawString(commands);
         }
         break;
     case StepKind::DrawColour:
-        display::RunColourCommand(*step.role);
+        gfx::RunColourCommand(*step.role);
         break;
     case StepKind::Draw:
-        display::RunDrawString(step.text);
+        gfx::RunDrawString(step.text);
         break;
     case StepKind::Arrow: {
         // Tip at (a, b), tail at (a, c); the two barbs rise 6 pixels from the tip.
@@ -93,10 +93,9 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
     }
     case StepKind::CellText:
         // Rows and columns are whole numbers; RoundCoord keeps any placement value defined.
-        display::Locate(display::RoundCoord(at.labelRow + step.a),
-                        display::RoundCoord(at.labelCol + step.b));
-        display::PrintText(step.text);
-        display::NewLine();
+        gfx::Locate(gfx::RoundCoord(at.labelRow + step.a), gfx::RoundCoord(at.labelCol + step.b));
+        gfx::PrintText(step.text);
+        gfx::NewLine();
         break;
     case StepKind::Text:
         KitAt(at, step);
@@ -115,16 +114,16 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         Line(x1, y1, x2, y2);
         break;
     case StepKind::DottedLine:
-        Line(x1, y1, x2, y2, display::kCurrentColour, display::kDotted);
+        Line(x1, y1, x2, y2, gfx::kCurrentColour, gfx::kDotted);
         break;
     case StepKind::LineIn:
         Line(x1, y1, x2, y2, *step.role);
         break;
     case StepKind::Circle:
-        display::Circle(x1, y1, step.c);
+        gfx::Circle(x1, y1, step.c);
         break;
     case StepKind::Box:
-        display::Box(x1, y1, x2, y2);
+        gfx::Box(x1, y1, x2, y2);
         break;
     case StepKind::Sketch:
         RunSketch(schematic.sketch, schematic.sketch.absoluteX ? 0.0 : at.x, at.y);
@@ -144,10 +143,9 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
         const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];
-            display::SetPixel(originX + trace.x + t,
-                              originY + trace.y +
-                                  trace.sign * static_cast<double>(s) / trace.divisor,
-                              *trace.role);
+            gfx::SetPixel(originX + trace.x + t,
+                          originY + trace.y + trace.sign * static_cast<double>(s) / trace.divisor,
+                          *trace.role);
         }
         ++passes;
     }
@@ -161,7 +159,7 @@ void RunSchematic(const Schematic& schematic) {
     }
     // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
     // to the current colour.
-    display::SetColour(shell::FgColour);
+    gfx::SetColour(shell::FgColour);
 }
 
 // The eight drawings, one per table.

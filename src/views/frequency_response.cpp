@@ -23,20 +23,20 @@ using namespace shell;
 
 void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::DrawHead("Frequenzgang:");
-    display::Line(420, 464, 638, 464, FgColour);
-    display::Line(418, 0, 418, 463);
-    display::Line(420, 0, 420, 463);
-    display::Line(639, 200, 639, 479, FgColour);
-    display::Line(0, 479, 639, 479, FgColour);
+    gfx::Line(420, 464, 638, 464, FgColour);
+    gfx::Line(418, 0, 418, 463);
+    gfx::Line(420, 0, 420, 463);
+    gfx::Line(639, 200, 639, 479, FgColour);
+    gfx::Line(0, 479, 639, 479, FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 495; x <= 630; x += 45) {
-        display::Line(x, panel::kPlotTop, x, panel::kPlotBottom, FgColour, display::kDotted);
+        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, FgColour, gfx::kDotted);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     // The vertical axis.
-    display::SetColour(TitleColour);
+    gfx::SetColour(TitleColour);
     panel::CellValue(16, 54, "UB=##.#V", UB);
     panel::CellText(17, 56, "↑");
     panel::CellText(18, 55, "ua");
@@ -45,28 +45,27 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::CellText(27, 55, "0V");
 
     panel::DrawUaText(scale.swing);
-    display::SetColour(InputWaveColour);
+    gfx::SetColour(InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
     panel::DrawUeValue(15, scale.swing, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
-    display::SetColour(DimColour);
+    gfx::SetColour(DimColour);
     panel::CellText(28, 56, "10 30 100   1k   10k 100k", false);
     panel::CellText(29, 56, "  20    300   3k", false);
     panel::CellText(29, 75, "→f/Hz", false);
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     struct Tick {
         double multiple, bottom;
     };
     constexpr Tick kTicks[] = {{2, 446}, {3, 430}, {30, 446}, {300, 446}};
     for (const Tick& tick : kTicks) {
         const float x = Store(panel::kPlotLeft + 45.0 * std::log10(tick.multiple));
-        display::Line(x, panel::kPlotTop, x, tick.bottom, display::kCurrentColour,
-                      display::kDotted);
+        gfx::Line(x, panel::kPlotTop, x, tick.bottom, gfx::kCurrentColour, gfx::kDotted);
     }
-    display::Line(420, 256, 420, 430);
-    display::Line(639, 400, 639, 479);
-    display::ServeEvents();
+    gfx::Line(420, 256, 420, 430);
+    gfx::Line(639, 400, 639, 479);
+    runtime::ServeEvents();
 }
 
 // The frequencies of the curve: per decade from 10^(d+1) to ten times that in steps of a
@@ -78,7 +77,7 @@ template <typename PointAt> void ForEachFrequency(PointAt pointAt) {
         const float step = Store(0.05 * start);
         for (float f = start; f <= end; f += step) {
             pointAt(f);
-            display::ServeEvents();
+            runtime::ServeEvents();
         }
     }
 }

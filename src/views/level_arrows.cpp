@@ -21,14 +21,14 @@ constexpr double kArrowX = 468;
 
 // Two head strokes from a tip, reaching 7 pixels away (down when dy > 0).
 void Head(double tipY, double dy) {
-    panel::Line(kArrowX, tipY, kArrowX - 2, tipY + dy, display::kCurrentColour);
-    panel::Line(kArrowX, tipY, kArrowX + 2, tipY + dy, display::kCurrentColour);
+    panel::Line(kArrowX, tipY, kArrowX - 2, tipY + dy, gfx::kCurrentColour);
+    panel::Line(kArrowX, tipY, kArrowX + 2, tipY + dy, gfx::kCurrentColour);
 }
 
 // A label in font 35 (12 pixels high) at a computed row, left out unless it fits the panel.
 void Label(double x, double y, const char* text) {
     if (panel::Inside(x, y) && panel::Inside(x, y + 11)) {
-        display::KitText(display::RoundCoord(y), display::RoundCoord(x), TitleColour, 35, 1, text);
+        gfx::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), TitleColour, 35, 1, text);
     }
 }
 
@@ -37,28 +37,28 @@ void Label(double x, double y, const char* text) {
 void LevelArrows() {
     const double yO = OscYOut;
     const double yI = OscYIn;
-    display::SetColour(TitleColour);
+    gfx::SetColour(TitleColour);
 
     // URa: a double arrow from the UB line down to the output level.
-    panel::Line(kArrowX, yO, kArrowX, 257, display::kCurrentColour);
+    panel::Line(kArrowX, yO, kArrowX, 257, gfx::kCurrentColour);
     Head(257, 7);
     Head(yO, -7);
     Label(473, (yO - 256) / 2 + 256, "URa");
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     // UCE: a double arrow between the output level and the URE level.
-    panel::Line(kArrowX, yI, kArrowX, yO, display::kCurrentColour);
+    panel::Line(kArrowX, yI, kArrowX, yO, gfx::kCurrentColour);
     Head(yO, 7);
     Head(yI, -7);
     Label(473, (yI - yO) / 2 + yO, "UCE");
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     // URE: from below the box up to the 0 V line, with a dotted leader to the URE range.
-    panel::Line(kArrowX, 445, kArrowX, 430, display::kCurrentColour);
+    panel::Line(kArrowX, 445, kArrowX, 430, gfx::kCurrentColour);
     Head(430, 7);
     Label(445, 447, "URE");
-    panel::Line(455, 445, kArrowX, 430 - (430 - yI) / 2, DimColour, display::kDotted);
-    display::ServeEvents();
+    panel::Line(455, 445, kArrowX, 430 - (430 - yI) / 2, DimColour, gfx::kDotted);
+    runtime::ServeEvents();
 }
 
 } // namespace views

@@ -128,16 +128,15 @@ void Oscillogram() {
     const panel::Scale scale = panel::ComputeScale(true, false);
 
     panel::DrawHead("Oszillogramme:");
-    display::Line(420, 464, 638, 464, FgColour);
-    display::Line(0, 479, 639, 479, FgColour);
-    display::Line(639, 200, 639, 479, FgColour);
+    gfx::Line(420, 464, 638, 464, FgColour);
+    gfx::Line(0, 479, 639, 479, FgColour);
+    gfx::Line(639, 200, 639, 479, FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 468; x <= 630; x += 18) {
-        display::Line(x, panel::kPlotTop, x, panel::kPlotBottom, display::kCurrentColour,
-                      display::kDotted);
+        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, gfx::kCurrentColour, gfx::kDotted);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     // Quiescent lines of output and input.
     const double voltScale = scale.voltScale;
@@ -145,7 +144,7 @@ void Oscillogram() {
     panel::Line(450, OscYOut, 629, OscYOut, TitleColour);
     OscYIn = Store(panel::kPlotBottom - voltScale * (circuit == 4 ? URE : UB0));
     panel::Line(450, OscYIn, 629, OscYIn, TitleColour);
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     // Traces: a period of 72 pixels, t stepped by 0.2 in single precision. The output of
     // circuits 1 to 4 is inverted, that of circuits 5 and 6 in phase with the input.
@@ -165,35 +164,35 @@ void Oscillogram() {
         panel::Pixel(x, y1, PromptColour2);
         panel::Pixel(x, y3, InputWaveColour);
         previousS = s;
-        display::ServeEvents();
+        runtime::ServeEvents();
     }
 
     // Scale labels and the levels.
-    display::SetColour(TitleColour);
+    gfx::SetColour(TitleColour);
     panel::CellText(28, 55, "0V");
     panel::CellValue(16, 54, "UB=##.#V", UB);
     DrawLevelLabels(circuit);
 
     // Peak-to-peak values and the magnification of the input trace.
     panel::DrawUaText(scale.swing);
-    display::SetColour(InputWaveColour);
+    gfx::SetColour(InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    display::PrintNumber(magnification);
-    display::PrintText(")");
+    gfx::PrintNumber(magnification);
+    gfx::PrintText(")");
     if (circuit == 4) {
-        display::SetColour(AccentColour);
+        gfx::SetColour(AccentColour);
         panel::CellText(29, 62, "──>  uE = ue      ", false);
     }
 
     // A cell in column 53 repaints the frame lines at x = 418 and 420 beside the plot.
-    display::SetColour(FgColour);
+    gfx::SetColour(FgColour);
     if (UC0 < 10) {
-        display::Line(418, 256, 418, 430, FgColour);
-        display::Line(420, 256, 420, 430, FgColour);
+        gfx::Line(418, 256, 418, 430, FgColour);
+        gfx::Line(420, 256, 420, 430, FgColour);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 
     if (circuit == 4) {
         LevelArrows();

@@ -46,36 +46,36 @@ bool Inside(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return false;
     }
-    const int px = display::RoundCoord(x);
-    const int py = display::RoundCoord(y);
+    const int px = gfx::RoundCoord(x);
+    const int py = gfx::RoundCoord(y);
     return px >= kLeft && px <= kRight && py >= kTop && py <= kBottom;
 }
 
 void Pixel(double x, double y, int colour) {
     if (Inside(x, y)) {
-        display::SetPixel(x, y, colour);
+        gfx::SetPixel(x, y, colour);
     }
 }
 
 void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
     if (Inside(x1, y1) && Inside(x2, y2)) {
-        display::Line(x1, y1, x2, y2, colour, style);
+        gfx::Line(x1, y1, x2, y2, colour, style);
     }
 }
 
 void DrawHead(const char* title) {
-    display::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
-    display::SetColour(FgColour);
-    display::KitText(210, 424, FgColour, 31, 1, title);
-    display::Box(420, 207, 523, 223, FgColour);
-    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
-    display::ServeEvents();
+    gfx::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
+    gfx::SetColour(FgColour);
+    gfx::KitText(210, 424, FgColour, 31, 1, title);
+    gfx::Box(420, 207, 523, 223, FgColour);
+    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    runtime::ServeEvents();
 }
 
 void DrawPlotFrame() {
-    display::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
-    display::Paint(470, 260, BgColour, FgColour);
-    display::ServeEvents();
+    gfx::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
+    gfx::Paint(470, 260, BgColour, FgColour);
+    runtime::ServeEvents();
 }
 
 void DrawHorizontalGrid(float gridStep) {
@@ -87,10 +87,10 @@ void DrawHorizontalGrid(float gridStep) {
     const double bound = kPlotHeight / static_cast<double>(gridStep) + kBoundSlack;
     float y = Store(kPlotBottom - static_cast<double>(gridStep));
     for (int k = 1; std::isfinite(bound) && k <= bound && k <= kMaxLines; ++k) {
-        Line(kPlotLeft, y, kPlotRight, y, FgColour, display::kDotted);
+        Line(kPlotLeft, y, kPlotRight, y, FgColour, gfx::kDotted);
         y = Store(static_cast<double>(y) - static_cast<double>(gridStep));
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 int TextRow(double y) {
@@ -113,12 +113,12 @@ void CellText(int row, int col, const char* text, bool lineEnd) {
     if (!RowInPanel(row)) {
         return;
     }
-    display::Locate(row, col);
-    display::PrintText(text);
+    gfx::Locate(row, col);
+    gfx::PrintText(text);
     if (lineEnd) {
-        display::NewLine();
+        gfx::NewLine();
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
@@ -127,21 +127,21 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     }
     // A value too wide for its field grows behind its "%"; at the panel's right edge it is cut,
     // so that it never runs on into the next row.
-    std::string codes = display::ToCp437(display::FormatUsing(mask, value));
+    std::string codes = gfx::ToCp437(gfx::FormatUsing(mask, value));
     const size_t room = static_cast<size_t>(80 - col + 1);
     if (codes.size() > room) {
         codes.resize(room);
     }
-    display::Locate(row, col);
-    display::PrintText(display::FromCp437(codes));
+    gfx::Locate(row, col);
+    gfx::PrintText(gfx::FromCp437(codes));
     if (lineEnd) {
-        display::NewLine();
+        gfx::NewLine();
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 void DrawUaText(float swing) {
-    display::SetColour(PromptColour2);
+    gfx::SetColour(PromptColour2);
     CellText(16, 64, "max. ua=     Vss");
     CellValue(16, 72, "##.##", 2.0 * swing);
 }

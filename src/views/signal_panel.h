@@ -39,7 +39,7 @@ Scale ComputeScale(bool circuit4Swing, bool halveFrom20V);
 bool Inside(double x, double y);
 // A pixel or a line whose ends are both inside the panel; anything else is left out.
 void Pixel(double x, double y, int colour);
-void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = display::kSolid);
+void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = gfx::kSolid);
 
 // Filled panel, the title in font 31 with its box (420, 207)-(523, 223), the version label.
 void DrawHead(const char* title);

@@ -29,7 +29,7 @@ using namespace shell;
 
 // The drawing-command colour of a colour role.
 void CommandColour(int role) {
-    display::RunColourCommand(role);
+    gfx::RunColourCommand(role);
 }
 
 // One schematic column of the screen.
@@ -213,84 +213,84 @@ void DrawColumn(const Column& column, bool withNetwork) {
     LabelCol = column.labelCol;
     LabelRow = column.labelRow;
     column.schematic();
-    display::ServeEvents();
+    runtime::ServeEvents();
     if (withNetwork) {
-        display::RunDrawString("BM440,60");
+        gfx::RunDrawString("BM440,60");
         CommandColour(DimColour);
         for (const char* commands : kNetworkStrings) {
-            display::RunDrawString(commands);
+            gfx::RunDrawString(commands);
         }
         lessons::DrawKitLines(kNetworkLabels);
-        display::Line(495, 75, 517, 105, DimColour, display::kDotted);
-        display::ServeEvents();
+        gfx::Line(495, 75, 517, 105, DimColour, gfx::kDotted);
+        runtime::ServeEvents();
     }
-    display::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2, EmitterWaveColour);
-    display::Paint(column.paintX, column.paintY, NumberFillColour, EmitterWaveColour);
-    display::KitText(column.digitY, column.digitX, EmitterWaveColour, 31, 1, column.digit);
-    display::KitText(18, column.headingX, AccentColour, 35, 1, column.heading1);
-    display::KitText(29, column.headingX, AccentColour, 35, 1, column.heading2);
-    display::ServeEvents();
+    gfx::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2, EmitterWaveColour);
+    gfx::Paint(column.paintX, column.paintY, NumberFillColour, EmitterWaveColour);
+    gfx::KitText(column.digitY, column.digitX, EmitterWaveColour, 31, 1, column.digit);
+    gfx::KitText(18, column.headingX, AccentColour, 35, 1, column.heading1);
+    gfx::KitText(29, column.headingX, AccentColour, 35, 1, column.heading2);
+    runtime::ServeEvents();
 }
 
 void DrawEquivalentCircuit() {
-    display::Circle(440, 275, 2, FgColour);
+    gfx::Circle(440, 275, 2, FgColour);
     CommandColour(FgColour);
-    display::RunDrawString(kEquivalentWiring);
-    display::Circle(440, 333, 2, FgColour);
-    display::RunDrawString("BR2R89");
-    display::Circle(527, 308, 8, FgColour);
+    gfx::RunDrawString(kEquivalentWiring);
+    gfx::Circle(440, 333, 2, FgColour);
+    gfx::RunDrawString("BR2R89");
+    gfx::Circle(527, 308, 8, FgColour);
     // Radius 0 sets the four pixels around the point: here it erases them inside the circle.
-    display::Circle(524, 308, 0, BgColour);
-    display::RunDrawString(kEquivalentTransistor);
-    display::RunDrawString("BM461,334");
-    display::RunDrawString(kJunctionSquares);
+    gfx::Circle(524, 308, 0, BgColour);
+    gfx::RunDrawString(kEquivalentTransistor);
+    gfx::RunDrawString("BM461,334");
+    gfx::RunDrawString(kJunctionSquares);
     lessons::DrawKitLines(kEquivalentLabels);
-    display::Line(494, 277, 510, 308, FgColour, display::kDotted);
-    display::Line(510, 308, 522, 308, FgColour, display::kDotted);
-    display::ServeEvents();
+    gfx::Line(494, 277, 510, 308, FgColour, gfx::kDotted);
+    gfx::Line(510, 308, 522, 308, FgColour, gfx::kDotted);
+    runtime::ServeEvents();
 
-    display::KitText(277, 571, FgColour, 35, 0, "Es gilt:");
-    display::Box(556, 293, 637, 321, DimColour);
-    display::FilledBox(557, 294, 636, 320, BoxFillColour);
+    gfx::KitText(277, 571, FgColour, 35, 0, "Es gilt:");
+    gfx::Box(556, 293, 637, 321, DimColour);
+    gfx::FilledBox(557, 294, 636, 320, BoxFillColour);
     lessons::DrawKitLines(kFormulaLabels);
-    display::Line(534, 290, 562, 290, DimColour, display::kDotted);
+    gfx::Line(534, 290, 562, 290, DimColour, gfx::kDotted);
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
     // pixels, t stepped by 0.2 in single precision.
     const double radiansPerPixel = 8.0 * static_cast<double>(PI) / 72.0;
     for (float t = 0; t <= 18; t += 0.2f) {
         const float s = Store(20.0 * std::sin(radiansPerPixel * t));
-        display::SetPixel(468.0 + t, 275.0 - s / 5.0, InputWaveColour);
-        display::SetPixel(540.0 + t, 290.0 + s, PromptColour2);
+        gfx::SetPixel(468.0 + t, 275.0 - s / 5.0, InputWaveColour);
+        gfx::SetPixel(540.0 + t, 290.0 + s, PromptColour2);
     }
-    display::ServeEvents();
+    runtime::ServeEvents();
 }
 
 } // namespace
 
 void DrawStabilisationScreen() {
-    display::SetColours(FgColour, BgColour);
-    display::ClearScreen();
-    display::DisarmKey(display::kKeyF1);
-    display::DisarmKey(display::kKeyF2);
-    display::ArmKey(display::kKeyUp);
-    display::ArmKey(display::kKeyDown);
+    gfx::SetColours(FgColour, BgColour);
+    gfx::ClearScreen();
+    runtime::DisarmKey(runtime::kKeyF1);
+    runtime::DisarmKey(runtime::kKeyF2);
+    runtime::ArmKey(runtime::kKeyUp);
+    runtime::ArmKey(runtime::kKeyDown);
 
-    display::Box(0, 0, 639, 479, FgColour);
-    display::Line(1, 16, 638, 16, FgColour);
-    display::Line(1, 463, 638, 463, FgColour);
-    display::Line(211, 17, 211, 462, FgColour);
-    display::Line(423, 17, 423, 462, FgColour);
-    display::FilledBox(1, 1, 638, 15, BgColour);
-    display::FilledBox(1, 464, 638, 478, BgColour);
-    display::Line(345, 464, 345, 478, FgColour);
-    display::Line(470, 464, 470, 478, FgColour);
-    display::Line(550, 464, 550, 478, FgColour);
-    display::KitText(2, 50, FgColour, 31, 1,
-                     ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
-                     "   <<<");
-    display::KitText(466, 555, FgColour, 31, 1, VersionLabel);
-    display::ServeEvents();
+    gfx::Box(0, 0, 639, 479, FgColour);
+    gfx::Line(1, 16, 638, 16, FgColour);
+    gfx::Line(1, 463, 638, 463, FgColour);
+    gfx::Line(211, 17, 211, 462, FgColour);
+    gfx::Line(423, 17, 423, 462, FgColour);
+    gfx::FilledBox(1, 1, 638, 15, BgColour);
+    gfx::FilledBox(1, 464, 638, 478, BgColour);
+    gfx::Line(345, 464, 345, 478, FgColour);
+    gfx::Line(470, 464, 470, 478, FgColour);
+    gfx::Line(550, 464, 550, 478, FgColour);
+    gfx::KitText(2, 50, FgColour, 31, 1,
+                 ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
+                 "   <<<");
+    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
         DrawColumn(column, &column == &kColumns[2]);
@@ -298,18 +298,18 @@ void DrawStabilisationScreen() {
 }
 
 void StabilisationPage1() {
-    display::FilledBox(1, 230, 210, 462, BgColour);
+    gfx::FilledBox(1, 230, 210, 462, BgColour);
     lessons::DrawKitLines(kPage1Column1);
-    display::FilledBox(212, 230, 422, 462, BgColour);
+    gfx::FilledBox(212, 230, 422, 462, BgColour);
     lessons::DrawKitLines(kPage1Column2);
-    display::FilledBox(425, 230, 638, 462, BgColour);
+    gfx::FilledBox(425, 230, 638, 462, BgColour);
     lessons::DrawKitLines(kPage1Column3);
 }
 
 void StabilisationPage2() {
-    display::FilledBox(212, 230, 422, 462, BgColour);
+    gfx::FilledBox(212, 230, 422, 462, BgColour);
     lessons::DrawKitLines(kPage2Column2);
-    display::FilledBox(425, 230, 638, 462, BgColour);
+    gfx::FilledBox(425, 230, 638, 462, BgColour);
     lessons::DrawKitLines(kPage2Column3Head);
     DrawEquivalentCircuit();
     lessons::DrawKitLines(kPage2Column3Text);

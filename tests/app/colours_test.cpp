@@ -104,10 +104,10 @@ TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     const Outcome run = RunScript("{WAIT 0.5}x", [] { shell::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(shell::SchemeKey, "x");
-    EXPECT_EQ(display::TheDrawState().cursorRow, 27);
-    EXPECT_EQ(display::TheDrawState().cursorCol, 74);
+    EXPECT_EQ(gfx::TheDrawState().cursorRow, 27);
+    EXPECT_EQ(gfx::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.x == 560 && entry.y == 390) {
             EXPECT_EQ(entry.spacing, 0);
             question += entry.text == "?" && entry.colour == 4;
@@ -140,8 +140,8 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         StartProgram();
         const Outcome run = RunMenu(c.script);
         EXPECT_TRUE(run.scriptUsedUp) << c.script;
-        EXPECT_EQ(display::KitLog().size(), 36u) << c.script; // a fresh menu
-        EXPECT_EQ(display::TheCanvas().palette[0], c.background) << c.script;
+        EXPECT_EQ(gfx::KitLog().size(), 36u) << c.script; // a fresh menu
+        EXPECT_EQ(gfx::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
         EXPECT_EQ(shell::SchemeKey, std::string(c.script).substr(1) == "{RET}"
                                         ? std::string("\r")

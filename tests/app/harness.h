@@ -30,18 +30,18 @@ struct Outcome {
 
 // Start-up state for every run: keys forgotten, design values of a fresh program, start-up.
 inline void StartProgram() {
-    display::ResetKeys();
+    runtime::ResetKeys();
     shell::UB = 0;
     shell::MenuKey.clear();
     shell::MenuChoice = 0;
     ASSERT_TRUE(shell::InitProgram());
-    display::ClearKitLog();
+    gfx::ClearKitLog();
 }
 
 // Runs `body` with a headless device that plays `script`.
 inline Outcome RunScript(std::string_view script, const std::function<void()>& body) {
-    display::HeadlessDevice device(display::ParseKeyScript(script), {});
-    display::SetDevice(&device);
+    runtime::HeadlessDevice device(runtime::ParseKeyScript(script), {});
+    runtime::SetDevice(&device);
     Outcome run;
     try {
         body();
@@ -50,10 +50,10 @@ inline Outcome RunScript(std::string_view script, const std::function<void()>& b
     } catch (const shell::ReturnToMenu&) {
         run.backToMenu = true;
     } catch (...) {
-        display::SetDevice(nullptr);
+        runtime::SetDevice(nullptr);
         throw;
     }
-    display::SetDevice(nullptr);
+    runtime::SetDevice(nullptr);
     run.scriptUsedUp = device.ScriptUsedUp();
     run.tones = device.Tones();
     run.clockMs = device.NowMs();
@@ -66,9 +66,9 @@ inline Outcome RunMenu(std::string_view script) {
 }
 
 // Kit texts logged since the last ClearScreen that match a text exactly.
-inline std::vector<display::KitLogEntry> KitEntries(std::string_view text) {
-    std::vector<display::KitLogEntry> found;
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+inline std::vector<gfx::KitLogEntry> KitEntries(std::string_view text) {
+    std::vector<gfx::KitLogEntry> found;
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.text == text) {
             found.push_back(entry);
         }
@@ -81,7 +81,7 @@ inline bool HasKitText(std::string_view text) {
 }
 
 inline int Pixel(int x, int y) {
-    return display::TheCanvas().At(x, y);
+    return gfx::TheCanvas().At(x, y);
 }
 
 // Number of pixels of a rectangle (corners included) that hold a colour index.

@@ -44,7 +44,7 @@ void Explain() {
 void Sample() {
     ++gCalls.sample;
     if (gCalls.rebindRight) {
-        display::BindKey(display::kKeyRight, OtherRight);
+        runtime::BindKey(runtime::kKeyRight, OtherRight);
     }
 }
 void OwnValues() {
@@ -266,7 +266,7 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
 
 TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
     StartProgram();
-    EXPECT_LE(5 + display::KitTextWidth(31, 1, shell::kNoValuesSentence), 346);
+    EXPECT_LE(5 + gfx::KitTextWidth(31, 1, shell::kNoValuesSentence), 346);
 }
 
 // A lesson started from the main menu keeps F1 armed: the notes open over the lesson and leave
@@ -275,8 +275,8 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
     shell::ApplyScheme('\r');
     shell::UB = 0;
-    display::ArmKey(display::kKeyF1);
-    display::BindKey(display::kKeyF1, shell::NotesPage);
+    runtime::ArmKey(runtime::kKeyF1);
+    runtime::BindKey(runtime::kKeyF1, shell::NotesPage);
     gCalls = Calls{};
     const shell::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}am", [&lesson] { shell::RunLesson(lesson); });
@@ -291,14 +291,14 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
 TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
     StartProgram();
     shell::UB = 9.0f;
-    display::DisarmKey(display::kKeyF1);
-    display::BindKey(display::kKeyF1, shell::NotesPage);
+    runtime::DisarmKey(runtime::kKeyF1);
+    runtime::BindKey(runtime::kKeyF1, shell::NotesPage);
     gCalls = Calls{};
     gOwnKey.clear();
     const shell::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}{F1}", [&lesson] { shell::RunLesson(lesson); });
     EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
-    EXPECT_EQ(gOwnKey, display::ExtendedKey(display::kScanF1));
+    EXPECT_EQ(gOwnKey, runtime::ExtendedKey(runtime::kScanF1));
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
 }

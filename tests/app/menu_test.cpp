@@ -25,9 +25,9 @@ struct KeyNumberCase {
 const KeyNumberCase kKeyNumbers[] = {
     {"0", 0}, {"1", 1}, {"5", 5}, {"9", 9}, {"12", 12}, {"7x", 7}, {"2.5", 2.5f},
     {"x", 0}, {"\r", 0}, {" ", 0}, {" 5", 0}, {"-3", 0}, {"", 0}, {"ü", 0}, {".5", 0},
-    {display::ExtendedKey(display::kScanLeft), 0},   // "\0K"
-    {display::ExtendedKey(61), 0},                   // F3
-    {display::ExtendedKey(display::kScanF1), 0},
+    {runtime::ExtendedKey(runtime::kScanLeft), 0},   // "\0K"
+    {runtime::ExtendedKey(61), 0},                   // F3
+    {runtime::ExtendedKey(runtime::kScanF1), 0},
 };
 // clang-format on
 
@@ -42,7 +42,7 @@ TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
     StartProgram();
     shell::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
     RunMenu("");
-    EXPECT_EQ(display::TheCanvas().palette[0], 7);
+    EXPECT_EQ(gfx::TheCanvas().palette[0], 7);
     // Title bar filled in FrameColour left of the title text, frame and lines in FgColour.
     EXPECT_EQ(CountPixels(1, 1, 110, 15, 1), Area(1, 1, 110, 15));
     EXPECT_EQ(Pixel(0, 0), 15);
@@ -64,8 +64,8 @@ TEST(MainMenu, TextsInTheirFontsAndRoles) {
     RunMenu("");
     // Two bar texts, the sign after the brand, the version label, 20 list lines, 11 legends and
     // the prompt label; the prompt has not blinked yet when the first key is asked.
-    EXPECT_EQ(display::KitLog().size(), 36u);
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    EXPECT_EQ(gfx::KitLog().size(), 36u);
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         EXPECT_EQ(entry.font, 31) << entry.text;
         EXPECT_EQ(entry.spacing, 1) << entry.text;
     }
@@ -127,7 +127,7 @@ TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
     EXPECT_GE(run.clockMs, 4u * 440u);
     EXPECT_LT(run.clockMs, 4u * 440u + 50u);
     int shown = 0, inverted = 0, erased = 0;
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         EXPECT_EQ(entry.x, 570);
         EXPECT_EQ(entry.y, 140);
         shown += entry.text == "?" && entry.colour == 14;
@@ -163,7 +163,7 @@ TEST(MainMenu, SevenToNineDrawTheMenuAgain) {
         EXPECT_TRUE(run.ended) << key;
         EXPECT_TRUE(run.tones.empty()) << key;
         // A fresh menu: its 36 texts and nothing else, not even the echo of the key.
-        EXPECT_EQ(display::KitLog().size(), 36u) << key;
+        EXPECT_EQ(gfx::KitLog().size(), 36u) << key;
         EXPECT_FALSE(HasKitText(key)) << key;
         EXPECT_EQ(shell::MenuKey, key);
         EXPECT_EQ(shell::MenuChoice, static_cast<float>(key[0] - '0'));
@@ -199,7 +199,7 @@ TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
         EXPECT_EQ(s[1].x, 332);
         EXPECT_EQ(s[1].y, c.y2);
         EXPECT_EQ(s[1].colour, shell::ChoiceColour);
-        EXPECT_EQ(display::TheDrawState().currentColour, shell::PromptColour2);
+        EXPECT_EQ(gfx::TheDrawState().currentColour, shell::PromptColour2);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         const Outcome run = RunMenu(script);
         EXPECT_TRUE(run.ended) << script;
         EXPECT_TRUE(run.scriptUsedUp) << script;
-        EXPECT_EQ(display::KitLog().size(), 36u) << script; // a fresh menu
+        EXPECT_EQ(gfx::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
         EXPECT_EQ(shell::VariantKey, std::string(script).substr(1) == "{RET}"
                                          ? std::string("\r")
@@ -243,13 +243,13 @@ void CountingView() {
 TEST(MainMenu, ArrowsBoundByALessonOpenTheirPageOverTheMenu) {
     StartProgram();
     gViewRuns = 0;
-    display::BindKey(display::kKeyUp, CountingView);
-    display::BindKey(display::kKeyDown, CountingView);
+    runtime::BindKey(runtime::kKeyUp, CountingView);
+    runtime::BindKey(runtime::kKeyDown, CountingView);
     const Outcome run = RunMenu("{UP}{DOWN}{UP}");
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(gViewRuns, 3);
     EXPECT_TRUE(run.tones.empty());
-    EXPECT_EQ(display::KitLog().size(), 36u + 12u); // the same menu, blinking on
+    EXPECT_EQ(gfx::KitLog().size(), 36u + 12u); // the same menu, blinking on
 }
 
 } // namespace

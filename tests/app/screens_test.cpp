@@ -22,9 +22,9 @@ const char kExitQuestion[] =
     "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ";
 
 // The kit texts a page added to the menu's 36, without the menu's blinking prompt.
-std::vector<display::KitLogEntry> PageTexts() {
-    const auto& log = display::KitLog();
-    std::vector<display::KitLogEntry> texts;
+std::vector<gfx::KitLogEntry> PageTexts() {
+    const auto& log = gfx::KitLog();
+    std::vector<gfx::KitLogEntry> texts;
     for (size_t i = 36; i < log.size(); ++i) {
         if (log[i].x != 570 || log[i].y != 140) {
             texts.push_back(log[i]);
@@ -69,9 +69,8 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
     for (const char* script : {"{F1}", "{F2}"}) {
         StartProgram();
         RunMenu(script);
-        for (const display::KitLogEntry& entry : PageTexts()) {
-            const int right =
-                entry.x + display::KitTextWidth(entry.font, entry.spacing, entry.text);
+        for (const gfx::KitLogEntry& entry : PageTexts()) {
+            const int right = entry.x + gfx::KitTextWidth(entry.font, entry.spacing, entry.text);
             const int limit = entry.x == 5 && entry.y >= 393 && entry.y <= 413 ? 336
                               : entry.x == 338                                 ? 431
                                                                                : 637;
@@ -99,7 +98,7 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
 // before the line is printed, so it can be read while the page waits.
 TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
     StartProgram();
-    display::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
+    gfx::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
     const Outcome run = RunScript("", [] { shell::NotesPage(); });
     EXPECT_TRUE(run.ended); // still waiting for its key
     EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
@@ -110,7 +109,7 @@ TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
     StartProgram();
     RunMenu("{F1}{F1}");
-    EXPECT_EQ(shell::ContinueKey, display::ExtendedKey(display::kScanF1));
+    EXPECT_EQ(shell::ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
 }
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
@@ -222,7 +221,7 @@ TEST(ExitConfirmation, ThreeEndings) {
         }
         EXPECT_EQ(run.tones, tones) << e.script;
         if (!e.programEnds) {
-            EXPECT_EQ(display::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
+            EXPECT_EQ(gfx::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
         }
     }
 }
@@ -230,8 +229,8 @@ TEST(ExitConfirmation, ThreeEndings) {
 TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     StartProgram();
     shell::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
-    display::ClearScreen();
-    display::FilledBox(100, 100, 120, 120, 4);
+    gfx::ClearScreen();
+    gfx::FilledBox(100, 100, 120, 120, 4);
     shell::KeyBox(102, 102, 114, 113);
     EXPECT_EQ(CountPixels(102, 102, 114, 102, 9), 13);
     EXPECT_EQ(CountPixels(102, 113, 114, 113, 9), 13);

@@ -25,7 +25,7 @@ TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
         EXPECT_EQ(shell::NoteFreq[i], expected[i]) << "note " << i;
     }
     EXPECT_EQ(shell::VersionLabel, std::string("\x0e") + "ravo 03/06");
-    EXPECT_TRUE(display::KitFontsAvailable());
+    EXPECT_TRUE(gfx::KitFontsAvailable());
 }
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
@@ -35,7 +35,7 @@ TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);
     // White background, dark grey text and lines.
-    EXPECT_EQ(display::TheCanvas().palette[0], 63);
+    EXPECT_EQ(gfx::TheCanvas().palette[0], 63);
     EXPECT_EQ(Pixel(0, 341), 8);
     for (const char* text : {"*  Farbauswahl                                  ", "= f"}) {
         const auto entries = KitEntries(text);
@@ -49,12 +49,12 @@ TEST(StartUp, KitFailureWritesTheTwoLinesAndWaitsForAKey) {
     const Outcome run = RunScript("a", [] { shell::ShowKitFailure(); });
     EXPECT_FALSE(run.ended); // a key came, the failure path returns so that start-up ends
     EXPECT_TRUE(run.scriptUsedUp);
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     for (int row = 0; row < 2; ++row) {
-        const std::string expected = display::ToCp437(display::kKitFailureLines[row]);
+        const std::string expected = gfx::ToCp437(gfx::kKitFailureLines[row]);
         std::string shown;
         for (int col = 0; col < 80; ++col) {
-            const display::CellRecord& cell = canvas.cells[row * 80 + col];
+            const gfx::CellRecord& cell = canvas.cells[row * 80 + col];
             if (cell.written) {
                 shown += static_cast<char>(cell.code);
             }

@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using display::ScriptStep;
+using runtime::ScriptStep;
 
 // ---- Key scripts -------------------------------------------------------------------------
 
@@ -73,7 +73,7 @@ TEST(KeyScript, ParsesCharactersAndBracedTokens) {
     // clang-format on
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.script);
-        const std::vector<ScriptStep> steps = display::ParseKeyScript(c.script);
+        const std::vector<ScriptStep> steps = runtime::ParseKeyScript(c.script);
         ASSERT_EQ(steps.size(), c.steps.size());
         for (size_t i = 0; i < steps.size(); ++i) {
             SCOPED_TRACE(i);
@@ -99,7 +99,7 @@ TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
     for (const std::string& script : bad) {
         SCOPED_TRACE(script);
         try {
-            display::ParseKeyScript(script);
+            runtime::ParseKeyScript(script);
             ADD_FAILURE() << "accepted";
         } catch (const std::invalid_argument& error) {
             const std::string message = error.what();
@@ -114,30 +114,30 @@ TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
 // Dark blue text on white, so that cell text shows.
 void FreshWhiteScreen() {
     gstest::FreshDisplay();
-    display::SetColours(1, 63);
+    gfx::SetColours(1, 63);
 }
 
 class HeadlessDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override { FreshWhiteScreen(); }
-    void TearDown() override { display::SetDevice(nullptr); }
+    void TearDown() override { runtime::SetDevice(nullptr); }
 };
 
 TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) {
-    display::HeadlessDevice device(display::ParseKeyScript("a{F1}"), {});
-    display::SetDevice(&device);
+    runtime::HeadlessDevice device(runtime::ParseKeyScript("a{F1}"), {});
+    runtime::SetDevice(&device);
     for (int i = 0; i < 3; ++i) {
         device.Pump(false); // collecting input without a question presses nothing
     }
-    EXPECT_EQ(display::ReadKey(), "a");
-    EXPECT_EQ(display::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
+    EXPECT_EQ(runtime::ReadKey(), "a");
+    EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
-    EXPECT_THROW(display::ReadKey(), shell::ProgramEnd);
+    EXPECT_THROW(runtime::ReadKey(), shell::ProgramEnd);
 }
 
 TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
-    display::HeadlessDevice device(display::ParseKeyScript("{WAIT 2.5}x"), {});
-    display::SetDevice(&device);
+    runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 2.5}x"), {});
+    runtime::SetDevice(&device);
     device.Pump(true);
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
@@ -150,38 +150,38 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     EXPECT_EQ(device.NowMs(), 2500u); // the wait ends when the key is due
     device.Pump(true);
     EXPECT_TRUE(device.ScriptUsedUp());
-    EXPECT_EQ(display::ReadKey(), "x");
+    EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
     EXPECT_EQ(device.NowMs(), 4000u);
 }
 
 TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIsPressed) {
     const fs::path dir = gstest::FreshRunDir("HeadlessDeviceShots");
-    display::HeadlessDevice device(display::ParseKeyScript("{SHOT one}{SHOT two}k{SHOT three}"),
+    runtime::HeadlessDevice device(runtime::ParseKeyScript("{SHOT one}{SHOT two}k{SHOT three}"),
                                    dir);
-    display::SetDevice(&device);
-    display::Locate(1, 1);
-    display::PrintText("A");
+    runtime::SetDevice(&device);
+    gfx::Locate(1, 1);
+    gfx::PrintText("A");
     device.Pump(true);
     EXPECT_TRUE(fs::exists(dir / "one.png"));
     EXPECT_TRUE(fs::exists(dir / "two.txt"));
     EXPECT_FALSE(fs::exists(dir / "three.txt")); // taken when the program asks again
     EXPECT_EQ(gstest::ReadFile(dir / "one.txt").substr(0, 2), "A ");
-    EXPECT_EQ(display::ReadKey(), "k");
-    display::PrintText("B");
-    EXPECT_THROW(display::ReadKey(), shell::ProgramEnd);
+    EXPECT_EQ(runtime::ReadKey(), "k");
+    gfx::PrintText("B");
+    EXPECT_THROW(runtime::ReadKey(), shell::ProgramEnd);
     EXPECT_EQ(gstest::ReadFile(dir / "three.txt").substr(0, 3), "AB ");
     EXPECT_EQ(gstest::ReadFile(dir / "end.txt").substr(0, 3), "AB ");
 }
 
 TEST_F(HeadlessDeviceTest, ToneLogKeepsFrequencyAndTicksInOrder) {
     const fs::path dir = gstest::FreshRunDir("HeadlessDeviceTones");
-    display::HeadlessDevice device({}, dir);
-    display::SetDevice(&device);
+    runtime::HeadlessDevice device({}, dir);
+    runtime::SetDevice(&device);
     EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), ""); // exists before any tone
-    display::PlayTone(698, 3);
-    display::PlayTone(440, 3);
-    display::PlayTone(1046, 5);
+    runtime::PlayTone(698, 3);
+    runtime::PlayTone(440, 3);
+    runtime::PlayTone(1046, 5);
     device.PlayTone(37, 1648); // only milliseconds: 30 ticks are 1647.8 ms
     EXPECT_EQ(gstest::ReadFile(dir / "tones.txt"), "698 3\n440 3\n1046 5\n37 30\n");
     const std::vector<std::pair<int, int>> expected = {{698, 3}, {440, 3}, {1046, 5}, {37, 30}};
@@ -192,7 +192,7 @@ TEST_F(HeadlessDeviceTest, ToneLogKeepsFrequencyAndTicksInOrder) {
 
 // The first pixel row of a glyph that sets no pixel, or -1.
 int EmptyGlyphRow(uint8_t code) {
-    const uint8_t* glyph = display::FixedGlyph(16, code);
+    const uint8_t* glyph = gfx::FixedGlyph(16, code);
     for (int row = 0; row < 16; ++row) {
         if (glyph[row] == 0) {
             return row;
@@ -218,9 +218,9 @@ protected:
 };
 
 TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
-    display::Locate(30, 79);
-    display::PrintText("Ω");
-    const std::string text = display::ShotText();
+    gfx::Locate(30, 79);
+    gfx::PrintText("Ω");
+    const std::string text = runtime::ShotText();
     std::istringstream lines(text);
     std::string line;
     int count = 0;
@@ -235,18 +235,18 @@ TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
 }
 
 TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
-    display::Locate(2, 1);
-    display::PrintText("Aä─•B");
-    display::Locate(2, 1);
-    display::PrintText("Aä"); // printing the same again changes nothing
+    gfx::Locate(2, 1);
+    gfx::PrintText("Aä─•B");
+    gfx::Locate(2, 1);
+    gfx::PrintText("Aä"); // printing the same again changes nothing
     // A line through the empty pixel row of "A" (column 1) keeps it.
     const int emptyRow = EmptyGlyphRow('A');
     ASSERT_GE(emptyRow, 0);
-    display::Line(0, 16 + emptyRow, 7, 16 + emptyRow, 4);
+    gfx::Line(0, 16 + emptyRow, 7, 16 + emptyRow, 4);
     // A filled box over "ä" (column 2) erases it.
-    display::FilledBox(8, 16, 15, 31, 4);
+    gfx::FilledBox(8, 16, 15, 31, 4);
     // A single pixel of another colour on a set pixel of "B" (column 5) erases it.
-    const uint8_t* b = display::FixedGlyph(16, 'B');
+    const uint8_t* b = gfx::FixedGlyph(16, 'B');
     int bx = -1, by = -1;
     for (int row = 0; row < 16 && bx < 0; ++row) {
         for (int col = 0; col < 8; ++col) {
@@ -257,23 +257,23 @@ TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
             }
         }
     }
-    display::SetPixel(bx, by, 2);
+    gfx::SetPixel(bx, by, 2);
     const std::string expected = "A ─•" + std::string(76, ' ');
-    EXPECT_EQ(Line(display::ShotText(), 2), expected);
+    EXPECT_EQ(Line(runtime::ShotText(), 2), expected);
 }
 
 TEST_F(ShotTest, TextPrintedAgainInTheBackgroundColourIsBlank) {
     // Scheme "c": background value 63, so index 15 looks like the background.
-    display::SetColours(8, 63);
-    display::Locate(5, 10);
-    display::PrintText("?x");
-    display::SetColour(63);
-    display::Locate(5, 10);
-    display::PrintText("?");
-    EXPECT_EQ(Line(display::ShotText(), 5).substr(8, 4), "  x ");
+    gfx::SetColours(8, 63);
+    gfx::Locate(5, 10);
+    gfx::PrintText("?x");
+    gfx::SetColour(63);
+    gfx::Locate(5, 10);
+    gfx::PrintText("?");
+    EXPECT_EQ(Line(runtime::ShotText(), 5).substr(8, 4), "  x ");
     // With a black background the same index 15 is visible.
-    display::SetColours(8, 0);
-    EXPECT_EQ(Line(display::ShotText(), 5).substr(8, 4), " ?x ");
+    gfx::SetColours(8, 0);
+    EXPECT_EQ(Line(runtime::ShotText(), 5).substr(8, 4), " ?x ");
 }
 
 TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
@@ -285,11 +285,11 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
     const fs::path dir = gstest::FreshRunDir("ShotPicture");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
-        display::SetColours(15, c.background);
-        display::ClearScreen();
-        display::SetPixel(5, 7, 4);      // red 170, 0, 0
-        display::SetPixel(639, 479, 14); // yellow 255, 255, 85
-        display::WriteShot(dir, "picture");
+        gfx::SetColours(15, c.background);
+        gfx::ClearScreen();
+        gfx::SetPixel(5, 7, 4);      // red 170, 0, 0
+        gfx::SetPixel(639, 479, 14); // yellow 255, 255, 85
+        runtime::WriteShot(dir, "picture");
         const gstest::Image image = gstest::ReadPng(dir / "picture.png");
         ASSERT_EQ(image.width, 640);
         ASSERT_EQ(image.height, 480);
@@ -306,12 +306,12 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
 }
 
 TEST_F(ShotTest, KitLogListsTheTextsSinceTheLastClearScreen) {
-    display::KitText(10, 20, 4, 31, 1, "vorher");
-    display::ClearScreen();
-    display::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
-    display::KitText(363, 558, 12, 31, 0, display::kGlyphReturnHead);
-    display::KitText(466, 5, 18, 1, 16, "─┘ ∙");
-    EXPECT_EQ(display::ShotKit(), "40 30 35 15 1 Rückkopplung 5kΩ\n"
+    gfx::KitText(10, 20, 4, 31, 1, "vorher");
+    gfx::ClearScreen();
+    gfx::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
+    gfx::KitText(363, 558, 12, 31, 0, gfx::kGlyphReturnHead);
+    gfx::KitText(466, 5, 18, 1, 16, "─┘ ∙");
+    EXPECT_EQ(runtime::ShotKit(), "40 30 35 15 1 Rückkopplung 5kΩ\n"
                                   "558 363 31 12 0 •\n"
                                   "5 466 1 2 16 ─┘ ∙\n");
 }

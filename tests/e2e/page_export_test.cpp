@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using display::kHeight;
-using display::kWidth;
+using gfx::kHeight;
+using gfx::kWidth;
 
 // The first pixel where two pictures differ, or "" when they are equal.
 std::string FirstDifference(const gstest::Image& actual, const gstest::Image& expected) {
@@ -261,7 +261,7 @@ TEST_F(PageExportWindow, FolderThatCannotBeWrittenShowsTheNoticeForTwoSecondsAnd
     EXPECT_EQ(result[1], "0");
     // Measured from before the key was sent to after the page was seen again: never shorter
     // than the notice's two seconds.
-    EXPECT_GE(std::stoi(result[2]), static_cast<int>(display::kGrabNoticeMs));
+    EXPECT_GE(std::stoi(result[2]), static_cast<int>(runtime::kGrabNoticeMs));
     const std::string err = gstest::ReadFile(dir / "stderr.txt");
     EXPECT_EQ(CountLines(err), 1) << err;
     EXPECT_NE(err.find("Bild nicht gespeichert"), std::string::npos) << err;
@@ -269,12 +269,12 @@ TEST_F(PageExportWindow, FolderThatCannotBeWrittenShowsTheNoticeForTwoSecondsAnd
     // The notice as the window showed it: the sheet, with the prompt line replaced by the
     // notice in the start-up scheme's colours.
     gstest::FreshDisplay();
-    const auto& palette = display::TheCanvas().palette;
+    const auto& palette = gfx::TheCanvas().palette;
     // Roles hold colour numbers whose low four bits pick the palette entry, as for all drawing.
-    const uint32_t accent = display::EgaRgb(palette[shell::AccentColour & 15]);
-    const uint32_t background = display::EgaRgb(palette[shell::BgColour & 15]);
+    const uint32_t accent = gfx::EgaRgb(palette[shell::AccentColour & 15]);
+    const uint32_t background = gfx::EgaRgb(palette[shell::BgColour & 15]);
     std::vector<uint8_t> mask(kWidth * kHeight, 0);
-    display::DrawGrabNotice(mask.data(), display::kGrabNoticeFolder, 1, 2);
+    runtime::DrawGrabNotice(mask.data(), runtime::kGrabNoticeFolder, 1, 2);
     gstest::Image want = gstest::ReadPng(expected);
     ASSERT_EQ(want.width, kWidth);
     for (size_t i = 0; i < mask.size(); ++i) {

@@ -313,10 +313,10 @@ TEST(RandomInputs, UnusedDrawingCommandsAreIgnoredWithoutEffect) {
         writer.Write(plain, mixed);
         const auto run = [](const std::string& commands) {
             gsfuzz::Prepare();
-            display::RunDrawString("TA0C15");
-            display::RunDrawString(commands);
-            const display::DrawState state = display::TheDrawState();
-            return std::make_tuple(display::TheCanvas().pixels, state.penX, state.penY,
+            gfx::RunDrawString("TA0C15");
+            gfx::RunDrawString(commands);
+            const gfx::DrawState state = gfx::TheDrawState();
+            return std::make_tuple(gfx::TheCanvas().pixels, state.penX, state.penY,
                                    state.commandAngle, state.commandColour);
         };
         ASSERT_EQ(run(plain), run(mixed)) << plain << "\n" << mixed;

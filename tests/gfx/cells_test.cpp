@@ -9,19 +9,20 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
 #include "runtime/scripted_device.h"
 
 namespace {
 
-using display::TheCanvas;
-using display::TheDrawState;
+using gfx::TheCanvas;
+using gfx::TheDrawState;
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
 using gstest::ScriptedDevice;
 using gstest::UseDevice;
 
-const display::CellRecord& Cell(int row, int col) {
+const gfx::CellRecord& Cell(int row, int col) {
     return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)];
 }
 
@@ -29,7 +30,7 @@ const display::CellRecord& Cell(int row, int col) {
 std::string CellText(int row, int col, int count) {
     std::string text;
     for (int k = 0; k < count; ++k) {
-        const display::CellRecord& cell = Cell(row, col + k);
+        const gfx::CellRecord& cell = Cell(row, col + k);
         text += cell.written ? static_cast<char>(cell.code) : '_';
     }
     return text;
@@ -41,7 +42,7 @@ std::pair<int, int> Cursor() {
 
 // Checks that the cell shows the glyph of `code`: its pixels in `ink`, the rest index 0.
 void ExpectGlyph(int row, int col, uint8_t code, int ink) {
-    const uint8_t* glyph = display::FixedGlyph(16, code);
+    const uint8_t* glyph = gfx::FixedGlyph(16, code);
     ASSERT_NE(glyph, nullptr);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -55,19 +56,19 @@ void ExpectGlyph(int row, int col, uint8_t code, int ink) {
 class CellsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        display::SetDevice(nullptr);
-        display::OpenCanvas();
-        display::ResetKeys();
+        runtime::SetDevice(nullptr);
+        gfx::OpenCanvas();
+        runtime::ResetKeys();
     }
-    void TearDown() override { display::ResetKeys(); }
+    void TearDown() override { runtime::ResetKeys(); }
 };
 
 TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
-    display::FilledBox(20, 20, 60, 60, 4);
-    display::Line(20, 40, 60, 40, 10);
-    display::SetColour(14);
-    display::Locate(3, 5); // x 32 .. 39, y 32 .. 47
-    display::PrintText("A");
+    gfx::FilledBox(20, 20, 60, 60, 4);
+    gfx::Line(20, 40, 60, 40, 10);
+    gfx::SetColour(14);
+    gfx::Locate(3, 5); // x 32 .. 39, y 32 .. 47
+    gfx::PrintText("A");
     ExpectGlyph(3, 5, 'A', 14);
     int ink = 0;
     for (int y = 32; y < 48; ++y) {
@@ -87,9 +88,9 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
 }
 
 TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
-    display::SetColour(63); // four bits: 15
-    display::Locate(7, 1);
-    display::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
+    gfx::SetColour(63); // four bits: 15
+    gfx::Locate(7, 1);
+    gfx::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
     const uint8_t codes[] = {132, 148, 129, 225, 234, 230, 247, 251, 186, 196, 217, 24, 25, 26};
     for (int k = 0; k < 14; ++k) {
         EXPECT_EQ(Cell(7, 1 + k).code, codes[k]) << k;
@@ -98,35 +99,35 @@ TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
 }
 
 TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
-    display::Locate(2, 79);
-    display::PrintText("abc");
+    gfx::Locate(2, 79);
+    gfx::PrintText("abc");
     EXPECT_EQ(CellText(2, 79, 2), "ab");
     EXPECT_EQ(CellText(3, 1, 1), "c");
     EXPECT_EQ(Cursor(), (std::pair{3, 2}));
 
-    display::Locate(30, 79);
-    display::PrintText("xyz");
+    gfx::Locate(30, 79);
+    gfx::PrintText("xyz");
     EXPECT_EQ(CellText(30, 79, 2), "xy");
     EXPECT_EQ(CellText(30, 1, 1), "z");
     EXPECT_EQ(Cursor(), (std::pair{30, 2}));
-    display::NewLine();
+    gfx::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{30, 1}));
 
-    display::Locate(0, 99);
+    gfx::Locate(0, 99);
     EXPECT_EQ(Cursor(), (std::pair{1, 80}));
-    display::Locate(12, 40);
-    display::NewLine();
+    gfx::Locate(12, 40);
+    gfx::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{13, 1}));
 }
 
 struct EditCase {
-    std::vector<display::KeyPress> keys;
+    std::vector<runtime::KeyPress> keys;
     float value;
     const char* echo; // the cells from the "?" on
 };
 
 TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
-    using display::kScanF1;
+    using runtime::kScanF1;
     const EditCase cases[] = {
         {Chars("\r"), 0, "?_"},
         {Chars("0,5\r"), 0.5f, "?0,5_"}, // a decimal comma reads like a point
@@ -140,31 +141,31 @@ TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
         {Chars("12\x1b"
                "3\r"),
          3, "?3 _"}, // ESC blanks every typed character
-        {{Char('1'), Char('2'), Scan(display::kScanLeft), Char('3'), Char('\r')}, 13, "?13_"},
+        {{Char('1'), Char('2'), Scan(runtime::kScanLeft), Char('3'), Char('\r')}, 13, "?13_"},
         // Extended keys that are not armed and control keys have no meaning here.
-        {{Char('1'), Scan(kScanF1 + 1), Scan(display::kScanUp), Char('\t'), Char('2'), Char('\r')},
+        {{Char('1'), Scan(kScanF1 + 1), Scan(runtime::kScanUp), Char('\t'), Char('2'), Char('\r')},
          12,
          "?12_"},
     };
     for (const EditCase& c : cases) {
-        display::OpenCanvas();
-        display::ResetKeys();
-        for (const display::KeyPress press : c.keys) {
-            display::PressKey(press);
+        gfx::OpenCanvas();
+        runtime::ResetKeys();
+        for (const runtime::KeyPress press : c.keys) {
+            runtime::PressKey(press);
         }
-        display::Locate(5, 10);
-        EXPECT_EQ(display::InputNumber(), c.value) << c.echo;
+        gfx::Locate(5, 10);
+        EXPECT_EQ(runtime::InputNumber(), c.value) << c.echo;
         const std::string echo = c.echo;
         EXPECT_EQ(CellText(5, 10, static_cast<int>(echo.size())), echo);
         EXPECT_EQ(Cursor(), (std::pair{6, 1})) << c.echo;
-        EXPECT_FALSE(display::KeyWaiting());
+        EXPECT_FALSE(runtime::KeyWaiting());
     }
 }
 
 TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
     ScriptedDevice device;
     device.asked = Chars("1\r");
-    display::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
+    gfx::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
     int asked = 0;
     device.onAsk = [&] {
         // The canvas was presented with the cursor shown before the editor waited.
@@ -179,9 +180,9 @@ TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
     };
     {
         const UseDevice use(device);
-        display::Locate(5, 1);
-        display::SetColour(12);
-        EXPECT_EQ(display::InputNumber(), 1.0f);
+        gfx::Locate(5, 1);
+        gfx::SetColour(12);
+        EXPECT_EQ(runtime::InputNumber(), 1.0f);
     }
     EXPECT_EQ(asked, 2);
     ExpectGlyph(5, 1, '?', 12);
@@ -200,8 +201,8 @@ TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
     std::string line;
     {
         const UseDevice use(device);
-        display::Locate(10, 1);
-        line = display::InputText();
+        gfx::Locate(10, 1);
+        line = runtime::InputText();
     }
     EXPECT_EQ(line, std::string(255, '7'));
     // "?" and 255 characters fill rows 10 to 12 and 16 cells of row 13.
@@ -211,17 +212,17 @@ TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
 
 TEST_F(CellsTest, InputTextReturnsTheTypedLineAsUtf8) {
     for (const auto& [keys, text] :
-         std::vector<std::pair<std::vector<display::KeyPress>, std::string>>{
+         std::vector<std::pair<std::vector<runtime::KeyPress>, std::string>>{
              {Chars("\r"), ""},
              {{Char('4'), Char('\x84'), Char('\r')}, "4ä"},
              {Chars(" 1,5 k\r"), " 1,5 k"},
          }) {
-        display::ResetKeys();
-        for (const display::KeyPress press : keys) {
-            display::PressKey(press);
+        runtime::ResetKeys();
+        for (const runtime::KeyPress press : keys) {
+            runtime::PressKey(press);
         }
-        display::Locate(8, 1);
-        EXPECT_EQ(display::InputText(), text);
+        gfx::Locate(8, 1);
+        EXPECT_EQ(runtime::InputText(), text);
     }
 }
 
@@ -231,7 +232,7 @@ TEST_F(CellsTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
     float value = 0;
     {
         const UseDevice use(device);
-        value = display::InputNumber();
+        value = runtime::InputNumber();
     }
     EXPECT_EQ(value, 4.0f);
     EXPECT_GE(device.now, 1200u);
@@ -249,15 +250,15 @@ void UpPage() {
 
 TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn) {
     gUpPages = 0;
-    display::BindKey(display::kKeyUp, UpPage);
-    display::ArmKey(display::kKeyUp);
+    runtime::BindKey(runtime::kKeyUp, UpPage);
+    runtime::ArmKey(runtime::kKeyUp);
     ScriptedDevice device;
-    device.asked = {Char('1'), Scan(display::kScanUp), Char('2'), Char('\r')};
+    device.asked = {Char('1'), Scan(runtime::kScanUp), Char('2'), Char('\r')};
     float value = 0;
     {
         const UseDevice use(device);
-        display::Locate(5, 10);
-        value = display::InputNumber();
+        gfx::Locate(5, 10);
+        value = runtime::InputNumber();
     }
     EXPECT_EQ(value, 12.0f);
     EXPECT_EQ(CellText(5, 10, 4), "?12_");
@@ -266,8 +267,8 @@ TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn)
 }
 
 TEST_F(CellsTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCell) {
-    display::Locate(5, 1);
-    EXPECT_THROW(display::InputNumber(), std::runtime_error);
+    gfx::Locate(5, 1);
+    EXPECT_THROW(runtime::InputNumber(), std::runtime_error);
     for (int y = 64; y < 80; ++y) {
         for (int x = 8; x < 16; ++x) {
             ASSERT_EQ(TheCanvas().At(x, y), 0);

@@ -14,13 +14,13 @@
 
 namespace {
 
-using display::TheCanvas;
-using display::TheDrawState;
+using gfx::TheCanvas;
+using gfx::TheDrawState;
 using Pixels = std::set<std::pair<int, int>>;
 
 // Every pixel of a colour inside the window [x0, x1] x [y0, y1].
-Pixels PixelsOf(int colour, int x0 = 0, int y0 = 0, int x1 = display::kWidth - 1,
-                int y1 = display::kHeight - 1) {
+Pixels PixelsOf(int colour, int x0 = 0, int y0 = 0, int x1 = gfx::kWidth - 1,
+                int y1 = gfx::kHeight - 1) {
     Pixels found;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
@@ -39,9 +39,9 @@ std::pair<int, int> Pen() {
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        display::OpenCanvas();
+        gfx::OpenCanvas();
         // Leave the drawing-command state as a fresh start would.
-        display::RunDrawString("TA0C15");
+        gfx::RunDrawString("TA0C15");
     }
 };
 
@@ -60,9 +60,9 @@ TEST_F(DrawTest, DottedLinesStartAtTheLeftEndOrAtTheSecondPointOfAVerticalLine) 
         {450, 255, 450, 430, false, 430, 256}, {450, 430, 450, 255, false, 255, 429},
     };
     for (const DottedCase& c : cases) {
-        display::OpenCanvas();
-        display::FilledBox(440, 250, 640, 440, 3);
-        display::Line(c.x1, c.y1, c.x2, c.y2, 12, display::kDotted);
+        gfx::OpenCanvas();
+        gfx::FilledBox(440, 250, 640, 440, 3);
+        gfx::Line(c.x1, c.y1, c.x2, c.y2, 12, gfx::kDotted);
         Pixels expected;
         const int step = c.last >= c.first ? 2 : -2;
         for (int v = c.first; v != c.last + step; v += step) {
@@ -78,7 +78,7 @@ TEST_F(DrawTest, DottedLinesStartAtTheLeftEndOrAtTheSecondPointOfAVerticalLine) 
 
 TEST_F(DrawTest, StylePatternRestartsAfterSixteenPixels) {
     // 0xF00F: four on, eight off, four on, then again from bit 15.
-    display::Line(0, 10, 39, 10, 9, 0xF00F);
+    gfx::Line(0, 10, 39, 10, 9, 0xF00F);
     Pixels expected;
     for (int x = 0; x < 40; ++x) {
         const int bit = 15 - (x % 16);
@@ -91,50 +91,50 @@ TEST_F(DrawTest, StylePatternRestartsAfterSixteenPixels) {
 
 TEST_F(DrawTest, BresenhamLineIncludesBothEndsInEitherArgumentOrder) {
     const Pixels expected = {{10, 20}, {11, 20}, {12, 21}, {13, 21}, {14, 22}};
-    display::Line(10, 20, 14, 22, 5);
+    gfx::Line(10, 20, 14, 22, 5);
     EXPECT_EQ(PixelsOf(5), expected);
-    display::OpenCanvas();
-    display::Line(14, 22, 10, 20, 5);
+    gfx::OpenCanvas();
+    gfx::Line(14, 22, 10, 20, 5);
     EXPECT_EQ(PixelsOf(5), expected);
     EXPECT_EQ(Pen(), (std::pair{10, 20}));
     // A steep line: one pixel per row.
-    display::OpenCanvas();
-    display::Line(30, 30, 32, 36, 6);
+    gfx::OpenCanvas();
+    gfx::Line(30, 30, 32, 36, 6);
     const Pixels steep = {{30, 30}, {30, 31}, {31, 32}, {31, 33}, {31, 34}, {32, 35}, {32, 36}};
     EXPECT_EQ(PixelsOf(6), steep);
 }
 
 TEST_F(DrawTest, CoordinatesRoundHalfToEvenAndColoursKeepFourBits) {
-    display::Line(450.5, 100.5, 451.5, 100.5, 63); // 450 .. 452 on row 100, colour 15
+    gfx::Line(450.5, 100.5, 451.5, 100.5, 63); // 450 .. 452 on row 100, colour 15
     EXPECT_EQ(PixelsOf(15), (Pixels{{450, 100}, {451, 100}, {452, 100}}));
-    display::SetPixel(3.5, 2.5, 16 + 4);
+    gfx::SetPixel(3.5, 2.5, 16 + 4);
     EXPECT_EQ(TheCanvas().At(4, 2), 4);
     EXPECT_EQ(Pen(), (std::pair{4, 2}));
 }
 
 TEST_F(DrawTest, FarAwayLinesAreClippedAndCheap) {
     const auto start = std::chrono::steady_clock::now();
-    display::Line(-1e12, 240, 1e12, 240, 7);
+    gfx::Line(-1e12, 240, 1e12, 240, 7);
     EXPECT_EQ(PixelsOf(7), PixelsOf(7, 0, 240, 639, 240));
     EXPECT_EQ(PixelsOf(7).size(), 640u);
     // The steep line crosses the canvas in its middle step from column 100 to column 101.
-    display::OpenCanvas();
-    display::Line(100, -5e8, 101, 5e8, 2);
+    gfx::OpenCanvas();
+    gfx::Line(100, -5e8, 101, 5e8, 2);
     const Pixels steep = PixelsOf(2);
     EXPECT_EQ(steep.size(), 480u);
     EXPECT_EQ(PixelsOf(2, 100, 0, 100, 479).size(), 1u);
     EXPECT_EQ(PixelsOf(2, 101, 1, 101, 479).size(), 479u);
     // NaN counts as 0, the far end is clamped.
-    display::OpenCanvas();
-    display::Line(std::nan(""), 5, 1e300, 5, 4);
+    gfx::OpenCanvas();
+    gfx::Line(std::nan(""), 5, 1e300, 5, 4);
     EXPECT_EQ(PixelsOf(4).size(), 640u);
     EXPECT_EQ(Pen(), (std::pair{1'000'000'000, 5}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
-    display::FilledBox(0, 0, 30, 30, 1);
-    display::Box(20, 15, 10, 5, 14);
+    gfx::FilledBox(0, 0, 30, 30, 1);
+    gfx::Box(20, 15, 10, 5, 14);
     Pixels outline;
     for (int x = 10; x <= 20; ++x) {
         outline.insert({x, 5});
@@ -148,7 +148,7 @@ TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
     EXPECT_EQ(TheCanvas().At(15, 10), 1); // inside untouched
     EXPECT_EQ(Pen(), (std::pair{10, 5}));
 
-    display::FilledBox(8, 9, 4, 7, 11);
+    gfx::FilledBox(8, 9, 4, 7, 11);
     Pixels filled;
     for (int y = 7; y <= 9; ++y) {
         for (int x = 4; x <= 8; ++x) {
@@ -158,26 +158,26 @@ TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
     EXPECT_EQ(PixelsOf(11), filled);
     EXPECT_EQ(Pen(), (std::pair{4, 7}));
     // Clipped at the canvas edges, nothing else touched.
-    display::OpenCanvas();
-    display::FilledBox(-100, -100, 2, 1, 13);
+    gfx::OpenCanvas();
+    gfx::FilledBox(-100, -100, 2, 1, 13);
     EXPECT_EQ(PixelsOf(13).size(), 6u);
 }
 
 TEST_F(DrawTest, CircleRadiusZeroSetsTheFourNeighboursAndLeavesThePenAtTheCentre) {
     for (const double radius : {0.0, 0.4, -0.3}) {
-        display::OpenCanvas();
-        display::RunDrawString("TA0C10");
-        display::Circle(100, 50, radius, 9);
+        gfx::OpenCanvas();
+        gfx::RunDrawString("TA0C10");
+        gfx::Circle(100, 50, radius, 9);
         EXPECT_EQ(PixelsOf(9), (Pixels{{99, 50}, {101, 50}, {100, 49}, {100, 51}}));
         EXPECT_EQ(TheCanvas().At(100, 50), 0);
         // A following drawing-command string starts at the centre.
-        display::RunDrawString("R3");
+        gfx::RunDrawString("R3");
         EXPECT_EQ(PixelsOf(10), (Pixels{{100, 50}, {101, 50}, {102, 50}, {103, 50}}));
     }
 }
 
 TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
-    display::Circle(200.4, 100.6, 2.6, 12); // rounds to centre (200, 101), radius 3
+    gfx::Circle(200.4, 100.6, 2.6, 12); // rounds to centre (200, 101), radius 3
     Pixels expected;
     const std::pair<int, int> octant[] = {{0, 3}, {1, 3}, {2, 2}};
     for (const auto& [a, b] : octant) {
@@ -194,8 +194,8 @@ TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
 
 TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
     const auto start = std::chrono::steady_clock::now();
-    display::Circle(320, 1e8 + 240, 1e8, 3); // its top touches row 240
-    display::Circle(-4e8, -4e8, 9e8, 5);     // far away, it does not reach the canvas
+    gfx::Circle(320, 1e8 + 240, 1e8, 3); // its top touches row 240
+    gfx::Circle(-4e8, -4e8, 9e8, 5);     // far away, it does not reach the canvas
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(1));
     EXPECT_EQ(TheCanvas().At(320, 240), 3);
@@ -204,10 +204,10 @@ TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
 }
 
 TEST_F(DrawTest, PaintFillsTheRegionWhateverItsColoursAndStopsAtTheBorder) {
-    display::FilledBox(0, 0, 100, 100, 2);
-    display::Box(10, 10, 50, 40, 4);
-    display::Line(15, 20, 45, 20, 6); // another colour inside the region is filled over
-    display::Paint(30, 30, 9, 4);
+    gfx::FilledBox(0, 0, 100, 100, 2);
+    gfx::Box(10, 10, 50, 40, 4);
+    gfx::Line(15, 20, 45, 20, 6); // another colour inside the region is filled over
+    gfx::Paint(30, 30, 9, 4);
     EXPECT_EQ(PixelsOf(9, 11, 11, 49, 39).size(), 39u * 29u);
     EXPECT_EQ(PixelsOf(4).size(), 2u * 41 + 2u * 29);
     EXPECT_EQ(PixelsOf(6).size(), 0u);
@@ -218,18 +218,18 @@ TEST_F(DrawTest, PaintFillsTheRegionWhateverItsColoursAndStopsAtTheBorder) {
 
 TEST_F(DrawTest, PaintNeverCrossesADiagonalOrRoundBorder) {
     // A diamond of diagonal strokes: 4-neighbour steps cannot pass between its pixels.
-    display::RunDrawString("C4BM100,60F40G40H40E40");
-    display::Paint(100, 100, 11, 4);
-    for (int y = 0; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
+    gfx::RunDrawString("C4BM100,60F40G40H40E40");
+    gfx::Paint(100, 100, 11, 4);
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
             const bool inside = std::abs(x - 100) + std::abs(y - 100) < 40;
             ASSERT_EQ(TheCanvas().At(x, y) == 11, inside) << x << "," << y;
         }
     }
-    display::Circle(400, 300, 60, 4);
-    display::Paint(400, 300, 13, 4);
-    for (int y = 0; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
+    gfx::Circle(400, 300, 60, 4);
+    gfx::Paint(400, 300, 13, 4);
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
             if (TheCanvas().At(x, y) == 13) {
                 ASSERT_LT((x - 400) * (x - 400) + (y - 300) * (y - 300), 60 * 60) << x << "," << y;
             }
@@ -240,25 +240,25 @@ TEST_F(DrawTest, PaintNeverCrossesADiagonalOrRoundBorder) {
 }
 
 TEST_F(DrawTest, PaintOnTheBorderOrOutsideDrawsNothingAndAWholeScreenFillWorks) {
-    display::Box(10, 10, 20, 20, 4);
-    display::Paint(10, 15, 9, 4);
-    display::Paint(-1, 5, 9, 4);
-    display::Paint(640, 5, 9, 4);
+    gfx::Box(10, 10, 20, 20, 4);
+    gfx::Paint(10, 15, 9, 4);
+    gfx::Paint(-1, 5, 9, 4);
+    gfx::Paint(640, 5, 9, 4);
     EXPECT_EQ(PixelsOf(9).size(), 0u);
     EXPECT_EQ(Pen(), (std::pair{640, 5}));
     // Outside the box: the whole screen but the box and its inside.
-    display::Paint(300, 300, 9 + 16, 4 + 32);
+    gfx::Paint(300, 300, 9 + 16, 4 + 32);
     EXPECT_EQ(PixelsOf(9).size(), 640u * 480u - 11u * 11u);
     EXPECT_EQ(PixelsOf(0).size(), 9u * 9u);
 }
 
 TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
-    display::Locate(2, 1);
-    display::PrintText("abcd");
-    display::Locate(3, 1);
-    display::PrintText("efgh");
+    gfx::Locate(2, 1);
+    gfx::PrintText("abcd");
+    gfx::Locate(3, 1);
+    gfx::PrintText("efgh");
     // Columns 2 and 3 of rows 2 and 3 lie wholly inside; column 1 and 4 only partly.
-    display::FilledBox(4, 16, 27, 47, 7);
+    gfx::FilledBox(4, 16, 27, 47, 7);
     const auto written = [](int row, int col) {
         return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)].written;
     };
@@ -268,7 +268,7 @@ TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
         EXPECT_FALSE(written(row, 3)) << row;
         EXPECT_TRUE(written(row, 4)) << row;
     }
-    display::FilledBox(0, 0, -5, 479, 7); // mostly off the canvas: no whole cell
+    gfx::FilledBox(0, 0, -5, 479, 7); // mostly off the canvas: no whole cell
     EXPECT_TRUE(written(2, 1));
 }
 
@@ -294,9 +294,9 @@ TEST_F(DrawTest, DrawingCommandsMoveAndDrawFromThePen) {
         {"BM100,100C=26R1", {{100, 100}, {101, 100}}, {101, 100}}, // 26 AND 15 = 10
     };
     for (const CommandCase& c : cases) {
-        display::OpenCanvas();
-        display::RunDrawString("TA0C10");
-        display::RunDrawString(c.commands);
+        gfx::OpenCanvas();
+        gfx::RunDrawString("TA0C10");
+        gfx::RunDrawString(c.commands);
         EXPECT_EQ(PixelsOf(10), c.drawn) << c.commands;
         EXPECT_EQ(Pen(), c.penEnd) << c.commands;
     }
@@ -315,9 +315,9 @@ TEST_F(DrawTest, CommandsThePagesNeverUseAreIgnoredWithoutEffect) {
         "BM100,100TR2",  // T without A
     };
     for (const char* commands : ignored) {
-        display::OpenCanvas();
-        display::RunDrawString("TA0C10");
-        display::RunDrawString(commands);
+        gfx::OpenCanvas();
+        gfx::RunDrawString("TA0C10");
+        gfx::RunDrawString(commands);
         EXPECT_EQ(PixelsOf(10), (Pixels{{100, 100}, {101, 100}, {102, 100}})) << commands;
         EXPECT_EQ(TheDrawState().commandAngle, 0) << commands;
         EXPECT_EQ(TheDrawState().commandColour, 10) << commands;
@@ -325,7 +325,7 @@ TEST_F(DrawTest, CommandsThePagesNeverUseAreIgnoredWithoutEffect) {
 }
 
 TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
-    display::RunDrawString("C10BM100,100TA45NR7TA315R7TA90NR2TA0L2");
+    gfx::RunDrawString("C10BM100,100TA45NR7TA315R7TA90NR2TA0L2");
     Pixels expected;
     for (int k = 0; k <= 5; ++k) {
         expected.insert({100 + k, 100 - k}); // 45 degrees: R7 is 5 right, 5 up
@@ -340,16 +340,16 @@ TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
     EXPECT_EQ(TheDrawState().commandAngle, 0);
 
     // Without TA0 at its end a string leaves its angle to the next one.
-    display::OpenCanvas();
-    display::RunDrawString("C10TA90");
-    display::RunDrawString("BM50,50R8"); // absolute M is not turned; R8 goes 8 up
+    gfx::OpenCanvas();
+    gfx::RunDrawString("C10TA90");
+    gfx::RunDrawString("BM50,50R8"); // absolute M is not turned; R8 goes 8 up
     Pixels up;
     for (int y = 42; y <= 50; ++y) {
         up.insert({50, y});
     }
     EXPECT_EQ(PixelsOf(10), up);
     EXPECT_EQ(TheDrawState().commandAngle, 90);
-    display::RunDrawString("TA360");
+    gfx::RunDrawString("TA360");
     EXPECT_EQ(TheDrawState().commandAngle, 0);
 }
 
@@ -367,18 +367,18 @@ TEST_F(DrawTest, RotatedHalfPixelsRoundToEven) {
         {"TA-90BR4", {100, 104}},     {"TA180BE2", {98, 102}},
     };
     for (const Case& c : cases) {
-        display::RunDrawString("TA0BM100,100");
-        display::RunDrawString(c.commands);
+        gfx::RunDrawString("TA0BM100,100");
+        gfx::RunDrawString(c.commands);
         EXPECT_EQ(Pen(), c.penEnd) << c.commands;
     }
 }
 
 TEST_F(DrawTest, HugeNumbersInCommandsStayBounded) {
-    display::RunDrawString("TA0BM100,100BR99999999999999999999999");
+    gfx::RunDrawString("TA0BM100,100BR99999999999999999999999");
     EXPECT_EQ(Pen(), (std::pair{1'000'000'000, 100}));
-    display::RunDrawString("BL999999999BL999999999BL999999999BL999999999");
+    gfx::RunDrawString("BL999999999BL999999999BL999999999BL999999999");
     EXPECT_EQ(Pen(), (std::pair{-1'000'000'000, 100}));
-    display::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
+    gfx::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
     EXPECT_EQ(PixelsOf(10).size(), 0u);
 }
 

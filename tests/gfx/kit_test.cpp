@@ -17,29 +17,29 @@
 
 namespace {
 
-using display::KitText;
-using display::KitTextWidth;
+using gfx::KitText;
+using gfx::KitTextWidth;
 
-const display::KitFont& FontOf(int number) {
+const gfx::KitFont& FontOf(int number) {
     switch (number) {
     case 31:
-        return display::Font31();
+        return gfx::Font31();
     case 32:
-        return display::Font32();
+        return gfx::Font32();
     case 34:
-        return display::Font34();
+        return gfx::Font34();
     default:
-        return display::Font35();
+        return gfx::Font35();
     }
 }
 
 // A fresh canvas of index 0 with the kit started and the four fonts loaded.
 void FreshKit() {
-    display::OpenCanvas();
-    display::ClearScreen();
-    ASSERT_TRUE(display::KitStart());
+    gfx::OpenCanvas();
+    gfx::ClearScreen();
+    ASSERT_TRUE(gfx::KitStart());
     for (const int slot : {31, 32, 34, 35}) {
-        ASSERT_TRUE(display::KitLoadFont(slot, &FontOf(slot)));
+        ASSERT_TRUE(gfx::KitLoadFont(slot, &FontOf(slot)));
     }
 }
 
@@ -47,7 +47,7 @@ void FreshKit() {
 void Fill(int x1, int y1, int x2, int y2, int colour) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            display::Plot(x, y, colour);
+            gfx::Plot(x, y, colour);
         }
     }
 }
@@ -59,14 +59,14 @@ int Advance(int font, const char* character) {
 // Columns [first, last] and rows [top, bottom] holding pixels that are not 0; first > last
 // when there are none.
 struct Ink {
-    int first = display::kWidth, last = -1, top = display::kHeight, bottom = -1;
+    int first = gfx::kWidth, last = -1, top = gfx::kHeight, bottom = -1;
     bool Empty() const { return last < first; }
 };
 Ink CanvasInk() {
     Ink ink;
-    const display::Canvas& canvas = display::TheCanvas();
-    for (int y = 0; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
+    const gfx::Canvas& canvas = gfx::TheCanvas();
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
             if (canvas.At(x, y) != 0) {
                 ink.first = std::min(ink.first, x);
                 ink.last = std::max(ink.last, x);
@@ -78,7 +78,7 @@ Ink CanvasInk() {
     return ink;
 }
 Ink TextInk(int x, int y, int font, int spacing, const std::string& text) {
-    display::ClearScreen();
+    gfx::ClearScreen();
     KitText(y, x, 15, font, spacing, text);
     return CanvasInk();
 }
@@ -117,7 +117,7 @@ TEST(KitFonts, LineHeightsAndDrawnCodes) {
     const std::array<std::array<int, 3>, 4> expected = {
         {{31, 12, 255}, {32, 8, 255}, {34, 16, 225}, {35, 12, 225}}};
     for (const auto& [number, lineHeight, lastCode] : expected) {
-        const display::KitFont& font = FontOf(number);
+        const gfx::KitFont& font = FontOf(number);
         EXPECT_EQ(font.lineHeight, lineHeight) << "font " << number;
         EXPECT_EQ(font.lastCode, lastCode) << "font " << number;
         ASSERT_EQ(font.glyphs.size(), 256u);
@@ -126,7 +126,7 @@ TEST(KitFonts, LineHeightsAndDrawnCodes) {
 
 TEST(KitFonts, EveryGlyphStaysInsideItsLine) {
     for (const int number : {31, 32, 34, 35}) {
-        const display::KitFont& font = FontOf(number);
+        const gfx::KitFont& font = FontOf(number);
         for (int code = 0; code < 256; ++code) {
             EXPECT_LE(font.glyphs[code].height, font.lineHeight)
                 << "font " << number << " code " << code;
@@ -151,7 +151,7 @@ TEST(KitFonts, DescendersAndUmlautsFitTheLine) {
 // silently vanishes.
 TEST(KitFonts, EveryDrawnCodeHasPixels) {
     for (const int number : {31, 32, 34, 35}) {
-        const display::KitFont& font = FontOf(number);
+        const gfx::KitFont& font = FontOf(number);
         for (int code = 1; code <= font.lastCode; ++code) {
             if (code == 32 || code == 255) {
                 EXPECT_EQ(font.glyphs[code].height, 0) << "font " << number << " code " << code;
@@ -170,11 +170,11 @@ TEST(KitText, TwoLettersIWithSpacingOneAdvanceEightPixels) {
     EXPECT_EQ(KitTextWidth(31, 1, "ii"), 8);
     // "iil" drawn at once equals "ii" followed by "l" drawn 8 pixels further.
     KitText(50, 100, 15, 31, 1, "iil");
-    const auto together = display::TheCanvas().pixels;
-    display::ClearScreen();
+    const auto together = gfx::TheCanvas().pixels;
+    gfx::ClearScreen();
     KitText(50, 100, 15, 31, 1, "ii");
     KitText(50, 108, 15, 31, 1, "l");
-    EXPECT_TRUE(display::TheCanvas().pixels == together);
+    EXPECT_TRUE(gfx::TheCanvas().pixels == together);
 }
 
 TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
@@ -188,12 +188,12 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
         {34, "AµB", "AB"}, {35, "10kΩ≈x°√", "10kx"}, {34, "Rv·µF", "RvF"}, // · is code 250
     };
     for (const auto& c : cases) {
-        display::ClearScreen();
+        gfx::ClearScreen();
         KitText(100, 20, 15, c.font, 1, c.with);
-        const auto skipped = display::TheCanvas().pixels;
-        display::ClearScreen();
+        const auto skipped = gfx::TheCanvas().pixels;
+        gfx::ClearScreen();
         KitText(100, 20, 15, c.font, 1, c.without);
-        EXPECT_TRUE(display::TheCanvas().pixels == skipped) << c.with;
+        EXPECT_TRUE(gfx::TheCanvas().pixels == skipped) << c.with;
         EXPECT_EQ(KitTextWidth(c.font, 1, c.with), KitTextWidth(c.font, 1, c.without)) << c.with;
     }
     // Fonts 31 and 32 do draw those codes.
@@ -207,8 +207,8 @@ TEST(KitText, IsTransparentOverAFilledBox) {
     FreshKit();
     Fill(90, 40, 140, 70, 4);
     KitText(50, 100, 30, 31, 1, "H"); // 30 AND 15 = 14
-    const display::KitGlyph& glyph = display::Font31().glyphs['H'];
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::KitGlyph& glyph = gfx::Font31().glyphs['H'];
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     int set = 0, kept = 0;
     for (int y = 40; y <= 70; ++y) {
         for (int x = 90; x <= 140; ++x) {
@@ -230,33 +230,33 @@ TEST(KitText, IsTransparentOverAFilledBox) {
 TEST(KitText, EmptyTextOrUnloadedFontDrawsNothing) {
     FreshKit();
     Fill(0, 0, 639, 479, 6);
-    const uint64_t generation = display::TheCanvas().generation;
+    const uint64_t generation = gfx::TheCanvas().generation;
     KitText(100, 100, 15, 31, 1, "");
     KitText(100, 100, 15, 33, 1, "Text"); // slot 33 is never loaded
     KitText(100, 100, 15, 36, 0, "Text");
     KitText(100, 100, 15, 0, 16, "Text"); // no fixed font 0
-    EXPECT_EQ(display::TheCanvas().generation, generation);
+    EXPECT_EQ(gfx::TheCanvas().generation, generation);
     EXPECT_EQ(KitTextWidth(33, 1, "Text"), 0);
     // The calls are logged all the same, with their arguments as given.
-    ASSERT_EQ(display::KitLog().size(), 4u);
-    EXPECT_EQ(display::KitLog()[1].font, 33);
-    EXPECT_EQ(display::KitLog()[1].text, "Text");
+    ASSERT_EQ(gfx::KitLog().size(), 4u);
+    EXPECT_EQ(gfx::KitLog()[1].font, 33);
+    EXPECT_EQ(gfx::KitLog()[1].text, "Text");
 }
 
 TEST(KitText, LogListsTheCallsUntilTheScreenIsCleared) {
     FreshKit();
     KitText(466, 555, 8, 31, 1, "Grüße");
     KitText(0, 5, 1, 34, 0, "Titel");
-    ASSERT_EQ(display::KitLog().size(), 2u);
-    const display::KitLogEntry& first = display::KitLog()[0];
+    ASSERT_EQ(gfx::KitLog().size(), 2u);
+    const gfx::KitLogEntry& first = gfx::KitLog()[0];
     EXPECT_EQ(first.x, 555);
     EXPECT_EQ(first.y, 466);
     EXPECT_EQ(first.colour, 8);
     EXPECT_EQ(first.font, 31);
     EXPECT_EQ(first.spacing, 1);
     EXPECT_EQ(first.text, "Grüße");
-    display::ClearScreen();
-    EXPECT_TRUE(display::KitLog().empty());
+    gfx::ClearScreen();
+    EXPECT_TRUE(gfx::KitLog().empty());
 }
 
 // The 7 x 7 key arrows of font 31 (codes 21 up, 22 down, 23 right, 24 left): their pixels fill
@@ -267,16 +267,16 @@ TEST(KitFonts, KeyArrowsAreSevenBySeven) {
         const char* glyph;
         int tipX, tipY; // within the 7 x 7 square
     } arrows[] = {
-        {display::kGlyphKeyUp, 3, 0},
-        {display::kGlyphKeyDown, 3, 6},
-        {display::kGlyphKeyRight, 6, 3},
-        {display::kGlyphKeyLeft, 0, 3},
+        {gfx::kGlyphKeyUp, 3, 0},
+        {gfx::kGlyphKeyDown, 3, 6},
+        {gfx::kGlyphKeyRight, 6, 3},
+        {gfx::kGlyphKeyLeft, 0, 3},
     };
     for (const auto& arrow : arrows) {
         const Ink ink = TextInk(85, 468, 31, 1, arrow.glyph);
         EXPECT_EQ(ink.last - ink.first + 1, 7) << int(arrow.glyph[0]);
         EXPECT_EQ(ink.bottom - ink.top + 1, 7) << int(arrow.glyph[0]);
-        const display::Canvas& canvas = display::TheCanvas();
+        const gfx::Canvas& canvas = gfx::TheCanvas();
         int onTipEdge = 0;
         for (int k = 0; k < 7; ++k) {
             const bool vertical = arrow.tipY == 0 || arrow.tipY == 6;
@@ -294,8 +294,8 @@ TEST(KitFonts, KeyArrowsAreSevenBySeven) {
 // pixel on every side, as the overview and the stabilisation lesson draw it.
 TEST(KitFonts, KeyFrameEnclosesTheKeyArrow) {
     FreshKit();
-    const Ink arrow = TextInk(257, 468, 31, 1, display::kGlyphKeyLeft);
-    const Ink frame = TextInk(255, 466, 31, 1, display::kGlyphKeyFrame);
+    const Ink arrow = TextInk(257, 468, 31, 1, gfx::kGlyphKeyLeft);
+    const Ink frame = TextInk(255, 466, 31, 1, gfx::kGlyphKeyFrame);
     EXPECT_EQ(frame.first, arrow.first - 2);
     EXPECT_EQ(frame.last, arrow.last + 2);
     EXPECT_EQ(frame.top, arrow.top - 2);
@@ -308,13 +308,13 @@ TEST(KitText, FixedFontsDrawTheConsoleGlyphsEightPixelsApart) {
     FreshKit();
     // font, height argument
     for (const auto& [font, height] : {std::pair{1, 16}, {2, 14}, {3, 8}}) {
-        display::ClearScreen();
+        gfx::ClearScreen();
         KitText(200, 300, 13, font, height, "Aé║");
         EXPECT_EQ(KitTextWidth(font, height, "Aé║"), 24);
-        const display::Canvas& canvas = display::TheCanvas();
+        const gfx::Canvas& canvas = gfx::TheCanvas();
         const uint8_t codes[] = {'A', 130, 186};
         for (int i = 0; i < 3; ++i) {
-            const uint8_t* rows = display::FixedGlyph(height, codes[i]);
+            const uint8_t* rows = gfx::FixedGlyph(height, codes[i]);
             ASSERT_NE(rows, nullptr);
             for (int r = 0; r < height + 2; ++r) {
                 for (int c = 0; c < 8; ++c) {
@@ -325,7 +325,7 @@ TEST(KitText, FixedFontsDrawTheConsoleGlyphsEightPixelsApart) {
             }
         }
     }
-    EXPECT_EQ(display::FixedGlyph(12, 'A'), nullptr);
+    EXPECT_EQ(gfx::FixedGlyph(12, 'A'), nullptr);
 }
 
 // The fixed fonts are in code page 437 order: the box-drawing codes 179 to 218 reach the edges
@@ -349,7 +349,7 @@ TEST(KitText, FixedFontsHaveTheCodePage437BoxDrawing) {
     // clang-format on
     for (const int height : {16, 14, 8}) {
         for (const auto& box : boxes) {
-            const uint8_t* rows = display::FixedGlyph(height, static_cast<uint8_t>(box.code));
+            const uint8_t* rows = gfx::FixedGlyph(height, static_cast<uint8_t>(box.code));
             bool left = false, right = false;
             for (int r = 0; r < height; ++r) {
                 left = left || (rows[r] & 0x80);
@@ -372,46 +372,46 @@ TEST(KitStart, BufferSizeMustLieBetween1024And65000Bytes) {
                                           {65000, true}, {65001, false}, {0, false},
                                           {-5, false}};
     for (const auto& [bytes, accepted] : cases) {
-        EXPECT_EQ(display::KitStartWithBuffer(bytes), accepted) << bytes;
-        EXPECT_EQ(display::KitBufferReady(), accepted) << bytes;
+        EXPECT_EQ(gfx::KitStartWithBuffer(bytes), accepted) << bytes;
+        EXPECT_EQ(gfx::KitBufferReady(), accepted) << bytes;
     }
-    EXPECT_TRUE(display::KitStart());
-    EXPECT_TRUE(display::KitBufferReady());
+    EXPECT_TRUE(gfx::KitStart());
+    EXPECT_TRUE(gfx::KitBufferReady());
 }
 
 TEST(KitStart, FontsLoadOnlyIntoAReadyKit) {
-    ASSERT_FALSE(display::KitStartWithBuffer(100));
-    EXPECT_FALSE(display::KitLoadFont(31, &display::Font31()));
-    EXPECT_FALSE(display::KitFontsAvailable());
+    ASSERT_FALSE(gfx::KitStartWithBuffer(100));
+    EXPECT_FALSE(gfx::KitLoadFont(31, &gfx::Font31()));
+    EXPECT_FALSE(gfx::KitFontsAvailable());
 
-    ASSERT_TRUE(display::KitStart());
-    EXPECT_TRUE(display::KitLoadFont(31, &display::Font31()));
-    EXPECT_TRUE(display::KitLoadFont(32, &display::Font32()));
-    EXPECT_TRUE(display::KitLoadFont(34, &display::Font34()));
-    EXPECT_FALSE(display::KitFontsAvailable()); // 35 is missing
-    EXPECT_TRUE(display::KitLoadFont(35, &display::Font35()));
-    EXPECT_TRUE(display::KitFontsAvailable());
+    ASSERT_TRUE(gfx::KitStart());
+    EXPECT_TRUE(gfx::KitLoadFont(31, &gfx::Font31()));
+    EXPECT_TRUE(gfx::KitLoadFont(32, &gfx::Font32()));
+    EXPECT_TRUE(gfx::KitLoadFont(34, &gfx::Font34()));
+    EXPECT_FALSE(gfx::KitFontsAvailable()); // 35 is missing
+    EXPECT_TRUE(gfx::KitLoadFont(35, &gfx::Font35()));
+    EXPECT_TRUE(gfx::KitFontsAvailable());
 
     // Unusable font data leaves the slot empty, so start-up reports the failure.
-    const display::KitFont& good = display::Font35();
-    const display::KitFont shortTable{12, 225, good.glyphs.first(200)};
-    const display::KitFont noHeight{0, 225, good.glyphs};
-    EXPECT_FALSE(display::KitLoadFont(35, &shortTable));
-    EXPECT_FALSE(display::KitFontsAvailable());
-    EXPECT_FALSE(display::KitLoadFont(35, &noHeight));
-    EXPECT_FALSE(display::KitLoadFont(35, nullptr));
-    EXPECT_FALSE(display::KitLoadFont(29, &good));
-    EXPECT_TRUE(display::KitLoadFont(35, &good));
-    EXPECT_TRUE(display::KitFontsAvailable());
+    const gfx::KitFont& good = gfx::Font35();
+    const gfx::KitFont shortTable{12, 225, good.glyphs.first(200)};
+    const gfx::KitFont noHeight{0, 225, good.glyphs};
+    EXPECT_FALSE(gfx::KitLoadFont(35, &shortTable));
+    EXPECT_FALSE(gfx::KitFontsAvailable());
+    EXPECT_FALSE(gfx::KitLoadFont(35, &noHeight));
+    EXPECT_FALSE(gfx::KitLoadFont(35, nullptr));
+    EXPECT_FALSE(gfx::KitLoadFont(29, &good));
+    EXPECT_TRUE(gfx::KitLoadFont(35, &good));
+    EXPECT_TRUE(gfx::KitFontsAvailable());
 }
 
 TEST(KitStart, TextDrawsNothingWithoutTheBuffer) {
     FreshKit();
-    ASSERT_FALSE(display::KitStartWithBuffer(70000));
+    ASSERT_FALSE(gfx::KitStartWithBuffer(70000));
     KitText(10, 10, 15, 31, 1, "Text");
     KitText(10, 10, 15, 1, 16, "Text");
     EXPECT_TRUE(CanvasInk().Empty());
-    ASSERT_TRUE(display::KitStart());
+    ASSERT_TRUE(gfx::KitStart());
 }
 
 } // namespace
@@ -422,12 +422,12 @@ namespace {
 
 void Outline(int x1, int y1, int x2, int y2, int colour) {
     for (int x = x1; x <= x2; ++x) {
-        display::Plot(x, y1, colour);
-        display::Plot(x, y2, colour);
+        gfx::Plot(x, y1, colour);
+        gfx::Plot(x, y2, colour);
     }
     for (int y = y1; y <= y2; ++y) {
-        display::Plot(x1, y, colour);
-        display::Plot(x2, y, colour);
+        gfx::Plot(x1, y, colour);
+        gfx::Plot(x2, y, colour);
     }
 }
 
@@ -442,7 +442,7 @@ void KeyBox(int x1, int y1, int x2, int y2) {
 // text gaps. The picture is compared with tests/golden/kit_samples.png.
 void DrawSamples() {
     FreshKit();
-    display::SetColours(8, 63);
+    gfx::SetColours(8, 63);
     // clang-format off
     // x, y, colour, font, spacing, text
     const struct { int x, y, colour, font, spacing; const char* text; } lines[] = {
@@ -487,42 +487,42 @@ void DrawSamples() {
     Fill(0, 250, 639, 250, 8);
     KitText(252, 5, 6, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w");
     KeyBox(472, 252, 487, 263);
-    KitText(255, 474, 1, 31, 0, display::kGlyphReturnHead);
+    KitText(255, 474, 1, 31, 0, gfx::kGlyphReturnHead);
     KitText(252, 477, 1, 31, 0, "─");
     KitText(254, 481, 1, 32, 0, "┘");
     KitText(252, 493, 6, 31, 1, "= zurück");
-    KitText(252, 555, 8, 31, 1, std::string(display::kGlyphVersion) + "ravo 03/06");
+    KitText(252, 555, 8, 31, 1, std::string(gfx::kGlyphVersion) + "ravo 03/06");
     // Navigation bar with the four key boxes.
     KitText(268, 5, 6, 31, 1, "weiter mit:     = Oszillogramm");
     KeyBox(82, 268, 94, 279);
-    KitText(270, 85, 1, 31, 1, display::kGlyphKeyUp);
+    KitText(270, 85, 1, 31, 1, gfx::kGlyphKeyUp);
     KitText(268, 213, 6, 31, 1, "Frequenzgang =");
     KeyBox(323, 268, 335, 279);
-    KitText(271, 326, 1, 31, 1, display::kGlyphKeyDown);
+    KitText(271, 326, 1, 31, 1, gfx::kGlyphKeyDown);
     KitText(267, 391, 6, 32, 0, "Hinweise =>");
     KitText(273, 368, 6, 32, 0, "<= Formeln");
     KeyBox(447, 268, 459, 279);
-    KitText(271, 450, 1, 31, 1, display::kGlyphKeyRight);
+    KitText(271, 450, 1, 31, 1, gfx::kGlyphKeyRight);
     KeyBox(352, 268, 364, 279);
-    KitText(271, 355, 1, 31, 1, display::kGlyphKeyLeft);
+    KitText(271, 355, 1, 31, 1, gfx::kGlyphKeyLeft);
     // Main menu bottom bar: brand name with the sign after it.
     KitText(284, 220, 8, 31, 1, "ein »Tervamolina  «- Programm");
-    KitText(284, 328, 8, 31, 1, display::kGlyphRecord);
+    KitText(284, 328, 8, 31, 1, gfx::kGlyphRecord);
     // Overview arrow symbols: key frame around the left and right arrows.
     KitText(284, 5, 6, 31, 1, "andere Schaltungen:");
-    KitText(286, 137, 6, 31, 1, display::kGlyphKeyLeft);
-    KitText(284, 135, 6, 31, 1, display::kGlyphKeyFrame);
-    KitText(286, 157, 6, 31, 1, display::kGlyphKeyRight);
-    KitText(284, 155, 6, 31, 1, display::kGlyphKeyFrame);
+    KitText(286, 137, 6, 31, 1, gfx::kGlyphKeyLeft);
+    KitText(284, 135, 6, 31, 1, gfx::kGlyphKeyFrame);
+    KitText(286, 157, 6, 31, 1, gfx::kGlyphKeyRight);
+    KitText(284, 155, 6, 31, 1, gfx::kGlyphKeyFrame);
     // Exit question with the RETURN symbol in its gap.
     KitText(300, 50, 12, 31, 1,
             "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
-    KitText(303, 425, 12, 31, 1, display::kGlyphReturnHead);
+    KitText(303, 425, 12, 31, 1, gfx::kGlyphReturnHead);
     KitText(300, 429, 12, 31, 1, "─");
     KitText(299, 435, 12, 31, 1, "┘");
     // Own-values prompt with the RETURN sign after "Mit".
     KitText(316, 5, 6, 31, 1, "Mit      = RETURN wählen Sie UCE = UB/2 =  6.0V !");
-    KitText(320, 30, 6, 31, 1, display::kGlyphReturnHead);
+    KitText(320, 30, 6, 31, 1, gfx::kGlyphReturnHead);
     KitText(317, 34, 6, 31, 1, "─");
     KitText(316, 40, 6, 31, 1, "┘");
     // Formula box of font 32 over its fill.
@@ -534,8 +534,8 @@ void DrawSamples() {
     // Every code of fonts 31 and 32, 32 to a row.
     for (int code = 0; code < 256; ++code) {
         const std::string text(1, static_cast<char>(code == 0 ? ' ' : code));
-        KitText(340 + (code / 32) * 13, 5 + (code % 32) * 10, 8, 31, 0, display::FromCp437(text));
-        KitText(340 + (code / 32) * 13, 330 + (code % 32) * 9, 8, 32, 0, display::FromCp437(text));
+        KitText(340 + (code / 32) * 13, 5 + (code % 32) * 10, 8, 31, 0, gfx::FromCp437(text));
+        KitText(340 + (code / 32) * 13, 330 + (code % 32) * 9, 8, 32, 0, gfx::FromCp437(text));
     }
 }
 
@@ -701,14 +701,14 @@ struct Placed {
 
 // Columns of the canvas in which the pieces set pixels.
 std::vector<bool> InkColumns(const std::vector<Piece>& pieces) {
-    display::ClearScreen();
+    gfx::ClearScreen();
     for (const Piece& p : pieces) {
         KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
     }
-    std::vector<bool> columns(display::kWidth, false);
-    const display::Canvas& canvas = display::TheCanvas();
-    for (int y = 0; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
+    std::vector<bool> columns(gfx::kWidth, false);
+    const gfx::Canvas& canvas = gfx::TheCanvas();
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
             columns[x] = columns[x] || canvas.At(x, y) != 0;
         }
     }
@@ -718,7 +718,7 @@ std::vector<bool> InkColumns(const std::vector<Piece>& pieces) {
 // The sign lands in free columns of its line, with at least one free column on either side.
 TEST(KitFit, PlacedSignsLandInTheirGaps) {
     FreshKit();
-    const char* head = display::kGlyphReturnHead;
+    const char* head = gfx::kGlyphReturnHead;
     const std::string exitLine =
         "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ";
     const std::string halfLine = "* UCE ≈ UB/2 =      V wählen für optimale";
@@ -737,7 +737,7 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
          {{31, 1, 558, 363, head}, {31, 1, 562, 360, "─"}, {31, 1, 568, 359, "┘"}}},
         {"sign after the brand name",
          {31, 1, 220, 466, "ein »Tervamolina  «- Programm"},
-         {{31, 1, 328, 466, display::kGlyphRecord}}},
+         {{31, 1, 328, 466, gfx::kGlyphRecord}}},
         {"half UB in the UCE hint",
          {32, 0, 425, 314, halfLine.c_str()},
          {{32, 0, 505, 314, "20.0"}}},
@@ -760,28 +760,28 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
          {{32, 0, 345, 55, "°"}}},
         {"key frame after \"andere Schaltungen:\"",
          {31, 1, 110, 466, "andere Schaltungen:"},
-         {{31, 1, 255, 466, display::kGlyphKeyFrame}, {31, 1, 275, 466, display::kGlyphKeyFrame}}},
+         {{31, 1, 255, 466, gfx::kGlyphKeyFrame}, {31, 1, 275, 466, gfx::kGlyphKeyFrame}}},
         {"key frame before \"Schaltungs-Nr.:\"",
          {31, 1, 310, 466, "Schaltungs-Nr.:"},
-         {{31, 1, 275, 466, display::kGlyphKeyFrame}}},
+         {{31, 1, 275, 466, gfx::kGlyphKeyFrame}}},
         {"key frames after \"weitere Erklär.=\"",
          {31, 0, 350, 466, "weitere Erklär.="},
-         {{31, 1, 439, 466, display::kGlyphKeyFrame}, {31, 1, 454, 466, display::kGlyphKeyFrame}}},
+         {{31, 1, 439, 466, gfx::kGlyphKeyFrame}, {31, 1, 454, 466, gfx::kGlyphKeyFrame}}},
     };
     for (const Placed& p : placed) {
         const std::vector<bool> line = InkColumns({p.line});
         const std::vector<bool> sign = InkColumns(p.sign);
-        int first = display::kWidth, last = -1;
-        for (int x = 0; x < display::kWidth; ++x) {
+        int first = gfx::kWidth, last = -1;
+        for (int x = 0; x < gfx::kWidth; ++x) {
             if (sign[x]) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
         }
         ASSERT_LE(first, last) << p.what;
-        int before = -1, after = display::kWidth; // nearest line pixels outside the sign
+        int before = -1, after = gfx::kWidth; // nearest line pixels outside the sign
         bool clash = false;
-        for (int x = 0; x < display::kWidth; ++x) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
             if (!line[x]) {
                 continue;
             }
@@ -789,7 +789,7 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
                 clash = true;
             } else if (x < first) {
                 before = x;
-            } else if (after == display::kWidth) {
+            } else if (after == gfx::kWidth) {
                 after = x;
             }
         }
@@ -801,7 +801,7 @@ TEST(KitFit, PlacedSignsLandInTheirGaps) {
 // The pieces of each RETURN symbol join into one shape: every piece touches the next one.
 TEST(KitFit, ReturnSymbolsAreJoined) {
     FreshKit();
-    const char* head = display::kGlyphReturnHead;
+    const char* head = gfx::kGlyphReturnHead;
     const std::vector<std::vector<Piece>> symbols = {
         {{31, 0, 474, 469, head}, {31, 0, 477, 466, "─"}, {32, 0, 481, 468, "┘"}}, // choice bar
         {{31, 1, 558, 363, head}, {31, 1, 562, 360, "─"}, {31, 1, 568, 359, "┘"}}, // colour menu
@@ -811,12 +811,12 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
         // Pixels of each piece on its own.
         std::vector<std::vector<std::pair<int, int>>> pixels;
         for (const Piece& p : symbol) {
-            display::ClearScreen();
+            gfx::ClearScreen();
             KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
             std::vector<std::pair<int, int>> set;
-            for (int y = p.y - 2; y < std::min(p.y + 16, display::kHeight); ++y) {
+            for (int y = p.y - 2; y < std::min(p.y + 16, gfx::kHeight); ++y) {
                 for (int x = p.x - 2; x < p.x + 16; ++x) {
-                    if (display::TheCanvas().At(x, y) != 0) {
+                    if (gfx::TheCanvas().At(x, y) != 0) {
                         set.emplace_back(x, y);
                     }
                 }
@@ -838,8 +838,8 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
     }
     // The choice-bar symbol stays inside its key box (472, 466)-(487, 477).
     const Ink ink = [] {
-        display::ClearScreen();
-        KitText(469, 474, 15, 31, 0, display::kGlyphReturnHead);
+        gfx::ClearScreen();
+        KitText(469, 474, 15, 31, 0, gfx::kGlyphReturnHead);
         KitText(466, 477, 15, 31, 0, "─");
         KitText(468, 481, 15, 32, 0, "┘");
         return CanvasInk();

@@ -65,7 +65,7 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         {"##.#mA ", 3.14159, " 3.1mA "},
     };
     for (const MaskCase& c : cases) {
-        EXPECT_EQ(display::FormatUsing(c.mask, c.value), c.text)
+        EXPECT_EQ(gfx::FormatUsing(c.mask, c.value), c.text)
             << "mask \"" << c.mask << "\" value " << c.value;
     }
 }
@@ -85,23 +85,23 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
         {"##.##", FLT_MAX, "%--.--"},
     };
     for (const MaskCase& c : cases) {
-        EXPECT_EQ(display::FormatUsing(c.mask, c.value), c.text)
+        EXPECT_EQ(gfx::FormatUsing(c.mask, c.value), c.text)
             << "mask \"" << c.mask << "\" value " << c.value;
     }
 }
 
 TEST(MasksTest, PrintUsingWritesTheFormattedCellsAtTheCursor) {
-    display::OpenCanvas();
-    display::Locate(4, 10);
-    display::PrintUsing("###kΩ", 47);
+    gfx::OpenCanvas();
+    gfx::Locate(4, 10);
+    gfx::PrintUsing("###kΩ", 47);
     const char* expected = " 47k";
     for (int k = 0; k < 4; ++k) {
-        const display::CellRecord& cell = display::TheCanvas().cells[3 * 80 + 9 + k];
+        const gfx::CellRecord& cell = gfx::TheCanvas().cells[3 * 80 + 9 + k];
         EXPECT_TRUE(cell.written);
         EXPECT_EQ(cell.code, static_cast<uint8_t>(expected[k]));
     }
-    EXPECT_EQ(display::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
-    EXPECT_EQ(display::TheDrawState().cursorCol, 15);
+    EXPECT_EQ(gfx::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
+    EXPECT_EQ(gfx::TheDrawState().cursorCol, 15);
 }
 
 struct FreeCase {
@@ -122,12 +122,12 @@ TEST(MasksTest, PrintNumberWritesFreeFormatWithBlanks) {
         {12345678, " 1.234568E+07 "},
     };
     for (const FreeCase& c : cases) {
-        display::OpenCanvas();
-        display::Locate(2, 1);
-        display::PrintNumber(c.value);
+        gfx::OpenCanvas();
+        gfx::Locate(2, 1);
+        gfx::PrintNumber(c.value);
         std::string written;
-        for (int col = 0; col < 80 && display::TheCanvas().cells[80 + col].written; ++col) {
-            written += static_cast<char>(display::TheCanvas().cells[80 + col].code);
+        for (int col = 0; col < 80 && gfx::TheCanvas().cells[80 + col].written; ++col) {
+            written += static_cast<char>(gfx::TheCanvas().cells[80 + col].code);
         }
         EXPECT_EQ(written, c.text) << c.value;
     }
@@ -170,7 +170,7 @@ TEST(MasksTest, TextToNumberReadsTheNumberAtTheStart) {
         {"0.00000000000000000000000000000000000000000000000000001e400", FLT_MAX},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(display::TextToNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(gfx::TextToNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

@@ -34,11 +34,11 @@ TEST_F(SidePages, HintsPagesPrintHalfTheSupplyVoltageIntoTheGap) {
         gstest::FreshLessonState();
         shell::UB = 9;
         gstest::RunPage(page.page, "");
-        const display::KitLogEntry gap = LastKitAt(page.x, page.y);
+        const gfx::KitLogEntry gap = LastKitAt(page.x, page.y);
         EXPECT_EQ(gap.text, page.gap);
         EXPECT_EQ(gap.font, 32);
         EXPECT_EQ(LastKitAt(424, 210).text, "Auswahlkriterien:");
-        EXPECT_EQ(display::KitLog().back().text, page.last);
+        EXPECT_EQ(gfx::KitLog().back().text, page.last);
         EXPECT_EQ(LastKitAt(425, 227).text, "* UB  ≈  5V .... 40V wählen");
     }
 }
@@ -67,7 +67,7 @@ TEST_F(SidePages, EachPageClearsThePanelFirst) {
     shell::AccentColour = 4;
     shell::HintColour = 2;
     gstest::RunPage(lessons::FormulaPage1, "");
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     auto count = [&canvas](int colour) {
         int n = 0;
         for (int y = 224; y <= 463; ++y) {

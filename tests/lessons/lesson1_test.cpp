@@ -38,7 +38,7 @@ void ExpectWorkedExample() {
         EXPECT_EQ(Cells(cell.row, cell.col, static_cast<int>(cell.text.size())), cell.text)
             << "row " << cell.row << ", column " << cell.col;
     }
-    const display::KitLogEntry gain = gstest::LastKitAt(320, 448);
+    const gfx::KitLogEntry gain = gstest::LastKitAt(320, 448);
     EXPECT_EQ(gain.text, "183");
     EXPECT_EQ(gain.font, 2);
     EXPECT_EQ(gain.spacing, 14);
@@ -68,7 +68,7 @@ TEST_F(Lesson1, OwnValuesWithReturnForUCEAndADecimalCommaGiveTheSameSheet) {
     ExpectWorkedExample();
     EXPECT_EQ(lessons::UBLabelText, "12.0V");
     // The chosen UCE stands on top of the offered value in the hint line.
-    const display::KitLogEntry chosen = gstest::LastKitAt(505, 314);
+    const gfx::KitLogEntry chosen = gstest::LastKitAt(505, 314);
     EXPECT_EQ(chosen.text, " 6.0V");
     EXPECT_EQ(chosen.font, 32);
 }
@@ -148,7 +148,7 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
     };
     // clang-format on
     for (const auto& sign : signs) {
-        const display::KitLogEntry entry = gstest::LastKitAt(sign.x, sign.y);
+        const gfx::KitLogEntry entry = gstest::LastKitAt(sign.x, sign.y);
         EXPECT_EQ(entry.text, sign.text) << sign.x;
         EXPECT_EQ(entry.font, 32) << sign.x;
     }
@@ -158,7 +158,7 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
 
 TEST_F(Lesson1, UnderlinesArePairsTwoPixelsApartUnlessSingle) {
     RunLesson("1", "m");
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     const int fg = shell::FgColour & 15;
     // Ra: rows 190 and 192 from x 238 to 279, not 191 and not beyond the ends.
     for (const int x : {238, 260, 279}) {

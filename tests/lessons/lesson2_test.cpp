@@ -56,7 +56,7 @@ TEST_F(Lesson2, SampleExampleShowsEveryLineOfTheSolution) {
     };
     // clang-format on
     for (const KitCase& line : lines) {
-        const display::KitLogEntry entry = LastKitAt(line.x, line.y);
+        const gfx::KitLogEntry entry = LastKitAt(line.x, line.y);
         EXPECT_EQ(entry.text, line.text) << line.x << ", " << line.y;
         EXPECT_EQ(entry.font, 1) << line.x << ", " << line.y;
     }
@@ -155,10 +155,9 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
     EXPECT_TRUE(
         gstest::KitDrew("Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."));
     // Every text of the sheet stays inside the text area.
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.y > 80 && entry.y < 464 && entry.x < 418) {
-            EXPECT_LE(entry.x + display::KitTextWidth(entry.font, entry.spacing, entry.text) - 1,
-                      417)
+            EXPECT_LE(entry.x + gfx::KitTextWidth(entry.font, entry.spacing, entry.text) - 1, 417)
                 << entry.text;
         }
     }

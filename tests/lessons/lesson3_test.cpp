@@ -43,7 +43,7 @@ TEST_F(Lesson3, SampleExampleFillsEveryCellOfTheWorkedExample) {
     ExpectWorkedExample();
     EXPECT_NEAR(lessons::k, 0.0309f, 0.0001f);
     EXPECT_NEAR(shell::RE, 2392.4f, 0.1f); // rBE parallel Rq, read by the frequency response
-    const display::KitLogEntry pointer = gstest::LastKitAt(55, 356);
+    const gfx::KitLogEntry pointer = gstest::LastKitAt(55, 356);
     EXPECT_EQ(pointer.text, "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     EXPECT_EQ(pointer.font, 32);
     EXPECT_EQ(lessons::UCEText, " 7.5V");

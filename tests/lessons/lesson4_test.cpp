@@ -78,7 +78,7 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     ASSERT_EQ(RunFromMenu("4", "m"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("weiter zum Oszillogramm und zur Berechnung mit", 5, 466), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     EXPECT_EQ(canvas.At(330, 470), shell::KeyBoxColour & 15); // the key box outline
     EXPECT_EQ(canvas.At(331, 467), shell::KeyFillColour & 15);
     // All nine hint groups stand on the panel, each once.
@@ -149,7 +149,7 @@ TEST_F(Lesson4Test, ZeroForAnyOtherValueStartsThePageAgainAtUB) {
         int hintPixels = 0;
         for (int y = 236; y <= 463; ++y) {
             for (int x = 421; x <= 638; ++x) {
-                hintPixels += display::TheCanvas().At(x, y) == (shell::HintColour & 15);
+                hintPixels += gfx::TheCanvas().At(x, y) == (shell::HintColour & 15);
             }
         }
         EXPECT_EQ(hintPixels, 0);

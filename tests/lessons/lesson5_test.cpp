@@ -229,16 +229,16 @@ TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
 
 TEST_F(Lesson5Test, HintsPage5sAddsTheCrossCurrentLineInsideThePanel) {
     ASSERT_EQ(RunFromMenu("5s", "m"), RunEnd::ScriptUsedUp);
-    const display::Canvas before = display::TheCanvas();
+    const gfx::Canvas before = gfx::TheCanvas();
     ASSERT_EQ(RunFromMenu("5s", "m{RIGHT}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("* Querstromfaktor q ≈ 5 ... 20", 425, 396), 1);
     EXPECT_EQ(KitCount("* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon", 425, 386), 1);
     EXPECT_EQ(KitCount("* Innenwiderstand von Signalquellen: z.B. ", 425, 406), 1);
     // The formula box closes at y = 462, and nothing of the page reaches the bottom bar.
-    EXPECT_EQ(display::TheCanvas().At(500, 462), shell::DimColour & 15);
-    for (int y = 464; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
-            ASSERT_EQ(display::TheCanvas().At(x, y), before.At(x, y)) << x << ", " << y;
+    EXPECT_EQ(gfx::TheCanvas().At(500, 462), shell::DimColour & 15);
+    for (int y = 464; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
+            ASSERT_EQ(gfx::TheCanvas().At(x, y), before.At(x, y)) << x << ", " << y;
         }
     }
 }

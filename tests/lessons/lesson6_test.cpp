@@ -28,7 +28,7 @@ using gstest::RunEnd;
 RunEnd RunLesson6(const std::string& id, float circuit, const std::string& script) {
     gstest::FreshDisplay();
     shell::PI = 3.1415927f;
-    shell::VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+    shell::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     shell::MenuKey = "6";
     const RunEnd end = gstest::RunLesson(id, script);
     EXPECT_EQ(shell::MenuChoice, circuit);
@@ -162,7 +162,7 @@ TEST_F(Lesson6Test, SupplyValueStandsUnderPlusUBAndIsClearedWhenThePageStartsAga
     // PenY + 158) erases the value drawn there.
     ASSERT_EQ(RunLesson6("6v", 6, "w20{RET}0{RET}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("20.0V", 596, 146), 1);
-    const display::Canvas& canvas = display::TheCanvas();
+    const gfx::Canvas& canvas = gfx::TheCanvas();
     for (int y = 146; y <= 158; ++y) {
         for (int x = 596; x <= 631; ++x) {
             ASSERT_EQ(canvas.At(x, y), shell::BgColour & 15) << x << ", " << y;
@@ -367,7 +367,7 @@ struct Span {
 Span ColourSpan(int x, int colour) {
     Span span;
     for (int y = 256; y <= 430; ++y) {
-        if (display::TheCanvas().At(x, y) == (colour & 15)) {
+        if (gfx::TheCanvas().At(x, y) == (colour & 15)) {
             span.bottom = y;
             if (span.top < 0) {
                 span.top = y;

@@ -48,8 +48,8 @@ inline void FreshLessonState() {
 namespace detail {
 
 template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
-    display::HeadlessDevice device(display::ParseKeyScript(script), {});
-    display::SetDevice(&device);
+    runtime::HeadlessDevice device(runtime::ParseKeyScript(script), {});
+    runtime::SetDevice(&device);
     RunEnd end = RunEnd::ScriptUsedUp;
     try {
         body();
@@ -58,7 +58,7 @@ template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
     } catch (const shell::ReturnToMenu&) {
         end = RunEnd::MainMenu;
     }
-    display::SetDevice(nullptr);
+    runtime::SetDevice(nullptr);
     return end;
 }
 
@@ -74,7 +74,7 @@ inline RunEnd RunPage(void (*page)(), const std::string& script) {
 }
 
 inline std::string Cells(int row, int col, int count) {
-    std::istringstream lines(display::ShotText());
+    std::istringstream lines(runtime::ShotText());
     std::string line;
     for (int r = 1; r <= row; ++r) {
         std::getline(lines, line);
@@ -101,9 +101,9 @@ inline std::string Cells(int row, int col, int count) {
     return out;
 }
 
-inline std::vector<display::KitLogEntry> KitAt(int x, int y) {
-    std::vector<display::KitLogEntry> found;
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+inline std::vector<gfx::KitLogEntry> KitAt(int x, int y) {
+    std::vector<gfx::KitLogEntry> found;
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.x == x && entry.y == y) {
             found.push_back(entry);
         }
@@ -111,13 +111,13 @@ inline std::vector<display::KitLogEntry> KitAt(int x, int y) {
     return found;
 }
 
-inline display::KitLogEntry LastKitAt(int x, int y) {
-    const std::vector<display::KitLogEntry> found = KitAt(x, y);
-    return found.empty() ? display::KitLogEntry{x, y, 0, 0, 0, ""} : found.back();
+inline gfx::KitLogEntry LastKitAt(int x, int y) {
+    const std::vector<gfx::KitLogEntry> found = KitAt(x, y);
+    return found.empty() ? gfx::KitLogEntry{x, y, 0, 0, 0, ""} : found.back();
 }
 
 inline bool KitDrew(const std::string& text) {
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.text == text) {
             return true;
         }

@@ -16,7 +16,7 @@ namespace gstest {
 // How often a kit text was drawn since the screen was cleared, at (x, y) or anywhere (x < 0).
 inline int KitCount(std::string_view text, int x = -1, int y = -1) {
     int count = 0;
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         if (entry.text == text && (x < 0 || (entry.x == x && entry.y == y))) {
             ++count;
         }
@@ -32,7 +32,7 @@ struct ExpectedCell {
 
 inline void ExpectCells(const std::vector<ExpectedCell>& cells) {
     for (const ExpectedCell& cell : cells) {
-        const int length = static_cast<int>(display::ToCp437(cell.text).size());
+        const int length = static_cast<int>(gfx::ToCp437(cell.text).size());
         EXPECT_EQ(Cells(cell.row, cell.col, length), cell.text)
             << "cell (" << cell.row << ", " << cell.col << ")";
     }

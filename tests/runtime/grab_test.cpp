@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using display::kHeight;
-using display::kWidth;
+using gfx::kHeight;
+using gfx::kWidth;
 
 void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -46,14 +46,14 @@ TEST(GrabFileName, TwoDigitsAtLeast) {
     };
     // clang-format on
     for (const auto& [number, name] : cases) {
-        EXPECT_EQ(display::GrabFileName(number), name) << number;
+        EXPECT_EQ(runtime::GrabFileName(number), name) << number;
     }
 }
 
 TEST(SaveGrab, WritesThePictureWithItsPaletteAsFirstFreeNumber) {
     const fs::path dir = gstest::FreshRunDir("SaveGrabPicture");
     const std::vector<uint8_t> picture = PatternPicture();
-    const display::GrabResult result = display::SaveGrab(dir, picture.data(), kPalette);
+    const runtime::GrabResult result = runtime::SaveGrab(dir, picture.data(), kPalette);
     ASSERT_TRUE(result.saved) << result.detail;
     EXPECT_EQ(result.file, dir / "GRAB_01.PNG");
     const gstest::Image image = gstest::ReadPng(dir / "GRAB_01.PNG");
@@ -61,7 +61,7 @@ TEST(SaveGrab, WritesThePictureWithItsPaletteAsFirstFreeNumber) {
     ASSERT_EQ(image.height, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const uint32_t rgb = display::EgaRgb(kPalette[picture[y * kWidth + x]]);
+            const uint32_t rgb = gfx::EgaRgb(kPalette[picture[y * kWidth + x]]);
             const unsigned char* got = &image.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
             const uint32_t gotRgb = (uint32_t{got[0]} << 16) | (uint32_t{got[1]} << 8) | got[2];
             ASSERT_EQ(gotRgb, rgb) << "pixel (" << x << ", " << y << ")";
@@ -76,7 +76,7 @@ TEST(SaveGrab, FillsGapsAndNeverReplacesAFile) {
     const std::vector<uint8_t> picture = PatternPicture();
     const char* expected[] = {"GRAB_02.PNG", "GRAB_04.PNG", "GRAB_05.PNG"};
     for (const char* name : expected) {
-        const display::GrabResult result = display::SaveGrab(dir, picture.data(), kPalette);
+        const runtime::GrabResult result = runtime::SaveGrab(dir, picture.data(), kPalette);
         ASSERT_TRUE(result.saved) << result.detail;
         EXPECT_EQ(result.file.filename(), name);
         EXPECT_EQ(gstest::ReadPng(dir / name).width, kWidth) << name;
@@ -92,9 +92,9 @@ TEST(SaveGrab, FolderThatCannotBeWrittenSavesNothingAndSaysSo) {
     const std::vector<uint8_t> picture = PatternPicture();
     for (const fs::path& folder : {dir / "plain", dir / "plain" / "sub", dir / "missing"}) {
         SCOPED_TRACE(folder.string());
-        const display::GrabResult result = display::SaveGrab(folder, picture.data(), kPalette);
+        const runtime::GrabResult result = runtime::SaveGrab(folder, picture.data(), kPalette);
         EXPECT_FALSE(result.saved);
-        EXPECT_EQ(result.notice, display::kGrabNoticeFolder);
+        EXPECT_EQ(result.notice, runtime::kGrabNoticeFolder);
         EXPECT_NE(result.detail.find((folder / "GRAB_01.PNG").string()), std::string::npos)
             << result.detail;
     }
@@ -104,13 +104,13 @@ TEST(SaveGrab, FolderThatCannotBeWrittenSavesNothingAndSaysSo) {
 
 TEST(SaveGrab, AllNumbersTakenSavesNothing) {
     const fs::path dir = gstest::FreshRunDir("SaveGrabFull");
-    for (int number = 1; number <= display::kGrabMaxNumber; ++number) {
-        WriteText(dir / display::GrabFileName(number), "");
+    for (int number = 1; number <= runtime::kGrabMaxNumber; ++number) {
+        WriteText(dir / runtime::GrabFileName(number), "");
     }
     const std::vector<uint8_t> picture = PatternPicture();
-    const display::GrabResult result = display::SaveGrab(dir, picture.data(), kPalette);
+    const runtime::GrabResult result = runtime::SaveGrab(dir, picture.data(), kPalette);
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.notice, display::kGrabNoticeFull);
+    EXPECT_EQ(result.notice, runtime::kGrabNoticeFull);
     EXPECT_EQ(gstest::ReadFile(dir / "GRAB_999.PNG"), "");
     EXPECT_FALSE(fs::exists(dir / "GRAB_1000.PNG"));
 }
@@ -118,17 +118,17 @@ TEST(SaveGrab, AllNumbersTakenSavesNothing) {
 TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
     gstest::FreshDisplay();
     constexpr int kAround = 9, kBg = 2, kFg = 14;
-    for (const char* text : {display::kGrabNoticeFolder, display::kGrabNoticeFull}) {
+    for (const char* text : {runtime::kGrabNoticeFolder, runtime::kGrabNoticeFull}) {
         SCOPED_TRACE(text);
         // The canvas as a page would do it: the prompt line cleared, then the text printed.
-        display::FilledBox(0, 0, kWidth - 1, kHeight - 1, kAround);
-        display::FilledBox(display::kNoticeLeft, display::kNoticeTop, display::kNoticeRight,
-                           display::kNoticeBottom, kBg);
-        display::KitText(display::kNoticeTextY, display::kNoticeTextX, kFg, 31, 1, text);
+        gfx::FilledBox(0, 0, kWidth - 1, kHeight - 1, kAround);
+        gfx::FilledBox(runtime::kNoticeLeft, runtime::kNoticeTop, runtime::kNoticeRight,
+                       runtime::kNoticeBottom, kBg);
+        gfx::KitText(runtime::kNoticeTextY, runtime::kNoticeTextX, kFg, 31, 1, text);
         // The notice over a picture of the colour around it.
         std::vector<uint8_t> picture(kWidth * kHeight, kAround);
-        display::DrawGrabNotice(picture.data(), text, kFg, kBg);
-        const auto& canvas = display::TheCanvas().pixels;
+        runtime::DrawGrabNotice(picture.data(), text, kFg, kBg);
+        const auto& canvas = gfx::TheCanvas().pixels;
         int textPixels = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -138,7 +138,7 @@ TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
             }
         }
         EXPECT_GT(textPixels, 200); // a whole line of text, not a few dots
-        EXPECT_LE(display::KitTextWidth(31, 1, text), display::kNoticeRight - 4);
+        EXPECT_LE(gfx::KitTextWidth(31, 1, text), runtime::kNoticeRight - 4);
     }
 }
 

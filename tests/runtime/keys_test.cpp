@@ -13,23 +13,23 @@
 
 namespace {
 
-using display::ExtendedKey;
-using display::kKeyDown;
-using display::kKeyF1;
-using display::kKeyF2;
-using display::kKeyLeft;
-using display::kKeyRight;
-using display::kKeyUp;
-using display::kScanDown;
-using display::kScanF1;
-using display::kScanLeft;
-using display::kScanRight;
-using display::kScanUp;
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
 using gstest::ScriptedDevice;
 using gstest::UseDevice;
+using runtime::ExtendedKey;
+using runtime::kKeyDown;
+using runtime::kKeyF1;
+using runtime::kKeyF2;
+using runtime::kKeyLeft;
+using runtime::kKeyRight;
+using runtime::kKeyUp;
+using runtime::kScanDown;
+using runtime::kScanF1;
+using runtime::kScanLeft;
+using runtime::kScanRight;
+using runtime::kScanUp;
 
 constexpr uint8_t kScanF2 = kScanF1 + 1;
 
@@ -48,22 +48,22 @@ template <int Number> void LogPage() {
 class KeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        display::SetDevice(nullptr);
-        display::OpenCanvas();
-        display::ResetKeys();
+        runtime::SetDevice(nullptr);
+        gfx::OpenCanvas();
+        runtime::ResetKeys();
         gLog.clear();
         gPageTimes.clear();
         gDevice = nullptr;
     }
     void TearDown() override {
-        display::ResetKeys();
+        runtime::ResetKeys();
         gDevice = nullptr;
     }
 };
 
 TEST_F(KeysTest, ReadKeyReturnsCharactersAndExtendedKeysInOrder) {
     struct Case {
-        display::KeyPress press;
+        runtime::KeyPress press;
         std::string key;
     };
     const Case cases[] = {
@@ -77,120 +77,120 @@ TEST_F(KeysTest, ReadKeyReturnsCharactersAndExtendedKeysInOrder) {
         {Scan(kScanF1), std::string("\0;", 2)},
     };
     for (const Case& c : cases) {
-        display::PressKey(c.press);
+        runtime::PressKey(c.press);
     }
     for (const Case& c : cases) {
-        EXPECT_TRUE(display::KeyWaiting());
-        EXPECT_EQ(display::ReadKey(), c.key);
+        EXPECT_TRUE(runtime::KeyWaiting());
+        EXPECT_EQ(runtime::ReadKey(), c.key);
     }
-    EXPECT_FALSE(display::KeyWaiting());
-    EXPECT_EQ(display::ReadKey(), "");
+    EXPECT_FALSE(runtime::KeyWaiting());
+    EXPECT_EQ(runtime::ReadKey(), "");
     EXPECT_EQ(ExtendedKey(kScanDown), std::string("\0P", 2));
 }
 
 TEST_F(KeysTest, TheKeyBufferHoldsSixtyFourKeys) {
     for (int k = 0; k < 100; ++k) {
-        display::PressKey(Char(static_cast<char>('0' + k % 10)));
+        runtime::PressKey(Char(static_cast<char>('0' + k % 10)));
     }
     int read = 0;
-    while (!display::ReadKey().empty()) {
+    while (!runtime::ReadKey().empty()) {
         ++read;
     }
     EXPECT_EQ(read, 64);
 }
 
 TEST_F(KeysTest, ArmedKeysNeverReachTheBufferAndAreServedInKeyNumberOrder) {
-    display::BindKey(kKeyF1, LogPage<1>);
-    display::BindKey(kKeyF2, LogPage<2>);
-    display::BindKey(kKeyUp, LogPage<11>);
-    display::BindKey(kKeyLeft, LogPage<12>);
-    display::BindKey(kKeyRight, LogPage<13>);
-    display::BindKey(kKeyDown, LogPage<14>);
+    runtime::BindKey(kKeyF1, LogPage<1>);
+    runtime::BindKey(kKeyF2, LogPage<2>);
+    runtime::BindKey(kKeyUp, LogPage<11>);
+    runtime::BindKey(kKeyLeft, LogPage<12>);
+    runtime::BindKey(kKeyRight, LogPage<13>);
+    runtime::BindKey(kKeyDown, LogPage<14>);
     for (const int key : {kKeyF1, kKeyF2, kKeyUp, kKeyLeft, kKeyRight, kKeyDown}) {
-        display::ArmKey(key);
+        runtime::ArmKey(key);
     }
     for (const uint8_t scan : {kScanDown, kScanF2, kScanRight, kScanUp, kScanLeft, kScanF1}) {
-        display::PressKey(Scan(scan));
+        runtime::PressKey(Scan(scan));
     }
-    EXPECT_FALSE(display::KeyWaiting());
-    EXPECT_EQ(display::ReadKey(), "");
+    EXPECT_FALSE(runtime::KeyWaiting());
+    EXPECT_EQ(runtime::ReadKey(), "");
     EXPECT_TRUE(gLog.empty()); // only a step boundary serves them
-    EXPECT_TRUE(display::AnyTrapPending());
-    display::ServeEvents();
+    EXPECT_TRUE(runtime::AnyTrapPending());
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{1, 2, 11, 12, 13, 14}));
-    EXPECT_FALSE(display::AnyTrapPending());
+    EXPECT_FALSE(runtime::AnyTrapPending());
     // Armed again after their pages: a new press is trapped once more.
-    display::PressKey(Scan(kScanLeft));
-    EXPECT_FALSE(display::KeyWaiting());
-    display::ServeEvents();
+    runtime::PressKey(Scan(kScanLeft));
+    EXPECT_FALSE(runtime::KeyWaiting());
+    runtime::ServeEvents();
     EXPECT_EQ(gLog.back(), 12);
 }
 
 void UpPagePressingItselfAndDown() {
     gLog.push_back(11);
-    display::PressKey(Scan(kScanUp));   // its own key: an ordinary key now
-    display::PressKey(Scan(kScanDown)); // another armed key: still trapped
-    EXPECT_TRUE(display::AnyTrapPending());
-    display::ServeEvents(); // a step boundary inside the page
+    runtime::PressKey(Scan(kScanUp));   // its own key: an ordinary key now
+    runtime::PressKey(Scan(kScanDown)); // another armed key: still trapped
+    EXPECT_TRUE(runtime::AnyTrapPending());
+    runtime::ServeEvents(); // a step boundary inside the page
     gLog.push_back(110);
 }
 
 TEST_F(KeysTest, ASecondPressDuringItsOwnPageArrivesLaterAtReadKey) {
-    display::BindKey(kKeyUp, UpPagePressingItselfAndDown);
-    display::BindKey(kKeyDown, LogPage<14>);
-    display::ArmKey(kKeyUp);
-    display::ArmKey(kKeyDown);
-    display::PressKey(Scan(kScanUp));
-    display::ServeEvents();
+    runtime::BindKey(kKeyUp, UpPagePressingItselfAndDown);
+    runtime::BindKey(kKeyDown, LogPage<14>);
+    runtime::ArmKey(kKeyUp);
+    runtime::ArmKey(kKeyDown);
+    runtime::PressKey(Scan(kScanUp));
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{11, 14, 110}));
-    EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanUp));
-    EXPECT_EQ(display::ReadKey(), "");
+    EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanUp));
+    EXPECT_EQ(runtime::ReadKey(), "");
 }
 
 TEST_F(KeysTest, DisarmKeyDropsAPendingEvent) {
-    display::BindKey(kKeyRight, LogPage<13>);
-    display::ArmKey(kKeyRight);
-    display::PressKey(Scan(kScanRight));
-    display::DisarmKey(kKeyRight);
-    EXPECT_FALSE(display::AnyTrapPending());
-    display::ServeEvents();
+    runtime::BindKey(kKeyRight, LogPage<13>);
+    runtime::ArmKey(kKeyRight);
+    runtime::PressKey(Scan(kScanRight));
+    runtime::DisarmKey(kKeyRight);
+    EXPECT_FALSE(runtime::AnyTrapPending());
+    runtime::ServeEvents();
     EXPECT_TRUE(gLog.empty());
     // Disarmed, the key is an ordinary key; the binding stays for the next arming.
-    display::PressKey(Scan(kScanRight));
-    EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanRight));
-    display::ArmKey(kKeyRight);
-    display::PressKey(Scan(kScanRight));
-    display::ServeEvents();
+    runtime::PressKey(Scan(kScanRight));
+    EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanRight));
+    runtime::ArmKey(kKeyRight);
+    runtime::PressKey(Scan(kScanRight));
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{13}));
 }
 
 void PageDisarmingItself() {
     gLog.push_back(1);
-    display::DisarmKey(kKeyF1);
+    runtime::DisarmKey(kKeyF1);
 }
 
 void PageArmingItself() {
     gLog.push_back(2);
-    display::ArmKey(kKeyF2);
+    runtime::ArmKey(kKeyF2);
     // Not trapped while its page runs, even after ArmKey.
-    display::PressKey(Scan(kScanF2));
+    runtime::PressKey(Scan(kScanF2));
 }
 
 TEST_F(KeysTest, ArmingAndDisarmingInsideTheOwnPageTakeEffectWhenItEnds) {
-    display::BindKey(kKeyF1, PageDisarmingItself);
-    display::BindKey(kKeyF2, PageArmingItself);
-    display::ArmKey(kKeyF1);
-    display::ArmKey(kKeyF2);
-    display::PressKey(Scan(kScanF1));
-    display::PressKey(Scan(kScanF2));
-    display::ServeEvents();
+    runtime::BindKey(kKeyF1, PageDisarmingItself);
+    runtime::BindKey(kKeyF2, PageArmingItself);
+    runtime::ArmKey(kKeyF1);
+    runtime::ArmKey(kKeyF2);
+    runtime::PressKey(Scan(kScanF1));
+    runtime::PressKey(Scan(kScanF2));
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{1, 2}));
-    EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanF2));
-    display::PressKey(Scan(kScanF1)); // disarmed by its page
-    display::PressKey(Scan(kScanF2)); // armed again
-    EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanF1));
-    EXPECT_EQ(display::ReadKey(), "");
-    display::ServeEvents();
+    EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanF2));
+    runtime::PressKey(Scan(kScanF1)); // disarmed by its page
+    runtime::PressKey(Scan(kScanF2)); // armed again
+    EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanF1));
+    EXPECT_EQ(runtime::ReadKey(), "");
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{1, 2, 2}));
 }
 
@@ -200,48 +200,48 @@ void ThrowingPage() {
 }
 
 TEST_F(KeysTest, APageLeftByAnExceptionLeavesItsKeyArmed) {
-    display::BindKey(kKeyUp, ThrowingPage);
-    display::ArmKey(kKeyUp);
-    display::PressKey(Scan(kScanUp));
-    EXPECT_THROW(display::ServeEvents(), std::logic_error);
-    display::PressKey(Scan(kScanUp));
-    EXPECT_FALSE(display::KeyWaiting());
-    EXPECT_THROW(display::ServeEvents(), std::logic_error);
+    runtime::BindKey(kKeyUp, ThrowingPage);
+    runtime::ArmKey(kKeyUp);
+    runtime::PressKey(Scan(kScanUp));
+    EXPECT_THROW(runtime::ServeEvents(), std::logic_error);
+    runtime::PressKey(Scan(kScanUp));
+    EXPECT_FALSE(runtime::KeyWaiting());
+    EXPECT_THROW(runtime::ServeEvents(), std::logic_error);
     EXPECT_EQ(gLog, (std::vector<int>{11, 11}));
 }
 
 TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
-    display::BindKey(kKeyDown, LogPage<1>);
-    display::BindKey(kKeyDown, LogPage<14>);
-    display::ArmKey(kKeyDown);
-    display::PressKey(Scan(kScanDown));
-    display::ServeEvents();
+    runtime::BindKey(kKeyDown, LogPage<1>);
+    runtime::BindKey(kKeyDown, LogPage<14>);
+    runtime::ArmKey(kKeyDown);
+    runtime::PressKey(Scan(kScanDown));
+    runtime::ServeEvents();
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 
-    display::ArmKey(kKeyLeft); // armed, never bound
-    display::PressKey(Scan(kScanLeft));
-    EXPECT_FALSE(display::KeyWaiting());
-    display::ServeEvents();
-    EXPECT_FALSE(display::AnyTrapPending());
+    runtime::ArmKey(kKeyLeft); // armed, never bound
+    runtime::PressKey(Scan(kScanLeft));
+    EXPECT_FALSE(runtime::KeyWaiting());
+    runtime::ServeEvents();
+    EXPECT_FALSE(runtime::AnyTrapPending());
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 
-    display::ResetKeys();
-    display::PressKey(Scan(kScanDown));
-    EXPECT_EQ(display::ReadKey(), ExtendedKey(kScanDown));
+    runtime::ResetKeys();
+    runtime::PressKey(Scan(kScanDown));
+    EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanDown));
 }
 
 TEST_F(KeysTest, ReadKeyAsksTheDeviceForAKeyOnlyWhenNoTrappedKeyIsPending) {
-    display::BindKey(kKeyUp, LogPage<11>);
-    display::ArmKey(kKeyUp);
+    runtime::BindKey(kKeyUp, LogPage<11>);
+    runtime::ArmKey(kKeyUp);
     ScriptedDevice device;
     device.asked = {Scan(kScanUp), Char('a')};
     const UseDevice use(device);
-    EXPECT_EQ(display::ReadKey(), ""); // the press was trapped
-    EXPECT_EQ(display::ReadKey(), ""); // pending: the device is not asked
+    EXPECT_EQ(runtime::ReadKey(), ""); // the press was trapped
+    EXPECT_EQ(runtime::ReadKey(), ""); // pending: the device is not asked
     EXPECT_EQ(device.asks, 1);
     EXPECT_GT(device.idles, 0);
-    display::ServeEvents();
-    EXPECT_EQ(display::ReadKey(), "a");
+    runtime::ServeEvents();
+    EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(gLog, (std::vector<int>{11}));
 }
 
@@ -250,14 +250,14 @@ TEST_F(KeysTest, AnEmptyKeyboardWithoutDeviceFailsInsteadOfHanging) {
     try {
         while (asks < 1'000'000) {
             ++asks;
-            display::KeyWaiting();
+            runtime::KeyWaiting();
         }
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "keyboard empty");
     }
     EXPECT_GT(asks, 100'000);
     EXPECT_LT(asks, 100'010);
-    EXPECT_THROW(display::WaitKeyPress(), std::runtime_error);
+    EXPECT_THROW(runtime::WaitKeyPress(), std::runtime_error);
 }
 
 TEST_F(KeysTest, SecondsBecomeTicksOfOne18Point2thSecond) {
@@ -265,33 +265,33 @@ TEST_F(KeysTest, SecondsBecomeTicksOfOne18Point2thSecond) {
         {0.2, 4}, {0.3, 5}, {1, 18}, {0.5, 9}, {0, 0}, {-1, 0}, {std::nan(""), 0}, {1e300, 1573042},
     };
     for (const auto& [seconds, ticks] : cases) {
-        EXPECT_EQ(display::SecondsToTicks(seconds), ticks) << seconds;
+        EXPECT_EQ(runtime::SecondsToTicks(seconds), ticks) << seconds;
     }
 }
 
 TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
-    display::BindKey(kKeyUp, LogPage<11>);
-    display::ArmKey(kKeyUp);
+    runtime::BindKey(kKeyUp, LogPage<11>);
+    runtime::ArmKey(kKeyUp);
     ScriptedDevice device;
     device.timed = {{100, Scan(kScanUp)}};
     gDevice = &device;
     const UseDevice use(device);
-    display::SetPixel(1, 1, 9);
-    display::Delay(0.2); // 4 ticks = 220 ms
+    gfx::SetPixel(1, 1, 9);
+    runtime::Delay(0.2); // 4 ticks = 220 ms
     EXPECT_EQ(gLog, (std::vector<int>{11}));
     ASSERT_EQ(gPageTimes.size(), 1u);
     EXPECT_EQ(gPageTimes[0], 100u);
     EXPECT_EQ(device.now, 220u); // the delay went on after the page
-    EXPECT_EQ(device.presentedGeneration, display::TheCanvas().generation);
-    display::Delay(0.3);
+    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
+    runtime::Delay(0.3);
     EXPECT_EQ(device.now, 220u + 275u);
 }
 
 TEST_F(KeysTest, DelayWithoutDeviceTakesNoTimeButServesEvents) {
-    display::BindKey(kKeyDown, LogPage<14>);
-    display::ArmKey(kKeyDown);
-    display::PressKey(Scan(kScanDown));
-    display::Delay(0.2);
+    runtime::BindKey(kKeyDown, LogPage<14>);
+    runtime::ArmKey(kKeyDown);
+    runtime::PressKey(Scan(kScanDown));
+    runtime::Delay(0.2);
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 }
 
@@ -299,32 +299,32 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
     ScriptedDevice device;
     device.timed = {{500, Char('x')}};
     const UseDevice use(device);
-    display::WaitKeyPress();
+    runtime::WaitKeyPress();
     EXPECT_EQ(device.now, 500u);
     EXPECT_LT(device.pumps, 30); // it slept between looks
-    EXPECT_EQ(display::ReadKey(), "x");
+    EXPECT_EQ(runtime::ReadKey(), "x");
 }
 
 TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
-    display::BindKey(kKeyRight, LogPage<13>);
-    display::ArmKey(kKeyRight);
+    runtime::BindKey(kKeyRight, LogPage<13>);
+    runtime::ArmKey(kKeyRight);
     ScriptedDevice device;
     device.asked = {Scan(kScanRight), Char('y')};
     {
         const UseDevice use(device);
-        display::WaitKeyPress();
+        runtime::WaitKeyPress();
     }
     EXPECT_EQ(gLog, (std::vector<int>{13}));
     EXPECT_EQ(device.asks, 1); // 'y' was not needed to end the wait
-    EXPECT_FALSE(display::KeyWaiting());
+    EXPECT_FALSE(runtime::KeyWaiting());
 }
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
-    display::ArmKey(kKeyLeft);
+    runtime::ArmKey(kKeyLeft);
     ScriptedDevice device;
     device.timed = {{100, Scan(kScanLeft)}};
     const UseDevice use(device);
-    display::WaitKeyPress();
+    runtime::WaitKeyPress();
     EXPECT_EQ(device.now, 100u);
     EXPECT_TRUE(gLog.empty());
 }
@@ -332,10 +332,10 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
 TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
     ScriptedDevice device;
     const UseDevice use(device);
-    display::PlayTone(698, 3);
-    display::PlayTone(440, 3);
-    display::PlayTone(1046, 5);
-    display::PlayTone(20, 5); // below the lowest tone
+    runtime::PlayTone(698, 3);
+    runtime::PlayTone(440, 3);
+    runtime::PlayTone(1046, 5);
+    runtime::PlayTone(20, 5); // below the lowest tone
     using Tone = ScriptedDevice::Tone;
     EXPECT_EQ(device.tones, (std::vector<Tone>{{698, 165, 3}, {440, 165, 3}, {1046, 275, 5}}));
 }
@@ -343,16 +343,16 @@ TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
 TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
     ScriptedDevice device;
     const UseDevice use(device);
-    display::PresentIfChanged();
+    runtime::PresentIfChanged();
     const int first = device.presents;
     EXPECT_GE(first, 1);
-    display::PresentIfChanged();
-    display::KeyWaiting();
+    runtime::PresentIfChanged();
+    runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first);
-    display::SetPixel(5, 5, 3);
-    display::KeyWaiting();
+    gfx::SetPixel(5, 5, 3);
+    runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first + 1);
-    EXPECT_EQ(device.presentedGeneration, display::TheCanvas().generation);
+    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
 }
 
 } // namespace

@@ -17,12 +17,12 @@
 
 namespace gstest {
 
-class ScriptedDevice : public display::Device {
+class ScriptedDevice : public runtime::Device {
 public:
     // Keys pressed one per Pump(wantKey = true).
-    std::vector<display::KeyPress> asked;
+    std::vector<runtime::KeyPress> asked;
     // Keys pressed by the first Pump at or after their time (ms), whatever the program asks.
-    std::vector<std::pair<uint64_t, display::KeyPress>> timed;
+    std::vector<std::pair<uint64_t, runtime::KeyPress>> timed;
     // Called on every Pump(true) before a key is pressed, to look at the canvas then.
     std::function<void()> onAsk;
 
@@ -35,7 +35,7 @@ public:
     };
     std::vector<Tone> tones;
 
-    void Present(const display::Canvas& canvas) override {
+    void Present(const gfx::Canvas& canvas) override {
         ++presents;
         presentedGeneration = canvas.generation;
     }
@@ -46,9 +46,9 @@ public:
         }
         for (auto it = timed.begin(); it != timed.end();) {
             if (it->first <= now) {
-                const display::KeyPress press = it->second;
+                const runtime::KeyPress press = it->second;
                 it = timed.erase(it);
-                display::PressKey(press);
+                runtime::PressKey(press);
             } else {
                 ++it;
             }
@@ -59,7 +59,7 @@ public:
                 onAsk();
             }
             if (next_ < asked.size()) {
-                display::PressKey(asked[next_++]);
+                runtime::PressKey(asked[next_++]);
             }
         }
     }
@@ -88,22 +88,22 @@ private:
 // Sets a device for the life of a test and removes it again.
 class UseDevice {
 public:
-    explicit UseDevice(display::Device& device) { display::SetDevice(&device); }
-    ~UseDevice() { display::SetDevice(nullptr); }
+    explicit UseDevice(runtime::Device& device) { runtime::SetDevice(&device); }
+    ~UseDevice() { runtime::SetDevice(nullptr); }
     UseDevice(const UseDevice&) = delete;
     UseDevice& operator=(const UseDevice&) = delete;
 };
 
-inline display::KeyPress Char(char c) {
+inline runtime::KeyPress Char(char c) {
     return {false, static_cast<uint8_t>(c)};
 }
-inline display::KeyPress Scan(uint8_t scanCode) {
+inline runtime::KeyPress Scan(uint8_t scanCode) {
     return {true, scanCode};
 }
 
 // Presses every character of a text as an ordinary key.
-inline std::vector<display::KeyPress> Chars(std::string_view text) {
-    std::vector<display::KeyPress> presses;
+inline std::vector<runtime::KeyPress> Chars(std::string_view text) {
+    std::vector<runtime::KeyPress> presses;
     for (const char c : text) {
         presses.push_back(Char(c));
     }

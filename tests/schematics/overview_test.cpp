@@ -34,19 +34,19 @@ protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
-        shell::VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+        shell::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         // What the main menu leaves when "u" is taken.
         shell::MenuKey = "u";
         shell::MenuChoice = 0;
         shell::OverviewVariant = 1; // a visit always starts with the Rv variants
     }
-    void TearDown() override { display::SetDevice(nullptr); }
+    void TearDown() override { runtime::SetDevice(nullptr); }
 
     // Runs the overview with a key script until it leaves; returns how it left.
     enum class Left { Menu, ScriptEnd, Other };
     Left Run(const std::string& script, const fs::path& dir = {}) {
-        device_ = std::make_unique<display::HeadlessDevice>(display::ParseKeyScript(script), dir);
-        display::SetDevice(device_.get());
+        device_ = std::make_unique<runtime::HeadlessDevice>(runtime::ParseKeyScript(script), dir);
+        runtime::SetDevice(device_.get());
         try {
             shell::ShowOverview();
         } catch (const shell::ReturnToMenu&) {
@@ -57,9 +57,9 @@ protected:
         return Left::Other;
     }
 
-    static const display::KitLogEntry* KitAt(int x, int y) {
-        const display::KitLogEntry* found = nullptr;
-        for (const display::KitLogEntry& e : display::KitLog()) {
+    static const gfx::KitLogEntry* KitAt(int x, int y) {
+        const gfx::KitLogEntry* found = nullptr;
+        for (const gfx::KitLogEntry& e : gfx::KitLog()) {
             if (e.x == x && e.y == y) {
                 found = &e;
             }
@@ -67,7 +67,7 @@ protected:
         return found;
     }
 
-    std::unique_ptr<display::HeadlessDevice> device_;
+    std::unique_ptr<runtime::HeadlessDevice> device_;
 };
 
 // Pixels that differ between two PNG files, and the box around them.
@@ -126,8 +126,8 @@ TEST_F(OverviewTest, EachVisitStartsWithTheRvVariants) {
     EXPECT_EQ(Run("{SHOT start}", dir), Left::ScriptEnd);
     EXPECT_EQ(shell::OverviewVariant, 0.0f);
     // 6v prints "Rv" at row LabelRow + 8, column 72; 6s prints "R1" there.
-    const display::CellRecord& r = display::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
-    const display::CellRecord& v = display::TheCanvas().cells[(25 - 1) * 80 + 72];
+    const gfx::CellRecord& r = gfx::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
+    const gfx::CellRecord& v = gfx::TheCanvas().cells[(25 - 1) * 80 + 72];
     EXPECT_EQ(r.code, 'R');
     EXPECT_EQ(v.code, 'v');
 }
@@ -153,10 +153,10 @@ TEST_F(OverviewTest, KeysWithoutALessonLeadBackToTheMainMenu) {
         shell::MenuKey = "u";
         EXPECT_EQ(Run(c.script), Left::Menu);
         EXPECT_EQ(shell::OverviewKey, c.key);
-        const display::KitLogEntry* echo = KitAt(430, 466);
+        const gfx::KitLogEntry* echo = KitAt(430, 466);
         if (c.echoed) {
             ASSERT_NE(echo, nullptr);
-            EXPECT_EQ(echo->text, display::FromCp437(c.key));
+            EXPECT_EQ(echo->text, gfx::FromCp437(c.key));
             EXPECT_EQ(echo->colour & 15, shell::NoteColour & 15);
             EXPECT_EQ(shell::MenuKey, c.key);
             EXPECT_EQ(shell::MenuChoice, c.key == "7" ? 7.0f : 0.0f);
@@ -190,17 +190,17 @@ TEST_F(OverviewTest, DigitKeysChooseTheirLessonByTheVariantShown) {
 }
 
 TEST_F(OverviewTest, ADigitSetsMenuChoiceAndMenuKeyAndDisarmsTheFunctionKeys) {
-    display::ArmKey(display::kKeyF1);
-    display::ArmKey(display::kKeyF2);
+    runtime::ArmKey(runtime::kKeyF1);
+    runtime::ArmKey(runtime::kKeyF2);
     const Left left = Run("{RIGHT}5");
     EXPECT_NE(left, Left::Other);
     EXPECT_EQ(shell::OverviewVariant, 1.0f);
     EXPECT_EQ(shell::MenuChoice, 5.0f);
     EXPECT_EQ(shell::MenuKey, "5");
     // F1 is an ordinary key now: its press reaches the key buffer.
-    display::SetDevice(nullptr);
-    display::PressKey({true, display::kScanF1});
-    EXPECT_EQ(display::ReadKey(), std::string("\0;", 2));
+    runtime::SetDevice(nullptr);
+    runtime::PressKey({true, runtime::kScanF1});
+    EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2));
 }
 
 TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
@@ -214,26 +214,25 @@ TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
     };
     const std::vector<Print> cycle = {
         {420, 466, "?", &shell::NoteColour},
-        {277, 468, display::kGlyphKeyRight, &shell::BgColour},
-        {275, 466, display::kGlyphKeyFrame, &shell::BgColour},
-        {257, 468, display::kGlyphKeyLeft, &shell::NoteColour},
-        {255, 466, display::kGlyphKeyFrame, &shell::NoteColour},
+        {277, 468, gfx::kGlyphKeyRight, &shell::BgColour},
+        {275, 466, gfx::kGlyphKeyFrame, &shell::BgColour},
+        {257, 468, gfx::kGlyphKeyLeft, &shell::NoteColour},
+        {255, 466, gfx::kGlyphKeyFrame, &shell::NoteColour},
         {420, 466, "?", &shell::BgColour},
-        {257, 468, display::kGlyphKeyLeft, &shell::BgColour},
-        {255, 466, display::kGlyphKeyFrame, &shell::BgColour},
-        {277, 468, display::kGlyphKeyRight, &shell::NoteColour},
-        {275, 466, display::kGlyphKeyFrame, &shell::NoteColour},
+        {257, 468, gfx::kGlyphKeyLeft, &shell::BgColour},
+        {255, 466, gfx::kGlyphKeyFrame, &shell::BgColour},
+        {277, 468, gfx::kGlyphKeyRight, &shell::NoteColour},
+        {275, 466, gfx::kGlyphKeyFrame, &shell::NoteColour},
     };
-    const auto& log = display::KitLog();
-    const auto first = std::find_if(log.begin(), log.end(), [](const display::KitLogEntry& e) {
-        return e.x == 420 && e.y == 466;
-    });
+    const auto& log = gfx::KitLog();
+    const auto first = std::find_if(
+        log.begin(), log.end(), [](const gfx::KitLogEntry& e) { return e.x == 420 && e.y == 466; });
     ASSERT_NE(first, log.end());
     const size_t start = static_cast<size_t>(first - log.begin());
     ASSERT_GE(log.size(), start + 2 * cycle.size());
     for (size_t round = 0; round < 2; ++round) {
         for (size_t i = 0; i < cycle.size(); ++i) {
-            const display::KitLogEntry& e = log[start + round * cycle.size() + i];
+            const gfx::KitLogEntry& e = log[start + round * cycle.size() + i];
             SCOPED_TRACE(testing::Message() << "round " << round << ", print " << i);
             EXPECT_EQ(e.x, cycle[i].x);
             EXPECT_EQ(e.y, cycle[i].y);

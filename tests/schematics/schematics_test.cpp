@@ -108,19 +108,19 @@ protected:
         shell::MenuKey = "u";
     }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
-    static void MarkCanvas() { display::FilledBox(0, 0, 639, 479, kUntouched); }
-    static int At(int x, int y) { return display::TheCanvas().At(x, y); }
+    static void MarkCanvas() { gfx::FilledBox(0, 0, 639, 479, kUntouched); }
+    static int At(int x, int y) { return gfx::TheCanvas().At(x, y); }
     static std::vector<uint8_t> Pixels() {
-        const auto& p = display::TheCanvas().pixels;
+        const auto& p = gfx::TheCanvas().pixels;
         return {p.begin(), p.end()};
     }
     static bool KitLogHas(const std::string& text) {
-        const auto& log = display::KitLog();
+        const auto& log = gfx::KitLog();
         return std::any_of(log.begin(), log.end(),
-                           [&](const display::KitLogEntry& e) { return e.text == text; });
+                           [&](const gfx::KitLogEntry& e) { return e.text == text; });
     }
-    static const display::KitLogEntry* KitEntry(const std::string& text) {
-        for (const display::KitLogEntry& e : display::KitLog()) {
+    static const gfx::KitLogEntry* KitEntry(const std::string& text) {
+        for (const gfx::KitLogEntry& e : gfx::KitLog()) {
             if (e.text == text) {
                 return &e;
             }
@@ -131,8 +131,8 @@ protected:
     static std::string CellCodes(int row, int col, size_t count) {
         std::string codes;
         for (size_t i = 0; i < count; ++i) {
-            const display::CellRecord& cell =
-                display::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
+            const gfx::CellRecord& cell =
+                gfx::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
             codes += cell.written ? static_cast<char>(cell.code) : '\0';
         }
         return codes;
@@ -143,9 +143,9 @@ protected:
 void ExpectInside(const Rect& area, const Rect* forbidden, const std::string& what) {
     int changed = 0, outside = 0;
     int firstX = -1, firstY = -1;
-    for (int y = 0; y < display::kHeight; ++y) {
-        for (int x = 0; x < display::kWidth; ++x) {
-            if (display::TheCanvas().At(x, y) == kUntouched) {
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
+            if (gfx::TheCanvas().At(x, y) == kUntouched) {
                 continue;
             }
             ++changed;
@@ -185,10 +185,10 @@ TEST_F(SchematicsTest, StayInsideTheirPanelAtTheOverviewPlacement) {
 TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
     for (const Circuit& c : kCircuits) {
         PlaceForLesson(c);
-        display::ClearScreen();
+        gfx::ClearScreen();
         c.draw();
         const std::vector<uint8_t> once = Pixels();
-        display::ClearScreen();
+        gfx::ClearScreen();
         c.draw();
         EXPECT_EQ(Pixels(), once) << c.id << " drawn again on a clear screen";
         c.draw();
@@ -199,9 +199,9 @@ TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
 TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
     for (const Circuit& c : kCircuits) {
         PlaceForLesson(c);
-        display::SetColour(shell::PromptColour1);
+        gfx::SetColour(shell::PromptColour1);
         c.draw();
-        EXPECT_EQ(display::TheDrawState().currentColour, shell::FgColour & 15) << c.id;
+        EXPECT_EQ(gfx::TheDrawState().currentColour, shell::FgColour & 15) << c.id;
     }
 }
 
@@ -211,8 +211,8 @@ TEST_F(SchematicsTest, ShowTheTransistorTypeOnlyInTheirOwnLesson) {
             continue;
         }
         for (int choice = 0; choice <= 6; ++choice) {
-            display::ClearScreen();
-            display::ClearKitLog();
+            gfx::ClearScreen();
+            gfx::ClearKitLog();
             PlaceForLesson(c);
             shell::MenuChoice = static_cast<float>(choice);
             c.draw();
@@ -233,12 +233,12 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
                           {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        display::ClearKitLog();
+        gfx::ClearKitLog();
         PlaceForLesson(c);
         shell::MenuChoice = c.typeChoice;
         c.draw();
-        const display::KitLogEntry* type = KitEntry("BC547B");
-        const display::KitLogEntry* below = KitEntry("o.ä.");
+        const gfx::KitLogEntry* type = KitEntry("BC547B");
+        const gfx::KitLogEntry* below = KitEntry("o.ä.");
         ASSERT_NE(type, nullptr) << k.id;
         ASSERT_NE(below, nullptr) << k.id;
         EXPECT_EQ(type->x, 427 + k.x) << k.id;
@@ -256,7 +256,7 @@ TEST_F(SchematicsTest, CircuitOneLabelsAtTheLessonPlacement) {
     c.draw();
     // "UBE" at row LabelRow + 7, column LabelCol + 8.
     EXPECT_EQ(CellCodes(10, 63, 3), "UBE");
-    const display::KitLogEntry* ub = KitEntry("+UB");
+    const gfx::KitLogEntry* ub = KitEntry("+UB");
     ASSERT_NE(ub, nullptr);
     EXPECT_EQ(ub->x, 610);
     EXPECT_EQ(ub->y, 25);
@@ -276,7 +276,7 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(CellCodes(k.row, k.col, std::string(k.text).size()), k.text) << k.id;
@@ -284,14 +284,14 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
 }
 
 TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
-    const std::string type = display::ToCp437("BC547B o.ä.");
+    const std::string type = gfx::ToCp437("BC547B o.ä.");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForLesson(c);
         c.draw();
         EXPECT_EQ(CellCodes(2, 65, type.size()), type) << id << " in the lesson";
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(CellCodes(18, 65, type.size()), type) << id << " in the overview";
@@ -300,37 +300,36 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
 }
 
 TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
-    const int width = display::KitTextWidth(31, 1, "+UB");
+    const int width = gfx::KitTextWidth(31, 1, "+UB");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
         PlaceForLesson(c);
-        display::ClearScreen();
+        gfx::ClearScreen();
         shell::MenuKey = "6";
         c.draw();
         const std::vector<uint8_t> withLabel = Pixels();
         // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
         const Rect label{420 + 184, 134, 420 + 184 + width, 134 + 11};
         for (const char* key : {"u", "6"}) {
-            display::ClearScreen();
-            display::ClearKitLog();
+            gfx::ClearScreen();
+            gfx::ClearKitLog();
             shell::MenuKey = key;
             c.draw();
             EXPECT_TRUE(KitLogHas("+UB")) << id << " with MenuKey " << key;
             EXPECT_EQ(Pixels(), withLabel) << id << " with MenuKey " << key;
         }
         for (const char* key : {"U", "1", "5", "s", "v", ""}) {
-            display::ClearScreen();
-            display::ClearKitLog();
+            gfx::ClearScreen();
+            gfx::ClearKitLog();
             shell::MenuKey = key;
             c.draw();
             EXPECT_FALSE(KitLogHas("+UB")) << id << " with MenuKey \"" << key << "\"";
             int differing = 0, outsideLabel = 0;
             const std::vector<uint8_t> without = Pixels();
-            for (int i = 0; i < display::kWidth * display::kHeight; ++i) {
+            for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i) {
                 if (without[i] != withLabel[i]) {
                     ++differing;
-                    outsideLabel +=
-                        label.Contains(i % display::kWidth, i / display::kWidth) ? 0 : 1;
+                    outsideLabel += label.Contains(i % gfx::kWidth, i / gfx::kWidth) ? 0 : 1;
                 }
             }
             EXPECT_GT(differing, 10) << id << " with MenuKey \"" << key << "\"";
@@ -426,7 +425,7 @@ protected:
 TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
     for (const PixelCase& k : kPixelCases) {
         const Circuit& c = Find(k.id);
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForLesson(c);
         shell::MenuChoice = c.typeChoice;
         c.draw();
@@ -440,7 +439,7 @@ TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
 TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(At(441, 257 + 68), shell::InputWaveColour & 15) << id;
@@ -468,7 +467,7 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForLesson(c);
         c.draw();
         const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
@@ -507,7 +506,7 @@ TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
     const fs::path dir = fs::path(GS_BINARY).parent_path() / "test-out" / "schematics";
     fs::create_directories(dir);
     for (const Circuit& c : kCircuits) {
-        display::ClearScreen();
+        gfx::ClearScreen();
         PlaceForLesson(c);
         shell::MenuChoice = c.typeChoice;
         shell::MenuKey = c.six ? "6" : c.id;

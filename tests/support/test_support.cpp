@@ -18,17 +18,17 @@ namespace gstest {
 namespace fs = std::filesystem;
 
 void FreshDisplay() {
-    display::OpenCanvas();
-    display::ResetKeys();
+    gfx::OpenCanvas();
+    runtime::ResetKeys();
     shell::ApplyScheme('c');
-    display::KitStart();
-    display::KitLoadFont(31, &display::Font31());
-    display::KitLoadFont(32, &display::Font32());
-    display::KitLoadFont(34, &display::Font34());
-    display::KitLoadFont(35, &display::Font35());
-    display::SetColours(shell::FgColour, shell::BgColour);
-    display::ClearScreen();
-    display::ClearKitLog();
+    gfx::KitStart();
+    gfx::KitLoadFont(31, &gfx::Font31());
+    gfx::KitLoadFont(32, &gfx::Font32());
+    gfx::KitLoadFont(34, &gfx::Font34());
+    gfx::KitLoadFont(35, &gfx::Font35());
+    gfx::SetColours(shell::FgColour, shell::BgColour);
+    gfx::ClearScreen();
+    gfx::ClearKitLog();
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -117,11 +117,11 @@ bool WritePng(const fs::path& path, const Image& image) {
 }
 
 Image CanvasImage() {
-    const display::Canvas& canvas = display::TheCanvas();
-    Image image{display::kWidth, display::kHeight, {}};
-    image.rgb.reserve(display::kWidth * display::kHeight * 3);
+    const gfx::Canvas& canvas = gfx::TheCanvas();
+    Image image{gfx::kWidth, gfx::kHeight, {}};
+    image.rgb.reserve(gfx::kWidth * gfx::kHeight * 3);
     for (const uint8_t index : canvas.pixels) {
-        const uint32_t rgb = display::EgaRgb(canvas.palette[index]);
+        const uint32_t rgb = gfx::EgaRgb(canvas.palette[index]);
         image.rgb.push_back(static_cast<unsigned char>(rgb >> 16));
         image.rgb.push_back(static_cast<unsigned char>(rgb >> 8));
         image.rgb.push_back(static_cast<unsigned char>(rgb));

@@ -158,12 +158,12 @@ TEST_F(FrequencyResponseTest, Lesson2WithALargeEmitterCapacitorIsThePlainCurve) 
     RE = 1000;
     CE = 1;
     views::FrequencyResponse();
-    const auto plain = display::TheCanvas().pixels;
+    const auto plain = gfx::TheCanvas().pixels;
     gstest::FreshDisplay();
     DistinctRoles();
     MenuChoice = 2;
     views::FrequencyResponse();
-    EXPECT_TRUE(plain == display::TheCanvas().pixels);
+    EXPECT_TRUE(plain == gfx::TheCanvas().pixels);
 }
 
 TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {

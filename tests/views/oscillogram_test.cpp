@@ -331,16 +331,16 @@ TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
 TEST_F(OscillogramTest, NoLevelArrowsOutsideCircuit4) {
     views::Oscillogram();
     EXPECT_EQ(Pixel(468, 440), kBg);
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         EXPECT_NE(entry.text, "URa");
     }
 }
 
 TEST_F(OscillogramTest, DrawnTwiceGivesTheSamePicture) {
     views::Oscillogram();
-    const auto first = display::TheCanvas().pixels;
+    const auto first = gfx::TheCanvas().pixels;
     views::Oscillogram();
-    EXPECT_TRUE(first == display::TheCanvas().pixels);
+    EXPECT_TRUE(first == gfx::TheCanvas().pixels);
 }
 
 } // namespace

@@ -15,13 +15,13 @@ namespace {
 using namespace shell;
 namespace fs = std::filesystem;
 
-using Pixels = std::array<uint8_t, display::kWidth * display::kHeight>;
+using Pixels = std::array<uint8_t, gfx::kWidth * gfx::kHeight>;
 
 // Whether two canvases agree inside a rectangle.
 bool SameIn(const Pixels& a, const Pixels& b, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            if (a[y * display::kWidth + x] != b[y * display::kWidth + x]) {
+            if (a[y * gfx::kWidth + x] != b[y * gfx::kWidth + x]) {
                 return false;
             }
         }
@@ -36,10 +36,10 @@ protected:
         MenuChoice = 0; // as the main menu leaves it for "s"
         MenuKey = "s";
     }
-    void TearDown() override { display::SetDevice(nullptr); }
+    void TearDown() override { runtime::SetDevice(nullptr); }
 
     static bool KitHasText(const std::string& text) {
-        for (const display::KitLogEntry& entry : display::KitLog()) {
+        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
             if (entry.text == text) {
                 return true;
             }
@@ -51,8 +51,8 @@ protected:
     // while the program waited for a key) or "lesson" (a lesson frame took over and then ran
     // out of keys).
     static std::string RunLesson(const std::string& script) {
-        display::HeadlessDevice device(display::ParseKeyScript(script), {});
-        display::SetDevice(&device);
+        runtime::HeadlessDevice device(runtime::ParseKeyScript(script), {});
+        runtime::SetDevice(&device);
         std::string outcome;
         try {
             views::StabilisationLesson();
@@ -61,7 +61,7 @@ protected:
         } catch (const ProgramEnd&) {
             outcome = CircuitTitle.empty() ? "end" : "lesson";
         }
-        display::SetDevice(nullptr);
+        runtime::SetDevice(nullptr);
         return outcome;
     }
 };
@@ -111,11 +111,11 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
     // The transistor type only shows in a circuit's own lesson.
     EXPECT_FALSE(KitHasText("BC547B"));
     // Arrows armed, F1 and F2 disarmed: an F1 press reaches the key buffer.
-    display::PressKey({true, display::kScanF1});
-    EXPECT_TRUE(display::KeyWaiting());
-    EXPECT_FALSE(display::AnyTrapPending());
-    display::PressKey({true, display::kScanUp});
-    EXPECT_TRUE(display::AnyTrapPending());
+    runtime::PressKey({true, runtime::kScanF1});
+    EXPECT_TRUE(runtime::KeyWaiting());
+    EXPECT_FALSE(runtime::AnyTrapPending());
+    runtime::PressKey({true, runtime::kScanUp});
+    EXPECT_TRUE(runtime::AnyTrapPending());
 }
 
 TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
@@ -149,7 +149,7 @@ TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
 TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     views::DrawStabilisationScreen();
     views::StabilisationPage1();
-    const Pixels page1 = display::TheCanvas().pixels;
+    const Pixels page1 = gfx::TheCanvas().pixels;
     EXPECT_TRUE(KitHas(3, 232, 35, kFg, 0, "Der Basisstrom wird von Rv + RBE bestimmt."));
     EXPECT_TRUE(KitHas(86, 316, 31, kAccent, 0, "┼  Stromansteuerung."));
     EXPECT_TRUE(KitHas(3, 355, 32, kFg, 0, "      RBE = --- = ----- = 31kΩ"));
@@ -160,7 +160,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Masse ab. Sie gelangt nicht an die Basis."));
 
     views::StabilisationPage2();
-    const Pixels page2 = display::TheCanvas().pixels;
+    const Pixels page2 = gfx::TheCanvas().pixels;
     EXPECT_TRUE(SameIn(page1, page2, 0, 0, 639, 229));      // schematics and headings
     EXPECT_TRUE(SameIn(page1, page2, 0, 230, 211, 479));    // column 1 and its rule
     EXPECT_FALSE(SameIn(page1, page2, 212, 230, 422, 462)); // column 2
@@ -173,7 +173,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Das belastet das Eingangssignal sehr stark."));
 
     views::StabilisationPage1();
-    EXPECT_TRUE(page1 == display::TheCanvas().pixels);
+    EXPECT_TRUE(page1 == gfx::TheCanvas().pixels);
 }
 
 TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
@@ -222,14 +222,14 @@ TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_TRUE(KitHas(5, 466, 31, kAccent, 0,
                        "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"));
     EXPECT_TRUE(KitHas(350, 466, 31, kAccent, 0, "weitere Erklär.="));
-    EXPECT_TRUE(KitHas(439, 466, 31, kNote, 1, display::kGlyphKeyFrame));
-    EXPECT_TRUE(KitHas(441, 468, 31, kNote, 1, display::kGlyphKeyDown));
-    EXPECT_TRUE(KitHas(454, 466, 31, kNote, 1, display::kGlyphKeyFrame));
-    EXPECT_TRUE(KitHas(456, 468, 31, kNote, 1, display::kGlyphKeyUp));
+    EXPECT_TRUE(KitHas(439, 466, 31, kNote, 1, gfx::kGlyphKeyFrame));
+    EXPECT_TRUE(KitHas(441, 468, 31, kNote, 1, gfx::kGlyphKeyDown));
+    EXPECT_TRUE(KitHas(454, 466, 31, kNote, 1, gfx::kGlyphKeyFrame));
+    EXPECT_TRUE(KitHas(456, 468, 31, kNote, 1, gfx::kGlyphKeyUp));
     EXPECT_TRUE(KitHas(477, 466, 31, kAccent, 1, "<┘ = Menü"));
     // Explanation page 1 was drawn at once; RETURN is not echoed.
     EXPECT_TRUE(KitHasText("Schaltungen 2 und 3 beschrieben sind."));
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         EXPECT_FALSE(entry.x == 430 && entry.y == 466);
     }
 }
@@ -237,14 +237,14 @@ TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
 TEST_F(StabilisationTest, ArrowsPageThroughTheExplanationWhileWaiting) {
     EXPECT_EQ(RunLesson("{DOWN}{WAIT 1}{RET}"), "menu");
     EXPECT_TRUE(KitHasText("Das belastet das Eingangssignal sehr stark."));
-    display::ClearKitLog();
+    gfx::ClearKitLog();
     // The bindings stay after the lesson: the arrows still open its pages over the menu.
-    display::PressKey({true, display::kScanUp});
-    display::ServeEvents();
+    runtime::PressKey({true, runtime::kScanUp});
+    runtime::ServeEvents();
     EXPECT_TRUE(KitHasText("Der Basisstrom wird von Rv + RBE bestimmt."));
     EXPECT_FALSE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
-    display::PressKey({true, display::kScanDown});
-    display::ServeEvents();
+    runtime::PressKey({true, runtime::kScanDown});
+    runtime::ServeEvents();
     EXPECT_TRUE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
 }
 
@@ -258,7 +258,7 @@ TEST_F(StabilisationTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
         {"4x{WAIT 1}{RET}", "4", 4},
         {"9{RET}{WAIT 1}{RET}", "9", 9},
         {"s1{WAIT 1}{RET}", "s", 0}, // the second key is not a lesson choice
-        {"{F1}{RIGHT}{WAIT 1}{RET}", display::ExtendedKey(display::kScanF1), 0},
+        {"{F1}{RIGHT}{WAIT 1}{RET}", runtime::ExtendedKey(runtime::kScanF1), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

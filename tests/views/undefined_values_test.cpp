@@ -58,8 +58,8 @@ protected:
         Lesson1Results();
         c.set();
         view();
-        for (int y = 0; y < display::kHeight; ++y) {
-            for (int x = 0; x < display::kWidth; ++x) {
+        for (int y = 0; y < gfx::kHeight; ++y) {
+            for (int x = 0; x < gfx::kWidth; ++x) {
                 if (Allowed(x, y) || (frequencyResponse && (x == 418 || x == 420))) {
                     continue;
                 }
@@ -69,14 +69,13 @@ protected:
         // Cell texts stay in the panel's rows.
         for (int row = 1; row <= 30; ++row) {
             for (int col = 1; col <= 80; ++col) {
-                const display::CellRecord& cell =
-                    display::TheCanvas().cells[(row - 1) * 80 + col - 1];
+                const gfx::CellRecord& cell = gfx::TheCanvas().cells[(row - 1) * 80 + col - 1];
                 if (cell.written) {
                     ASSERT_TRUE(row >= 14 && row <= 29 && col >= 53) << row << "," << col;
                 }
             }
         }
-        for (const display::KitLogEntry& entry : display::KitLog()) {
+        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
             EXPECT_TRUE(entry.x >= 421 && entry.y >= 208 && entry.y <= 466) << entry.text;
         }
         if (c.nothingPlotted) {
@@ -133,7 +132,7 @@ TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
     // Only the URE arrow from below the box, which needs no level, is drawn.
     EXPECT_EQ(Pixel(468, 440), kTitle);
     EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));
-    for (const display::KitLogEntry& entry : display::KitLog()) {
+    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
         EXPECT_NE(entry.text, "URa");
         EXPECT_NE(entry.text, "UCE");
     }

@@ -70,24 +70,24 @@ protected:
     void SetUp() override {
         gstest::FreshDisplay();
         shell::PI = 3.1415927f;
-        shell::VersionLabel = std::string(display::kGlyphVersion) + "ravo 03/06";
+        shell::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
-        display::SetColours(shell::FgColour, shell::BgColour);
+        gfx::SetColours(shell::FgColour, shell::BgColour);
         Lesson1Results();
     }
 
-    static int Pixel(int x, int y) { return display::TheCanvas().At(x, y); }
+    static int Pixel(int x, int y) { return gfx::TheCanvas().At(x, y); }
 
     // The characters of cells (row, col) onwards as UTF-8.
     static std::string Cells(int row, int col, int count) {
         std::string codes;
         for (int c = col; c < col + count; ++c) {
-            codes += static_cast<char>(display::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
+            codes += static_cast<char>(gfx::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
         }
-        return display::FromCp437(codes);
+        return gfx::FromCp437(codes);
     }
     static int CellColour(int row, int col) {
-        return display::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
+        return gfx::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
     }
 
     // The rows of column x, between y1 and y2, that hold a colour.
@@ -102,7 +102,7 @@ protected:
     }
 
     static bool KitHas(int x, int y, int font, int colour, int spacing, const std::string& text) {
-        for (const display::KitLogEntry& entry : display::KitLog()) {
+        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
             if (entry.x == x && entry.y == y && entry.font == font && entry.colour == colour &&
                 entry.spacing == spacing && entry.text == text) {
                 return true;

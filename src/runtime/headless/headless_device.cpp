@@ -15,7 +15,9 @@
 #include "runtime/grab.h"
 #include "ui/state.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 namespace {
 
@@ -298,4 +300,4 @@ void HeadlessDevice::WriteEnd() {
     WriteShot(outDir_, "end");
 }
 
-} // namespace display
+} // namespace runtime

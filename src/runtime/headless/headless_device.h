@@ -13,7 +13,7 @@
 #include "runtime/device.h"
 #include "runtime/keys.h"
 
-namespace display {
+namespace runtime {
 
 // One token of a key script.
 struct ScriptStep {
@@ -70,4 +70,4 @@ void WriteShot(const std::filesystem::path& dir, const std::string& name);
 std::string ShotText();
 std::string ShotKit();
 
-} // namespace display
+} // namespace runtime

@@ -34,7 +34,9 @@
 #include "runtime/keys.h"
 #include "ui/state.h"
 
-namespace display {
+namespace runtime {
+
+using namespace gfx;
 
 namespace {
 
@@ -653,4 +655,4 @@ std::unique_ptr<Device> CreateSdlDevice(const SdlOptions& options) {
     return std::make_unique<SdlDevice>(options);
 }
 
-} // namespace display
+} // namespace runtime

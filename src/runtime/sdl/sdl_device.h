@@ -9,7 +9,7 @@
 
 #include "runtime/device.h"
 
-namespace display {
+namespace runtime {
 
 struct SdlOptions {
     int scale = 0;           // 1 to 4; 0 chooses the largest factor up to 3 that fits the desktop
@@ -21,4 +21,4 @@ struct SdlOptions {
 // German message when there is no display to open a window on.
 std::unique_ptr<Device> CreateSdlDevice(const SdlOptions& options);
 
-} // namespace display
+} // namespace runtime
