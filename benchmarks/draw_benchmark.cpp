@@ -65,7 +65,7 @@ KeysThenStop gDevice;
 void StartProgram() {
     static const bool started = [] {
         runtime::SetDevice(&gDevice);
-        return shell::InitProgram();
+        return app::InitProgram();
     }();
     if (!started) {
         throw std::runtime_error("start-up failed");
@@ -86,9 +86,9 @@ bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> ke
     try {
         screen();
     } catch (const ScreenDrawn&) {
-    } catch (const shell::ReturnToMenu&) {
+    } catch (const ui::ReturnToMenu&) {
         return false;
-    } catch (const shell::ProgramEnd&) {
+    } catch (const ui::ProgramEnd&) {
         return false;
     }
     return true;
@@ -119,7 +119,7 @@ void Register(const std::string& name, std::function<void()> before, std::functi
 
 void Nothing() {}
 void MainMenu() {
-    Draw(shell::RunMainMenu);
+    Draw(app::RunMainMenu);
 }
 
 // The keys that choose a lesson's sample example and let its sheet finish: the sample page of
@@ -132,12 +132,12 @@ std::vector<runtime::KeyPress> SampleKeys(const std::string& id) {
     return keys;
 }
 
-void RegisterLesson(const shell::Lesson& lesson) {
+void RegisterLesson(const app::Lesson& lesson) {
     const std::string id = lesson.id;
     const std::string prefix = "lesson " + id + ": ";
     const auto start = [id] {
-        shell::MenuChoice = static_cast<float>(id[0] - '0');
-        shell::StartLesson(id);
+        ui::MenuChoice = static_cast<float>(id[0] - '0');
+        app::StartLesson(id);
     };
     const auto sheet = [start, id] { Draw(start, SampleKeys(id)); };
     Register(prefix + "screen up to the m/w wait", Nothing, start);
@@ -150,16 +150,16 @@ void RegisterLesson(const shell::Lesson& lesson) {
 }
 
 void RegisterPages() {
-    Register("main menu", Nothing, shell::RunMainMenu);
-    Register("notes page", MainMenu, shell::NotesPage);
-    Register("print advice", MainMenu, shell::PrintAdvicePage);
-    Register("colour menu", MainMenu, shell::ColourMenu);
-    Register("exit question", MainMenu, shell::ExitConfirmation);
-    Register("overview", Nothing, shell::ShowOverview);
+    Register("main menu", Nothing, app::RunMainMenu);
+    Register("notes page", MainMenu, app::NotesPage);
+    Register("print advice", MainMenu, app::PrintAdvicePage);
+    Register("colour menu", MainMenu, app::ColourMenu);
+    Register("exit question", MainMenu, app::ExitConfirmation);
+    Register("overview", Nothing, app::ShowOverview);
     Register(
-        "overview divider variants", [] { Draw(shell::ShowOverview); }, shell::ShowDividerVariants);
+        "overview divider variants", [] { Draw(app::ShowOverview); }, app::ShowDividerVariants);
     Register(
-        "overview Rv variants", [] { Draw(shell::ShowOverview); }, shell::ShowRvVariants);
+        "overview Rv variants", [] { Draw(app::ShowOverview); }, app::ShowRvVariants);
     Register("stabilisation lesson", Nothing, views::StabilisationLesson);
     Register(
         "stabilisation page 1", [] { Draw(views::StabilisationLesson); },
@@ -167,7 +167,7 @@ void RegisterPages() {
     Register(
         "stabilisation page 2", [] { Draw(views::StabilisationLesson); },
         views::StabilisationPage2);
-    for (const shell::Lesson& lesson : shell::Lessons()) {
+    for (const app::Lesson& lesson : app::Lessons()) {
         RegisterLesson(lesson);
     }
 }

@@ -198,8 +198,8 @@ void Prepare() {
     runtime::SetDevice(nullptr);
     gfx::OpenCanvas();
     runtime::ResetKeys();
-    shell::ApplyScheme('c');
-    gfx::SetColours(shell::FgColour, shell::BgColour);
+    app::ApplyScheme('c');
+    gfx::SetColours(ui::FgColour, ui::BgColour);
     gfx::ClearScreen();
     gfx::ClearKitLog();
 }
@@ -282,12 +282,11 @@ void UnitFormatters(Bytes data) {
     Prepare();
     Reader reader(data);
     do {
-        shell::RValue = FloatFromBits(reader.Long());
-        shell::FormatResistance();
-        Check(!shell::RText.empty() && shell::RText.size() <= 24, "RText is short and set");
-        shell::CValue = FloatFromBits(reader.Long());
-        shell::FormatCapacitance();
-        Check(!shell::CText.empty() && shell::CText.size() <= 24, "CText is short and set");
+        const std::string resistance = model::FormatResistance(FloatFromBits(reader.Long()));
+        Check(!resistance.empty() && resistance.size() <= 24, "a resistance text is short and set");
+        const std::string capacitance = model::FormatCapacitance(FloatFromBits(reader.Long()));
+        Check(!capacitance.empty() && capacitance.size() <= 24,
+              "a capacitance text is short and set");
     } while (!reader.AtEnd());
 }
 

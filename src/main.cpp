@@ -152,15 +152,15 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// Start-up and the main loop; the program's end unwinds to here as shell::ProgramEnd, the
+// Start-up and the main loop; the program's end unwinds to here as ui::ProgramEnd, the
 // one place where it is caught.
 int RunProgram() {
     try {
-        if (!shell::InitProgram()) {
+        if (!app::InitProgram()) {
             return 1; // the kit could not start; its message has been shown
         }
-        shell::RunMainLoop();
-    } catch (const shell::ProgramEnd& end) {
+        app::RunMainLoop();
+    } catch (const ui::ProgramEnd& end) {
         return end.status;
     }
 }

@@ -14,7 +14,9 @@
 #include "runtime/keys.h"
 #include "ui/state.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -103,4 +105,4 @@ void ColourMenu() {
     EnterMainMenu();
 }
 
-} // namespace shell
+} // namespace app

@@ -14,7 +14,9 @@
 #include "ui/state.h"
 #include "views/views.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -236,4 +238,4 @@ void RunLesson(const Lesson& lesson) {
     EnterMainMenu();
 }
 
-} // namespace shell
+} // namespace app

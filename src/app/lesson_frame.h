@@ -7,7 +7,7 @@
 
 #include "runtime/keys.h"
 
-namespace shell {
+namespace app {
 
 enum class Placement { Circuits1To5, Circuit6 };
 
@@ -42,4 +42,4 @@ void DrawHintsLegend();
 void DrawNavigationBar();
 void ClearPromptLine(); // filled box (1, 465)-(460, 478) in BgColour
 
-} // namespace shell
+} // namespace app

@@ -16,7 +16,9 @@
 #include "schematics/schematics.h"
 #include "ui/state.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -76,4 +78,4 @@ const Lesson* FindLesson(std::string_view id) {
     return nullptr;
 }
 
-} // namespace shell
+} // namespace app

@@ -15,7 +15,9 @@
 #include "ui/state.h"
 #include "views/views.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -221,4 +223,4 @@ void RunMainMenu() {
     // menu again.
 }
 
-} // namespace shell
+} // namespace app

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace app {
 
 // Leaves whatever screen runs for the main menu (unwinds to the main loop).
 [[noreturn]] void EnterMainMenu();
@@ -29,4 +29,4 @@ std::string BlinkForKey(const BlinkPrompt& prompt);
 // VersionLabel at the right end of a bottom bar: (555, 466), font 31, spacing 1, FgColour.
 void DrawVersionLabel();
 
-} // namespace shell
+} // namespace app

@@ -14,7 +14,9 @@
 #include "schematics/schematics.h"
 #include "ui/state.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -227,4 +229,4 @@ void ShowOverview() {
     EnterMainMenu();
 }
 
-} // namespace shell
+} // namespace app

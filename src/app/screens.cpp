@@ -11,7 +11,9 @@
 #include "runtime/keys.h"
 #include "ui/state.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -178,4 +180,4 @@ void ExitConfirmation() {
     EndProgram(); // any other key ends the program at once, without the farewell
 }
 
-} // namespace shell
+} // namespace app

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace shell {
+namespace app {
 
 [[noreturn]] void ShowOverview();
 void ShowRvVariants();
@@ -38,4 +38,4 @@ struct BarStep {
 };
 void DrawBarSteps(std::span<const BarStep> steps);
 
-} // namespace shell
+} // namespace app

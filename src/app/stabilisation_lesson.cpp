@@ -14,7 +14,8 @@ namespace views {
 
 namespace {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 
 void DrawKeyBar() {
     gfx::KitText(466, 5, AccentColour, 31, 0,

@@ -11,7 +11,9 @@
 #include "runtime/keys.h"
 #include "ui/state.h"
 
-namespace shell {
+namespace app {
+
+using namespace ui;
 
 namespace {
 
@@ -78,4 +80,4 @@ void RunMainLoop() {
     }
 }
 
-} // namespace shell
+} // namespace app

@@ -1,7 +1,7 @@
 // Start-up: constants, colour scheme "c", the kit and its fonts, the canvas; then the main loop.
 #pragma once
 
-namespace shell {
+namespace app {
 
 // Steps 1 to 6 of start-up. False when the kit could not start; the failure message has then
 // been shown and a key awaited, and the program is to end.
@@ -15,4 +15,4 @@ void ShowKitFailure();
 // the ProgramEnd exception.
 [[noreturn]] void RunMainLoop();
 
-} // namespace shell
+} // namespace app

@@ -13,7 +13,7 @@
 
 namespace lessons {
 
-using shell::HintColour;
+using ui::HintColour;
 
 namespace {
 
@@ -130,8 +130,8 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
-    gfx::KitText(gap.y, gap.x, shell::HintColour, 32, 0,
-                 gfx::FormatUsing(gap.mask, static_cast<double>(shell::UB) / 2.0));
+    gfx::KitText(gap.y, gap.x, ui::HintColour, 32, 0,
+                 gfx::FormatUsing(gap.mask, static_cast<double>(ui::UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);

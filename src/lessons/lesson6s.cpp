@@ -16,7 +16,8 @@
 
 namespace lessons {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 
 namespace {
 

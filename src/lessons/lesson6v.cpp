@@ -21,7 +21,8 @@
 
 namespace lessons {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 
 namespace {
 

@@ -127,12 +127,12 @@ bool AskRgen(const RgenEntry& entry) {
         }
         if (const std::optional<float> ohms = ParseRgen(typed)) {
             RgenText = typed;
-            shell::Rgen = *ohms;
+            ui::Rgen = *ohms;
             return true;
         }
-        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2, shell::BgColour);
-        gfx::FilledBox(1, 465, 465, 478, shell::BgColour);
-        gfx::KitText(466, 5, shell::AccentColour, 35, 0, kRgenHelp);
+        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2, ui::BgColour);
+        gfx::FilledBox(1, 465, 465, 478, ui::BgColour);
+        gfx::KitText(466, 5, ui::AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }
 }

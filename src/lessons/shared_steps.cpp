@@ -14,7 +14,8 @@
 
 namespace lessons {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {

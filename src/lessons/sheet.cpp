@@ -18,7 +18,8 @@
 
 namespace lessons {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 
 namespace {
 
@@ -190,15 +191,11 @@ bool ReportUndefinedResults(std::span<const float* const> results,
 }
 
 std::string ResistanceText(double ohms) {
-    RValue = Store(ohms);
-    FormatResistance();
-    return RText;
+    return model::FormatResistance(Store(ohms));
 }
 
 std::string CapacitanceText(double farads) {
-    CValue = Store(farads);
-    FormatCapacitance();
-    return CText;
+    return model::FormatCapacitance(Store(farads));
 }
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {

@@ -136,8 +136,7 @@ extern const char* const kUndefinedGeneral;
 // offered UB/2, the chosen UCE or UC0, the formatted gain.
 inline std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText;
 
-// The unit formatters of the shell for one value: sets RValue (CValue), formats, returns a copy
-// of RText (CText).
+// A resistance or capacitance as the sheet shows it, stored as a result first (single precision).
 std::string ResistanceText(double ohms);
 std::string CapacitanceText(double farads);
 

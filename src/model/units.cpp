@@ -7,9 +7,8 @@
 #include <span>
 
 #include "gfx/cells.h"
-#include "ui/state.h"
 
-namespace shell {
+namespace model {
 
 namespace {
 
@@ -62,12 +61,12 @@ std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
 
 } // namespace
 
-void FormatResistance() {
-    RText = FormatWithUnit(RValue, kResistanceRanges);
+std::string FormatResistance(float ohms) {
+    return FormatWithUnit(ohms, kResistanceRanges);
 }
 
-void FormatCapacitance() {
-    CText = FormatWithUnit(CValue, kCapacitanceRanges);
+std::string FormatCapacitance(float farads) {
+    return FormatWithUnit(farads, kCapacitanceRanges);
 }
 
-} // namespace shell
+} // namespace model

@@ -1,9 +1,12 @@
-// Unit formatting of resistances and capacitances: RValue -> RText, CValue -> CText.
+// Unit formatting of resistances and capacitances: the value in ohms or farads as the sheet
+// shows it, with the unit prefix of its range ("4.7kΩ", "0.211µF").
 #pragma once
 
-namespace shell {
+#include <string>
 
-void FormatResistance();
-void FormatCapacitance();
+namespace model {
 
-} // namespace shell
+std::string FormatResistance(float ohms);
+std::string FormatCapacitance(float farads);
+
+} // namespace model

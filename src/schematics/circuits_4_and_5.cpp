@@ -7,12 +7,12 @@ namespace schematics {
 
 namespace {
 
-using shell::EmitterWaveColour;
-using shell::FgColour;
-using shell::InputWaveColour;
-using shell::PromptColour1;
-using shell::PromptColour2;
-using shell::TitleColour;
+using ui::EmitterWaveColour;
+using ui::FgColour;
+using ui::InputWaveColour;
+using ui::PromptColour1;
+using ui::PromptColour2;
+using ui::TitleColour;
 
 // Rows: Colour(role), Terminal(x, y), Dot(x, y), Pen(x, y), Transistor(x, y), DrawColour(role),
 // Draw(commands), Arrow(x, tipY, tailY), BentArrow(tipX, tipY, back, up),

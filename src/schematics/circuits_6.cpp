@@ -7,12 +7,12 @@ namespace schematics {
 
 namespace {
 
-using shell::DimColour;
-using shell::FgColour;
-using shell::InputWaveColour;
-using shell::PromptColour1;
-using shell::PromptColour2;
-using shell::TitleColour;
+using ui::DimColour;
+using ui::FgColour;
+using ui::InputWaveColour;
+using ui::PromptColour1;
+using ui::PromptColour2;
+using ui::TitleColour;
 
 // Rows as in the other circuits, plus Circle(x, y, radius), Box(x1, y1, x2, y2),
 // LineIn(role, x1, y1, x2, y2) and TextIfOverviewOrSix (text, x, y, font, role, spacing: only

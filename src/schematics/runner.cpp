@@ -34,9 +34,9 @@ struct Placement {
 
 Placement PlacementOf(Frame frame) {
     if (frame == Frame::Pen) {
-        return {shell::PenX, shell::PenY, shell::LabelRow, 0.0};
+        return {ui::PenX, ui::PenY, ui::LabelRow, 0.0};
     }
-    return {shell::OriginX, shell::OriginY, shell::LabelRow, shell::LabelCol};
+    return {ui::OriginX, ui::OriginY, ui::LabelRow, ui::LabelCol};
 }
 
 void KitAt(const Placement& at, const Step& step) {
@@ -101,12 +101,12 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         KitAt(at, step);
         break;
     case StepKind::TextIfChoice:
-        if (shell::MenuChoice == static_cast<float>(step.c)) {
+        if (ui::MenuChoice == static_cast<float>(step.c)) {
             KitAt(at, step);
         }
         break;
     case StepKind::TextIfOverviewOrSix:
-        if (shell::MenuKey == "u" || shell::MenuKey == "6") {
+        if (ui::MenuKey == "u" || ui::MenuKey == "6") {
             KitAt(at, step);
         }
         break;
@@ -139,7 +139,7 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     // period.
     int passes = 0;
     for (float t = 0.0f; t <= 18.0f; t += 0.2f) {
-        const double phase = static_cast<double>(shell::PI) * 8.0 / 72.0 * t;
+        const double phase = static_cast<double>(ui::PI) * 8.0 / 72.0 * t;
         const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];
@@ -159,7 +159,7 @@ void RunSchematic(const Schematic& schematic) {
     }
     // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
     // to the current colour.
-    gfx::SetColour(shell::FgColour);
+    gfx::SetColour(ui::FgColour);
 }
 
 // The eight drawings, one per table.

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace shell {
+namespace ui {
 
 // Constants set at start-up.
 inline float PI = 0.0f;
@@ -40,12 +40,6 @@ inline int DimColour = 0, EmitterWaveColour = 0, InputWaveColour = 0, NumberFill
 inline int KeyBoxColour = 0, NoteColour = 0, KeyFillColour = 0, HintColour = 0;
 inline int BoxFillColour = 0;
 
-// Unit formatters.
-inline float RValue = 0;
-inline std::string RText;
-inline float CValue = 0;
-inline std::string CText;
-
 // Design values, in the units they are typed in (V, mA, kOhm, Hz).
 inline float UB = 0, Ic = 0, B = 0, UCE = 0, UBE = 0, rCE = 0, rBE = 0, fgu = 0;
 inline float q = 0, RaREFactor = 0;
@@ -66,4 +60,4 @@ struct ProgramEnd {
     int status = 0;
 };
 
-} // namespace shell
+} // namespace ui

@@ -19,7 +19,7 @@ namespace views {
 namespace {
 
 using lessons::Store;
-using namespace shell;
+using namespace ui;
 
 void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::DrawHead("Frequenzgang:");

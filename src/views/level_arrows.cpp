@@ -15,7 +15,7 @@ namespace views {
 
 namespace {
 
-using namespace shell;
+using namespace ui;
 
 constexpr double kArrowX = 468;
 

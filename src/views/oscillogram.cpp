@@ -19,7 +19,7 @@ namespace views {
 namespace {
 
 using lessons::Store;
-using namespace shell;
+using namespace ui;
 
 // The input trace is magnified so that it stays visible beside the large output; circuits 4
 // and 5 have gains near 1 or below and show it as it is.

@@ -15,7 +15,7 @@
 namespace views::panel {
 
 using lessons::Store;
-using namespace shell;
+using namespace ui;
 
 int Circuit() {
     for (int circuit = 1; circuit <= 6; ++circuit) {

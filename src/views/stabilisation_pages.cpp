@@ -25,7 +25,7 @@ namespace {
 
 using lessons::KitLine;
 using lessons::Store;
-using namespace shell;
+using namespace ui;
 
 // The drawing-command colour of a colour role.
 void CommandColour(int role) {

@@ -14,7 +14,8 @@ namespace {
 using namespace shelltest;
 
 std::array<int, 18> Roles() {
-    using namespace shell;
+    using namespace ui;
+    using namespace app;
     return {FgColour,          BgColour,        FrameColour,      AccentColour, MenuHiColour,
             PromptColour1,     PromptColour2,   TitleColour,      ChoiceColour, DimColour,
             EmitterWaveColour, InputWaveColour, NumberFillColour, KeyBoxColour, NoteColour,
@@ -29,30 +30,30 @@ struct RoleCase {
 };
 // clang-format off
 const RoleCase kRoleCases[] = {
-    {'w',  &shell::FgColour, 15}, {'w',  &shell::BgColour, 0},  {'w', &shell::KeyFillColour, 8},
-    {'w',  &shell::BoxFillColour, 8}, {'w', &shell::KeyBoxColour, 15},
-    {'s',  &shell::FgColour, 8},  {'s',  &shell::BgColour, 63}, {'s', &shell::KeyFillColour, 15},
-    {'s',  &shell::BoxFillColour, 15},
-    {'f',  &shell::FrameColour, 0}, {'f', &shell::PromptColour1, 12}, {'f', &shell::TitleColour, 9},
-    {'\r', &shell::BgColour, 7},  {'\r', &shell::FrameColour, 1}, {'\r', &shell::PromptColour1, 4},
-    {'\r', &shell::InputWaveColour, 11},
-    {'c',  &shell::FgColour, 8},  {'c',  &shell::AccentColour, 6}, {'c', &shell::PromptColour2, 2},
-    {'c',  &shell::InputWaveColour, 3}, {'c', &shell::BoxFillColour, 14},
+    {'w',  &ui::FgColour, 15}, {'w',  &ui::BgColour, 0},  {'w', &ui::KeyFillColour, 8},
+    {'w',  &ui::BoxFillColour, 8}, {'w', &ui::KeyBoxColour, 15},
+    {'s',  &ui::FgColour, 8},  {'s',  &ui::BgColour, 63}, {'s', &ui::KeyFillColour, 15},
+    {'s',  &ui::BoxFillColour, 15},
+    {'f',  &ui::FrameColour, 0}, {'f', &ui::PromptColour1, 12}, {'f', &ui::TitleColour, 9},
+    {'\r', &ui::BgColour, 7},  {'\r', &ui::FrameColour, 1}, {'\r', &ui::PromptColour1, 4},
+    {'\r', &ui::InputWaveColour, 11},
+    {'c',  &ui::FgColour, 8},  {'c',  &ui::AccentColour, 6}, {'c', &ui::PromptColour2, 2},
+    {'c',  &ui::InputWaveColour, 3}, {'c', &ui::BoxFillColour, 14},
 };
 // clang-format on
 
 TEST(ColourSchemes, AssignTheirRoles) {
     for (const RoleCase& c : kRoleCases) {
-        ASSERT_TRUE(shell::ApplyScheme(c.key));
+        ASSERT_TRUE(app::ApplyScheme(c.key));
         EXPECT_EQ(*c.role, c.value) << "scheme '" << c.key << "'";
     }
 }
 
 TEST(ColourSchemes, OtherKeysChangeNothing) {
-    ASSERT_TRUE(shell::ApplyScheme('w'));
+    ASSERT_TRUE(app::ApplyScheme('w'));
     const auto before = Roles();
     for (const char key : {'S', 'W', 'F', 'C', 'x', '\0', '\x1b', ' '}) {
-        EXPECT_FALSE(shell::ApplyScheme(key)) << static_cast<int>(key);
+        EXPECT_FALSE(app::ApplyScheme(key)) << static_cast<int>(key);
         EXPECT_EQ(Roles(), before) << static_cast<int>(key);
     }
 }
@@ -61,16 +62,16 @@ TEST(ColourSchemes, BackToCGivesTheStartUpColours) {
     StartProgram();
     const auto startUp = Roles();
     for (const char key : {'\r', 's', 'w', 'f'}) {
-        shell::ApplyScheme(key);
+        app::ApplyScheme(key);
         EXPECT_NE(Roles(), startUp) << static_cast<int>(key);
-        shell::ApplyScheme('c');
+        app::ApplyScheme('c');
         EXPECT_EQ(Roles(), startUp) << static_cast<int>(key);
     }
 }
 
 TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
+    app::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
     const Outcome run = RunMenu("f");
     EXPECT_TRUE(run.ended);
     // The panel is cleared in BgColour (index 7), the menu above stays.
@@ -100,10 +101,10 @@ TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
 // text at row 27, column 73 (the panel is cleared right after, so the cursor tells).
 TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     StartProgram();
-    shell::ApplyScheme('\r');
-    const Outcome run = RunScript("{WAIT 0.5}x", [] { shell::ColourMenu(); });
+    app::ApplyScheme('\r');
+    const Outcome run = RunScript("{WAIT 0.5}x", [] { app::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
-    EXPECT_EQ(shell::SchemeKey, "x");
+    EXPECT_EQ(ui::SchemeKey, "x");
     EXPECT_EQ(gfx::TheDrawState().cursorRow, 27);
     EXPECT_EQ(gfx::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
@@ -143,9 +144,9 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         EXPECT_EQ(gfx::KitLog().size(), 36u) << c.script; // a fresh menu
         EXPECT_EQ(gfx::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
-        EXPECT_EQ(shell::SchemeKey, std::string(c.script).substr(1) == "{RET}"
-                                        ? std::string("\r")
-                                        : std::string(c.script).substr(1));
+        EXPECT_EQ(ui::SchemeKey, std::string(c.script).substr(1) == "{RET}"
+                                     ? std::string("\r")
+                                     : std::string(c.script).substr(1));
     }
 }
 
@@ -153,9 +154,9 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
 TEST(ColourMenu, WhiteOnBlackAfterW) {
     StartProgram();
     RunMenu("fw");
-    EXPECT_EQ(shell::FgColour, 15);
+    EXPECT_EQ(ui::FgColour, 15);
     EXPECT_EQ(Pixel(0, 341), 15);
-    EXPECT_EQ(shell::KeyFillColour, 8);
+    EXPECT_EQ(ui::KeyFillColour, 8);
 }
 
 } // namespace

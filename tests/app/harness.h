@@ -31,10 +31,10 @@ struct Outcome {
 // Start-up state for every run: keys forgotten, design values of a fresh program, start-up.
 inline void StartProgram() {
     runtime::ResetKeys();
-    shell::UB = 0;
-    shell::MenuKey.clear();
-    shell::MenuChoice = 0;
-    ASSERT_TRUE(shell::InitProgram());
+    ui::UB = 0;
+    ui::MenuKey.clear();
+    ui::MenuChoice = 0;
+    ASSERT_TRUE(app::InitProgram());
     gfx::ClearKitLog();
 }
 
@@ -45,9 +45,9 @@ inline Outcome RunScript(std::string_view script, const std::function<void()>& b
     Outcome run;
     try {
         body();
-    } catch (const shell::ProgramEnd&) {
+    } catch (const ui::ProgramEnd&) {
         run.ended = true;
-    } catch (const shell::ReturnToMenu&) {
+    } catch (const ui::ReturnToMenu&) {
         run.backToMenu = true;
     } catch (...) {
         runtime::SetDevice(nullptr);
@@ -62,7 +62,7 @@ inline Outcome RunScript(std::string_view script, const std::function<void()>& b
 
 // The whole program from the main menu on.
 inline Outcome RunMenu(std::string_view script) {
-    return RunScript(script, [] { shell::RunMainLoop(); });
+    return RunScript(script, [] { app::RunMainLoop(); });
 }
 
 // Kit texts logged since the last ClearScreen that match a text exactly.

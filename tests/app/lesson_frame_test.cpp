@@ -35,7 +35,8 @@ void OtherRight() {
 }
 void Schematic() {
     ++gCalls.schematic;
-    using namespace shell;
+    using namespace ui;
+    using namespace app;
     gCalls.placed = {OriginX, OriginY, LabelCol, LabelRow, PenX, PenY};
 }
 void Explain() {
@@ -62,22 +63,22 @@ void Formula() {
 
 constexpr const char kTitle[] = "Emitterschaltung mit Rv zur Stromansteuerung";
 
-shell::Lesson TestLesson(shell::Placement placement = shell::Placement::Circuits1To5) {
+app::Lesson TestLesson(app::Placement placement = app::Placement::Circuits1To5) {
     return {"t",     kTitle, 1,         Schematic, placement, &gOwnKey,
             Explain, Sample, OwnValues, Dimension, Hints,     Formula};
 }
 
 // A fresh program with the given supply voltage held from an earlier lesson (0: none yet).
 Outcome RunTestLesson(std::string_view script, float heldUB = 12.0f,
-                      shell::Placement placement = shell::Placement::Circuits1To5) {
+                      app::Placement placement = app::Placement::Circuits1To5) {
     StartProgram();
-    shell::UB = heldUB;
+    ui::UB = heldUB;
     const bool rebind = gCalls.rebindRight;
     gCalls = Calls{};
     gCalls.rebindRight = rebind;
     gOwnKey = "unset";
-    const shell::Lesson lesson = TestLesson(placement);
-    return RunScript(script, [&lesson] { shell::RunLesson(lesson); });
+    const app::Lesson lesson = TestLesson(placement);
+    return RunScript(script, [&lesson] { app::RunLesson(lesson); });
 }
 
 TEST(LessonFrame, ReturnAtTheChoiceLeavesWithoutValuePage) {
@@ -121,7 +122,7 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].x, 350);
     EXPECT_EQ(echo[0].y, 466);
-    EXPECT_EQ(echo[0].colour, shell::AccentColour);
+    EXPECT_EQ(echo[0].colour, ui::AccentColour);
     for (const char* text :
          {"weiter mit:     = Oszillogramm", "Frequenzgang =", "Hinweise =>", "<= Formeln"}) {
         EXPECT_TRUE(HasKitText(text)) << text;
@@ -130,21 +131,21 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
     for (const char* glyph : {"\x15", "\x16", "\x18"}) {
         const auto entries = KitEntries(glyph);
         ASSERT_EQ(entries.size(), 1u) << static_cast<int>(glyph[0]);
-        EXPECT_EQ(entries[0].colour, shell::TitleColour);
+        EXPECT_EQ(entries[0].colour, ui::TitleColour);
     }
     EXPECT_EQ(KitEntries("\x17").size(), 2u); // the hints legend's and the navigation bar's
 }
 
 TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
     RunTestLesson("");
-    EXPECT_EQ(shell::CircuitTitle, kTitle);
+    EXPECT_EQ(ui::CircuitTitle, kTitle);
     const auto title = KitEntries(kTitle);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].x, 5);
     EXPECT_EQ(title[0].y, 0);
     EXPECT_EQ(title[0].font, 34);
     EXPECT_EQ(title[0].spacing, 1);
-    EXPECT_EQ(title[0].colour, shell::TitleColour);
+    EXPECT_EQ(title[0].colour, ui::TitleColour);
     EXPECT_EQ(gCalls.placed.originX, 427);
     EXPECT_EQ(gCalls.placed.originY, 17);
     EXPECT_EQ(gCalls.placed.labelCol, 55);
@@ -152,7 +153,7 @@ TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
 }
 
 TEST(LessonFrame, PlacementOfCircuit6) {
-    RunTestLesson("", 12.0f, shell::Placement::Circuit6);
+    RunTestLesson("", 12.0f, app::Placement::Circuit6);
     EXPECT_EQ(gCalls.placed.penX, 420);
     EXPECT_EQ(gCalls.placed.penY, 0);
     EXPECT_EQ(gCalls.placed.labelCol, 53);
@@ -161,10 +162,10 @@ TEST(LessonFrame, PlacementOfCircuit6) {
 
 TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
+    app::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
     gCalls = Calls{};
-    const shell::Lesson lesson = TestLesson();
-    RunScript("", [&lesson] { shell::RunLesson(lesson); });
+    const app::Lesson lesson = TestLesson();
+    RunScript("", [&lesson] { app::RunLesson(lesson); });
     EXPECT_EQ(CountPixels(0, 16, 418, 16, 15), 419);
     EXPECT_EQ(Pixel(419, 16), 0); // the line under the title stops at the divider
     // The dividers run down to the choice bar, which is cleared over them afterwards.
@@ -244,11 +245,11 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     Outcome run = RunTestLesson("x", 0.0f);
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(gCalls.dimension, 0);
-    const auto sentence = KitEntries(shell::kNoValuesSentence);
+    const auto sentence = KitEntries(app::kNoValuesSentence);
     ASSERT_EQ(sentence.size(), 1u);
     EXPECT_EQ(sentence[0].x, 5);
     EXPECT_EQ(sentence[0].y, 466);
-    EXPECT_EQ(sentence[0].colour, shell::PromptColour1);
+    EXPECT_EQ(sentence[0].colour, ui::PromptColour1);
     EXPECT_FALSE(HasKitText("x")); // not echoed
 
     run = RunTestLesson("x{F3}wq", 0.0f);
@@ -256,7 +257,7 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     EXPECT_EQ(gCalls.ownValues, 1);
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_EQ(gOwnKey, "w");
-    EXPECT_EQ(KitEntries(shell::kNoValuesSentence).size(), 1u);
+    EXPECT_EQ(KitEntries(app::kNoValuesSentence).size(), 1u);
     EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w").size(), 2u);
 
     run = RunTestLesson("x{RET}", 0.0f);
@@ -266,22 +267,22 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
 
 TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
     StartProgram();
-    EXPECT_LE(5 + gfx::KitTextWidth(31, 1, shell::kNoValuesSentence), 346);
+    EXPECT_LE(5 + gfx::KitTextWidth(31, 1, app::kNoValuesSentence), 346);
 }
 
 // A lesson started from the main menu keeps F1 armed: the notes open over the lesson and leave
 // their area blank.
 TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
-    shell::ApplyScheme('\r');
-    shell::UB = 0;
+    app::ApplyScheme('\r');
+    ui::UB = 0;
     runtime::ArmKey(runtime::kKeyF1);
-    runtime::BindKey(runtime::kKeyF1, shell::NotesPage);
+    runtime::BindKey(runtime::kKeyF1, app::NotesPage);
     gCalls = Calls{};
-    const shell::Lesson lesson = TestLesson();
-    const Outcome run = RunScript("{F1}am", [&lesson] { shell::RunLesson(lesson); });
+    const app::Lesson lesson = TestLesson();
+    const Outcome run = RunScript("{F1}am", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(shell::ContinueKey, "a");
+    EXPECT_EQ(ui::ContinueKey, "a");
     EXPECT_EQ(gCalls.sample, 1);
     EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
     EXPECT_EQ(CountPixels(421, 342, 638, 462, 7), Area(421, 342, 638, 462));
@@ -290,13 +291,13 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
 // Started from the overview F1 is disarmed: at the choice it is a key other than m and w.
 TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
     StartProgram();
-    shell::UB = 9.0f;
+    ui::UB = 9.0f;
     runtime::DisarmKey(runtime::kKeyF1);
-    runtime::BindKey(runtime::kKeyF1, shell::NotesPage);
+    runtime::BindKey(runtime::kKeyF1, app::NotesPage);
     gCalls = Calls{};
     gOwnKey.clear();
-    const shell::Lesson lesson = TestLesson();
-    const Outcome run = RunScript("{F1}{F1}", [&lesson] { shell::RunLesson(lesson); });
+    const app::Lesson lesson = TestLesson();
+    const Outcome run = RunScript("{F1}{F1}", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
     EXPECT_EQ(gOwnKey, runtime::ExtendedKey(runtime::kScanF1));
     EXPECT_EQ(gCalls.dimension, 1);

@@ -33,14 +33,14 @@ const KeyNumberCase kKeyNumbers[] = {
 
 TEST(KeyNumber, IsTheNumberAKeyBeginsWith) {
     for (const KeyNumberCase& c : kKeyNumbers) {
-        EXPECT_EQ(shell::KeyNumber(c.key), c.value) << "key \"" << c.key << "\"";
+        EXPECT_EQ(app::KeyNumber(c.key), c.value) << "key \"" << c.key << "\"";
     }
 }
 
 // Scheme "RETURN" gives every shape of the menu its own colour index.
 TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
+    app::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
     RunMenu("");
     EXPECT_EQ(gfx::TheCanvas().palette[0], 7);
     // Title bar filled in FrameColour left of the title text, frame and lines in FgColour.
@@ -60,7 +60,7 @@ TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
 
 TEST(MainMenu, TextsInTheirFontsAndRoles) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Fg 15, Accent 14, MenuHi 5
+    app::ApplyScheme('\r'); // Fg 15, Accent 14, MenuHi 5
     RunMenu("");
     // Two bar texts, the sign after the brand, the version label, 20 list lines, 11 legends and
     // the prompt label; the prompt has not blinked yet when the first key is asked.
@@ -114,13 +114,13 @@ TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
     StartProgram();
     std::string key;
     const Outcome run = RunScript("{WAIT 1}a", [&key] {
-        key = shell::BlinkForKey({.x = 570,
-                                  .y = 140,
-                                  .font = 31,
-                                  .spacing = 1,
-                                  .questionColour = 14,
-                                  .invertedColour = 13,
-                                  .eraseColour = 7});
+        key = app::BlinkForKey({.x = 570,
+                                .y = 140,
+                                .font = 31,
+                                .spacing = 1,
+                                .questionColour = 14,
+                                .invertedColour = 13,
+                                .eraseColour = 7});
     });
     EXPECT_EQ(key, "a");
     // Four cycles of 2 x 4 ticks (220 ms each), plus the idle steps of three empty polls.
@@ -165,8 +165,8 @@ TEST(MainMenu, SevenToNineDrawTheMenuAgain) {
         // A fresh menu: its 36 texts and nothing else, not even the echo of the key.
         EXPECT_EQ(gfx::KitLog().size(), 36u) << key;
         EXPECT_FALSE(HasKitText(key)) << key;
-        EXPECT_EQ(shell::MenuKey, key);
-        EXPECT_EQ(shell::MenuChoice, static_cast<float>(key[0] - '0'));
+        EXPECT_EQ(ui::MenuKey, key);
+        EXPECT_EQ(ui::MenuChoice, static_cast<float>(key[0] - '0'));
     }
 }
 
@@ -177,7 +177,7 @@ TEST(MainMenu, EchoesTheKeyAtThePrompt) {
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].x, 570);
     EXPECT_EQ(echo[0].y, 140);
-    EXPECT_EQ(echo[0].colour, shell::AccentColour);
+    EXPECT_EQ(echo[0].colour, ui::AccentColour);
 }
 
 TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
@@ -195,11 +195,11 @@ TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
         ASSERT_EQ(s.size(), 2u) << c.key; // the menu's own legend of the stabilisation lesson
         EXPECT_EQ(v[0].x, 332);
         EXPECT_EQ(v[0].y, c.y1);
-        EXPECT_EQ(v[0].colour, shell::ChoiceColour);
+        EXPECT_EQ(v[0].colour, ui::ChoiceColour);
         EXPECT_EQ(s[1].x, 332);
         EXPECT_EQ(s[1].y, c.y2);
-        EXPECT_EQ(s[1].colour, shell::ChoiceColour);
-        EXPECT_EQ(gfx::TheDrawState().currentColour, shell::PromptColour2);
+        EXPECT_EQ(s[1].colour, ui::ChoiceColour);
+        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::PromptColour2);
     }
 }
 
@@ -212,15 +212,15 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         EXPECT_TRUE(run.scriptUsedUp) << script;
         EXPECT_EQ(gfx::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
-        EXPECT_EQ(shell::VariantKey, std::string(script).substr(1) == "{RET}"
-                                         ? std::string("\r")
-                                         : std::string(script).substr(1));
+        EXPECT_EQ(ui::VariantKey, std::string(script).substr(1) == "{RET}"
+                                      ? std::string("\r")
+                                      : std::string(script).substr(1));
     }
 }
 
 TEST(MainMenu, UnknownLessonLeavesForTheMenu) {
     StartProgram();
-    EXPECT_THROW(shell::StartLesson("9z"), shell::ReturnToMenu);
+    EXPECT_THROW(app::StartLesson("9z"), ui::ReturnToMenu);
 }
 
 TEST(MainMenu, ArrowsDoNothingBeforeALessonBindsThem) {

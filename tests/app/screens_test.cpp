@@ -43,7 +43,7 @@ TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
         EXPECT_EQ(texts[i].x, 5);
         EXPECT_EQ(texts[i].font, 35);
         EXPECT_EQ(texts[i].spacing, 1);
-        EXPECT_EQ(texts[i].colour, i < 7 ? shell::FgColour : shell::AccentColour) << texts[i].text;
+        EXPECT_EQ(texts[i].colour, i < 7 ? ui::FgColour : ui::AccentColour) << texts[i].text;
     }
     const int rows[] = {343, 354, 365, 376, 420, 431, 441, 452};
     for (size_t i = 0; i < 8; ++i) {
@@ -61,7 +61,7 @@ TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
     EXPECT_EQ(texts[8].y, 466);
     EXPECT_EQ(texts[8].font, 31);
     EXPECT_EQ(texts[8].spacing, 0);
-    EXPECT_EQ(texts[8].colour, shell::AccentColour);
+    EXPECT_EQ(texts[8].colour, ui::AccentColour);
 }
 
 // Every line of both pages ends inside the frame, and the columns of the print advice stay apart.
@@ -81,10 +81,10 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
 
 TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
     StartProgram();
-    shell::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
+    app::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
     const Outcome run = RunMenu("{F1}a");
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(shell::ContinueKey, "a");
+    EXPECT_EQ(ui::ContinueKey, "a");
     EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
     EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
     // The key went to the page, not to the menu, which blinks on unchanged.
@@ -99,22 +99,22 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
 TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
     StartProgram();
     gfx::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
-    const Outcome run = RunScript("", [] { shell::NotesPage(); });
+    const Outcome run = RunScript("", [] { app::NotesPage(); });
     EXPECT_TRUE(run.ended); // still waiting for its key
     EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
-    EXPECT_GT(CountPixels(1, 465, 200, 478, shell::AccentColour), 50);
+    EXPECT_GT(CountPixels(1, 465, 200, 478, ui::AccentColour), 50);
     EXPECT_EQ(CountPixels(201, 465, 460, 478, 4), Area(201, 465, 460, 478)); // the rest stays
 }
 
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
     StartProgram();
     RunMenu("{F1}{F1}");
-    EXPECT_EQ(shell::ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
+    EXPECT_EQ(ui::ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
 }
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Fg 15, Title 1, Accent 14
+    app::ApplyScheme('\r'); // Fg 15, Title 1, Accent 14
     RunMenu("{F2}");
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 19u);
@@ -146,9 +146,9 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     }
 
     StartProgram();
-    shell::ApplyScheme('\r');
+    app::ApplyScheme('\r');
     RunMenu("{F2}q");
-    EXPECT_EQ(shell::ContinueKey, "q");
+    EXPECT_EQ(ui::ContinueKey, "q");
     EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
     EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
 }
@@ -159,14 +159,14 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     StartProgram();
     const Outcome run = RunMenu("{F1}{F2}ab");
     EXPECT_TRUE(run.scriptUsedUp);
-    EXPECT_EQ(shell::ContinueKey, "b");
+    EXPECT_EQ(ui::ContinueKey, "b");
     EXPECT_TRUE(HasKitText("=>  kolvex2.exe"));
     EXPECT_TRUE(run.tones.empty());
 }
 
 TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {
     StartProgram();
-    shell::ApplyScheme('\r'); // Prompt1 4, Bg 7
+    app::ApplyScheme('\r'); // Prompt1 4, Bg 7
     const Outcome run = RunMenu("0");
     EXPECT_EQ(run.tones, ExitQuestionTones());
     const auto question = KitEntries(kExitQuestion);
@@ -228,10 +228,10 @@ TEST(ExitConfirmation, ThreeEndings) {
 
 TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     StartProgram();
-    shell::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
+    app::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
     gfx::ClearScreen();
     gfx::FilledBox(100, 100, 120, 120, 4);
-    shell::KeyBox(102, 102, 114, 113);
+    app::KeyBox(102, 102, 114, 113);
     EXPECT_EQ(CountPixels(102, 102, 114, 102, 9), 13);
     EXPECT_EQ(CountPixels(102, 113, 114, 113, 9), 13);
     EXPECT_EQ(CountPixels(102, 102, 102, 113, 9), 12);

@@ -18,19 +18,19 @@ using namespace shelltest;
 
 TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
     StartProgram();
-    EXPECT_EQ(shell::PI, 3.1415927f);
+    EXPECT_EQ(ui::PI, 3.1415927f);
     const float expected[] = {440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
                               880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
     for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(shell::NoteFreq[i], expected[i]) << "note " << i;
+        EXPECT_EQ(ui::NoteFreq[i], expected[i]) << "note " << i;
     }
-    EXPECT_EQ(shell::VersionLabel, std::string("\x0e") + "ravo 03/06");
+    EXPECT_EQ(ui::VersionLabel, std::string("\x0e") + "ravo 03/06");
     EXPECT_TRUE(gfx::KitFontsAvailable());
 }
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     StartProgram();
-    shell::ApplyScheme('f'); // whatever ran before, start-up is what counts
+    app::ApplyScheme('f'); // whatever ran before, start-up is what counts
     StartProgram();
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);
@@ -46,7 +46,7 @@ TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
 
 TEST(StartUp, KitFailureWritesTheTwoLinesAndWaitsForAKey) {
     StartProgram();
-    const Outcome run = RunScript("a", [] { shell::ShowKitFailure(); });
+    const Outcome run = RunScript("a", [] { app::ShowKitFailure(); });
     EXPECT_FALSE(run.ended); // a key came, the failure path returns so that start-up ends
     EXPECT_TRUE(run.scriptUsedUp);
     const gfx::Canvas& canvas = gfx::TheCanvas();
@@ -69,7 +69,7 @@ TEST(StartUp, KitFailureWritesTheTwoLinesAndWaitsForAKey) {
 TEST(StartUp, KitFailureWaitsUntilAKeyComes) {
     StartProgram();
     // Without a key the script runs out while the failure message waits.
-    const Outcome run = RunScript("", [] { shell::ShowKitFailure(); });
+    const Outcome run = RunScript("", [] { app::ShowKitFailure(); });
     EXPECT_TRUE(run.ended);
 }
 

@@ -96,7 +96,7 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
     const std::vector<std::string> pages = {"explanation",        "sample", "oscillogram",
                                             "frequency-response", "hints",  "formulas"};
     std::set<std::string> present;
-    for (const shell::Lesson& lesson : shell::Lessons()) {
+    for (const app::Lesson& lesson : app::Lessons()) {
         present.insert(lesson.id);
     }
     for (const std::string id : {"1", "2", "3", "4", "5v", "5s", "6v", "6s"}) {

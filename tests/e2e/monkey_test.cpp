@@ -195,7 +195,7 @@ private:
     // and 5s an Rgen text), the views and pages of the arrows, and the key that ends it.
     void AddLesson(std::vector<std::string>& steps, bool ownValues) {
         const auto step = [&steps](std::string keys) { steps.push_back(std::move(keys)); };
-        const std::span<const shell::Lesson> lessons = shell::Lessons();
+        const std::span<const app::Lesson> lessons = app::Lessons();
         const std::string id = lessons[Pick(static_cast<int>(lessons.size()))].id;
         step(id); // "1" ... "4", "5v", "5s", "6v", "6s" are also their menu keys
         if (Pick(5) == 0) {
@@ -312,7 +312,7 @@ std::vector<Screen> EveryScreen() {
         {"stabilisation lesson", {"Temperatur-Stabilisiermaßnahmen"}},
         {"stabilisation page 2", {"Begründung der Wechselstrom-Gegenkopp-"}},
     };
-    for (const shell::Lesson& lesson : shell::Lessons()) {
+    for (const app::Lesson& lesson : app::Lessons()) {
         const std::string title = lesson.title;
         const std::string name = std::string("lesson ") + lesson.id;
         screens.push_back({name + ", m/w wait", {title, "Wählen Sie: Musterbeispiel = m"}});

@@ -42,7 +42,7 @@ TEST_F(Lesson3, SampleExampleFillsEveryCellOfTheWorkedExample) {
     EXPECT_EQ(RunLesson("3", "m"), RunEnd::ScriptUsedUp);
     ExpectWorkedExample();
     EXPECT_NEAR(lessons::k, 0.0309f, 0.0001f);
-    EXPECT_NEAR(shell::RE, 2392.4f, 0.1f); // rBE parallel Rq, read by the frequency response
+    EXPECT_NEAR(ui::RE, 2392.4f, 0.1f); // rBE parallel Rq, read by the frequency response
     const gfx::KitLogEntry pointer = gstest::LastKitAt(55, 356);
     EXPECT_EQ(pointer.text, "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     EXPECT_EQ(pointer.font, 32);
@@ -51,7 +51,7 @@ TEST_F(Lesson3, SampleExampleFillsEveryCellOfTheWorkedExample) {
 
 TEST_F(Lesson3, OwnValuesWithReturnForUCE) {
     RunLesson("3", "w15{RET}2,5{RET}300{RET}{RET}0.63{RET}19{RET}3.5{RET}300{RET}10{RET}");
-    EXPECT_EQ(shell::UCE, 7.5f);
+    EXPECT_EQ(ui::UCE, 7.5f);
     ExpectWorkedExample();
 }
 
@@ -67,7 +67,7 @@ TEST_F(Lesson3, UCEEqualToUBEShowsTheMarkerInsideTheSheetAndNamesTheCause) {
     EXPECT_EQ(
         RunLesson("3", "w15{RET}2.5{RET}300{RET}7.5{RET}7.5{RET}19{RET}3.5{RET}300{RET}10{RET}"),
         RunEnd::ScriptUsedUp);
-    EXPECT_TRUE(std::isnan(shell::reing));
+    EXPECT_TRUE(std::isnan(ui::reing));
     // The formatter's marker with its unit is moved left to end in the last column of the sheet.
     EXPECT_EQ(Cells(23, 47, 6), "%---MΩ");
     EXPECT_EQ(Cells(23, 53, 1), " ");

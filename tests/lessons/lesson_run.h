@@ -30,7 +30,8 @@ enum class RunEnd { ScriptUsedUp, MainMenu };
 
 inline void FreshLessonState() {
     FreshDisplay();
-    using namespace shell;
+    using namespace ui;
+    using namespace app;
     PI = 3.1415927f;
     for (float* value :
          {&UB,     &Ic,     &B,   &UCE, &UBE, &rCE, &rBE,  &fgu, &q,  &RaREFactor, &IcA,
@@ -53,9 +54,9 @@ template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
     RunEnd end = RunEnd::ScriptUsedUp;
     try {
         body();
-    } catch (const shell::ProgramEnd&) {
+    } catch (const ui::ProgramEnd&) {
         end = RunEnd::ScriptUsedUp;
-    } catch (const shell::ReturnToMenu&) {
+    } catch (const ui::ReturnToMenu&) {
         end = RunEnd::MainMenu;
     }
     runtime::SetDevice(nullptr);
@@ -65,8 +66,8 @@ template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
 } // namespace detail
 
 inline RunEnd RunLesson(const std::string& id, const std::string& script) {
-    shell::MenuChoice = static_cast<float>(id[0] - '0');
-    return detail::WithKeys(script, [&id] { shell::StartLesson(id); });
+    ui::MenuChoice = static_cast<float>(id[0] - '0');
+    return detail::WithKeys(script, [&id] { app::StartLesson(id); });
 }
 
 inline RunEnd RunPage(void (*page)(), const std::string& script) {

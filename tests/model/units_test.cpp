@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/units.h"
-#include "ui/state.h"
 
 namespace {
 
@@ -17,13 +16,12 @@ struct UnitCase {
 class ResistanceTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(ResistanceTest, ChoosesPrefixAndMaskByMagnitude) {
-    shell::RValue = GetParam().value;
-    shell::FormatResistance();
-    EXPECT_EQ(shell::RText, GetParam().text) << "RValue " << GetParam().value;
+    EXPECT_EQ(model::FormatResistance(GetParam().value), GetParam().text)
+        << "ohms " << GetParam().value;
 }
 
 // clang-format off
-// RValue in ohms, text.
+// Ohms, text.
 INSTANTIATE_TEST_SUITE_P(Ranges, ResistanceTest, ::testing::Values(
     UnitCase{4.7f,       "4.7Ω"},
     UnitCase{0.0f,       "0.0Ω"},
@@ -49,12 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ResistanceTest, ::testing::Values(
 class CapacitanceTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(CapacitanceTest, ChoosesPrefixAndMaskByMagnitude) {
-    shell::CValue = GetParam().value;
-    shell::FormatCapacitance();
-    EXPECT_EQ(shell::CText, GetParam().text) << "CValue " << GetParam().value;
+    EXPECT_EQ(model::FormatCapacitance(GetParam().value), GetParam().text)
+        << "farads " << GetParam().value;
 }
 
-// CValue in farads, text.
+// Farads, text.
 INSTANTIATE_TEST_SUITE_P(Ranges, CapacitanceTest, ::testing::Values(
     UnitCase{0.0f,      "  0pF"},
     UnitCase{100e-12f,  "100pF"},
@@ -74,34 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CapacitanceTest, ::testing::Values(
 ));
 // clang-format on
 
-TEST(UnitFormatting, EachFormatterTouchesOnlyItsOwnText) {
-    shell::RValue = 4700.0f;
-    shell::CValue = 2.2e-9f;
-    shell::RText = "unchanged";
-    shell::FormatCapacitance();
-    EXPECT_EQ(shell::RText, "unchanged");
-    EXPECT_EQ(shell::CText, "2.2nF");
-    shell::CText = "unchanged";
-    shell::FormatResistance();
-    EXPECT_EQ(shell::CText, "unchanged");
-    EXPECT_EQ(shell::RText, "4.7kΩ");
-    EXPECT_EQ(shell::RValue, 4700.0f);
-    EXPECT_EQ(shell::CValue, 2.2e-9f);
-}
-
 // A result of a zero divisor is infinite or NaN; it lands in the last range and shows the
 // overflow marker instead of digits.
 TEST(UnitFormatting, UndefinedValuesShowTheOverflowMarkerOfTheLastRange) {
     for (const float value :
          {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
-        shell::RValue = value;
-        shell::FormatResistance();
-        EXPECT_EQ(shell::RText.front(), '%') << shell::RText;
-        EXPECT_TRUE(shell::RText.ends_with("MΩ")) << shell::RText;
-        shell::CValue = value;
-        shell::FormatCapacitance();
-        EXPECT_EQ(shell::CText.front(), '%') << shell::CText;
-        EXPECT_TRUE(shell::CText.ends_with("µF")) << shell::CText;
+        const std::string resistance = model::FormatResistance(value);
+        EXPECT_EQ(resistance.front(), '%') << resistance;
+        EXPECT_TRUE(resistance.ends_with("MΩ")) << resistance;
+        const std::string capacitance = model::FormatCapacitance(value);
+        EXPECT_EQ(capacitance.front(), '%') << capacitance;
+        EXPECT_TRUE(capacitance.ends_with("µF")) << capacitance;
     }
 }
 

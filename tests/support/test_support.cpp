@@ -20,13 +20,13 @@ namespace fs = std::filesystem;
 void FreshDisplay() {
     gfx::OpenCanvas();
     runtime::ResetKeys();
-    shell::ApplyScheme('c');
+    app::ApplyScheme('c');
     gfx::KitStart();
     gfx::KitLoadFont(31, &gfx::Font31());
     gfx::KitLoadFont(32, &gfx::Font32());
     gfx::KitLoadFont(34, &gfx::Font34());
     gfx::KitLoadFont(35, &gfx::Font35());
-    gfx::SetColours(shell::FgColour, shell::BgColour);
+    gfx::SetColours(ui::FgColour, ui::BgColour);
     gfx::ClearScreen();
     gfx::ClearKitLog();
 }

@@ -9,7 +9,7 @@
 namespace viewstest {
 namespace {
 
-using namespace shell;
+using namespace ui;
 
 class FrequencyResponseTest : public ViewsTest {
 protected:

@@ -9,7 +9,7 @@
 namespace viewstest {
 namespace {
 
-using namespace shell;
+using namespace ui;
 
 class OscillogramTest : public ViewsTest {};
 

@@ -12,7 +12,8 @@
 namespace viewstest {
 namespace {
 
-using namespace shell;
+using namespace ui;
+using namespace app;
 namespace fs = std::filesystem;
 
 using Pixels = std::array<uint8_t, gfx::kWidth * gfx::kHeight>;
@@ -280,7 +281,7 @@ TEST_F(StabilisationTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
 TEST_F(StabilisationTest, DigitsStartTheirLessons) {
     for (const char* key : {"1", "2", "3"}) {
         SCOPED_TRACE(key);
-        const shell::Lesson* lesson = FindLesson(key);
+        const app::Lesson* lesson = FindLesson(key);
         ASSERT_NE(lesson, nullptr);
         gstest::FreshDisplay();
         DistinctRoles();

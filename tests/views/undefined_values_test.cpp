@@ -11,7 +11,7 @@
 namespace viewstest {
 namespace {
 
-using namespace shell;
+using namespace ui;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();

@@ -20,7 +20,7 @@ inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAcc
                      kPrompt1 = 11, kKeyBox = 4, kKeyFill = 15;
 
 inline void DistinctRoles() {
-    using namespace shell;
+    using namespace ui;
     FgColour = kFg;
     BgColour = kBg;
     TitleColour = kTitle;
@@ -43,7 +43,7 @@ inline void DistinctRoles() {
 
 // Lesson 1 solved with its sample values.
 inline void Lesson1Results() {
-    using namespace shell;
+    using namespace ui;
     MenuChoice = 1;
     UB = 12;
     Ic = 2;
@@ -69,10 +69,10 @@ class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        shell::PI = 3.1415927f;
-        shell::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
+        ui::PI = 3.1415927f;
+        ui::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
-        gfx::SetColours(shell::FgColour, shell::BgColour);
+        gfx::SetColours(ui::FgColour, ui::BgColour);
         Lesson1Results();
     }
 

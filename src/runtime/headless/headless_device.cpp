@@ -248,7 +248,7 @@ void HeadlessDevice::Pump(bool wantKey) {
         }
     }
     WriteEnd();
-    throw shell::ProgramEnd{0};
+    throw ui::ProgramEnd{0};
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {

@@ -381,12 +381,12 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
         // Closing the window ends the program at once, like any other ending.
         windowClosed_ = true;
-        throw shell::ProgramEnd{0};
+        throw ui::ProgramEnd{0};
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             windowClosed_ = true;
-            throw shell::ProgramEnd{0};
+            throw ui::ProgramEnd{0};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -471,7 +471,7 @@ void SdlDevice::ComposeNotice() {
     }
     composed_ = shown_;
     // In the colours the pages give their own prompt-line texts.
-    DrawGrabNotice(composed_.data(), noticeText_, shell::AccentColour, shell::BgColour);
+    DrawGrabNotice(composed_.data(), noticeText_, ui::AccentColour, ui::BgColour);
 }
 
 void SdlDevice::EndNoticeWhenDue() {
