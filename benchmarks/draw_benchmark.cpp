@@ -88,7 +88,7 @@ bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> ke
     } catch (const ScreenDrawn&) {
     } catch (const ui::ReturnToMenu&) {
         return false;
-    } catch (const ui::ProgramEnd&) {
+    } catch (const runtime::ProgramEnd&) {
         return false;
     }
     return true;

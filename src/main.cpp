@@ -152,7 +152,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// Start-up and the main loop; the program's end unwinds to here as ui::ProgramEnd, the
+// Start-up and the main loop; the program's end unwinds to here as runtime::ProgramEnd, the
 // one place where it is caught.
 int RunProgram() {
     try {
@@ -160,7 +160,7 @@ int RunProgram() {
             return 1; // the kit could not start; its message has been shown
         }
         app::RunMainLoop();
-    } catch (const ui::ProgramEnd& end) {
+    } catch (const runtime::ProgramEnd& end) {
         return end.status;
     }
 }

@@ -111,7 +111,7 @@ void PlaySignal(std::span<const Tone> tones) {
 
 [[noreturn]] void EndProgram() {
     gfx::CloseCanvas();
-    throw ProgramEnd{0};
+    throw runtime::ProgramEnd{0};
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "runtime/program_end.h"
+
 namespace ui {
 
 // Constants set at start-up.
@@ -53,11 +55,7 @@ inline float Iq = 0, RE = 0, Rq = 0, R1 = 0, Rgen = 0, CE = 0, CB = 0;
 // Quiescent lines of the oscillogram, read by the level arrows of lesson 4.
 inline float OscYOut = 0, OscYIn = 0;
 
-// Leaving for the main menu unwinds to the main loop; ending the program unwinds to main().
-// Each is thrown here and caught in exactly one place.
+// Leaving for the main menu unwinds to the main loop, where it is caught.
 struct ReturnToMenu {};
-struct ProgramEnd {
-    int status = 0;
-};
 
 } // namespace ui

@@ -45,7 +45,7 @@ inline Outcome RunScript(std::string_view script, const std::function<void()>& b
     Outcome run;
     try {
         body();
-    } catch (const ui::ProgramEnd&) {
+    } catch (const runtime::ProgramEnd&) {
         run.ended = true;
     } catch (const ui::ReturnToMenu&) {
         run.backToMenu = true;

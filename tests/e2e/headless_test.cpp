@@ -132,7 +132,7 @@ TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) 
     EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
-    EXPECT_THROW(runtime::ReadKey(), ui::ProgramEnd);
+    EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
 }
 
 TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
@@ -169,7 +169,7 @@ TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIs
     EXPECT_EQ(gstest::ReadFile(dir / "one.txt").substr(0, 2), "A ");
     EXPECT_EQ(runtime::ReadKey(), "k");
     gfx::PrintText("B");
-    EXPECT_THROW(runtime::ReadKey(), ui::ProgramEnd);
+    EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
     EXPECT_EQ(gstest::ReadFile(dir / "three.txt").substr(0, 3), "AB ");
     EXPECT_EQ(gstest::ReadFile(dir / "end.txt").substr(0, 3), "AB ");
 }

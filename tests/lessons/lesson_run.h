@@ -54,7 +54,7 @@ template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
     RunEnd end = RunEnd::ScriptUsedUp;
     try {
         body();
-    } catch (const ui::ProgramEnd&) {
+    } catch (const runtime::ProgramEnd&) {
         end = RunEnd::ScriptUsedUp;
     } catch (const ui::ReturnToMenu&) {
         end = RunEnd::MainMenu;

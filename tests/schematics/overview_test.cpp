@@ -51,7 +51,7 @@ protected:
             app::ShowOverview();
         } catch (const ui::ReturnToMenu&) {
             return Left::Menu;
-        } catch (const ui::ProgramEnd&) {
+        } catch (const runtime::ProgramEnd&) {
             return Left::ScriptEnd;
         }
         return Left::Other;

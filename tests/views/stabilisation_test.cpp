@@ -59,7 +59,7 @@ protected:
             views::StabilisationLesson();
         } catch (const ReturnToMenu&) {
             outcome = "menu";
-        } catch (const ProgramEnd&) {
+        } catch (const runtime::ProgramEnd&) {
             outcome = CircuitTitle.empty() ? "end" : "lesson";
         }
         runtime::SetDevice(nullptr);

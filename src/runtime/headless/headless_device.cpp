@@ -248,7 +248,7 @@ void HeadlessDevice::Pump(bool wantKey) {
         }
     }
     WriteEnd();
-    throw ui::ProgramEnd{0};
+    throw runtime::ProgramEnd{0};
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {

@@ -381,12 +381,12 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
         // Closing the window ends the program at once, like any other ending.
         windowClosed_ = true;
-        throw ui::ProgramEnd{0};
+        throw runtime::ProgramEnd{0};
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             windowClosed_ = true;
-            throw ui::ProgramEnd{0};
+            throw runtime::ProgramEnd{0};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
