@@ -263,6 +263,11 @@ void BindKey(int key, Page page) {
     }
 }
 
+Page BoundPage(int key) {
+    const EventKey* event = FindEvent(key);
+    return event != nullptr ? event->page : nullptr;
+}
+
 void ArmKey(int key) {
     EventKey* event = FindEvent(key);
     if (event == nullptr) {
