@@ -123,7 +123,7 @@ restart:
             field.before();
         }
         gfx::Locate(field.row, field.col);
-        const float entry = runtime::InputNumber();
+        const float entry = runtime::InputNumber(kSheetLastColumn);
         if (entry == 0.0f) {
             switch (field.rule) {
             case ZeroRule::LeaveLesson:
