@@ -251,7 +251,7 @@ bool DimensionPass() {
                      "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                      "3.2k oder ...) !");
         gfx::SetColour(ui::Colours().HintColour);
-        if (!AskRgen({29, 25, 100, 450, 258, 462})) {
+        if (!AskRgen({29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
             return false;
         }
         Clear(100, 450, 258, 462);

@@ -242,23 +242,13 @@ void StartValuePage5v() {
     StartValuePage(std::span(kHead).first(3), 82);
 }
 
-// The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
-// did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
-// x = 51, which are drawn again.
-constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
+// The typed Rgen text stands in the hint panel from cell (28, 75) up to column 79 (column 80
+// holds the frame) and is erased by the box of the entry.
+constexpr RgenEntry kRgenEntry = {28, 75, 79, 582, 433, 638, 462};
 
-void EraseRgenEntry(const std::string& text) {
+void EraseRgenEntry() {
     gfx::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2, kRgenEntry.eraseY2,
                    ui::Colours().BgColour);
-    const size_t cells = gfx::ToCp437(text).size() + 1; // with the "?"
-    constexpr size_t kCellsInRow28 = 6;                 // columns 75 to 80
-    if (cells > kCellsInRow28) {
-        const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
-        gfx::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463,
-                       ui::Colours().BgColour);
-        gfx::Line(0, 448, 0, 463, ui::Colours().FgColour);
-        gfx::Line(51, 448, 51, 463, ui::Colours().FgColour);
-    }
     runtime::ServeEvents();
 }
 
@@ -272,7 +262,7 @@ bool AskSourceResistance() {
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
     ClearPromptLine();
-    EraseRgenEntry(taken ? ui::Program().texts.RgenText : std::string());
+    EraseRgenEntry();
     return taken;
 }
 

@@ -121,7 +121,7 @@ std::optional<float> ParseRgen(std::string_view text) {
 bool AskRgen(const RgenEntry& entry) {
     for (;;) {
         gfx::Locate(entry.row, entry.col);
-        const std::string typed = runtime::InputText(kSheetLastColumn);
+        const std::string typed = runtime::InputText(entry.lastCol);
         if (typed.empty()) {
             return false;
         }
