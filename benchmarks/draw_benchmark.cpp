@@ -23,6 +23,8 @@
 #include "gfx/canvas.h"
 #include "runtime/device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -62,16 +64,6 @@ private:
 
 KeysThenStop gDevice;
 
-void StartProgram() {
-    static const bool started = [] {
-        runtime::SetDevice(&gDevice);
-        return app::InitProgram();
-    }();
-    if (!started) {
-        throw std::runtime_error("start-up failed");
-    }
-}
-
 runtime::KeyPress Key(char c) {
     return {false, static_cast<uint8_t>(c)};
 }
@@ -98,15 +90,20 @@ bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> ke
 // `page` is drawn in every iteration.
 void PageBenchmark(benchmark::State& state, const std::function<void()>& before,
                    const std::function<void()>& page, const std::vector<runtime::KeyPress>& keys) {
-    StartProgram();
-    runtime::ResetKeys();
+    // Every page starts from a fresh session and a program just started.
+    runtime::ResetSession();
+    runtime::SetDevice(&gDevice);
+    if (!app::InitProgram()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
     before();
     for (auto _ : state) {
         if (!Draw(page, keys)) {
             state.SkipWithError("the page left for the main menu instead of waiting");
             break;
         }
-        benchmark::DoNotOptimize(gfx::TheCanvas().pixels.data());
+        benchmark::DoNotOptimize(runtime::TheCanvas().pixels.data());
     }
 }
 

@@ -10,7 +10,8 @@ add_library(gs_gfx STATIC
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
 add_library(gs_runtime STATIC
-  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/shot.cpp)
+  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp
+  ${d}/runtime/screen.cpp ${d}/runtime/session.cpp ${d}/runtime/shot.cpp)
 target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
 
 add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)

@@ -12,6 +12,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace app {
@@ -63,7 +64,7 @@ const lessons::KitLine kMenuKeys[] = {
 // clang-format on
 
 void ClearMessagePanel() {
-    gfx::FilledBox(1, 342, 638, 462, BgColour);
+    runtime::FilledBox(1, 342, 638, 462, BgColour);
 }
 
 } // namespace
@@ -85,7 +86,7 @@ void ColourMenu() {
     lessons::DrawKitLines(kMenuLines);
     ReturnSign(558, 360, FgColour); // after "=  RETURN = "
     lessons::DrawKitLines(kMenuKeys);
-    gfx::Line(0, 463, 639, 463, FgColour);
+    runtime::Line(0, 463, 639, 463, FgColour);
 
     SchemeKey = BlinkForKey({.x = 560,
                              .y = 390,
@@ -94,8 +95,8 @@ void ColourMenu() {
                              .questionColour = PromptColour1,
                              .invertedColour = PromptColour2,
                              .eraseColour = BgColour});
-    gfx::Locate(27, 73);
-    gfx::PrintText(SchemeKey);
+    runtime::Locate(27, 73);
+    runtime::PrintText(SchemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
     if (SchemeKey.size() == 1) {

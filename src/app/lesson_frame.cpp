@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -144,14 +145,14 @@ void WaitForExample() {
         }
         if (!sentenceShown) {
             DrawBarSteps(kNoValuesText);
-            gfx::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
+            runtime::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
         DrawBarSteps(kChoiceText);
     }
-    gfx::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
+    runtime::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
 }
 
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
@@ -187,7 +188,7 @@ void DrawNavigationBar() {
 }
 
 void ClearPromptLine() {
-    gfx::FilledBox(1, 465, 460, 478, BgColour);
+    runtime::FilledBox(1, 465, 460, 478, BgColour);
 }
 
 void StartLesson(std::string_view id) {
@@ -203,11 +204,11 @@ void RunLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
     runtime::ArmKey(runtime::kKeyDown);
-    gfx::SetColours(FgColour, BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(FgColour, BgColour);
+    runtime::ClearScreen();
 
     CircuitTitle = lesson.title;
-    gfx::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
+    runtime::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();
 

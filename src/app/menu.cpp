@@ -12,6 +12,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -95,14 +96,14 @@ constexpr VariantChoice kCircuit6Choice = {250, 260, 255, "6v", "6s"};
 constexpr int kPromptX = 570, kPromptY = 140;
 
 void DrawMenu() {
-    gfx::ClearScreen();
+    runtime::ClearScreen();
     runtime::ArmKey(runtime::kKeyF1);
     runtime::ArmKey(runtime::kKeyF2);
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyDown);
     runtime::DisarmKey(runtime::kKeyLeft);
     runtime::DisarmKey(runtime::kKeyRight);
-    gfx::SetColours(FgColour, BgColour);
+    runtime::SetColours(FgColour, BgColour);
 
     DrawBarSteps(kMenuBars);
     lessons::DrawKitLines(kMenuBarTexts);
@@ -116,9 +117,9 @@ void DrawMenu() {
 
 // "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
 void ChooseVariant(const VariantChoice& choice) {
-    gfx::SetColour(PromptColour2);
-    gfx::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
-    gfx::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
+    runtime::SetColour(PromptColour2);
+    runtime::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
+    runtime::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
     VariantKey = BlinkForKey({.x = 370,
                               .y = choice.promptY,
                               .font = 31,
@@ -126,9 +127,9 @@ void ChooseVariant(const VariantChoice& choice) {
                               .questionColour = ChoiceColour,
                               .invertedColour = ChoiceColour,
                               .eraseColour = BgColour});
-    gfx::Locate(24, 70);
-    gfx::PrintText(VariantKey);
-    gfx::SetColour(FgColour);
+    runtime::Locate(24, 70);
+    runtime::PrintText(VariantKey);
+    runtime::SetColour(FgColour);
     if (VariantKey == "v") {
         StartLesson(choice.lessonV);
     }
@@ -165,7 +166,7 @@ float KeyNumber(std::string_view key) {
 
 std::string BlinkForKey(const BlinkPrompt& prompt) {
     const auto show = [&prompt](int colour, const char* sign) {
-        gfx::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+        runtime::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
     };
     for (;;) {
         // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
@@ -184,7 +185,7 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
 }
 
 void DrawVersionLabel() {
-    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    runtime::KitText(466, 555, FgColour, 31, 1, VersionLabel);
 }
 
 void RunMainMenu() {
@@ -197,7 +198,7 @@ void RunMainMenu() {
                            .invertedColour = AccentColour,
                            .eraseColour = BgColour});
     MenuChoice = KeyNumber(MenuKey);
-    gfx::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
+    runtime::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
 
     if (MenuKey == "f" || MenuKey == "F") {
         ColourMenu();

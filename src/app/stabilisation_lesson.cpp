@@ -7,6 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -18,14 +19,14 @@ using namespace ui;
 using namespace app;
 
 void DrawKeyBar() {
-    gfx::KitText(466, 5, AccentColour, 31, 0,
-                 "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
-    gfx::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
-    gfx::KitText(466, 439, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 441, NoteColour, 31, 1, gfx::kGlyphKeyDown);
-    gfx::KitText(466, 454, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 456, NoteColour, 31, 1, gfx::kGlyphKeyUp);
-    gfx::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
+    runtime::KitText(466, 5, AccentColour, 31, 0,
+                     "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
+    runtime::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
+    runtime::KitText(466, 439, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(468, 441, NoteColour, 31, 1, gfx::kGlyphKeyDown);
+    runtime::KitText(466, 454, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(468, 456, NoteColour, 31, 1, gfx::kGlyphKeyUp);
+    runtime::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
 }
 
 // Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
@@ -57,8 +58,8 @@ void StabilisationLesson() {
 
     MenuChoice = KeyNumber(OverviewKey);
     MenuKey = OverviewKey;
-    gfx::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
-    gfx::SetColour(FgColour);
+    runtime::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
+    runtime::SetColour(FgColour);
     if (MenuChoice == 1) {
         StartLesson("1");
     }

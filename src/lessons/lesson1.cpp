@@ -14,6 +14,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -139,8 +140,8 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Rv, &reing, &Ck, &rausg, &
 
 void SampleHalfUB() {
     HalfUBText = gfx::FormatUsing("##.#", static_cast<double>(UB) / 2.0);
-    gfx::KitText(314, 505, HintColour, 32, 0, HalfUBText);
-    gfx::Line(639, 350, 639, 380, FgColour);
+    runtime::KitText(314, 505, HintColour, 32, 0, HalfUBText);
+    runtime::Line(639, 350, 639, 380, FgColour);
 }
 
 void OwnUCEHint() {
@@ -150,32 +151,32 @@ void OwnUCEHint() {
 
 void OwnUCEChosen() {
     UCEText = gfx::FormatUsing("##.#V", UCE);
-    gfx::KitText(314, 505, HintColour, 32, 0, UCEText);
+    runtime::KitText(314, 505, HintColour, 32, 0, UCEText);
     ClearPromptLine();
 }
 
 void OwnValuesStart() {
-    gfx::SetColour(FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kGivenRows);
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
-                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 31, BgColour);
+    runtime::Line(64, 98, 64, 463, FgColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
+    runtime::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
+                       gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 31, BgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, AccentColour, 31, 1, "Geben Sie nun Ihre Werte ein von UB bis fgu !");
-    gfx::SetColour(HintColour);
+    runtime::KitText(466, 5, AccentColour, 31, 1, "Geben Sie nun Ihre Werte ein von UB bis fgu !");
+    runtime::SetColour(HintColour);
 }
 
 } // namespace
 
 void ExplainPage1() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(0, 16, 418, 16, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kForm);
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
+    runtime::Line(64, 98, 64, 463, FgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -193,10 +194,10 @@ void SamplePage1() {
         {&fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
     };
     // clang-format on
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(HintColour);
+    runtime::Line(64, 98, 64, 463, FgColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
+    runtime::SetColour(HintColour);
     RunSampleValues(values);
 }
 
@@ -234,17 +235,17 @@ void ComputeLesson1() {
 }
 
 void DimensionPage1() {
-    gfx::FilledBox(1, 80, 400, 92, BgColour);
-    gfx::KitText(80, 4, AccentColour, 35, 0,
-                 "Die Dimensionierung erfolgt nach den gewählten Werten :");
+    runtime::FilledBox(1, 80, 400, 92, BgColour);
+    runtime::KitText(80, 4, AccentColour, 35, 0,
+                     "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ComputeLesson1();
     runtime::ServeEvents();
     PrintCells(kCells);
     vuText = gfx::FormatUsing("###", vu);
-    gfx::KitText(448, 320, HintColour, 2, 14, vuText);
+    runtime::KitText(448, 320, HintColour, 2, 14, vuText);
     DrawUnderlines(kUnderlines, FgColour);
-    gfx::Line(1, 205, 63, 205, FgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
+    runtime::Line(1, 205, 63, 205, FgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

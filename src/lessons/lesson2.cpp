@@ -18,6 +18,7 @@
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -145,8 +146,8 @@ constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Iq, &RE, &UB0, &Rq, &R1,
 
 void SampleUC0Text() {
     UC0Text = gfx::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    gfx::KitText(304, 505, HintColour, 32, 0, UC0Text);
-    gfx::Line(639, 350, 639, 380, FgColour);
+    runtime::KitText(304, 505, HintColour, 32, 0, UC0Text);
+    runtime::Line(639, 350, 639, 380, FgColour);
 }
 
 void SampleRgenText() {
@@ -182,12 +183,12 @@ struct Slot {
     int x, y;           // text
 };
 void Fill(const Slot& slot, const std::string& text) {
-    gfx::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
+    runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
     SheetText(slot.x, slot.y, FgColour, text, slot.x2);
     runtime::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
-    gfx::FilledBox(x1, y1, x2, y2, BgColour);
+    runtime::FilledBox(x1, y1, x2, y2, BgColour);
     runtime::ServeEvents();
 }
 
@@ -195,7 +196,7 @@ void Clear(int x1, int y1, int x2, int y2) {
 // Rgen entry empty: then the own-values page runs and the page starts again.
 bool DimensionPass() {
     Clear(280, 66, 417, 77);
-    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
     ComputeLesson2Currents();
     const std::string raText = ResistanceText(Ra);
@@ -213,7 +214,7 @@ bool DimensionPass() {
         DrawKitLines(kHints2.RaRE);
         DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
-        gfx::Locate(29, 25);
+        runtime::Locate(29, 25);
         RaREFactor = runtime::InputNumber();
         if (RaREFactor == 0) {
             return false;
@@ -221,7 +222,7 @@ bool DimensionPass() {
         Clear(100, 450, 258, 462);
     }
 
-    gfx::SetColour(HintColour);
+    runtime::SetColour(HintColour);
     ComputeLesson2Divider();
     const std::string factorText = gfx::FormatUsing("##", RaREFactor);
     const std::string reText = ResistanceText(RE);
@@ -239,16 +240,16 @@ bool DimensionPass() {
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
-    gfx::SetColour(FgColour);
+    runtime::SetColour(FgColour);
 
     if (!ChoseSample(ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawKitLines(kHints2.Rgen);
         Clear(1, 465, 465, 478);
-        gfx::KitText(466, 5, AccentColour, 35, 0,
-                     "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
-                     "3.2k oder ...) !");
-        gfx::SetColour(HintColour);
+        runtime::KitText(466, 5, AccentColour, 35, 0,
+                         "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
+                         "3.2k oder ...) !");
+        runtime::SetColour(HintColour);
         if (!AskRgen({29, 25, 100, 450, 258, 462})) {
             return false;
         }
@@ -318,16 +319,16 @@ bool DimensionPass() {
 
 void ExplainPage2() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 416, 16, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(0, 16, 416, 16, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kGiven);
     DrawKitLines(kWanted);
-    gfx::Line(53, 80, 53, 463, FgColour);
+    runtime::Line(53, 80, 53, 463, FgColour);
     DrawKitLines(kSolutionTop);
-    gfx::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
+    runtime::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
     DrawKitLines(kSolutionBottom);
-    gfx::Line(53, 80, 53, 463, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(53, 80, 53, 463, FgColour);
+    runtime::SetColour(FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -348,9 +349,9 @@ void SamplePage2() {
         {&Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(HintColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
+    runtime::SetColour(HintColour);
     RunSampleValues(values);
 }
 

@@ -14,6 +14,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -153,7 +154,7 @@ constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1Di
 
 void SampleUCEText() {
     UCEText = gfx::FormatUsing("##.#V", UCE);
-    gfx::KitText(304, 505, HintColour, 32, 0, UCEText);
+    runtime::KitText(304, 505, HintColour, 32, 0, UCEText);
 }
 
 void OwnUCEHint() {
@@ -179,12 +180,12 @@ void OwnValuesStart() {
 
 void ExplainPage3() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(0, 16, 418, 16, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kGiven);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    runtime::Line(51, 80, 51, 463, FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    runtime::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -249,15 +250,15 @@ void ComputeLesson3() {
 }
 
 void DimensionPage3() {
-    gfx::FilledBox(272, 66, 417, 79, BgColour);
-    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::FilledBox(272, 66, 417, 79, BgColour);
+    runtime::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ComputeLesson3();
     ReingText = ResistanceText(reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
-    gfx::SetColour(FgColour);
-    gfx::KitText(356, 55, AccentColour, 32, 0,
-                 "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
+    runtime::SetColour(FgColour);
+    runtime::KitText(356, 55, AccentColour, 32, 0,
+                     "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     DrawUnderlines(kUnderlines, FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);

@@ -12,6 +12,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -233,16 +234,16 @@ void StartValuePage4() {
 
 void ExplainPage4() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(0, 16, 418, 16, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kHead);
     DrawKitLines(kOscillogramNote);
-    gfx::Line(51, 80, 51, 463, FgColour);
-    gfx::SetColour(TitleColour);
+    runtime::Line(51, 80, 51, 463, FgColour);
+    runtime::SetColour(TitleColour);
     PrintForm(kVoltageRow);
-    gfx::SetColour(FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    runtime::Line(51, 80, 51, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 
@@ -264,7 +265,7 @@ void SamplePage4() {
 }
 
 void DimensionPage4() {
-    gfx::FilledBox(4, 66, 400, 78, BgColour);
+    runtime::FilledBox(4, 66, 400, 78, BgColour);
     DrawKitLines(kDimensionHeading);
 
     ConvertDesignValues();
@@ -280,7 +281,7 @@ void DimensionPage4() {
 
     views::Oscillogram();
 
-    gfx::SetColour(HintColour);
+    runtime::SetColour(HintColour);
     PrintCells(kVoltageCells);
 
     Ra = Store(URa / static_cast<double>(IcA));

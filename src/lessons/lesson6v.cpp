@@ -17,6 +17,7 @@
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -198,7 +199,7 @@ int SupplyY() {
 
 void ShowSupplyValue() {
     UBLabelText = gfx::FormatUsing("##.#V", UB);
-    gfx::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
+    runtime::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
     runtime::ServeEvents();
 }
 
@@ -286,13 +287,13 @@ std::span<const FormRow> CommonBaseHeadTop() {
 }
 
 void StartCommonBaseValuePage(const FormRow& row9) {
-    gfx::SetColour(FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(std::span(&row9, 1));
-    gfx::Line(50, 98, 50, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
-    gfx::SetColour(HintColour);
+    runtime::Line(50, 98, 50, 463, FgColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
+    runtime::SetColour(HintColour);
     runtime::ServeEvents();
 }
 
@@ -326,9 +327,9 @@ void StartCommonBaseDimension() {
     ConvertDesignValues();
     runtime::ServeEvents();
     // The box erases the end of the last explanation line.
-    gfx::FilledBox(175, 78, 410, 90, BgColour);
+    runtime::FilledBox(175, 78, 410, 90, BgColour);
     DrawKitLines(kDimensionHeading);
-    gfx::SetColour(HintColour);
+    runtime::SetColour(HintColour);
 }
 
 void ComputeCollectorSide() {
@@ -391,17 +392,17 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
 
 void ExplainPage6v() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::Line(0, 16, 418, 16, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 98, 51, 463, FgColour);
+    runtime::Line(51, 98, 51, 463, FgColour);
     PrintForm(kSolutionTop);
     PrintForm(kRowsURE);
     PrintForm(kRowRv);
     PrintReingToCBRows(0);
     PrintForm(kRowBlank);
     PrintForm(kRowsOutput);
-    gfx::Line(50, 98, 50, 463, FgColour);
+    runtime::Line(50, 98, 50, 463, FgColour);
     DrawUnderlines(kUnderlines, FgColour);
 }
 

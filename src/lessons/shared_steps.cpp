@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -19,19 +20,19 @@ using namespace app;
 
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {
-        gfx::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
+        runtime::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
         runtime::ServeEvents();
     }
 }
 
 void StartHintsPage() {
     SidePanel("Auswahlkriterien:", 541);
-    gfx::SetColour(HintColour);
+    runtime::SetColour(HintColour);
 }
 
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced) {
     SidePanel("Formelzusammenstellung:", 590);
-    gfx::SetColour(AccentColour);
+    runtime::SetColour(AccentColour);
     for (const FormRow& row : rows) {
         const auto own = std::ranges::find(replaced, row.row, &FormRow::row);
         PrintForm(std::span(own != replaced.end() ? &*own : &row, 1), 55);
@@ -51,8 +52,8 @@ void ShowSupplyLabel() {
 
 void ShowSampleUBLabel() {
     UBLabelText = gfx::FormatUsing("##.#", UB);
-    gfx::KitText(gfx::RoundCoord(OriginY) + 19, gfx::RoundCoord(OriginX) + 175, TitleColour, 31, 1,
-                 UBLabelText + "V");
+    runtime::KitText(gfx::RoundCoord(OriginY) + 19, gfx::RoundCoord(OriginX) + 175, TitleColour, 31,
+                     1, UBLabelText + "V");
 }
 
 void FormHalfUBText() {
@@ -64,7 +65,7 @@ float HalfUB() {
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    gfx::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
+    runtime::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
     runtime::ServeEvents();
     DrawKitLinesShifted(hint.rest, dy);
 }
@@ -90,27 +91,27 @@ bool ChoseSample(const std::string& exampleKey) {
 }
 
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    gfx::SetColour(FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(headRows);
-    gfx::Line(51, separatorTop, 51, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    gfx::SetColour(HintColour);
+    runtime::Line(51, separatorTop, 51, 463, FgColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
+    runtime::SetColour(HintColour);
     runtime::ServeEvents();
 }
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(FgColour);
+    runtime::FilledBox(421, 224, 638, 463, BgColour);
+    runtime::Line(1, 464, 638, 464, FgColour);
+    runtime::SetColour(FgColour);
     PrintForm(givenRows);
-    gfx::Line(53, 80, 53, 463, FgColour);
+    runtime::Line(53, 80, 53, 463, FgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, AccentColour, promptFont, 1, prompt);
-    gfx::SetColour(HintColour);
-    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
-                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 30, BgColour);
+    runtime::KitText(466, 5, AccentColour, promptFont, 1, prompt);
+    runtime::SetColour(HintColour);
+    runtime::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
+                       gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 30, BgColour);
     runtime::ServeEvents();
 }
 

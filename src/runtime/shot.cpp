@@ -10,6 +10,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
+#include "runtime/screen.h"
 #include "runtime/shot.h"
 
 namespace runtime {

@@ -10,6 +10,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace views::panel {
@@ -53,28 +54,28 @@ bool Inside(double x, double y) {
 
 void Pixel(double x, double y, int colour) {
     if (Inside(x, y)) {
-        gfx::SetPixel(x, y, colour);
+        runtime::SetPixel(x, y, colour);
     }
 }
 
 void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
     if (Inside(x1, y1) && Inside(x2, y2)) {
-        gfx::Line(x1, y1, x2, y2, colour, style);
+        runtime::Line(x1, y1, x2, y2, colour, style);
     }
 }
 
 void DrawHead(const char* title) {
-    gfx::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
-    gfx::SetColour(FgColour);
-    gfx::KitText(210, 424, FgColour, 31, 1, title);
-    gfx::Box(420, 207, 523, 223, FgColour);
-    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    runtime::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
+    runtime::SetColour(FgColour);
+    runtime::KitText(210, 424, FgColour, 31, 1, title);
+    runtime::Box(420, 207, 523, 223, FgColour);
+    runtime::KitText(466, 555, FgColour, 31, 1, VersionLabel);
     runtime::ServeEvents();
 }
 
 void DrawPlotFrame() {
-    gfx::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
-    gfx::Paint(470, 260, BgColour, FgColour);
+    runtime::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
+    runtime::Paint(470, 260, BgColour, FgColour);
     runtime::ServeEvents();
 }
 
@@ -113,10 +114,10 @@ void CellText(int row, int col, const char* text, bool lineEnd) {
     if (!RowInPanel(row)) {
         return;
     }
-    gfx::Locate(row, col);
-    gfx::PrintText(text);
+    runtime::Locate(row, col);
+    runtime::PrintText(text);
     if (lineEnd) {
-        gfx::NewLine();
+        runtime::NewLine();
     }
     runtime::ServeEvents();
 }
@@ -132,16 +133,16 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     if (codes.size() > room) {
         codes.resize(room);
     }
-    gfx::Locate(row, col);
-    gfx::PrintText(gfx::FromCp437(codes));
+    runtime::Locate(row, col);
+    runtime::PrintText(gfx::FromCp437(codes));
     if (lineEnd) {
-        gfx::NewLine();
+        runtime::NewLine();
     }
     runtime::ServeEvents();
 }
 
 void DrawUaText(float swing) {
-    gfx::SetColour(PromptColour2);
+    runtime::SetColour(PromptColour2);
     CellText(16, 64, "max. ua=     Vss");
     CellValue(16, 72, "##.##", 2.0 * swing);
 }

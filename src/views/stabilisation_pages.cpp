@@ -10,6 +10,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -29,7 +30,7 @@ using namespace ui;
 
 // The drawing-command colour of a colour role.
 void CommandColour(int role) {
-    gfx::RunColourCommand(role);
+    runtime::RunColourCommand(role);
 }
 
 // One schematic column of the screen.
@@ -215,53 +216,53 @@ void DrawColumn(const Column& column, bool withNetwork) {
     column.schematic();
     runtime::ServeEvents();
     if (withNetwork) {
-        gfx::RunDrawString("BM440,60");
+        runtime::RunDrawString("BM440,60");
         CommandColour(DimColour);
         for (const char* commands : kNetworkStrings) {
-            gfx::RunDrawString(commands);
+            runtime::RunDrawString(commands);
         }
         lessons::DrawKitLines(kNetworkLabels);
-        gfx::Line(495, 75, 517, 105, DimColour, gfx::kDotted);
+        runtime::Line(495, 75, 517, 105, DimColour, gfx::kDotted);
         runtime::ServeEvents();
     }
-    gfx::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2, EmitterWaveColour);
-    gfx::Paint(column.paintX, column.paintY, NumberFillColour, EmitterWaveColour);
-    gfx::KitText(column.digitY, column.digitX, EmitterWaveColour, 31, 1, column.digit);
-    gfx::KitText(18, column.headingX, AccentColour, 35, 1, column.heading1);
-    gfx::KitText(29, column.headingX, AccentColour, 35, 1, column.heading2);
+    runtime::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2, EmitterWaveColour);
+    runtime::Paint(column.paintX, column.paintY, NumberFillColour, EmitterWaveColour);
+    runtime::KitText(column.digitY, column.digitX, EmitterWaveColour, 31, 1, column.digit);
+    runtime::KitText(18, column.headingX, AccentColour, 35, 1, column.heading1);
+    runtime::KitText(29, column.headingX, AccentColour, 35, 1, column.heading2);
     runtime::ServeEvents();
 }
 
 void DrawEquivalentCircuit() {
-    gfx::Circle(440, 275, 2, FgColour);
+    runtime::Circle(440, 275, 2, FgColour);
     CommandColour(FgColour);
-    gfx::RunDrawString(kEquivalentWiring);
-    gfx::Circle(440, 333, 2, FgColour);
-    gfx::RunDrawString("BR2R89");
-    gfx::Circle(527, 308, 8, FgColour);
+    runtime::RunDrawString(kEquivalentWiring);
+    runtime::Circle(440, 333, 2, FgColour);
+    runtime::RunDrawString("BR2R89");
+    runtime::Circle(527, 308, 8, FgColour);
     // Radius 0 sets the four pixels around the point: here it erases them inside the circle.
-    gfx::Circle(524, 308, 0, BgColour);
-    gfx::RunDrawString(kEquivalentTransistor);
-    gfx::RunDrawString("BM461,334");
-    gfx::RunDrawString(kJunctionSquares);
+    runtime::Circle(524, 308, 0, BgColour);
+    runtime::RunDrawString(kEquivalentTransistor);
+    runtime::RunDrawString("BM461,334");
+    runtime::RunDrawString(kJunctionSquares);
     lessons::DrawKitLines(kEquivalentLabels);
-    gfx::Line(494, 277, 510, 308, FgColour, gfx::kDotted);
-    gfx::Line(510, 308, 522, 308, FgColour, gfx::kDotted);
+    runtime::Line(494, 277, 510, 308, FgColour, gfx::kDotted);
+    runtime::Line(510, 308, 522, 308, FgColour, gfx::kDotted);
     runtime::ServeEvents();
 
-    gfx::KitText(277, 571, FgColour, 35, 0, "Es gilt:");
-    gfx::Box(556, 293, 637, 321, DimColour);
-    gfx::FilledBox(557, 294, 636, 320, BoxFillColour);
+    runtime::KitText(277, 571, FgColour, 35, 0, "Es gilt:");
+    runtime::Box(556, 293, 637, 321, DimColour);
+    runtime::FilledBox(557, 294, 636, 320, BoxFillColour);
     lessons::DrawKitLines(kFormulaLabels);
-    gfx::Line(534, 290, 562, 290, DimColour, gfx::kDotted);
+    runtime::Line(534, 290, 562, 290, DimColour, gfx::kDotted);
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
     // pixels, t stepped by 0.2 in single precision.
     const double radiansPerPixel = 8.0 * static_cast<double>(PI) / 72.0;
     for (float t = 0; t <= 18; t += 0.2f) {
         const float s = Store(20.0 * std::sin(radiansPerPixel * t));
-        gfx::SetPixel(468.0 + t, 275.0 - s / 5.0, InputWaveColour);
-        gfx::SetPixel(540.0 + t, 290.0 + s, PromptColour2);
+        runtime::SetPixel(468.0 + t, 275.0 - s / 5.0, InputWaveColour);
+        runtime::SetPixel(540.0 + t, 290.0 + s, PromptColour2);
     }
     runtime::ServeEvents();
 }
@@ -269,27 +270,27 @@ void DrawEquivalentCircuit() {
 } // namespace
 
 void DrawStabilisationScreen() {
-    gfx::SetColours(FgColour, BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(FgColour, BgColour);
+    runtime::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyDown);
 
-    gfx::Box(0, 0, 639, 479, FgColour);
-    gfx::Line(1, 16, 638, 16, FgColour);
-    gfx::Line(1, 463, 638, 463, FgColour);
-    gfx::Line(211, 17, 211, 462, FgColour);
-    gfx::Line(423, 17, 423, 462, FgColour);
-    gfx::FilledBox(1, 1, 638, 15, BgColour);
-    gfx::FilledBox(1, 464, 638, 478, BgColour);
-    gfx::Line(345, 464, 345, 478, FgColour);
-    gfx::Line(470, 464, 470, 478, FgColour);
-    gfx::Line(550, 464, 550, 478, FgColour);
-    gfx::KitText(2, 50, FgColour, 31, 1,
-                 ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
-                 "   <<<");
-    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    runtime::Box(0, 0, 639, 479, FgColour);
+    runtime::Line(1, 16, 638, 16, FgColour);
+    runtime::Line(1, 463, 638, 463, FgColour);
+    runtime::Line(211, 17, 211, 462, FgColour);
+    runtime::Line(423, 17, 423, 462, FgColour);
+    runtime::FilledBox(1, 1, 638, 15, BgColour);
+    runtime::FilledBox(1, 464, 638, 478, BgColour);
+    runtime::Line(345, 464, 345, 478, FgColour);
+    runtime::Line(470, 464, 470, 478, FgColour);
+    runtime::Line(550, 464, 550, 478, FgColour);
+    runtime::KitText(2, 50, FgColour, 31, 1,
+                     ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
+                     "   <<<");
+    runtime::KitText(466, 555, FgColour, 31, 1, VersionLabel);
     runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
@@ -298,18 +299,18 @@ void DrawStabilisationScreen() {
 }
 
 void StabilisationPage1() {
-    gfx::FilledBox(1, 230, 210, 462, BgColour);
+    runtime::FilledBox(1, 230, 210, 462, BgColour);
     lessons::DrawKitLines(kPage1Column1);
-    gfx::FilledBox(212, 230, 422, 462, BgColour);
+    runtime::FilledBox(212, 230, 422, 462, BgColour);
     lessons::DrawKitLines(kPage1Column2);
-    gfx::FilledBox(425, 230, 638, 462, BgColour);
+    runtime::FilledBox(425, 230, 638, 462, BgColour);
     lessons::DrawKitLines(kPage1Column3);
 }
 
 void StabilisationPage2() {
-    gfx::FilledBox(212, 230, 422, 462, BgColour);
+    runtime::FilledBox(212, 230, 422, 462, BgColour);
     lessons::DrawKitLines(kPage2Column2);
-    gfx::FilledBox(425, 230, 638, 462, BgColour);
+    runtime::FilledBox(425, 230, 638, 462, BgColour);
     lessons::DrawKitLines(kPage2Column3Head);
     DrawEquivalentCircuit();
     lessons::DrawKitLines(kPage2Column3Text);

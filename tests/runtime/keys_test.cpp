@@ -9,7 +9,9 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "runtime/scripted_device.h"
+#include "runtime/session.h"
 
 namespace {
 
@@ -48,15 +50,14 @@ template <int Number> void LogPage() {
 class KeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::SetDevice(nullptr);
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
         gLog.clear();
         gPageTimes.clear();
         gDevice = nullptr;
     }
     void TearDown() override {
-        runtime::ResetKeys();
+        runtime::ResetSession();
         gDevice = nullptr;
     }
 };
@@ -225,7 +226,7 @@ TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
     EXPECT_FALSE(runtime::AnyTrapPending());
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 
-    runtime::ResetKeys();
+    runtime::ResetSession();
     runtime::PressKey(Scan(kScanDown));
     EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanDown));
 }
@@ -276,13 +277,13 @@ TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
     device.timed = {{100, Scan(kScanUp)}};
     gDevice = &device;
     const UseDevice use(device);
-    gfx::SetPixel(1, 1, 9);
+    runtime::SetPixel(1, 1, 9);
     runtime::Delay(0.2); // 4 ticks = 220 ms
     EXPECT_EQ(gLog, (std::vector<int>{11}));
     ASSERT_EQ(gPageTimes.size(), 1u);
     EXPECT_EQ(gPageTimes[0], 100u);
     EXPECT_EQ(device.now, 220u); // the delay went on after the page
-    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
+    EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
     runtime::Delay(0.3);
     EXPECT_EQ(device.now, 220u + 275u);
 }
@@ -349,10 +350,10 @@ TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
     runtime::PresentIfChanged();
     runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first);
-    gfx::SetPixel(5, 5, 3);
+    runtime::SetPixel(5, 5, 3);
     runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first + 1);
-    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
+    EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
 }
 
 } // namespace

@@ -68,7 +68,8 @@ constexpr ConfirmationTone kGrabTones[] = {
 // clang-format on
 
 // clang-format off
-// Keys that produce no text: SDL key, extended?, code (character code or scan code).
+// Keys that produce no text besides the function keys: SDL key, extended?, code (character code
+// or scan code).
 struct KeyMapping {
     SDL_Keycode sym;
     KeyPress press;
@@ -79,12 +80,14 @@ constexpr KeyMapping kKeyMappings[] = {
     {SDLK_TAB,       {false, 9}},
     {SDLK_UP,        {true, kScanUp}},    {SDLK_DOWN,     {true, kScanDown}},
     {SDLK_LEFT,      {true, kScanLeft}},  {SDLK_RIGHT,    {true, kScanRight}},
-    {SDLK_F1, {true, 59}}, {SDLK_F2, {true, 60}}, {SDLK_F3, {true, 61}}, {SDLK_F4,  {true, 62}},
-    {SDLK_F5, {true, 63}}, {SDLK_F6, {true, 64}}, {SDLK_F7, {true, 65}}, {SDLK_F8,  {true, 66}},
-    {SDLK_F9, {true, 67}}, {SDLK_F10, {true, 68}}, {SDLK_F11, {true, kScanF11}},
-    {SDLK_F12, {true, kScanF12}},
 };
 // clang-format on
+
+// SDL's keys F1 ... F12, in the order of kScanFunctionKeys.
+constexpr SDL_Keycode kFunctionKeySyms[] = {SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4,
+                                            SDLK_F5, SDLK_F6,  SDLK_F7,  SDLK_F8,
+                                            SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
+static_assert(std::size(kFunctionKeySyms) == kScanFunctionKeys.size());
 
 // A run of canvas rows that changed, with the columns that changed in them.
 struct DirtyBand {
@@ -439,6 +442,12 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     for (const KeyMapping& mapping : kKeyMappings) {
         if (mapping.sym == sym) {
             PressKey(mapping.press);
+            return;
+        }
+    }
+    for (size_t i = 0; i < kScanFunctionKeys.size(); ++i) {
+        if (kFunctionKeySyms[i] == sym) {
+            PressKey(KeyPress{true, kScanFunctionKeys[i]});
             return;
         }
     }
