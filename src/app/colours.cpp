@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
+#include "runtime/grab.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -75,6 +76,7 @@ bool ApplyScheme(char key) {
             for (size_t i = 0; i < kRoleCount; ++i) {
                 *kRoles[i] = scheme.values[i];
             }
+            runtime::SetGrabNoticeColours(AccentColour, BgColour);
             return true;
         }
     }

@@ -9,6 +9,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "runtime/session.h"
 #include "runtime/shot.h"
 
 namespace runtime {
@@ -87,6 +88,11 @@ void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg) {
             break;
         }
     }
+}
+
+void SetGrabNoticeColours(int fg, int bg) {
+    TheSession().noticeFgColour = fg;
+    TheSession().noticeBgColour = bg;
 }
 
 } // namespace runtime

@@ -1,7 +1,8 @@
 // The key buffer, the six trappable keys (F1, F2 and the four arrows) with the pages bound to
 // them, the waits and the tones. Presses reach this file through PressKey, called by the
 // device while it is pumped (and by tests); an armed key never enters the buffer but marks its
-// page as pending, and ServeEvents opens that page at the program's next step boundary.
+// page as pending, and ServeEvents opens that page at the program's next step boundary. A device
+// only reports that the program must end; the wait that pumped it throws ProgramEnd.
 #include "runtime/keys.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "runtime/device.h"
+#include "runtime/program_end.h"
 #include "runtime/session.h"
 
 namespace runtime {
@@ -49,9 +51,12 @@ void CountEmptyAsk() {
     }
 }
 
-// Collects input from the device.
+// Collects input from the device; when the device reports that the program must end, the wait
+// that asked is where it ends.
 void Pump(Device& device, bool wantKey) {
-    device.Pump(wantKey);
+    if (device.Pump(wantKey) == PumpResult::ProgramMustEnd) {
+        throw ProgramEnd{0};
+    }
 }
 
 std::string KeyText(KeyPress press) {

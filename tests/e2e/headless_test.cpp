@@ -128,28 +128,32 @@ TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) 
     runtime::HeadlessDevice device(runtime::ParseKeyScript("a{F1}"), {});
     runtime::SetDevice(&device);
     for (int i = 0; i < 3; ++i) {
-        device.Pump(false); // collecting input without a question presses nothing
+        // Collecting input without a question presses nothing.
+        EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
     }
     EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
+    EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
+    // The device reports the end at the next question; the wait that asked ends the program.
     EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 2.5}x"), {});
     runtime::SetDevice(&device);
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
     device.Idle();
     EXPECT_EQ(device.NowMs(), 210u); // an empty poll lets time run on
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
     EXPECT_EQ(device.NowMs(), 2500u); // the wait ends when the key is due
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_TRUE(device.ScriptUsedUp());
     EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
@@ -163,7 +167,7 @@ TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIs
     runtime::SetDevice(&device);
     runtime::Locate(1, 1);
     runtime::PrintText("A");
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_TRUE(fs::exists(dir / "one.png"));
     EXPECT_TRUE(fs::exists(dir / "two.txt"));
     EXPECT_FALSE(fs::exists(dir / "three.txt")); // taken when the program asks again

@@ -5,7 +5,7 @@
 // the sound device one after another; the sound system and device are opened for a tone signal
 // and closed again when it has played, so that no sound thread runs while the program waits.
 //
-// Alt+G saves the picture the window shows (display/grab.h) and confirms it with a quick rising
+// Alt+G saves the picture the window shows (runtime/grab.h) and confirms it with a quick rising
 // pair of tones of the device's own, outside the program's tones. When the export folder cannot
 // be written, a notice covers the prompt line of the window for two seconds: it is drawn over
 // the shown picture, never into the canvas, so the page comes back exactly as it was.
@@ -32,7 +32,7 @@
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
 #include "runtime/keys.h"
-#include "ui/state.h"
+#include "runtime/session.h"
 
 namespace runtime {
 
@@ -42,7 +42,6 @@ namespace {
 
 constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
-constexpr double kTicksPerSecond = 18.2065;
 constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
 // A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
@@ -102,7 +101,7 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     void Present(const Canvas& canvas) override;
-    void Pump(bool wantKey) override;
+    PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
@@ -365,31 +364,42 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
     wholeWindowStale_ = false;
 }
 
-void SdlDevice::Pump(bool /*wantKey*/) {
+// Closing the window ends the program at once, like any other ending: the events after it are
+// not handled, and the window stays closed for every later question.
+PumpResult SdlDevice::Pump(bool /*wantKey*/) {
+    if (windowClosed_) {
+        return PumpResult::ProgramMustEnd;
+    }
     CloseAudioWhenPlayed();
     EndNoticeWhenDue();
     while (!heldEvents_.empty()) {
         const SDL_Event event = heldEvents_.front();
         heldEvents_.pop_front();
         HandleEvent(event);
+        if (windowClosed_) {
+            return PumpResult::ProgramMustEnd;
+        }
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);
+        if (windowClosed_) {
+            return PumpResult::ProgramMustEnd;
+        }
     }
+    return PumpResult::KeepRunning;
 }
 
 void SdlDevice::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        // Closing the window ends the program at once, like any other ending.
         windowClosed_ = true;
-        throw runtime::ProgramEnd{0};
+        break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             windowClosed_ = true;
-            throw runtime::ProgramEnd{0};
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -479,8 +489,10 @@ void SdlDevice::ComposeNotice() {
         return;
     }
     composed_ = shown_;
-    // In the colours the pages give their own prompt-line texts.
-    DrawGrabNotice(composed_.data(), noticeText_, ui::AccentColour, ui::BgColour);
+    // In the colours the pages give their own prompt-line texts (the theme keeps them in the
+    // session).
+    const Session& session = TheSession();
+    DrawGrabNotice(composed_.data(), noticeText_, session.noticeFgColour, session.noticeBgColour);
 }
 
 void SdlDevice::EndNoticeWhenDue() {
