@@ -20,6 +20,7 @@
 #include "lessons/rgen.h"
 #include "model/units.h"
 #include "runtime/device.h"
+#include "runtime/fake_device.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
@@ -93,73 +94,46 @@ void TrappedKeyPage() {
     runtime::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
 }
 
-// The keyboard of the line editor: one key per byte each time the editor asks, RETURN once the
-// bytes are used up so that every line ends.
-class EditorKeyboard final : public runtime::Device {
-public:
-    explicit EditorKeyboard(Reader& reader) : reader_(reader) {}
-    void Present(const gfx::Canvas&) override {}
-    void Pump(bool wantKey) override {
-        if (!wantKey) {
-            return;
+// One key (or a burst of keys) for a byte of the input.
+void PressFromByte(Reader& reader, uint8_t byte) {
+    switch (byte) {
+    case 0:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
+        break;
+    case 1:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kEscape)});
+        break;
+    case 2:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kBackspace)});
+        break;
+    case 3:
+        runtime::PressKey({true, runtime::kScanLeft});
+        break;
+    case 4:
+        runtime::PressKey({true, runtime::kScanRight});
+        break; // trapped, with a page
+    case 5:
+        runtime::PressKey({true, runtime::kScanUp});
+        break; // not trapped
+    case 6:
+        runtime::PressKey({true, runtime::kScanF1});
+        break; // trapped, with a page
+    case 7:
+        runtime::PressKey({true, reader.Byte()});
+        break; // any scan code
+    case 8: {
+        // More keys at once than the key buffer holds.
+        const int count = reader.Byte() % 100;
+        for (int i = 0; i < count; ++i) {
+            runtime::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
         }
-        if (reader_.AtEnd()) {
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
-            return;
-        }
-        PressFromByte(reader_.Byte());
+        break;
     }
-    void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
-    uint64_t NowMs() override { return nowMs_; }
-    void Idle() override { nowMs_ += 10; }
-    void PlayTone(int, int, int) override {}
-    void Finish() override {}
-
-private:
-    Reader& reader_;
-    uint64_t nowMs_ = 0;
-
-    void PressFromByte(uint8_t byte) {
-        using runtime::KeyPress;
-        switch (byte) {
-        case 0:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
-            break;
-        case 1:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kEscape)});
-            break;
-        case 2:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kBackspace)});
-            break;
-        case 3:
-            runtime::PressKey({true, runtime::kScanLeft});
-            break;
-        case 4:
-            runtime::PressKey({true, runtime::kScanRight});
-            break; // trapped, with a page
-        case 5:
-            runtime::PressKey({true, runtime::kScanUp});
-            break; // not trapped
-        case 6:
-            runtime::PressKey({true, runtime::kScanF1});
-            break; // trapped, with a page
-        case 7:
-            runtime::PressKey({true, reader_.Byte()});
-            break; // any scan code
-        case 8: {
-            // More keys at once than the key buffer holds.
-            const int count = reader_.Byte() % 100;
-            for (int i = 0; i < count; ++i) {
-                runtime::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
-            }
-            break;
-        }
-        default:
-            runtime::PressKey({false, byte});
-            break;
-        }
+    default:
+        runtime::PressKey({false, byte});
+        break;
     }
-};
+}
 
 // clang-format off
 // Every digit mask the pages print with, by the field it contains.
@@ -210,7 +184,16 @@ void LineEditor(Bytes data) {
     runtime::ArmKey(runtime::kKeyRight);
     runtime::BindKey(runtime::kKeyF1, TrappedKeyPage);
     runtime::ArmKey(runtime::kKeyF1);
-    EditorKeyboard keyboard(reader);
+    // The keyboard of the line editor: one key per byte each time the editor asks, RETURN once
+    // the bytes are used up so that every line ends.
+    runtime::FakeDevice keyboard;
+    keyboard.onAsk = [&reader] {
+        if (reader.AtEnd()) {
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
+        } else {
+            PressFromByte(reader, reader.Byte());
+        }
+    };
     runtime::SetDevice(&keyboard);
     bool number = true;
     do {

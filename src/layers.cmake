@@ -20,6 +20,10 @@ target_link_libraries(gs_device_headless PUBLIC gs_runtime)
 add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
 target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
 
+# The fake device of the tests, the fuzz programs and the benchmark.
+add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
+target_link_libraries(gs_device_fake PUBLIC gs_runtime)
+
 add_library(gs_model STATIC ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
@@ -51,4 +55,4 @@ target_link_libraries(gs_app PUBLIC gs_lessons)
 add_library(gscore INTERFACE)
 target_link_libraries(gscore INTERFACE
   "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  gs_device_headless gs_device_sdl)
+  gs_device_headless gs_device_sdl gs_device_fake)

@@ -41,9 +41,9 @@ constexpr std::array<TrappedKey, 6> kUntrappedKeys = {{{kKeyF1, kScanF1},
 struct KeyState {
     std::array<TrappedKey, 6> trapped = kUntrappedKeys;
     std::deque<KeyPress> buffer;
-    uint64_t presses = 0;     // every press, trapped or not
-    uint64_t handlerRuns = 0; // pages opened by trapped keys
-    int emptyAsks = 0;        // questions to an empty keyboard without a device, in a row
+    uint64_t presses = 0;             // every press, trapped or not
+    uint64_t handlerRuns = 0;         // pages opened by trapped keys
+    int emptyAsks = 0;                // questions to an empty keyboard without a device, in a row
     uint64_t presentedGeneration = 0; // the canvas generation the device shows
     Device* presentedTo = nullptr;
 };

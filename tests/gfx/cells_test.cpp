@@ -8,10 +8,11 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/fake_device.h"
+#include "runtime/fake_keys.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
-#include "runtime/scripted_device.h"
 #include "runtime/session.h"
 
 namespace {
@@ -19,8 +20,8 @@ namespace {
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
-using gstest::ScriptedDevice;
 using gstest::UseDevice;
+using runtime::FakeDevice;
 using runtime::TheCanvas;
 using runtime::TheDrawState;
 
@@ -164,7 +165,7 @@ TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
 }
 
 TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars("1\r");
     runtime::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
     int asked = 0;
@@ -197,7 +198,7 @@ TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
 }
 
 TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars(std::string(300, '7') + "\r");
     std::string line;
     {
@@ -228,7 +229,7 @@ TEST_F(CellsTest, InputTextReturnsTheTypedLineAsUtf8) {
 }
 
 TEST_F(CellsTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{1000, Char('4')}, {1200, Char('\r')}};
     float value = 0;
     {
@@ -253,7 +254,7 @@ TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn)
     gUpPages = 0;
     runtime::BindKey(runtime::kKeyUp, UpPage);
     runtime::ArmKey(runtime::kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Char('1'), Scan(runtime::kScanUp), Char('2'), Char('\r')};
     float value = 0;
     {

@@ -8,9 +8,10 @@
 
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
+#include "runtime/fake_device.h"
+#include "runtime/fake_keys.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
-#include "runtime/scripted_device.h"
 #include "runtime/session.h"
 
 namespace {
@@ -18,9 +19,9 @@ namespace {
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
-using gstest::ScriptedDevice;
 using gstest::UseDevice;
 using runtime::ExtendedKey;
+using runtime::FakeDevice;
 using runtime::kKeyDown;
 using runtime::kKeyF1;
 using runtime::kKeyF2;
@@ -37,7 +38,7 @@ constexpr uint8_t kScanF2 = kScanF1 + 1;
 
 // The pages bound in these tests log their key number.
 std::vector<int> gLog;
-ScriptedDevice* gDevice = nullptr;
+FakeDevice* gDevice = nullptr;
 std::vector<uint64_t> gPageTimes;
 
 template <int Number> void LogPage() {
@@ -234,7 +235,7 @@ TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
 TEST_F(KeysTest, ReadKeyAsksTheDeviceForAKeyOnlyWhenNoTrappedKeyIsPending) {
     runtime::BindKey(kKeyUp, LogPage<11>);
     runtime::ArmKey(kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Scan(kScanUp), Char('a')};
     const UseDevice use(device);
     EXPECT_EQ(runtime::ReadKey(), ""); // the press was trapped
@@ -273,7 +274,7 @@ TEST_F(KeysTest, SecondsBecomeTicksOfOne18Point2thSecond) {
 TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
     runtime::BindKey(kKeyUp, LogPage<11>);
     runtime::ArmKey(kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{100, Scan(kScanUp)}};
     gDevice = &device;
     const UseDevice use(device);
@@ -297,7 +298,7 @@ TEST_F(KeysTest, DelayWithoutDeviceTakesNoTimeButServesEvents) {
 }
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{500, Char('x')}};
     const UseDevice use(device);
     runtime::WaitKeyPress();
@@ -309,7 +310,7 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
 TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
     runtime::BindKey(kKeyRight, LogPage<13>);
     runtime::ArmKey(kKeyRight);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Scan(kScanRight), Char('y')};
     {
         const UseDevice use(device);
@@ -322,7 +323,7 @@ TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
     runtime::ArmKey(kKeyLeft);
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{100, Scan(kScanLeft)}};
     const UseDevice use(device);
     runtime::WaitKeyPress();
@@ -331,18 +332,18 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
 }
 
 TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
-    ScriptedDevice device;
+    FakeDevice device;
     const UseDevice use(device);
     runtime::PlayTone(698, 3);
     runtime::PlayTone(440, 3);
     runtime::PlayTone(1046, 5);
     runtime::PlayTone(20, 5); // below the lowest tone
-    using Tone = ScriptedDevice::Tone;
+    using Tone = FakeDevice::Tone;
     EXPECT_EQ(device.tones, (std::vector<Tone>{{698, 165, 3}, {440, 165, 3}, {1046, 275, 5}}));
 }
 
 TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
-    ScriptedDevice device;
+    FakeDevice device;
     const UseDevice use(device);
     runtime::PresentIfChanged();
     const int first = device.presents;
