@@ -6,13 +6,15 @@
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(gs_gfx STATIC
-  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp
+  ${d}/gfx/png.cpp ${GS_FONT_SOURCES})
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+target_link_libraries(gs_gfx PRIVATE PNG::PNG ZLIB::ZLIB)
 
 add_library(gs_runtime STATIC
   ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp
   ${d}/runtime/screen.cpp ${d}/runtime/session.cpp ${d}/runtime/shot.cpp)
-target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
+target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
 add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
 target_link_libraries(gs_device_headless PUBLIC gs_runtime)

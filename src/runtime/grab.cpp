@@ -1,4 +1,5 @@
-// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer, and the
+// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer (gfx/png.h),
+// and the
 // prompt-line notice for a folder that cannot be written.
 #include "runtime/grab.h"
 
@@ -9,8 +10,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "gfx/png.h"
 #include "runtime/session.h"
-#include "runtime/shot.h"
 
 namespace runtime {
 

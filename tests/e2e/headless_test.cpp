@@ -15,6 +15,7 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "runtime/shot.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 

@@ -14,6 +14,7 @@
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
 #include "runtime/screen.h"
+#include "runtime/shot.h"
 
 namespace runtime {
 

@@ -63,12 +63,4 @@ private:
     void WriteEnd();
 };
 
-// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder; throws
-// std::runtime_error (German message) when a file cannot be written.
-void WriteShot(const std::filesystem::path& dir, const std::string& name);
-
-// The contents of NAME.txt and NAME.kit for the current canvas and kit log (UTF-8).
-std::string ShotText();
-std::string ShotKit();
-
 } // namespace runtime
