@@ -5,13 +5,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "gfx/kit.h"
 #include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
@@ -40,9 +43,8 @@ std::pair<int, int> Pen() {
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        runtime::ResetSession();
         runtime::OpenCanvas();
-        // Leave the drawing-command state as a fresh start would.
-        runtime::RunDrawString("TA0C15");
     }
 };
 
@@ -381,6 +383,62 @@ TEST_F(DrawTest, HugeNumbersInCommandsStayBounded) {
     EXPECT_EQ(Pen(), (std::pair{-1'000'000'000, 100}));
     runtime::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
     EXPECT_EQ(PixelsOf(10).size(), 0u);
+}
+
+// gfx keeps nothing of its own: each operation changes the canvas, drawing state, kit and fill
+// tables it is given, and no other (the session's canvas included).
+TEST(GfxTargets, OperationsChangeOnlyTheTargetTheyAreGiven) {
+    runtime::ResetSession();
+    runtime::OpenCanvas();
+    const uint64_t sessionGeneration = runtime::TheCanvas().generation;
+    const auto a = std::make_unique<gfx::Canvas>();
+    const auto b = std::make_unique<gfx::Canvas>();
+    gfx::DrawState stateA, stateB;
+    gfx::OpenCanvas(*a, stateA);
+    gfx::OpenCanvas(*b, stateB);
+
+    gfx::Line(*a, stateA, 0, 0, 10, 0, 4);
+    gfx::FilledBox(*b, stateB, 5, 5, 6, 6, 9);
+    gfx::Box(*a, stateA, 20, 20, 30, 30, 12);
+    gfx::FillWork fill;
+    gfx::Paint(*a, stateA, fill, 25, 25, 3, 12);
+    gfx::Locate(stateA, 2, 3);
+    gfx::SetColour(stateA, 14);
+    gfx::PrintText(*a, stateA, "A");
+    gfx::KitState kit;
+    ASSERT_TRUE(gfx::KitStart(kit));
+    ASSERT_TRUE(gfx::KitLoadFont(kit, 31, &gfx::Font31()));
+    gfx::KitText(*b, kit, 100, 200, 13, 31, 1, "Ab");
+
+    EXPECT_EQ(a->At(10, 0), 4);
+    EXPECT_EQ(b->At(10, 0), 0);
+    EXPECT_EQ(b->At(5, 5), 9);
+    EXPECT_EQ(a->At(5, 5), 0);
+    EXPECT_EQ(a->At(25, 25), 3);
+    EXPECT_EQ(b->At(25, 25), 0);
+    EXPECT_EQ((std::pair{stateA.penX, stateA.penY}), (std::pair{25, 25}));
+    EXPECT_EQ((std::pair{stateB.penX, stateB.penY}), (std::pair{6, 6}));
+    EXPECT_EQ((std::pair{stateA.cursorRow, stateA.cursorCol}), (std::pair{2, 4}));
+    EXPECT_EQ((std::pair{stateB.cursorRow, stateB.cursorCol}), (std::pair{1, 1}));
+    EXPECT_TRUE(a->cells[gfx::kTextCols + 2].written);
+    EXPECT_FALSE(b->cells[gfx::kTextCols + 2].written);
+    int kitPixels = 0;
+    for (int y = 100; y < 120; ++y) {
+        for (int x = 200; x < 230; ++x) {
+            kitPixels += b->At(x, y) == 13 ? 1 : 0;
+            ASSERT_NE(a->At(x, y), 13);
+        }
+    }
+    EXPECT_GT(kitPixels, 0);
+    ASSERT_EQ(gfx::KitLog(kit).size(), 1u);
+    EXPECT_EQ(gfx::KitLog(kit)[0].text, "Ab");
+
+    // The session saw none of it.
+    EXPECT_EQ(runtime::TheCanvas().generation, sessionGeneration);
+    EXPECT_EQ(PixelsOf(0).size(), static_cast<size_t>(gfx::kWidth) * gfx::kHeight);
+    EXPECT_TRUE(runtime::KitLog().empty());
+    EXPECT_FALSE(runtime::KitBufferReady());
+    EXPECT_EQ(Pen(), (std::pair{320, 240}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/screen.h"
+#include "runtime/session.h"
 #include "support/test_support.h"
 
 namespace {
@@ -36,6 +37,7 @@ const gfx::KitFont& FontOf(int number) {
 
 // A fresh canvas of index 0 with the kit started and the four fonts loaded.
 void FreshKit() {
+    runtime::ResetSession();
     runtime::OpenCanvas();
     runtime::ClearScreen();
     ASSERT_TRUE(runtime::KitStart());

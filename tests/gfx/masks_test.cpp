@@ -10,6 +10,7 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
 }
 
 TEST(MasksTest, PrintUsingWritesTheFormattedCellsAtTheCursor) {
+    runtime::ResetSession();
     runtime::OpenCanvas();
     runtime::Locate(4, 10);
     runtime::PrintUsing("###kΩ", 47);

@@ -11,6 +11,8 @@
 #include "runtime/fake_device.h"
 #include "runtime/fake_keys.h"
 #include "runtime/keys.h"
+#include "runtime/line_editor.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
 
@@ -355,6 +357,49 @@ TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
     runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first + 1);
     EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
+}
+
+// The device only reports the end; the wait that asked for a key ends the program. A delay
+// collects input without asking, so the end waits for the next question.
+TEST_F(KeysTest, TheWaitThatAsksWhenTheDeviceReportsTheEndEndsTheProgram) {
+    struct Case {
+        const char* wait;
+        void (*run)();
+    };
+    const Case cases[] = {
+        {"ReadKey", [] { runtime::ReadKey(); }},
+        {"KeyWaiting", [] { runtime::KeyWaiting(); }},
+        {"WaitKeyPress", [] { runtime::WaitKeyPress(); }},
+        {"InputNumber", [] { runtime::InputNumber(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        runtime::ResetSession();
+        runtime::OpenCanvas();
+        FakeDevice device;
+        device.whenUsedUp = FakeDevice::WhenUsedUp::EndProgram;
+        device.asked = {Char('7')};
+        const UseDevice use(device);
+        runtime::Delay(0.5);
+        EXPECT_EQ(runtime::ReadKey(), "7");
+        EXPECT_FALSE(device.EndReported());
+        runtime::Delay(0.5);
+        EXPECT_FALSE(device.EndReported());
+        EXPECT_THROW(c.run(), runtime::ProgramEnd);
+        EXPECT_TRUE(device.EndReported());
+        EXPECT_EQ(device.asks, 2);
+    }
+}
+
+TEST_F(KeysTest, AFakeDeviceThatPressesNothingLetsTheProgramWaitThenFailsTheTest) {
+    FakeDevice device;
+    const UseDevice use(device);
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(runtime::ReadKey(), "");
+    }
+    EXPECT_EQ(device.asks, 1000);
+    EXPECT_FALSE(device.EndReported());
+    EXPECT_THROW(runtime::WaitKeyPress(), std::runtime_error);
 }
 
 } // namespace
