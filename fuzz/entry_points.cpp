@@ -171,7 +171,7 @@ void Prepare() {
     Check(runtime::KitFontsAvailable(), "the kit fonts load");
     runtime::OpenCanvas();
     app::ApplyScheme('c');
-    runtime::SetColours(ui::FgColour, ui::BgColour);
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     runtime::ClearScreen();
     runtime::ClearKitLog();
 }

@@ -127,14 +127,14 @@ bool AskRgen(const RgenEntry& entry) {
             return false;
         }
         if (const std::optional<float> ohms = ParseRgen(typed)) {
-            RgenText = typed;
-            ui::Rgen = *ohms;
+            ui::Program().texts.RgenText = typed;
+            ui::Quantities().Rgen = *ohms;
             return true;
         }
         runtime::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
-                           ui::BgColour);
-        runtime::FilledBox(1, 465, 465, 478, ui::BgColour);
-        runtime::KitText(466, 5, ui::AccentColour, 35, 0, kRgenHelp);
+                           ui::Colours().BgColour);
+        runtime::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
+        runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }
 }

@@ -33,9 +33,9 @@ struct Outcome {
 // Start-up state for every run: a fresh session, design values of a fresh program, start-up.
 inline void StartProgram() {
     runtime::ResetSession();
-    ui::UB = 0;
-    ui::MenuKey.clear();
-    ui::MenuChoice = 0;
+    ui::Quantities().UB = 0;
+    ui::Program().nav.MenuKey.clear();
+    ui::Program().nav.MenuChoice = 0;
     ASSERT_TRUE(app::InitProgram());
     runtime::ClearKitLog();
 }

@@ -28,7 +28,7 @@ void FreshDisplay() {
     runtime::KitLoadFont(32, &gfx::Font32());
     runtime::KitLoadFont(34, &gfx::Font34());
     runtime::KitLoadFont(35, &gfx::Font35());
-    runtime::SetColours(ui::FgColour, ui::BgColour);
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     runtime::ClearScreen();
     runtime::ClearKitLog();
 }
