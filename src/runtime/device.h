@@ -37,13 +37,13 @@ namespace runtime {
 using gfx::Canvas;
 
 // What Pump reports.
-enum class [[nodiscard]] PumpResult{KeepRunning, ProgramMustEnd};
+enum class PumpResult { KeepRunning, ProgramMustEnd };
 
 class Device {
 public:
     virtual ~Device() = default;
     virtual void Present(const Canvas& canvas) = 0;
-    virtual PumpResult Pump(bool wantKey) = 0;
+    [[nodiscard]] virtual PumpResult Pump(bool wantKey) = 0;
     virtual void WaitUntil(uint64_t deadlineMs) = 0;
     virtual uint64_t NowMs() = 0;
     virtual void Idle() = 0;

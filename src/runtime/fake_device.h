@@ -46,7 +46,7 @@ public:
     void Present(const Canvas& canvas) override;
     // Throws std::runtime_error when the program keeps asking for a million pumps without
     // getting a key: it waits for one that never comes, and the test fails instead of hanging.
-    PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override { return now; }
     void Idle() override;

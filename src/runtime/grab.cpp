@@ -1,6 +1,5 @@
 // Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer (gfx/png.h),
-// and the
-// prompt-line notice for a folder that cannot be written.
+// and the prompt-line notice for a folder that cannot be written.
 #include "runtime/grab.h"
 
 #include <cerrno>

@@ -6,9 +6,7 @@
 #include "runtime/keys.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <deque>
 #include <stdexcept>
 
 #include "gfx/canvas.h"

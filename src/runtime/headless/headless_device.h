@@ -35,7 +35,7 @@ public:
     HeadlessDevice(std::vector<ScriptStep> script, std::filesystem::path outDir);
 
     void Present(const Canvas& canvas) override;
-    PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;

@@ -101,7 +101,7 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     void Present(const Canvas& canvas) override;
-    PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
