@@ -8,12 +8,13 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
-#include "runtime/scripted_device.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
-using gfx::TheCanvas;
-using gfx::TheDrawState;
+using runtime::TheCanvas;
+using runtime::TheDrawState;
 
 const gfx::CellRecord& Cell(int row, int col) {
     return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)];
@@ -49,19 +50,18 @@ void ExpectGlyph(int row, int col, uint8_t code, int ink) {
 class CellsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::SetDevice(nullptr);
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
     }
-    void TearDown() override { runtime::ResetKeys(); }
+    void TearDown() override { runtime::ResetSession(); }
 };
 
 TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
-    gfx::FilledBox(20, 20, 60, 60, 4);
-    gfx::Line(20, 40, 60, 40, 10);
-    gfx::SetColour(14);
-    gfx::Locate(3, 5); // x 32 .. 39, y 32 .. 47
-    gfx::PrintText("A");
+    runtime::FilledBox(20, 20, 60, 60, 4);
+    runtime::Line(20, 40, 60, 40, 10);
+    runtime::SetColour(14);
+    runtime::Locate(3, 5); // x 32 .. 39, y 32 .. 47
+    runtime::PrintText("A");
     ExpectGlyph(3, 5, 'A', 14);
     int ink = 0;
     for (int y = 32; y < 48; ++y) {
@@ -81,9 +81,9 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
 }
 
 TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
-    gfx::SetColour(63); // four bits: 15
-    gfx::Locate(7, 1);
-    gfx::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
+    runtime::SetColour(63); // four bits: 15
+    runtime::Locate(7, 1);
+    runtime::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
     const uint8_t codes[] = {132, 148, 129, 225, 234, 230, 247, 251, 186, 196, 217, 24, 25, 26};
     for (int k = 0; k < 14; ++k) {
         EXPECT_EQ(Cell(7, 1 + k).code, codes[k]) << k;
@@ -92,24 +92,24 @@ TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
 }
 
 TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
-    gfx::Locate(2, 79);
-    gfx::PrintText("abc");
+    runtime::Locate(2, 79);
+    runtime::PrintText("abc");
     EXPECT_EQ(CellText(2, 79, 2), "ab");
     EXPECT_EQ(CellText(3, 1, 1), "c");
     EXPECT_EQ(Cursor(), (std::pair{3, 2}));
 
-    gfx::Locate(30, 79);
-    gfx::PrintText("xyz");
+    runtime::Locate(30, 79);
+    runtime::PrintText("xyz");
     EXPECT_EQ(CellText(30, 79, 2), "xy");
     EXPECT_EQ(CellText(30, 1, 1), "z");
     EXPECT_EQ(Cursor(), (std::pair{30, 2}));
-    gfx::NewLine();
+    runtime::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{30, 1}));
 
-    gfx::Locate(0, 99);
+    runtime::Locate(0, 99);
     EXPECT_EQ(Cursor(), (std::pair{1, 80}));
-    gfx::Locate(12, 40);
-    gfx::NewLine();
+    runtime::Locate(12, 40);
+    runtime::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{13, 1}));
 }
 

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "gfx/canvas.h"
-#include "gfx/draw.h"
-#include "gfx/kit.h"
 #include "lessons/lesson1.h"
 #include "lessons/lesson_run.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ std::vector<uint8_t> UCEHintLine() {
     std::vector<uint8_t> pixels;
     for (int y = 314; y <= 321; ++y) {
         for (int x = 421; x <= 638; ++x) {
-            pixels.push_back(gfx::TheCanvas().At(x, y));
+            pixels.push_back(runtime::TheCanvas().At(x, y));
         }
     }
     return pixels;
@@ -98,9 +97,9 @@ TEST_F(Lesson1, ChosenUCEStandsExactlyWhereTheOfferedValueStood) {
         gstest::FreshLessonState();
         RunLesson("1", std::string("w12{RET}2{RET}280{RET}") + c.entry);
         const std::vector<uint8_t> shown = UCEHintLine();
-        gfx::FilledBox(421, 314, 638, 321, ui::Colours().BgColour);
-        gfx::KitText(314, 425, ui::Colours().HintColour, 32, 0,
-                     std::string("* UCE ≈ UB/2 = ") + c.shown + " wählen für optimale");
+        runtime::FilledBox(421, 314, 638, 321, ui::Colours().BgColour);
+        runtime::KitText(314, 425, ui::Colours().HintColour, 32, 0,
+                         std::string("* UCE ≈ UB/2 = ") + c.shown + " wählen für optimale");
         EXPECT_TRUE(UCEHintLine() == shown) << c.entry;
     }
 }
@@ -190,7 +189,7 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
 
 TEST_F(Lesson1, UnderlinesArePairsTwoPixelsApartUnlessSingle) {
     RunLesson("1", "m");
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     const int fg = ui::Colours().FgColour & 15;
     // Ra: rows 190 and 192 from x 238 to 279, not 191 and not beyond the ends.
     for (const int x : {238, 260, 279}) {

@@ -12,20 +12,23 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "runtime/fake_device.h"
+#include "runtime/fake_keys.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
-#include "runtime/scripted_device.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 namespace {
 
-using gfx::TheCanvas;
-using gfx::TheDrawState;
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
-using gstest::ScriptedDevice;
 using gstest::UseDevice;
+using runtime::FakeDevice;
+using runtime::TheCanvas;
+using runtime::TheDrawState;
 
 const gfx::CellRecord& Cell(int row, int col) {
     return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)];
@@ -65,11 +68,10 @@ std::vector<uint8_t> CellPixels(int row, int col) {
 class LineEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::SetDevice(nullptr);
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
     }
-    void TearDown() override { runtime::ResetKeys(); }
+    void TearDown() override { runtime::ResetSession(); }
 };
 
 struct EditCase {
@@ -100,17 +102,17 @@ TEST_F(LineEditorTest, InputNumberEditsALineAndReadsItsNumber) {
          "?12_"},
     };
     for (const EditCase& c : cases) {
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
         const std::string shown = c.shown;
         std::string atReturn;
-        ScriptedDevice device;
+        FakeDevice device;
         device.asked = c.keys;
         device.onAsk = [&] { atReturn = CellText(5, 10, static_cast<int>(shown.size())); };
         float value = -1;
         {
             const UseDevice use(device);
-            gfx::Locate(5, 10);
+            runtime::Locate(5, 10);
             value = runtime::InputNumber();
         }
         EXPECT_EQ(value, c.value) << c.shown;
@@ -124,12 +126,12 @@ TEST_F(LineEditorTest, InputNumberEditsALineAndReadsItsNumber) {
 
 // A form row with a value field, as the sheets print them; the entry starts at the field.
 void PrintFormRow() {
-    gfx::SetColour(8);
-    gfx::Locate(7, 2);
-    gfx::PrintText("  geg.: UB =    V ; Ic =     mA ;   ß ≈ B ≈     ;  ");
-    gfx::FilledBox(424, 96, 639, 111, 9); // the schematic beside the sheet
-    gfx::Locate(8, 2);
-    gfx::PrintText("        UCE=    V ; UBE =     V ; rCE =     kΩ ;   ");
+    runtime::SetColour(8);
+    runtime::Locate(7, 2);
+    runtime::PrintText("  geg.: UB =    V ; Ic =     mA ;   ß ≈ B ≈     ;  ");
+    runtime::FilledBox(424, 96, 639, 111, 9); // the schematic beside the sheet
+    runtime::Locate(8, 2);
+    runtime::PrintText("        UCE=    V ; UBE =     V ; rCE =     kΩ ;   ");
 }
 
 // Entries shorter and longer than the field, at the UB field and at the B field near the
@@ -138,16 +140,16 @@ TEST_F(LineEditorTest, AtReturnEveryCellOfTheEntryIsShownAsBefore) {
     const std::string entries[] = {"", "5", "12.5", "12.34567", "1000", std::string(60, '9')};
     for (const int col : {14, 45}) {
         for (const std::string& entry : entries) {
-            gfx::OpenCanvas();
+            runtime::OpenCanvas();
             PrintFormRow();
             const std::vector<uint8_t> before = Rows(7, 8);
             const std::string records = CellText(7, 1, 80) + CellText(8, 1, 80);
-            ScriptedDevice device;
+            FakeDevice device;
             device.asked = Chars(entry + "\r");
             {
                 const UseDevice use(device);
-                gfx::SetColour(6);
-                gfx::Locate(7, col);
+                runtime::SetColour(6);
+                runtime::Locate(7, col);
                 runtime::InputNumber(52);
             }
             EXPECT_TRUE(Rows(7, 8) == before) << col << ": " << entry;
@@ -170,7 +172,7 @@ TEST_F(LineEditorTest, ALongEntryStaysInItsRowAndShowsItsEnd) {
     }();
     const std::vector<uint8_t> rowBelow = Rows(8, 30);
     const std::string typed = "280123456789";
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars(typed + "\b\b\b\b\b\b\b\b\b\b" + "\r");
     std::vector<std::string> shown; // cells 45 to 52 at each wait
     std::vector<bool> besideKept;
@@ -186,7 +188,7 @@ TEST_F(LineEditorTest, ALongEntryStaysInItsRowAndShowsItsEnd) {
     std::string line;
     {
         const UseDevice use(device);
-        gfx::Locate(7, 45);
+        runtime::Locate(7, 45);
         line = runtime::InputText(52);
     }
     EXPECT_EQ(line, "28");
@@ -205,14 +207,14 @@ TEST_F(LineEditorTest, ALongEntryStaysInItsRowAndShowsItsEnd) {
 }
 
 TEST_F(LineEditorTest, EditorKeepsAtMost255Characters) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars(std::string(300, '7') + "8\r");
     std::string line;
     std::string lastShown;
     device.onAsk = [&] { lastShown = CellText(10, 1, 80); };
     {
         const UseDevice use(device);
-        gfx::Locate(10, 1);
+        runtime::Locate(10, 1);
         line = runtime::InputText();
     }
     EXPECT_EQ(line, std::string(255, '7'));
@@ -229,11 +231,11 @@ TEST_F(LineEditorTest, InputTextReturnsTheTypedLineAsUtf8) {
              {{Char('4'), Char('\x84'), Char('\r')}, "4ä"},
              {Chars(" 1,5 k\r"), " 1,5 k"},
          }) {
-        runtime::ResetKeys();
+        runtime::ResetSession();
         for (const runtime::KeyPress press : keys) {
             runtime::PressKey(press);
         }
-        gfx::Locate(8, 1);
+        runtime::Locate(8, 1);
         EXPECT_EQ(runtime::InputText(), text);
     }
 }
@@ -243,15 +245,15 @@ TEST_F(LineEditorTest, InputTextReturnsTheTypedLineAsUtf8) {
 TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
     for (const char scheme : {'\r', 's', 'w', 'f', 'c'}) {
         ASSERT_TRUE(app::ApplyScheme(scheme));
-        gfx::OpenCanvas();
-        gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-        gfx::ClearScreen();
-        gfx::SetColour(ui::Colours().FgColour);
-        gfx::Locate(5, 3);
-        gfx::PrintText("V");
+        runtime::OpenCanvas();
+        runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+        runtime::ClearScreen();
+        runtime::SetColour(ui::Colours().FgColour);
+        runtime::Locate(5, 3);
+        runtime::PrintText("V");
         const uint32_t background = gfx::EgaRgb(TheCanvas().palette[0]);
         std::vector<std::vector<uint8_t>> cursorCells;
-        ScriptedDevice device;
+        FakeDevice device;
         device.asked = Chars("1\r"); // the cursor on the blank cell, then on the "V"
         device.onAsk = [&] {
             // The canvas was presented with the cursor shown before the editor waited.
@@ -260,7 +262,7 @@ TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
         };
         {
             const UseDevice use(device);
-            gfx::Locate(5, 1);
+            runtime::Locate(5, 1);
             runtime::InputNumber();
         }
         ASSERT_EQ(cursorCells.size(), 2u);
@@ -274,11 +276,11 @@ TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
             ASSERT_GE(distance, 3 * 85) << "scheme " << scheme;
         }
         // On a character the block keeps the character readable in the background colour.
-        gfx::OpenCanvas();
-        gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-        gfx::SetColour(ui::Colours().FgColour);
-        gfx::Locate(5, 3);
-        gfx::PrintText("V");
+        runtime::OpenCanvas();
+        runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+        runtime::SetColour(ui::Colours().FgColour);
+        runtime::Locate(5, 3);
+        runtime::PrintText("V");
         const std::vector<uint8_t> glyph = CellPixels(5, 3);
         for (size_t k = 0; k < glyph.size(); ++k) {
             EXPECT_EQ(cursorCells[1][k] == 0, glyph[k] != 0) << "scheme " << scheme << " " << k;
@@ -287,7 +289,7 @@ TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
 }
 
 TEST_F(LineEditorTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{1000, Char('4')}, {1200, Char('\r')}};
     float value = 0;
     {
@@ -312,14 +314,14 @@ TEST_F(LineEditorTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterRe
     gUpPages = 0;
     runtime::BindKey(runtime::kKeyUp, UpPage);
     runtime::ArmKey(runtime::kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Char('1'), Scan(runtime::kScanUp), Char('2'), Char('\r')};
     std::string atReturn;
     device.onAsk = [&] { atReturn = CellText(5, 10, 4); };
     float value = 0;
     {
         const UseDevice use(device);
-        gfx::Locate(5, 10);
+        runtime::Locate(5, 10);
         value = runtime::InputNumber();
     }
     EXPECT_EQ(value, 12.0f);
@@ -330,7 +332,7 @@ TEST_F(LineEditorTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterRe
 
 // The program's end while the editor waits leaves the entry as it stands, without the cursor.
 TEST_F(LineEditorTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCursorCell) {
-    gfx::Locate(5, 1);
+    runtime::Locate(5, 1);
     EXPECT_THROW(runtime::InputNumber(), std::runtime_error);
     EXPECT_EQ(CellText(5, 1, 2), "?_");
     for (int y = 64; y < 80; ++y) {
