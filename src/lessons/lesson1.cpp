@@ -225,22 +225,26 @@ void OwnValuesPage1() {
 void ComputeLesson1() {
     const double pi = ui::Program().constants.PI;
     ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
+    ui::Quantities().URa =
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
     ui::Quantities().UC0 = ui::Quantities().UCE;
     ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) /
-                                ui::Quantities().Ib);
+    ui::Quantities().Ra =
+        model::Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
+    ui::Quantities().Ib =
+        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Rv = model::Store(
+        (static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) / ui::Quantities().Ib);
     ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
-              (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+        model::Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
+                     (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
+    ui::Quantities().Ck =
+        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
     ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
+        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
+                                       ui::Quantities().B / ui::Quantities().reing);
 }
 
 void DimensionPage1() {

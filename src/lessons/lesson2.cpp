@@ -377,42 +377,49 @@ void OwnValuesPage2() {
 
 void ComputeLesson2Currents() {
     ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().URa =
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
+    ui::Quantities().Ra =
+        model::Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
+    ui::Quantities().Ib =
+        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Iq =
+        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
 }
 
 void ComputeLesson2Divider() {
     const double pi = ui::Program().constants.PI;
     ui::Quantities().RE =
-        Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA +
-                                 ui::Quantities().UBE);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().reing = Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
-                                          1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().Ck =
-        Store((1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
+        model::Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
+    ui::Quantities().UB0 = model::Store(
+        static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA + ui::Quantities().UBE);
+    ui::Quantities().Rq =
+        model::Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
+    ui::Quantities().R1 =
+        model::Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                     (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
+    ui::Quantities().reing =
+        model::Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
+                            1.0 / ui::Quantities().rBEOhm));
+    ui::Quantities().Ck = model::Store(
+        (1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
     ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
+        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
+                                       ui::Quantities().B / ui::Quantities().reing);
     ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
     ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
 }
 
 void ComputeLesson2CE() {
     const double pi = ui::Program().constants.PI;
     ui::Quantities().CE =
-        Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
-              (2.0 * pi * ui::Quantities().fgu *
-               (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
+        model::Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
+                     (2.0 * pi * ui::Quantities().fgu *
+                      (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
 }
 
 void DimensionPage2() {

@@ -226,34 +226,42 @@ void OwnValuesPage3() {
 void ComputeLesson3() {
     const double pi = ui::Program().constants.PI;
     ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().URa =
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
+    ui::Quantities().Ib =
+        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Iq =
+        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
     ui::Quantities().Ra =
-        Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
-                                      ui::Quantities().IcA + ui::Quantities().Ib));
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
+        model::Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
+                                             ui::Quantities().IcA + ui::Quantities().Ib));
+    ui::Quantities().Rq =
+        model::Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
+    ui::Quantities().R1 =
+        model::Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
+                     (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
     ui::Quantities().rausg =
-        Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
-                     1.0 / ui::Quantities().R1));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().rBEOhm);
+        model::Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
+                            1.0 / ui::Quantities().R1));
+    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
+                                       ui::Quantities().B / ui::Quantities().rBEOhm);
     ui::Quantities().R1DivVu =
-        Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
-    ui::Quantities().RE = Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
+        model::Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
+    ui::Quantities().RE =
+        model::Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
     ui::Quantities().reing =
-        Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().k = Store(static_cast<double>(ui::Quantities().RE) /
-                               (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
+        model::Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
+    ui::Quantities().Ck =
+        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+    ui::Quantities().k =
+        model::Store(static_cast<double>(ui::Quantities().RE) /
+                     (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
     ui::Quantities().UC0 = ui::Quantities().UCE;
     ui::Quantities().UB0 = ui::Quantities().UBE;
     ui::Quantities().UCEminusUBE =
-        Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
+        model::Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
     ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
 }
 
 void DimensionPage3() {

@@ -265,15 +265,17 @@ void DimensionPage4() {
     DrawKitLines(kDimensionHeading);
 
     ConvertDesignValues();
-    ui::Quantities().U2 = Store(ui::Quantities().UB / (1.0 + ui::Quantities().vu));
-    ui::Quantities().UCE = Store(static_cast<double>(ui::Quantities().UB) / 2.0);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().U2) / 2.0);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().UCE) + ui::Quantities().URE);
+    ui::Quantities().U2 = model::Store(ui::Quantities().UB / (1.0 + ui::Quantities().vu));
+    ui::Quantities().UCE = model::Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    ui::Quantities().URE = model::Store(static_cast<double>(ui::Quantities().U2) / 2.0);
+    ui::Quantities().UC0 =
+        model::Store(static_cast<double>(ui::Quantities().UCE) + ui::Quantities().URE);
     ui::Quantities().URa =
-        Store(static_cast<double>(ui::Quantities().vu) * ui::Quantities().U2 / 2.0);
+        model::Store(static_cast<double>(ui::Quantities().vu) * ui::Quantities().U2 / 2.0);
     // The oscillogram chooses the column of its level labels by UB0 as well; give it this
     // lesson's base potential rather than one left from an earlier lesson.
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities().UB0 =
+        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     runtime::ServeEvents();
 
     views::Oscillogram();
@@ -281,12 +283,14 @@ void DimensionPage4() {
     gfx::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
 
-    ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));
-    ui::Quantities().RE = Store(ui::Quantities().Ra / static_cast<double>(ui::Quantities().vu));
+    ui::Quantities().Ra =
+        model::Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));
+    ui::Quantities().RE =
+        model::Store(ui::Quantities().Ra / static_cast<double>(ui::Quantities().vu));
     ComputeBaseDivider();
     ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
     runtime::ServeEvents();
 
     PrintCells(kRaCells);

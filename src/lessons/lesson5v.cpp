@@ -341,7 +341,8 @@ void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
 
 void ComputeFollowerRE() {
     ui::Quantities().vu = 1;
-    ui::Quantities().RE = Store(ui::Quantities().URE / static_cast<double>(ui::Quantities().IcA));
+    ui::Quantities().RE =
+        model::Store(ui::Quantities().URE / static_cast<double>(ui::Quantities().IcA));
     ui::Quantities().Ra = ui::Quantities().RE;
 }
 
@@ -371,9 +372,10 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     }
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
     ui::Quantities().Rg =
-        Store((static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm) /
-              ui::Quantities().B);
-    ui::Quantities().rausg = Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
+        model::Store((static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm) /
+                     ui::Quantities().B);
+    ui::Quantities().rausg =
+        model::Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
     runtime::ServeEvents();
 
     gfx::SetColour(ui::Colours().HintColour);
@@ -384,7 +386,8 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     PrintCells(kRow28AfterRgen);
 
     ui::Quantities().UC0 = ui::Quantities().URE;
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().URE);
+    ui::Quantities().URa =
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().URE);
     DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);
@@ -420,18 +423,20 @@ void DimensionPage5v() {
     for (;;) {
         ConvertDesignValues();
         ComputeFollowerRE();
-        ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
+        ui::Quantities().Ib =
+            model::Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
         ui::Quantities().UB0 =
-            Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+            model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
         ui::Quantities().Rv =
-            Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                  ui::Quantities().Ib);
-        ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                     ui::Quantities().rBEOhm);
+            model::Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                         ui::Quantities().Ib);
+        ui::Quantities().Rin =
+            model::Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
+                         ui::Quantities().rBEOhm);
         ui::Quantities().reing =
-            Store(1.0 / (1.0 / ui::Quantities().Rv + 1.0 / ui::Quantities().Rin));
-        ui::Quantities().Ck = Store(1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu *
-                                           ui::Quantities().reing));
+            model::Store(1.0 / (1.0 / ui::Quantities().Rv + 1.0 / ui::Quantities().Rin));
+        ui::Quantities().Ck = model::Store(1.0 / (2.0 * ui::Program().constants.PI *
+                                                  ui::Quantities().fgu * ui::Quantities().reing));
         runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();

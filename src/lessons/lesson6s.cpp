@@ -117,12 +117,15 @@ void DimensionPage6s() {
     StartCommonBaseDimension();
     ComputeCollectorSide();
     ComputeEmitterSide();
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().Iq =
+        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
     ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
+        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+    ui::Quantities().Rq =
+        model::Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
+    ui::Quantities().R1 =
+        model::Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                     (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
     ComputeSignalSide();
 
     const char* const ibMask = BaseCurrentMask(false);

@@ -330,34 +330,42 @@ void StartCommonBaseDimension() {
 }
 
 void ComputeCollectorSide() {
-    ui::Quantities().URa = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE) /
-                                 (1.0 / 15.0 + 1.0));
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
+    ui::Quantities().URa = model::Store(
+        (static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE) / (1.0 / 15.0 + 1.0));
+    ui::Quantities().Ra =
+        model::Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
     runtime::ServeEvents();
 }
 
 void ComputeEmitterSide() {
-    ui::Quantities().RE = Store(static_cast<double>(ui::Quantities().Ra) / 15.0);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities().RE = model::Store(static_cast<double>(ui::Quantities().Ra) / 15.0);
+    ui::Quantities().Ib =
+        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().URE =
+        model::Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA);
+    ui::Quantities().UC0 =
+        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
+    ui::Quantities().UB0 =
+        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     runtime::ServeEvents();
 }
 
 void ComputeSignalSide() {
     const double pi = ui::Program().constants.PI;
-    ui::Quantities().rB = Store(static_cast<double>(ui::Quantities().rBEOhm) / ui::Quantities().B);
+    ui::Quantities().rB =
+        model::Store(static_cast<double>(ui::Quantities().rBEOhm) / ui::Quantities().B);
     ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rB) * ui::Quantities().RE /
-              (static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().CB = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().rBEOhm));
+        model::Store(static_cast<double>(ui::Quantities().rB) * ui::Quantities().RE /
+                     (static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE));
+    ui::Quantities().Ck =
+        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+    ui::Quantities().CB =
+        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().rBEOhm));
     ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().B) * ui::Quantities().rausg /
-                                ui::Quantities().rBEOhm);
+        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().B) *
+                                       ui::Quantities().rausg / ui::Quantities().rBEOhm);
     runtime::ServeEvents();
 }
 
@@ -386,7 +394,8 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
                                std::span<const UndefinedCause> causes) {
     DrawUnderlines(underlines, ui::Colours().FgColour);
     ClearPromptLine();
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
+    ui::Quantities().UC0 =
+        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
     ui::Quantities().UB0 = ui::Quantities().URE;
     ReportUndefinedResults(results, causes);
 }
@@ -425,8 +434,8 @@ void DimensionPage6v() {
     PrintCollectorCells();
 
     ComputeEmitterSide();
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                ui::Quantities().Ib);
+    ui::Quantities().Rv = model::Store(
+        (static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) / ui::Quantities().Ib);
     ComputeSignalSide();
 
     // Ra and RE through the resistance formatter, after "1/15∙" and after "=".

@@ -62,7 +62,7 @@ void FormHalfUBText() {
 }
 
 float HalfUB() {
-    return Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    return model::Store(static_cast<double>(ui::Quantities().UB) / 2.0);
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
@@ -133,27 +133,31 @@ void PromptQ() {
 }
 
 void ConvertDesignValues() {
-    ui::Quantities().IcA = Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
-    ui::Quantities().rCEOhm = Store(1000.0 * ui::Quantities().rCE);
-    ui::Quantities().rBEOhm = Store(1000.0 * ui::Quantities().rBE);
+    ui::Quantities().IcA = model::Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
+    ui::Quantities().rCEOhm = model::Store(1000.0 * ui::Quantities().rCE);
+    ui::Quantities().rBEOhm = model::Store(1000.0 * ui::Quantities().rBE);
 }
 
 void ComputeBaseDivider() {
-    ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities().Ib =
+        model::Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
+    ui::Quantities().Iq =
+        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().UB0 =
+        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
+        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
     ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
+        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+    ui::Quantities().Rq =
+        model::Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
     ui::Quantities().R1 =
-        Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
-    ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                 ui::Quantities().rBEOhm);
-    ui::Quantities().reing = Store(
+        model::Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
+    ui::Quantities().Rin = model::Store(
+        static_cast<double>(ui::Quantities().RE) * ui::Quantities().B + ui::Quantities().rBEOhm);
+    ui::Quantities().reing = model::Store(
         1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().Rin));
-    ui::Quantities().Ck = Store(
+    ui::Quantities().Ck = model::Store(
         1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu * ui::Quantities().reing));
 }
 

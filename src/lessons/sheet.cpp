@@ -192,11 +192,11 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
 }
 
 std::string ResistanceText(double ohms) {
-    return model::FormatResistance(Store(ohms));
+    return model::FormatResistance(model::Store(ohms));
 }
 
 std::string CapacitanceText(double farads) {
-    return model::FormatCapacitance(Store(farads));
+    return model::FormatCapacitance(model::Store(farads));
 }
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {

@@ -8,13 +8,13 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 
 namespace views::panel {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 int Circuit() {
