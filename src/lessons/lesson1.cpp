@@ -13,6 +13,7 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 
@@ -139,7 +140,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleHalfUB() {
     ui::Program().texts.HalfUBText =
-        gfx::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
     gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
     gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -150,7 +151,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
     ClearPromptLine();
 }
@@ -254,7 +255,7 @@ void DimensionPage1() {
     ComputeLesson1();
     runtime::ServeEvents();
     PrintCells(kCells);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
     gfx::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     gfx::Line(1, 205, 63, 205, ui::Colours().FgColour);

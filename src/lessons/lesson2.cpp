@@ -16,6 +16,7 @@
 #include "lessons/rgen.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "ui/state.h"
@@ -145,7 +146,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleUC0Text() {
     ui::Program().texts.UC0Text =
-        gfx::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
     gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
     gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -160,7 +161,7 @@ void OwnUC0Hint() {
 }
 
 void OwnUC0Chosen() {
-    ui::Program().texts.UC0Text = gfx::FormatUsing("##.#V", ui::Quantities().UC0);
+    ui::Program().texts.UC0Text = model::FormatUsing("##.#V", ui::Quantities().UC0);
     ClearPromptLine();
 }
 
@@ -200,15 +201,15 @@ bool DimensionPass() {
 
     ComputeLesson2Currents();
     const std::string raText = ResistanceText(ui::Quantities().Ra);
-    const std::string bText = gfx::FormatUsing("###", ui::Quantities().B);
+    const std::string bText = model::FormatUsing("###", ui::Quantities().B);
     Fill({185, 146, 290, 158, 185, 146},
          ui::Program().texts.UBLabelText + " - " + ui::Program().texts.UC0Text);
     Fill({314, 154, 360, 166, 320, 154}, raText);
 
-    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
-    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
-    const std::string qText = gfx::FormatUsing("##", ui::Quantities().q);
-    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
+    const std::string icText = model::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
+    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
+    const std::string qText = model::FormatUsing("##", ui::Quantities().q);
+    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
@@ -225,7 +226,7 @@ bool DimensionPass() {
 
     gfx::SetColour(ui::Colours().HintColour);
     ComputeLesson2Divider();
-    const std::string factorText = gfx::FormatUsing("##", ui::Quantities().RaREFactor);
+    const std::string factorText = model::FormatUsing("##", ui::Quantities().RaREFactor);
     const std::string reText = ResistanceText(ui::Quantities().RE);
     const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
     const std::string rqText = ResistanceText(ui::Quantities().Rq);
@@ -233,11 +234,11 @@ bool DimensionPass() {
     const std::string reingText = ResistanceText(ui::Quantities().reing);
     const std::string rceText = ResistanceText(ui::Quantities().rCEOhm);
     const std::string rausgText = ResistanceText(ui::Quantities().rausg);
-    const std::string ubeText = gfx::FormatUsing("#.##V", ui::Quantities().UBE);
-    const std::string ub0Text = gfx::FormatUsing("#.##V", ui::Quantities().UB0);
-    const std::string fguText = gfx::FormatUsing("###Hz", ui::Quantities().fgu);
+    const std::string ubeText = model::FormatUsing("#.##V", ui::Quantities().UBE);
+    const std::string ub0Text = model::FormatUsing("#.##V", ui::Quantities().UB0);
+    const std::string fguText = model::FormatUsing("###Hz", ui::Quantities().fgu);
     const std::string ckText = CapacitanceText(ui::Quantities().Ck);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
@@ -282,8 +283,8 @@ bool DimensionPass() {
     SheetText(185, 300, ui::Colours().FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, ui::Colours().FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = gfx::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
-    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
+    const std::string diffText = model::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
+    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);

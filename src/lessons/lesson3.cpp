@@ -13,6 +13,7 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 
@@ -149,7 +150,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quant
 // clang-format on
 
 void SampleUCEText() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
 }
 
@@ -159,7 +160,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     ClearPromptLine();
 }
 

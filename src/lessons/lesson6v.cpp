@@ -16,6 +16,7 @@
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 
@@ -194,7 +195,7 @@ int SupplyY() {
 }
 
 void ShowSupplyValue() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     gfx::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
                  ui::Program().texts.UBLabelText);
     runtime::ServeEvents();

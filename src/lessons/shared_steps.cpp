@@ -9,6 +9,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 
@@ -46,19 +47,19 @@ void DrawFieldHints(std::span<const ValueField> fields) {
 }
 
 void ShowSupplyLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
 }
 
 void ShowSampleUBLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
     gfx::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
                  gfx::RoundCoord(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
                  31, 1, ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
-    ui::Program().texts.HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
+    ui::Program().texts.HalfUBText = model::FormatUsing("##.#V", HalfUB());
 }
 
 float HalfUB() {

@@ -12,9 +12,11 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "ui/print.h"
 
 namespace lessons {
 
@@ -72,9 +74,9 @@ void PrintInSheet(int row, int col, std::string text) {
 } // namespace
 
 void WriteValue(int row, int col, const char* mask, double value) {
-    std::string text = gfx::FormatUsing(mask, value);
+    std::string text = model::FormatUsing(mask, value);
     if (col + CellWidth(text) - 1 > kSheetLastColumn) {
-        text = gfx::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+        text = model::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
     }
     PrintInSheet(row, col, text);
 }
@@ -96,7 +98,7 @@ void PrintCells(std::span<const ResultCell> cells) {
             PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
             gfx::Locate(cell.row, cell.col);
-            gfx::PrintNumber(cell.value());
+            ui::PrintNumber(cell.value());
             runtime::ServeEvents();
         } else {
             WriteValue(cell.row, cell.col, cell.mask, cell.value());

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "model/values.h"
 #include "runtime/keys.h"
+#include "ui/print.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -187,7 +188,7 @@ void Oscillogram() {
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    gfx::PrintNumber(magnification);
+    ui::PrintNumber(magnification);
     gfx::PrintText(")");
     if (circuit == 4) {
         gfx::SetColour(ui::Colours().AccentColour);
