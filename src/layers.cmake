@@ -19,7 +19,7 @@ target_link_libraries(gs_device_headless PUBLIC gs_runtime)
 add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
 target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
 
-add_library(gs_model STATIC ${d}/model/number_format.cpp ${d}/model/units.cpp)
+add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
 add_library(gs_ui STATIC ${d}/ui/print.cpp ${d}/ui/state.cpp)

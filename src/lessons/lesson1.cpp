@@ -13,6 +13,7 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
@@ -223,36 +224,11 @@ void OwnValuesPage1() {
     ClearPromptLine();
 }
 
-void ComputeLesson1() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa =
-        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().Ra =
-        model::Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib =
-        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Rv = model::Store(
-        (static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) / ui::Quantities().Ib);
-    ui::Quantities().reing =
-        model::Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
-                     (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
-    ui::Quantities().Ck =
-        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().rausg =
-        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
-                                       ui::Quantities().B / ui::Quantities().reing);
-}
-
 void DimensionPage1() {
     gfx::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
     gfx::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
                  "Die Dimensionierung erfolgt nach den gewählten Werten :");
-    ComputeLesson1();
+    ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
     runtime::ServeEvents();
     PrintCells(kCells);
     ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);

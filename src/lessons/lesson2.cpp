@@ -16,6 +16,7 @@
 #include "lessons/rgen.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
@@ -199,7 +200,7 @@ bool DimensionPass() {
     Clear(280, 66, 417, 77);
     gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
-    ComputeLesson2Currents();
+    ui::Quantities() = model::ComputeCircuit2Currents(ui::Quantities());
     const std::string raText = ResistanceText(ui::Quantities().Ra);
     const std::string bText = model::FormatUsing("###", ui::Quantities().B);
     Fill({185, 146, 290, 158, 185, 146},
@@ -225,7 +226,7 @@ bool DimensionPass() {
     }
 
     gfx::SetColour(ui::Colours().HintColour);
-    ComputeLesson2Divider();
+    ui::Quantities() = model::ComputeCircuit2Divider(ui::Quantities());
     const std::string factorText = model::FormatUsing("##", ui::Quantities().RaREFactor);
     const std::string reText = ResistanceText(ui::Quantities().RE);
     const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
@@ -265,7 +266,7 @@ bool DimensionPass() {
     }
 
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ComputeLesson2CE();
+    ui::Quantities() = model::ComputeCircuit2CE(ui::Quantities());
     const std::string ceText = CapacitanceText(ui::Quantities().CE);
     Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
                                            "+" + rbeText + ") = " + ceText);
@@ -374,53 +375,6 @@ void OwnValuesPage2() {
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
     ClearPromptLine();
-}
-
-void ComputeLesson2Currents() {
-    ConvertDesignValues();
-    ui::Quantities().URa =
-        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
-    ui::Quantities().Ra =
-        model::Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib =
-        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-}
-
-void ComputeLesson2Divider() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().RE =
-        model::Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
-    ui::Quantities().UB0 = model::Store(
-        static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA + ui::Quantities().UBE);
-    ui::Quantities().Rq =
-        model::Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 =
-        model::Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                     (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().reing =
-        model::Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
-                            1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().Ck = model::Store(
-        (1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
-    ui::Quantities().rausg =
-        model::Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-                     (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
-                                       ui::Quantities().B / ui::Quantities().reing);
-    ui::Quantities().UBMinusUB0 =
-        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
-void ComputeLesson2CE() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().CE =
-        model::Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
-                     (2.0 * pi * ui::Quantities().fgu *
-                      (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
 }
 
 void DimensionPage2() {

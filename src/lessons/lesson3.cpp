@@ -13,6 +13,7 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
@@ -224,51 +225,10 @@ void OwnValuesPage3() {
     ClearPromptLine();
 }
 
-void ComputeLesson3() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa =
-        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().Ib =
-        model::Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().Ra =
-        model::Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
-                                             ui::Quantities().IcA + ui::Quantities().Ib));
-    ui::Quantities().Rq =
-        model::Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
-    ui::Quantities().R1 =
-        model::Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
-                     (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().rausg =
-        model::Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
-                            1.0 / ui::Quantities().R1));
-    ui::Quantities().vu = model::Store(static_cast<double>(ui::Quantities().rausg) *
-                                       ui::Quantities().B / ui::Quantities().rBEOhm);
-    ui::Quantities().R1DivVu =
-        model::Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
-    ui::Quantities().RE =
-        model::Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().reing =
-        model::Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
-    ui::Quantities().Ck =
-        model::Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().k =
-        model::Store(static_cast<double>(ui::Quantities().RE) /
-                     (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().UCEminusUBE =
-        model::Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
-    ui::Quantities().IbPlusIq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
 void DimensionPage3() {
     gfx::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
     gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
-    ComputeLesson3();
+    ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
     ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
