@@ -1,5 +1,5 @@
 // Shifted kit tables, the start of the side pages, the shared labels and UB/2 hint, the first
-// steps and prompts of the value pages, and the shared computations of the dimensioning pages.
+// steps and prompts of the value pages.
 #include "lessons/shared_steps.h"
 
 #include <algorithm>
@@ -131,35 +131,6 @@ void PromptQ() {
     Prompt(
         5, 469, 32, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
-}
-
-void ConvertDesignValues() {
-    ui::Quantities().IcA = model::Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
-    ui::Quantities().rCEOhm = model::Store(1000.0 * ui::Quantities().rCE);
-    ui::Quantities().rBEOhm = model::Store(1000.0 * ui::Quantities().rBE);
-}
-
-void ComputeBaseDivider() {
-    ui::Quantities().Ib =
-        model::Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-    ui::Quantities().Iq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().UB0 =
-        model::Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-    ui::Quantities().UBMinusUB0 =
-        model::Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        model::Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq =
-        model::Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
-    ui::Quantities().R1 =
-        model::Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
-    ui::Quantities().Rin = model::Store(
-        static_cast<double>(ui::Quantities().RE) * ui::Quantities().B + ui::Quantities().rBEOhm);
-    ui::Quantities().reing = model::Store(
-        1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().Rin));
-    ui::Quantities().Ck = model::Store(
-        1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu * ui::Quantities().reing));
 }
 
 } // namespace lessons
