@@ -4,7 +4,6 @@
 // formatters. With own values the page also asks the ratio Ra/RE and the generator resistance.
 #include "lessons/lesson2.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/lesson_frame.h"
