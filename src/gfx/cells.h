@@ -8,14 +8,18 @@
 
 namespace gfx {
 
-void Locate(int row, int col);
-void PrintText(std::string_view text);
-void NewLine();
+struct Canvas;
+struct DrawState;
+
+// Cell text goes to the text cursor of the drawing state, in its current colour.
+void Locate(DrawState& state, int row, int col);
+void PrintText(Canvas& canvas, DrawState& state, std::string_view text);
+void NewLine(DrawState& state);
 
 // Code page 437 codes at the text cursor, and the block cursor of the line editor (every pixel
 // i of the cell becomes 15 - i; a second call restores the cell).
-void PrintCp437(std::string_view codes);
-void InvertCell(int row, int col);
+void PrintCp437(Canvas& canvas, DrawState& state, std::string_view codes);
+void InvertCell(Canvas& canvas, int row, int col);
 
 // The number at the start of a text (after leading blanks); "," counts like "." as decimal
 // separator. 0 when the text does not start with a number.

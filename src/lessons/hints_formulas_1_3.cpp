@@ -10,6 +10,7 @@
 #include "lessons/shared_steps.h"
 #include "model/number_format.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -129,8 +130,8 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
-    gfx::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
-                 model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
+    runtime::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
+                     model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);

@@ -1,17 +1,17 @@
-// The number printers: the model's text, printed by gfx.
+// The number printers: the model's text, printed into the session's cells.
 #include "ui/print.h"
 
-#include "gfx/cells.h"
 #include "model/number_format.h"
+#include "runtime/screen.h"
 
 namespace ui {
 
 void PrintUsing(std::string_view mask, double value) {
-    gfx::PrintText(model::FormatUsing(mask, value));
+    runtime::PrintText(model::FormatUsing(mask, value));
 }
 
 void PrintNumber(double value) {
-    gfx::PrintText(model::FreeFormat(value));
+    runtime::PrintText(model::FreeFormat(value));
 }
 
 } // namespace ui

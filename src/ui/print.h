@@ -1,5 +1,5 @@
-// Numbers printed into text cells at the cursor: the model says how a number is shown, gfx puts
-// the text into the cells.
+// Numbers printed into the text cells at the session's cursor: the model says how a number is
+// shown, the runtime puts the text into the cells of the screen.
 #pragma once
 
 #include <string_view>
