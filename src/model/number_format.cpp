@@ -74,9 +74,35 @@ std::string OverflowMarker(const Mask& mask) {
     return text;
 }
 
-// The magnitude of a finite value below 1e13 rounded to `decimals` places, half away from zero
-// on its exact binary value: the exact decimal expansion is written out (a double below 1e13
-// has at most 1074 decimals, so nothing is rounded there) and the first dropped digit decides.
+// The first 17 digits carry all a double can hold.
+constexpr size_t kSignificantDigits = 17;
+
+// How near to a half of the last kept place a value counts as that half: relative to the half,
+// and never more than a tenth of the place (a float's own steps are coarser than 1e-6 of a
+// seven-digit value).
+constexpr double kHalfRelativeNoise = 1e-6;
+constexpr double kHalfLargestNoise = 0.1;
+
+// A run of digits read as a whole number (infinite beyond the range of a double).
+double WholeValue(std::string_view digits) {
+    const std::string_view head = digits.substr(0, std::min(digits.size(), kSignificantDigits));
+    double value = 0;
+    std::from_chars(head.data(), head.data() + head.size(), value);
+    const auto scale = static_cast<double>(digits.size() - head.size());
+    return scale > 0 ? value * std::pow(10.0, scale) : value;
+}
+
+// A run of digits read as the fraction digits after a point (0.25 for "25").
+double FractionValue(std::string_view digits) {
+    const std::string_view head = digits.substr(0, std::min(digits.size(), kSignificantDigits));
+    double value = 0;
+    std::from_chars(head.data(), head.data() + head.size(), value);
+    return value / std::pow(10.0, static_cast<double>(head.size()));
+}
+
+// The magnitude of a finite value below 1e13 rounded to `decimals` places by RoundDigits, on its
+// exact binary value: the exact decimal expansion is written out (a double below 1e13 has at
+// most 1074 decimals, so nothing is rounded there) and the dropped digits decide.
 void RoundExact(double magnitude, int decimals, std::string& integerDigits,
                 std::string& decimalDigits) {
     char buffer[1200];
@@ -85,26 +111,13 @@ void RoundExact(double magnitude, int decimals, std::string& integerDigits,
     const std::string_view exact(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
     const size_t point = exact.find('.');
     integerDigits = std::string(exact.substr(0, point));
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : exact.substr(point + 1);
-    std::string digits = integerDigits;
-    for (int k = 0; k < decimals; ++k) {
-        digits += static_cast<size_t>(k) < fraction.size() ? fraction[k] : '0';
-    }
-    const char decider = static_cast<size_t>(decimals) < fraction.size() ? fraction[decimals] : '0';
-    if (decider >= '5') {
-        size_t k = digits.size();
-        while (k > 0 && digits[k - 1] == '9') {
-            digits[--k] = '0';
-        }
-        if (k == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[k - 1];
-        }
-    }
-    integerDigits = digits.substr(0, digits.size() - decimals);
-    decimalDigits = digits.substr(digits.size() - decimals);
+    std::string fraction =
+        point == std::string_view::npos ? std::string{} : std::string(exact.substr(point + 1));
+    const auto places = static_cast<size_t>(std::max(decimals, 0));
+    fraction.resize(std::max(fraction.size(), places), '0');
+    const std::string digits = RoundDigits(integerDigits + fraction, integerDigits.size() + places);
+    integerDigits = digits.substr(0, digits.size() - places);
+    decimalDigits = digits.substr(digits.size() - places);
     const size_t firstNonZero = integerDigits.find_first_not_of('0');
     integerDigits = firstNonZero == std::string::npos ? "0" : integerDigits.substr(firstNonZero);
 }
@@ -145,6 +158,31 @@ std::string FormatField(const Mask& mask, double value) {
 }
 
 } // namespace
+
+std::string RoundDigits(std::string_view digits, size_t keep) {
+    std::string kept(digits.substr(0, std::min(keep, digits.size())));
+    kept.resize(keep, '0');
+    if (keep >= digits.size()) {
+        return kept;
+    }
+    // The dropped digits as a fraction of the last kept place, and the half they are compared
+    // with, as far as a double tells them apart.
+    const double tail = FractionValue(digits.substr(keep));
+    const double half = WholeValue(kept) + 0.5;
+    const double noise = std::min(kHalfRelativeNoise * half, kHalfLargestNoise);
+    if (tail >= 0.5 || 0.5 - tail < noise) {
+        size_t k = kept.size();
+        while (k > 0 && kept[k - 1] == '9') {
+            kept[--k] = '0';
+        }
+        if (k == 0) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++kept[k - 1];
+        }
+    }
+    return kept;
+}
 
 // Free format: up to 7 significant digits without trailing zeros, a blank or "-" before, one
 // blank after.
