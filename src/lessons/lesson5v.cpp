@@ -217,12 +217,12 @@ const ResultCell kCkInMicrofarad[] = {
 const ResultCell kCkInNanofarad[] = {
     {25, 45, "##.###nF", {&model::Quantities::Ck, 1e9}},  // the unit covers the template's "µF"
 };
-// Row 28 around the Rgen text.
-const ResultCell kRow28BeforeRgen[] = {
+// Row 28 with Rgen through the resistance formatter, right-aligned in five cells so that it ends
+// in column 38 and its unit covers the template's.
+const ResultCell kRow28[] = {
     {28, 16, "##.#",   {&model::Quantities::RE, 1, 1000}},
     {28, 26, "#.#",    {&model::Quantities::rBE}},
-};
-const ResultCell kRow28AfterRgen[] = {
+    {28, 34, nullptr,  {&model::Quantities::Rgen}, CellUnit::Resistance, 5},
     {28, 41, "###",    {&model::Quantities::B}},
     {28, 48, "##.#",   {&model::Quantities::rausg}},
 };
@@ -266,20 +266,6 @@ bool AskSourceResistance() {
     ClearPromptLine();
     EraseRgenEntry();
     return taken;
-}
-
-// The column where the Rgen text (4 or 5 characters) starts so that it ends in column 38.
-int RgenColumn(float rgen) {
-    if (rgen < 1000.0f) {
-        return 35;
-    }
-    if (rgen < 10000.0f) {
-        return 34;
-    }
-    if (rgen < 100000.0f) {
-        return 35;
-    }
-    return 34;
 }
 
 } // namespace
@@ -355,16 +341,11 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     if (!ChoseSample(exampleKey) && !AskSourceResistance()) {
         return false;
     }
-    const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
     ui::Quantities() = model::ComputeFollowerOutput(ui::Quantities());
     runtime::ServeEvents();
 
     runtime::SetColour(ui::Colours().HintColour);
-    PrintCells(kRow28BeforeRgen);
-    runtime::Locate(28, RgenColumn(ui::Quantities().Rgen));
-    runtime::PrintText(rgenText);
-    runtime::ServeEvents();
-    PrintCells(kRow28AfterRgen);
+    PrintCells(kRow28);
     DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);

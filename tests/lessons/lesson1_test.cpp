@@ -158,7 +158,8 @@ TEST_F(Lesson1, UBEqualToUBEShowsTheMarkerAndNamesTheCause) {
     const std::string entries = "w5{RET}2{RET}280{RET}{RET}5{RET}20{RET}4{RET}20{RET}";
     EXPECT_EQ(RunLesson("1", entries), RunEnd::ScriptUsedUp);
     EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
-    EXPECT_EQ(Cells(22, 46, 6), "%--.--");
+    // No blank before its field: the marker gives up a decimal place; "=" and "µF" stay.
+    EXPECT_EQ(Cells(22, 45, 8), "=%--.-µF");
     EXPECT_EQ(gstest::LastKitAt(320, 448).text, "%---");
     EXPECT_TRUE(gstest::KitDrew(
         "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."));

@@ -2,11 +2,16 @@
 // same digits wherever a page prints it, rounded as a person rounds, whatever unit it is held in.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "gfx/cp437.h"
 #include "lessons/lesson_run.h"
+#include "lessons/sheet.h"
 #include "lessons/sheet_checks.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -52,6 +57,69 @@ TEST(SheetNumbers, AQuantityShowsTheSameRoundedDigitsEverywhereOnThePage) {
         for (const char* text : c.kitTexts) {
             EXPECT_GE(KitCount(text), 1) << text;
         }
+    }
+}
+
+// A value too wide for its mask covers only blank cells of the form beside its field: it ends
+// where its field ends when the blanks before it allow, else starts with the field and runs
+// right, else fills the blanks around it; where "%" and all digits find no room it gives up
+// decimals, then digits for a power of ten. Units, signs, fraction bars, rules and the fields of
+// the other values of its table stay. Each case: a form row (printed from column 2 of row 5),
+// the values written into it in order, and the row as it reads then.
+struct PlacedValue {
+    int col;
+    const char* mask;
+    double value;
+};
+struct PlacementCase {
+    const char* what;
+    const char* form;
+    std::vector<PlacedValue> values;
+    const char* shown;
+};
+
+TEST(SheetNumbers, AValueTooWideForItsMaskCoversOnlyBlanksBesideItsField) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char* const raRow = "Lösung: Ra = ─── = ────── =     kΩ                 ";
+    const char* const ckRow = "        Ck=─────────────= ──────────────── =     µF";
+    // clang-format off
+    const PlacementCase cases[] = {
+        {"fits",                  raRow, {{30, "##.#", 3.0}},     "Lösung: Ra = ─── = ────── =  3.0kΩ                 "},
+        {"one blank before",      raRow, {{30, "##.#", 12.345}},  "Lösung: Ra = ─── = ────── = 12.3kΩ                 "},
+        {"gives up its decimal",  raRow, {{30, "##.#", 123.45}},  "Lösung: Ra = ─── = ────── = %123kΩ                 "},
+        {"the undefined marker",  raRow, {{30, "##.#", nan}},     "Lösung: Ra = ─── = ────── =%--.-kΩ                 "},
+        {"a power of ten",        raRow, {{30, "##.#", 123456}},  "Lösung: Ra = ─── = ────── = %1E5kΩ                 "},
+        {"Ck before µF",          ckRow, {{46, "##.##", 1061.03}}, "        Ck=─────────────= ──────────────── =%1061µF"},
+        {"Ck marker before µF",   ckRow, {{46, "##.##", nan}},    "        Ck=─────────────= ──────────────── =%--.-µF"},
+        {"grows to the left",     "  rausg = Ra ║ rCE =      Ω", {{23, "##.#", 117.6}},  "  rausg = Ra ║ rCE =%117.6Ω"},
+        {"runs right",            "  Z=      V",  {{6, "##.#", 123.4}},  "  Z=%123.4V"},
+        {"blanks on both sides",  "  Z =      V", {{8, "##.#", 123.4}},  "  Z =%123.4V"},
+        {"the mask's own blank",  "  Ic =     mA ;", {{8, "##.# ", 123.45}}, "  Ic =%123 mA ;"},
+        {"not into a later field","  =        ;", {{11, "##", 1234567}, {5, "##", 12}}, "  =12%1.2E6;"},
+        {"an earlier value stays","  U=      V", {{6, "##", 12}, {10, "##", 12345}}, "  U=12%1E4V"},
+        {"gives up one decimal",  "  U=   V -      V", {{6, "###", 999}, {14, "#.##", 3456.7}}, "  U=999V - %3457V"},
+        // Absurd: not even a power of ten fits; it covers as few neighbours as it must.
+        {"absurd",                "           =   kΩ║", {{14, "###", 1e6}}, "           %1E6kΩ║"},
+    };
+    // clang-format on
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        gstest::FreshDisplay();
+        runtime::Locate(5, 2);
+        runtime::PrintText(c.form);
+        std::vector<lessons::FieldCells> fields;
+        for (const PlacedValue& value : c.values) {
+            fields.push_back(
+                {5, value.col, value.col + static_cast<int>(gfx::ToCp437(value.mask).size()) - 1});
+        }
+        for (size_t k = 0; k < c.values.size(); ++k) {
+            std::vector<lessons::FieldCells> others = fields;
+            others.erase(others.begin() + static_cast<ptrdiff_t>(k));
+            lessons::WriteValue(5, c.values[k].col, c.values[k].mask, c.values[k].value, others);
+        }
+        const int width = static_cast<int>(gfx::ToCp437(c.shown).size());
+        EXPECT_EQ(gstest::Cells(5, 2, width), c.shown);
+        EXPECT_EQ(gstest::Cells(5, 2 + width, 52 - width), std::string(52 - width, ' '));
     }
 }
 

@@ -161,15 +161,8 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const MaskCase cases[] = {
-        {"##.#", nan, "%--.-"},
-        {"##.#", inf, "%--.-"},
-        {"##.#", -inf, "%--.-"},
-        {"#.##V", nan, "%-.--V"},
-        {"=####kΩ", inf, "=%----kΩ"},
-        {"###", 1e15, "%---"},
-        {"###", -1e15, "%---"},
-        {"#####", 999999999999.5, "%-----"}, // rounds to 13 integer digits
-        {"##.##", FLT_MAX, "%--.--"},
+        {"##.#", nan, "%--.-"},   {"##.#", inf, "%--.-"},       {"##.#", -inf, "%--.-"},
+        {"#.##V", nan, "%-.--V"}, {"=####kΩ", inf, "=%----kΩ"},
     };
     for (const MaskCase& c : cases) {
         EXPECT_EQ(model::FormatUsing(c.mask, c.value), c.text)
@@ -181,6 +174,69 @@ struct FreeCase {
     double value;
     const char* text;
 };
+
+// A finite value always shows its digits: all of them up to twelve, beyond that (no float result
+// means so many) as a power of ten, so that no text spills across a page.
+TEST(MasksTest, HugeFiniteValuesShowDigitsOrAPowerOfTen) {
+    const MaskCase cases[] = {
+        {"###", 999999999999.0, "%999999999999"},
+        {"###", 1e15, "%1.0E15"},
+        {"###", -1e15, "%-1.0E15"},
+        {"#####", 999999999999.5, "%1.0E12"}, // rounds to 13 integer digits
+        {"##.##", FLT_MAX, "%3.4E38"},
+        {"#.#µF", 1e300, "%1.0E300µF"},
+    };
+    for (const MaskCase& c : cases) {
+        EXPECT_EQ(model::FormatUsing(c.mask, c.value), c.text)
+            << "mask \"" << c.mask << "\" value " << c.value;
+    }
+}
+
+// A field in at most so many cells: all decimals, fewer decimals, a power of ten, nothing.
+TEST(MasksTest, FieldWithinAFewCellsGivesUpDecimalsThenDigits) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    const struct { const char* mask; double value; int cells; const char* field; } cases[] = {
+        {"##.##", 3.14159,     5, " 3.14"},   // fits as the mask shows it
+        {"##.##", 1061.03,     8, "%1061.03"},
+        {"##.##", 1061.03,     7, "%1061.0"},
+        {"##.##", 1061.03,     6, "%1061"},   // the point goes with the last decimal
+        {"##.##", 1061.03,     5, "%1061"},
+        {"##.##", 1061.03,     4, "%1E3"},
+        {"##.#",  117.6,       5, "%118"},    // rounded by the one rule
+        {"##.#",  1949.95,     5, "%1950"},
+        {"####",  123456789.0, 6, "%1.2E8"},
+        {"####",  123456789.0, 8, "%1.23E8"}, // two decimals in the mantissa at most
+        {"####",  123456789.0, 3, ""},
+        {"###",   -12345,      5, "%-1E4"},
+        {"####",  995000,      4, "%1E6"},    // the mantissa's carry
+        {"##.#",  nan,         5, "%--.-"},
+        {"##.#",  nan,         4, "%--"},
+        {"###",   nan,         3, "%--"},
+        {"###",   nan,         1, "%"},
+        {"###",   nan,         0, ""},
+        {"##.#mA", 3.14159,    4, " 3.1"},    // the field alone, without the unit
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(model::FormatFieldWithin(model::SplitMask(c.mask), c.value, c.cells), c.field)
+            << c.mask << " " << c.value << " in " << c.cells;
+    }
+}
+
+TEST(MasksTest, SplitMaskNamesTheFieldAndTheTextAroundIt) {
+    const model::DigitMask mask = model::SplitMask("=##.#kΩ  ");
+    EXPECT_TRUE(mask.hasField);
+    EXPECT_EQ(mask.before, "=");
+    EXPECT_EQ(mask.field, "##.#");
+    EXPECT_EQ(mask.after, "kΩ  ");
+    EXPECT_EQ(mask.integerPlaces, 2);
+    EXPECT_EQ(mask.decimals, 1);
+    const model::DigitMask signed_ = model::SplitMask("##.#-");
+    EXPECT_EQ(signed_.field, "##.#-");
+    EXPECT_TRUE(signed_.trailingSign);
+    EXPECT_FALSE(model::SplitMask("V").hasField);
+}
 
 TEST(MasksTest, FreeFormatHasABlankOrSignBeforeAndABlankAfter) {
     const FreeCase cases[] = {
