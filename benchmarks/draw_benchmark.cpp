@@ -23,6 +23,7 @@
 #include "gfx/canvas.h"
 #include "runtime/device.h"
 #include "runtime/keys.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 #include "views/views.h"
 

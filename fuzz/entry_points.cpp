@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "app/colours.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -23,6 +22,7 @@
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace gsfuzz {
 
@@ -198,7 +198,7 @@ void Prepare() {
     runtime::SetDevice(nullptr);
     gfx::OpenCanvas();
     runtime::ResetKeys();
-    app::ApplyScheme('c');
+    ui::ApplyScheme('c');
     gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
     gfx::ClearKitLog();

@@ -22,7 +22,8 @@ target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
 add_library(gs_model STATIC ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
-add_library(gs_ui STATIC ${d}/ui/state.cpp)
+add_library(gs_ui STATIC
+  ${d}/ui/flow.cpp ${d}/ui/layout.cpp ${d}/ui/prompts.cpp ${d}/ui/state.cpp ${d}/ui/text_row.cpp ${d}/ui/theme.cpp)
 target_link_libraries(gs_ui PUBLIC gs_runtime gs_model)
 
 add_library(gs_schematics STATIC

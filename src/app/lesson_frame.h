@@ -22,7 +22,7 @@ struct Lesson {
     runtime::Page explain, sample, ownValues, dimension, hints, formula;
 };
 
-// The lessons that exist (defined in lessons/lesson_table.cpp).
+// The lessons that exist (defined in app/lesson_table.cpp).
 std::span<const Lesson> Lessons();
 const Lesson* FindLesson(std::string_view id);
 
@@ -36,11 +36,10 @@ const Lesson* FindLesson(std::string_view id);
 // while no design values exist yet; the key is then asked again.
 extern const char* const kNoValuesSentence;
 
-// Shared steps of the frame, also used by lesson pages.
+// Shared steps of the frame.
 void DrawFramePanels();
 void DrawChoiceBar();
 void DrawHintsLegend();
 void DrawNavigationBar();
-void ClearPromptLine(); // filled box (1, 465)-(460, 478) in BgColour
 
 } // namespace app

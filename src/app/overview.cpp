@@ -12,6 +12,8 @@
 #include "gfx/kit.h"
 #include "runtime/keys.h"
 #include "schematics/schematics.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace app {
@@ -111,11 +113,11 @@ void DrawFrame() {
     gfx::Line(210, 17, 210, 462);
     gfx::Line(424, 17, 424, 462);
     gfx::Line(422, 17, 422, 462);
-    gfx::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    gfx::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    ui::ClearArea(ui::kTitleBar);
+    ui::ClearArea(ui::kBottomBar);
     Kit(100, 2, ui::Colours().FgColour, 31, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
-    Kit(555, 466, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawVersionLabel();
 }
 
 void DrawBottomBar() {
@@ -216,7 +218,7 @@ void ShowOverview() {
 
     const std::string key = WaitForOverviewKey();
     if (key == "\r") {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
     ui::Program().nav.MenuChoice = KeyNumber(key);
     ui::Program().nav.MenuKey = key;
@@ -229,7 +231,7 @@ void ShowOverview() {
             OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {
         StartLesson(lesson);
     }
-    EnterMainMenu();
+    ui::EnterMainMenu();
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 #include "views/views.h"
 

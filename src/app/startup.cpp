@@ -2,14 +2,15 @@
 // proportional fonts and the canvas; then the main loop that every screen returns to.
 #include "app/startup.h"
 
-#include "app/colours.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "ui/flow.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace app {
 

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/lesson6v.h"
@@ -17,7 +16,6 @@
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -88,7 +86,7 @@ void StartValuePage6s() {
 } // namespace
 
 void ExplainPage6s() {
-    DrawKitLines(CommonBaseExplanation());
+    DrawRows(CommonBaseExplanation());
     gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
     gfx::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
@@ -167,7 +165,7 @@ void DimensionPage6s() {
 void HintsPage6s() {
     StartHintsPage();
     DrawCommonBaseHints();
-    DrawKitLines(CommonBaseFields()[kQField].hints);
+    DrawRows(CommonBaseFields()[kQField].hints);
     DrawRuleOfThumbHints(kRuleOfThumbDy);
 }
 

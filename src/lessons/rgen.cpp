@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/lesson_frame.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -132,7 +132,7 @@ bool AskRgen(const RgenEntry& entry) {
         }
         gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
                        ui::Colours().BgColour);
-        gfx::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
+        ui::ClearArea(ui::PromptLineTo(465));
         gfx::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/lesson_frame.h"
-#include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -15,11 +13,13 @@
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -29,13 +29,6 @@ int RoundCoordOf(float value) {
 }
 
 } // namespace
-
-void DrawKitLines(std::span<const KitLine> lines) {
-    for (const KitLine& line : lines) {
-        gfx::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing, line.text);
-        runtime::ServeEvents();
-    }
-}
 
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
@@ -118,7 +111,7 @@ void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields) {
 restart:
     pageStart();
     for (const ValueField& field : fields) {
-        DrawKitLines(field.hints);
+        DrawRows(field.hints);
         if (field.before != nullptr) {
             field.before();
         }
@@ -199,20 +192,6 @@ std::string CapacitanceText(double farads) {
     return model::FormatCapacitance(Store(farads));
 }
 
-void Prompt(int x, int y, int font, int spacing, std::string_view text) {
-    ClearPromptLine();
-    gfx::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
-    runtime::ServeEvents();
-}
-
-void ReturnSignPrompt(std::string_view text) {
-    Prompt(5, 466, 31, 1, text);
-    gfx::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
-    gfx::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
-    gfx::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
-    runtime::ServeEvents();
-}
-
 void ShowUBLabel() {
     gfx::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
                  RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour, 31,
@@ -221,15 +200,13 @@ void ShowUBLabel() {
 }
 
 void SidePanel(const char* label, int boxRight) {
-    gfx::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
-    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
-    gfx::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
+    DrawHintPanelLabel(label, boxRight);
     runtime::ServeEvents();
 }
 
 void RunSampleValues(std::span<const SampleValue> values) {
     for (const SampleValue& step : values) {
-        DrawKitLines(step.hints);
+        DrawRows(step.hints);
         if (step.before != nullptr) {
             step.before();
         }

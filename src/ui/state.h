@@ -85,7 +85,4 @@ inline Theme& Colours() {
     return Program().theme;
 }
 
-// Leaving for the main menu unwinds to the main loop, where it is caught.
-struct ReturnToMenu {};
-
 } // namespace ui

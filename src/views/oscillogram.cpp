@@ -8,7 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
@@ -18,7 +18,7 @@ namespace views {
 
 namespace {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 // The input trace is magnified so that it stays visible beside the large output; circuits 4

@@ -8,13 +8,14 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace views::panel {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 int Circuit() {
@@ -66,11 +67,9 @@ void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style
 }
 
 void DrawHead(const char* title) {
-    gfx::FilledBox(kLeft, kTop, kRight, kBottom, ui::Colours().BgColour);
     gfx::SetColour(ui::Colours().FgColour);
-    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, title);
-    gfx::Box(420, 207, 523, 223, ui::Colours().FgColour);
-    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawHintPanelLabel(title, 523);
+    ui::DrawVersionLabel();
     runtime::ServeEvents();
 }
 

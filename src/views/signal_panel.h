@@ -6,11 +6,14 @@
 #include <cstdint>
 
 #include "gfx/draw.h"
+#include "model/values.h"
+#include "ui/layout.h"
 
 namespace views::panel {
 
 // The hint panel of a lesson screen; no computed point of a view lands outside it.
-constexpr int kLeft = 421, kTop = 208, kRight = 638, kBottom = 463;
+constexpr int kLeft = ui::kHintPanel.x1, kTop = ui::kHintPanel.y1;
+constexpr int kRight = ui::kHintPanel.x2, kBottom = ui::kHintPanel.y2;
 // Its text rows (row 14 is y 208 to 223, row 29 is y 448 to 463).
 constexpr int kFirstRow = 14, kLastRow = 29;
 

@@ -8,9 +8,11 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
+#include "ui/layout.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 #include "views/views.h"
 
 namespace schematics {
@@ -23,8 +25,8 @@ namespace views {
 
 namespace {
 
-using lessons::KitLine;
-using lessons::Store;
+using model::Store;
+using ui::TextRow;
 using namespace ui;
 
 // The drawing-command colour of a colour role.
@@ -66,7 +68,7 @@ const char* const kNetworkStrings[] = {
     "BL40D1L1U2R2D2L1",
 };
 // Glyph 171 of font 32 is the one-half sign.
-const KitLine kNetworkLabels[] = {
+const TextRow kNetworkLabels[] = {
     {451, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
     {492, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
     {459, 72, 32, &ui::Theme::DimColour, 1, "C1"},
@@ -74,7 +76,7 @@ const KitLine kNetworkLabels[] = {
 
 // Page 1, {x, y, font, colour role, spacing, text}. Headings start with glyph 197 of font 31
 // ("┼" in the source), which draws as a bold right arrow.
-const KitLine kPage1Column1[] = {
+const TextRow kPage1Column1[] = {
     {3,  232, 35, &ui::Theme::FgColour,     0, "Der Basisstrom wird von Rv + RBE bestimmt."},
     {3,  244, 35, &ui::Theme::FgColour,     0, "RBE ist der Gleichstromwiderstand der"},
     {3,  256, 35, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke, RBE = UBE / Ib."},
@@ -96,7 +98,7 @@ const KitLine kPage1Column1[] = {
     {3,  436, 35, &ui::Theme::FgColour,     0, "erst Gegenkopplungen aus, wie sie bei den"},
     {3,  448, 35, &ui::Theme::FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
 };
-const KitLine kPage1Column2[] = {
+const TextRow kPage1Column2[] = {
     {214, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
     {214, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors: UBE sinkt, Ib"},
     {214, 256, 35, &ui::Theme::FgColour,     0, "und Ic nehmen zu. Der größere Strom Ic"},
@@ -117,7 +119,7 @@ const KitLine kPage1Column2[] = {
     {214, 436, 35, &ui::Theme::FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
     {214, 448, 35, &ui::Theme::FgColour,     0, "Durch CE wird diese aufgehoben."},
 };
-const KitLine kPage1Column3[] = {
+const TextRow kPage1Column3[] = {
     {427, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
     {427, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors, und Ic nimmt"},
     {427, 256, 35, &ui::Theme::FgColour,     0, "zu. Dadurch wächst der Spannungsabfall an"},
@@ -140,7 +142,7 @@ const KitLine kPage1Column3[] = {
 };
 
 // Page 2.
-const KitLine kPage2Column2[] = {
+const TextRow kPage2Column2[] = {
     {214, 232, 35, &ui::Theme::FgColour,     0, "Begründung der Wechselstrom-Gegenkopp-"},
     {214, 244, 35, &ui::Theme::FgColour,     0, "lung: Ohne CE fließt auch der Signalstrom"},
     {214, 256, 35, &ui::Theme::FgColour,     0, "ic durch RE. Die Spannung uE = ic*RE steht"},
@@ -163,12 +165,12 @@ const KitLine kPage2Column2[] = {
     {214, 448, 31, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung"},
     {340, 448, 35, &ui::Theme::FgColour,     0, "umgewandelt !"},
 };
-const KitLine kPage2Column3Head[] = {
+const TextRow kPage2Column3Head[] = {
     {427, 232, 35, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
     {427, 244, 35, &ui::Theme::FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
     {427, 256, 35, &ui::Theme::FgColour, 0, "Basis einen sehr kleinen reing."},
 };
-const KitLine kPage2Column3Text[] = {
+const TextRow kPage2Column3Text[] = {
     {427, 340, 35, &ui::Theme::FgColour, 0, "Aus der Ersatzschaltung für den Eingang"},
     {427, 352, 35, &ui::Theme::FgColour, 0, "sieht man: Am linken Ende von R1 liegt ue,"},
     {427, 364, 35, &ui::Theme::FgColour, 0, "am rechten Ende das um vu verstärkte und"},
@@ -188,7 +190,7 @@ const char kEquivalentWiring[] =
     "BD12D19";
 const char kEquivalentTransistor[] = "NL3U5R1D10l1U5R1TA45NR7TA315R7TA90NR2TA0L2";
 const char kJunctionSquares[] = "U2R2D2L2BU58U2R2D2L2BR30U2R2D2L2BD58U2R2D2L2";
-const KitLine kEquivalentLabels[] = {
+const TextRow kEquivalentLabels[] = {
     {431, 270, 35, &ui::Theme::FgColour,        0, "E"},
     {431, 328, 35, &ui::Theme::FgColour,        0, "0"},
     {443, 299, 35, &ui::Theme::FgColour,        0, "Rq"},
@@ -200,7 +202,7 @@ const KitLine kEquivalentLabels[] = {
     {466, 277, 32, &ui::Theme::InputWaveColour, 0, "ue"},
     {536, 277, 32, &ui::Theme::PromptColour2,   0, "ua"},
 };
-const KitLine kFormulaLabels[] = {
+const TextRow kFormulaLabels[] = {
     {580, 294, 35, &ui::Theme::TitleColour, 0, "reing ="},
     {560, 307, 35, &ui::Theme::TitleColour, 0, "Rq ll rbe ll R1/vu"},
     {561, 325, 35, &ui::Theme::FgColour,    0, "Begründung:"},
@@ -220,7 +222,7 @@ void DrawColumn(const Column& column, bool withNetwork) {
         for (const char* commands : kNetworkStrings) {
             gfx::RunDrawString(commands);
         }
-        lessons::DrawKitLines(kNetworkLabels);
+        ui::DrawRows(kNetworkLabels);
         gfx::Line(495, 75, 517, 105, ui::Colours().DimColour, gfx::kDotted);
         runtime::ServeEvents();
     }
@@ -247,7 +249,7 @@ void DrawEquivalentCircuit() {
     gfx::RunDrawString(kEquivalentTransistor);
     gfx::RunDrawString("BM461,334");
     gfx::RunDrawString(kJunctionSquares);
-    lessons::DrawKitLines(kEquivalentLabels);
+    ui::DrawRows(kEquivalentLabels);
     gfx::Line(494, 277, 510, 308, ui::Colours().FgColour, gfx::kDotted);
     gfx::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::ServeEvents();
@@ -255,7 +257,7 @@ void DrawEquivalentCircuit() {
     gfx::KitText(277, 571, ui::Colours().FgColour, 35, 0, "Es gilt:");
     gfx::Box(556, 293, 637, 321, ui::Colours().DimColour);
     gfx::FilledBox(557, 294, 636, 320, ui::Colours().BoxFillColour);
-    lessons::DrawKitLines(kFormulaLabels);
+    ui::DrawRows(kFormulaLabels);
     gfx::Line(534, 290, 562, 290, ui::Colours().DimColour, gfx::kDotted);
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
@@ -284,15 +286,15 @@ void DrawStabilisationScreen() {
     gfx::Line(1, 463, 638, 463, ui::Colours().FgColour);
     gfx::Line(211, 17, 211, 462, ui::Colours().FgColour);
     gfx::Line(423, 17, 423, 462, ui::Colours().FgColour);
-    gfx::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    gfx::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    ui::ClearArea(ui::kTitleBar);
+    ui::ClearArea(ui::kBottomBar);
     gfx::Line(345, 464, 345, 478, ui::Colours().FgColour);
     gfx::Line(470, 464, 470, 478, ui::Colours().FgColour);
     gfx::Line(550, 464, 550, 478, ui::Colours().FgColour);
     gfx::KitText(2, 50, ui::Colours().FgColour, 31, 1,
                  ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
                  "   <<<");
-    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawVersionLabel();
     runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
@@ -302,20 +304,20 @@ void DrawStabilisationScreen() {
 
 void StabilisationPage1() {
     gfx::FilledBox(1, 230, 210, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column1);
+    ui::DrawRows(kPage1Column1);
     gfx::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column2);
+    ui::DrawRows(kPage1Column2);
     gfx::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column3);
+    ui::DrawRows(kPage1Column3);
 }
 
 void StabilisationPage2() {
     gfx::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage2Column2);
+    ui::DrawRows(kPage2Column2);
     gfx::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage2Column3Head);
+    ui::DrawRows(kPage2Column3Head);
     DrawEquivalentCircuit();
-    lessons::DrawKitLines(kPage2Column3Text);
+    ui::DrawRows(kPage2Column3Text);
 }
 
 } // namespace views

@@ -15,6 +15,7 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 
 namespace shelltest {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/colours.h"
 #include "app/lesson_frame.h"
 #include "app/screens.h"
 #include "gfx/canvas.h"
@@ -13,6 +12,7 @@
 #include "runtime/keys.h"
 #include "ui/state.h"
 
+#include "ui/theme.h"
 namespace {
 
 using namespace shelltest;
@@ -164,7 +164,7 @@ TEST(LessonFrame, PlacementOfCircuit6) {
 
 TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
+    ui::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
     gCalls = Calls{};
     const app::Lesson lesson = TestLesson();
     RunScript("", [&lesson] { app::RunLesson(lesson); });
@@ -276,7 +276,7 @@ TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
 // their area blank.
 TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
-    app::ApplyScheme('\r');
+    ui::ApplyScheme('\r');
     ui::Quantities().UB = 0;
     runtime::ArmKey(runtime::kKeyF1);
     runtime::BindKey(runtime::kKeyF1, app::NotesPage);

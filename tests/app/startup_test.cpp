@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/colours.h"
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "harness.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     StartProgram();
-    app::ApplyScheme('f'); // whatever ran before, start-up is what counts
+    ui::ApplyScheme('f'); // whatever ran before, start-up is what counts
     StartProgram();
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);

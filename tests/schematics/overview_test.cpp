@@ -16,6 +16,7 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
 #include "support/test_support.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/colours.h"
 #include "gfx/canvas.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace gstest {
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 void FreshDisplay() {
     gfx::OpenCanvas();
     runtime::ResetKeys();
-    app::ApplyScheme('c');
+    ui::ApplyScheme('c');
     gfx::KitStart();
     gfx::KitLoadFont(31, &gfx::Font31());
     gfx::KitLoadFont(32, &gfx::Font32());

@@ -6,6 +6,7 @@
 #include "app/lesson_frame.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "ui/flow.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
