@@ -19,6 +19,7 @@
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "app/screens.h"
+#include "app/stabilisation_lesson.h"
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "runtime/device.h"
@@ -161,13 +162,11 @@ void RegisterPages() {
         "overview divider variants", [] { Draw(app::ShowOverview); }, app::ShowDividerVariants);
     Register(
         "overview Rv variants", [] { Draw(app::ShowOverview); }, app::ShowRvVariants);
-    Register("stabilisation lesson", Nothing, views::StabilisationLesson);
+    Register("stabilisation lesson", Nothing, app::StabilisationLesson);
     Register(
-        "stabilisation page 1", [] { Draw(views::StabilisationLesson); },
-        views::StabilisationPage1);
+        "stabilisation page 1", [] { Draw(app::StabilisationLesson); }, views::StabilisationPage1);
     Register(
-        "stabilisation page 2", [] { Draw(views::StabilisationLesson); },
-        views::StabilisationPage2);
+        "stabilisation page 2", [] { Draw(app::StabilisationLesson); }, views::StabilisationPage2);
     for (const app::Lesson& lesson : app::Lessons()) {
         RegisterLesson(lesson);
     }

@@ -105,13 +105,21 @@ void Run(runtime::Page page) {
     }
 }
 
-void SetPlacement(Placement placement) {
+// Keeps the placement for the lesson pages, which put their labels beside the schematic, and
+// returns it for the schematic itself.
+schematics::Placement SetPlacement(Placement placement) {
     const PlacementValues& values =
         placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
     ui::Program().placement.*values.xVar = values.x;
     ui::Program().placement.*values.yVar = values.y;
     ui::Program().placement.LabelCol = values.labelCol;
     ui::Program().placement.LabelRow = values.labelRow;
+    return {values.x, values.y, values.labelCol, values.labelRow};
+}
+
+// The circuit number of a lesson id ("1" ... "6s"), 0 for any other.
+int CircuitOf(const char* id) {
+    return id[0] >= '1' && id[0] <= '6' ? id[0] - '0' : 0;
 }
 
 bool IsExampleChoice(const std::string& key) {
@@ -190,6 +198,12 @@ void DrawNavigationBar() {
     ui::DrawRows(kNavigationBar);
 }
 
+schematics::Labels SchematicLabels(int circuit) {
+    const ui::Navigation& nav = ui::Program().nav;
+    return {.transistorType = circuit >= 1 && nav.MenuChoice == static_cast<float>(circuit),
+            .supply = nav.MenuKey == "u" || nav.MenuKey == "6"};
+}
+
 void StartLesson(std::string_view id) {
     const Lesson* lesson = FindLesson(id);
     if (lesson == nullptr) {
@@ -212,8 +226,10 @@ void RunLesson(const Lesson& lesson) {
     DrawFramePanels();
     DrawChoiceBar();
 
-    SetPlacement(lesson.placement);
-    Run(lesson.schematic);
+    const schematics::Placement at = SetPlacement(lesson.placement);
+    if (lesson.schematic != nullptr) {
+        lesson.schematic(at, SchematicLabels(CircuitOf(lesson.id)));
+    }
     Run(lesson.explain);
     DrawHintsLegend();
     runtime::BindKey(runtime::kKeyRight, lesson.hints);

@@ -5,6 +5,7 @@
 #include "app/colours.h"
 #include "app/lesson_frame.h"
 #include "app/screens.h"
+#include "app/stabilisation_lesson.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -15,7 +16,6 @@
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/text_row.h"
-#include "views/views.h"
 
 namespace app {
 
@@ -178,7 +178,7 @@ void RunMainMenu() {
         ShowOverview();
     }
     if (ui::Program().nav.MenuKey == "s" || ui::Program().nav.MenuKey == "S") {
-        views::StabilisationLesson();
+        StabilisationLesson();
     }
     if (ui::Program().nav.MenuChoice == 0) {
         ExitConfirmation();

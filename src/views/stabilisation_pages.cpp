@@ -1,7 +1,7 @@
-// The screen of the temperature-stabilisation lesson: circuits 1, 2 and 3 side by side, each
-// with its number box and heading, the alternative feedback network of circuit 3 in grey, and
-// the two explanation pages below the schematics (page 1 on the up arrow, page 2 on the down
-// arrow; page 2 leaves column 1 as it is).
+// The screen of the temperature-stabilisation lesson: circuits 1, 2 and 3 side by side (drawn by
+// the caller's function), each with its number box and heading, the alternative feedback network of
+// circuit 3 in grey, and the two explanation pages below the schematics (page 1 on the up arrow,
+// page 2 on the down arrow; page 2 leaves column 1 as it is).
 #include <cmath>
 #include <string>
 
@@ -14,12 +14,6 @@
 #include "ui/state.h"
 #include "ui/text_row.h"
 #include "views/views.h"
-
-namespace schematics {
-void DrawSchematic1();
-void DrawSchematic2();
-void DrawSchematic3();
-} // namespace schematics
 
 namespace views {
 
@@ -37,7 +31,7 @@ void CommandColour(int role) {
 // One schematic column of the screen.
 struct Column {
     float originX, originY, labelCol, labelRow;
-    void (*schematic)();
+    int circuit;
     int boxX1, boxY1, boxX2, boxY2; // number box
     int paintX, paintY;
     int digitX, digitY;
@@ -48,14 +42,14 @@ struct Column {
 };
 
 // clang-format off
-// {origin x, y, label column, row, schematic, number box, paint at, digit at, digit,
+// {origin x, y, label column, row, circuit, number box, paint at, digit at, digit,
 //  heading x, heading lines at y = 18 and 29}
 const Column kColumns[] = {
-    {2,   48, 2,  5, schematics::DrawSchematic1, 2,   18, 20,  35, 4,   20, 8,   21, "1",
+    {2,   48, 2,  5, 1, 2,   18, 20,  35, 4,   20, 8,   21, "1",
      27,  "Emitterschaltung mit großem", "Rv zur Stromansteuerung"},
-    {210, 48, 28, 5, schematics::DrawSchematic2, 215, 18, 233, 35, 217, 20, 220, 21, "2",
+    {210, 48, 28, 5, 2, 215, 18, 233, 35, 217, 20, 220, 21, "2",
      240, "Emitterschaltung mit RE", "zur Gleichstromgegenkopplung"},
-    {427, 48, 55, 5, schematics::DrawSchematic3, 427, 18, 445, 35, 429, 20, 432, 21, "3",
+    {427, 48, 55, 5, 3, 427, 18, 445, 35, 429, 20, 432, 21, "3",
      452, "Emitterschaltung mit R1", "zur Spannungsgegenkopplung"},
 };
 
@@ -209,12 +203,8 @@ const TextRow kFormulaLabels[] = {
 };
 // clang-format on
 
-void DrawColumn(const Column& column, bool withNetwork) {
-    ui::Program().placement.OriginX = column.originX;
-    ui::Program().placement.OriginY = column.originY;
-    ui::Program().placement.LabelCol = column.labelCol;
-    ui::Program().placement.LabelRow = column.labelRow;
-    column.schematic();
+void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic drawSchematic) {
+    drawSchematic(column.circuit, column.originX, column.originY, column.labelCol, column.labelRow);
     runtime::ServeEvents();
     if (withNetwork) {
         gfx::RunDrawString("BM440,60");
@@ -273,7 +263,7 @@ void DrawEquivalentCircuit() {
 
 } // namespace
 
-void DrawStabilisationScreen() {
+void DrawStabilisationScreen(StabilisationSchematic drawSchematic) {
     gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
@@ -298,7 +288,7 @@ void DrawStabilisationScreen() {
     runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
-        DrawColumn(column, &column == &kColumns[2]);
+        DrawColumn(column, &column == &kColumns[2], drawSchematic);
     }
 }
 

@@ -1,4 +1,5 @@
-// The signal views drawn from a lesson's results, and the temperature-stabilisation lesson.
+// The signal views drawn from a lesson's results, and the pages of the temperature-stabilisation
+// lesson.
 #pragma once
 
 namespace views {
@@ -13,13 +14,12 @@ void FrequencyResponse();
 // MenuChoice is 4.
 void LevelArrows();
 
-// Menu key "s": the lesson on the temperature stabilisation of the base current. Ends by
-// starting lesson 1, 2 or 3 or by entering the main menu.
-[[noreturn]] void StabilisationLesson();
-
-// The parts of that lesson's screen: the frame with its three schematic columns (without the
-// explanation), and the two explanation pages bound to the up and down arrows.
-void DrawStabilisationScreen();
+// The screen of the stabilisation lesson: the frame with its three schematic columns (without
+// the explanation), each schematic drawn by the caller's function at the column's origin, and
+// the two explanation pages bound to the up and down arrows.
+using StabilisationSchematic = void (*)(int circuit, float originX, float originY, float labelCol,
+                                        float labelRow);
+void DrawStabilisationScreen(StabilisationSchematic drawSchematic);
 void StabilisationPage1();
 void StabilisationPage2();
 
