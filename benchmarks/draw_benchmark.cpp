@@ -147,8 +147,11 @@ void RegisterLesson(const app::Lesson& lesson) {
     Register(prefix + "sample sheet up to the final wait", Nothing, start, SampleKeys(id));
     Register(prefix + "hints page", sheet, lesson.hints);
     Register(prefix + "formula page", sheet, lesson.formula);
-    Register(prefix + "oscillogram", sheet, views::Oscillogram);
-    Register(prefix + "frequency response", sheet, views::FrequencyResponse);
+    const int circuit = id[0] - '0';
+    Register(prefix + "oscillogram", sheet,
+             [circuit] { views::Oscillogram(circuit, ui::Quantities()); });
+    Register(prefix + "frequency response", sheet,
+             [circuit] { views::FrequencyResponse(circuit, ui::Quantities()); });
 }
 
 void RegisterPages() {

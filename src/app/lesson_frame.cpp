@@ -122,6 +122,24 @@ int CircuitOf(const char* id) {
     return id[0] >= '1' && id[0] <= '6' ? id[0] - '0' : 0;
 }
 
+// The circuit the signal views draw for: MenuChoice when it is 1 to 6, else 0.
+int ViewCircuit() {
+    for (int circuit = 1; circuit <= 6; ++circuit) {
+        if (ui::Program().nav.MenuChoice == static_cast<float>(circuit)) {
+            return circuit;
+        }
+    }
+    return 0;
+}
+
+// The pages of the up and down arrows: the views of the current circuit's values.
+void OscillogramPage() {
+    views::Oscillogram(ViewCircuit(), ui::Quantities());
+}
+void FrequencyResponsePage() {
+    views::FrequencyResponse(ViewCircuit(), ui::Quantities());
+}
+
 bool IsExampleChoice(const std::string& key) {
     return key == "m" || key == "M" || key == "w" || key == "W";
 }
@@ -247,9 +265,9 @@ void RunLesson(const Lesson& lesson) {
     Run(lesson.dimension);
 
     DrawNavigationBar();
-    runtime::BindKey(runtime::kKeyUp, views::Oscillogram);
+    runtime::BindKey(runtime::kKeyUp, OscillogramPage);
     runtime::BindKey(runtime::kKeyLeft, lesson.formula);
-    runtime::BindKey(runtime::kKeyDown, views::FrequencyResponse);
+    runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
     FinalWait();

@@ -275,7 +275,7 @@ void DimensionPage4() {
     ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     runtime::ServeEvents();
 
-    views::Oscillogram();
+    views::Oscillogram(4, ui::Quantities());
 
     gfx::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);

@@ -21,9 +21,6 @@ constexpr int kFirstRow = 14, kLastRow = 29;
 constexpr double kPlotLeft = 450, kPlotRight = 630, kPlotTop = 256, kPlotBottom = 430;
 constexpr double kPlotHeight = 174;
 
-// The circuit a view draws for: MenuChoice when it is 1 to 6, else 0.
-int Circuit();
-
 // The scale quantities of a view, each kept in single precision.
 struct Scale {
     float voltScale = 0;      // pixels per volt, 174 / UB
@@ -32,11 +29,11 @@ struct Scale {
     float swingDivisions = 0; // the swing in grid divisions
 };
 
-// Output swing: the smaller of UC0 and URa (URa when equal); for circuit 4, when asked for,
-// UB / (1 + vu) x vu / 2. The swing in divisions halves it when the divisions are 2 V, which
-// the caller decides: above 20 V on the oscillogram and the plain curve, from 20 V on for the
-// curve with emitter capacitor.
-Scale ComputeScale(bool circuit4Swing, bool halveFrom20V);
+// The scale of a circuit's values. Output swing: the smaller of UC0 and URa (URa when equal);
+// for circuit 4, when asked for, UB / (1 + vu) x vu / 2. The swing in divisions halves it when
+// the divisions are 2 V, which the caller decides: above 20 V on the oscillogram and the plain
+// curve, from 20 V on for the curve with emitter capacitor.
+Scale ComputeScale(int circuit, const model::Quantities& q, bool circuit4Swing, bool halveFrom20V);
 
 // Whether a point, rounded to whole pixels, is a number inside the panel.
 bool Inside(double x, double y);
@@ -61,6 +58,6 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd = 
 // column 72 of its row: millivolts with "####" below 10 V, else volts with "##.##", whose five
 // characters cover the "m" of the label; circuit 5 always shows volts.
 void DrawUaText(float swing);
-void DrawUeValue(int row, float swing, int circuit);
+void DrawUeValue(int row, float swing, float vu, int circuit);
 
 } // namespace views::panel
