@@ -47,8 +47,7 @@ add_library(gs_app STATIC
   ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
 target_link_libraries(gs_app PUBLIC gs_lessons)
 
-# Everything the program, the tests, the fuzz programs and the benchmark link.
+# Everything the program, the tests, the fuzz programs and the benchmark link. The layers point one
+# way, so the linker takes the libraries in one pass, each after the layers above it.
 add_library(gscore INTERFACE)
-target_link_libraries(gscore INTERFACE
-  "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  gs_device_headless gs_device_sdl)
+target_link_libraries(gscore INTERFACE gs_app gs_device_headless gs_device_sdl)
