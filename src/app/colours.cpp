@@ -5,6 +5,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
 #include "ui/prompts.h"
@@ -43,7 +44,7 @@ void ColourMenu() {
     DrawRows(kMenuLines);
     ReturnSign(558, 360, ui::Colours().FgColour); // after "=  RETURN = "
     DrawRows(kMenuKeys);
-    gfx::Line(0, 463, 639, 463, ui::Colours().FgColour);
+    runtime::Line(0, 463, 639, 463, ui::Colours().FgColour);
 
     ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
                                                .y = 390,
@@ -52,8 +53,8 @@ void ColourMenu() {
                                                .questionColour = ui::Colours().PromptColour1,
                                                .invertedColour = ui::Colours().PromptColour2,
                                                .eraseColour = ui::Colours().BgColour});
-    gfx::Locate(27, 73);
-    gfx::PrintText(ui::Program().nav.SchemeKey);
+    runtime::Locate(27, 73);
+    runtime::PrintText(ui::Program().nav.SchemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
     if (ui::Program().nav.SchemeKey.size() == 1) {

@@ -9,6 +9,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
 #include "ui/prompts.h"
@@ -173,15 +174,16 @@ void WaitForExample() {
         }
         if (!sentenceShown) {
             ui::DrawRows(kNoValuesText);
-            gfx::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1, kNoValuesSentence);
+            runtime::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1,
+                             kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
         ui::DrawRows(kChoiceText);
     }
-    gfx::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
-                 ui::Program().nav.ExampleKey);
+    runtime::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
+                     ui::Program().nav.ExampleKey);
 }
 
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
@@ -235,12 +237,12 @@ void RunLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
     runtime::ArmKey(runtime::kKeyDown);
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
 
     ui::Program().nav.CircuitTitle = lesson.title;
-    gfx::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
-                 ui::Program().nav.CircuitTitle);
+    runtime::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
+                     ui::Program().nav.CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();
 

@@ -8,6 +8,7 @@
 #include "gfx/draw.h"
 #include "runtime/keys.h"
 #include "runtime/program_end.h"
+#include "runtime/screen.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
 #include "ui/prompts.h"
@@ -107,7 +108,7 @@ void PlaySignal(std::span<const Tone> tones) {
 }
 
 [[noreturn]] void EndProgram() {
-    gfx::CloseCanvas();
+    runtime::CloseCanvas();
     throw runtime::ProgramEnd{0};
 }
 

@@ -10,6 +10,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/layout.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -229,16 +230,16 @@ void StartValuePage4() {
 
 void ExplainPage4() {
     DrawRows(kExplanation);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
     DrawRows(kOscillogramNote);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().TitleColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().TitleColour);
     PrintForm(kVoltageRow);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
@@ -260,7 +261,7 @@ void SamplePage4() {
 }
 
 void DimensionPage4() {
-    gfx::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
+    runtime::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
     DrawRows(kDimensionHeading);
 
     ConvertDesignValues();
@@ -277,7 +278,7 @@ void DimensionPage4() {
 
     views::Oscillogram(4, ui::Quantities());
 
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
 
     ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));

@@ -3,12 +3,13 @@
 
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace ui {
 
 void ClearArea(const Rect& area) {
-    gfx::FilledBox(area.x1, area.y1, area.x2, area.y2, Colours().BgColour);
+    runtime::FilledBox(area.x1, area.y1, area.x2, area.y2, Colours().BgColour);
 }
 
 void ClearPromptLine() {
@@ -21,13 +22,13 @@ void ClearMessagePanel() {
 
 void DrawHintPanelLabel(const char* label, int boxRight) {
     ClearArea(kHintPanel);
-    gfx::KitText(kHintLabelY, kHintLabelX, Colours().FgColour, 31, 1, label);
-    gfx::Box(kHintLabelBoxX1, kHintLabelBoxY1, boxRight, kHintLabelBoxY2, Colours().FgColour);
+    runtime::KitText(kHintLabelY, kHintLabelX, Colours().FgColour, 31, 1, label);
+    runtime::Box(kHintLabelBoxX1, kHintLabelBoxY1, boxRight, kHintLabelBoxY2, Colours().FgColour);
 }
 
 void DrawVersionLabel() {
-    gfx::KitText(kBarTextY, kVersionLabelX, Colours().FgColour, 31, 1,
-                 Program().constants.VersionLabel);
+    runtime::KitText(kBarTextY, kVersionLabelX, Colours().FgColour, 31, 1,
+                     Program().constants.VersionLabel);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/layout.h"
 #include "ui/state.h"
 
@@ -12,7 +13,7 @@ namespace ui {
 
 std::string BlinkForKey(const BlinkPrompt& prompt) {
     const auto show = [&prompt](int colour, const char* sign) {
-        gfx::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+        runtime::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
     };
     for (;;) {
         // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
@@ -31,19 +32,19 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
 }
 
 void KeyBox(int x1, int y1, int x2, int y2) {
-    gfx::Box(x1, y1, x2, y2, Colours().KeyBoxColour);
-    gfx::Paint(x1 + 1, y1 + 1, Colours().KeyFillColour, Colours().KeyBoxColour);
+    runtime::Box(x1, y1, x2, y2, Colours().KeyBoxColour);
+    runtime::Paint(x1 + 1, y1 + 1, Colours().KeyFillColour, Colours().KeyBoxColour);
 }
 
 void ReturnSign(int x, int y, int colour) {
-    gfx::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
-    gfx::KitText(y, x + 4, colour, 31, 1, "─");
-    gfx::KitText(y - 1, x + 10, colour, 31, 1, "┘");
+    runtime::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
+    runtime::KitText(y, x + 4, colour, 31, 1, "─");
+    runtime::KitText(y - 1, x + 10, colour, 31, 1, "┘");
 }
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
-    gfx::KitText(y, x, Colours().AccentColour, font, spacing, text);
+    runtime::KitText(y, x, Colours().AccentColour, font, spacing, text);
     runtime::ServeEvents();
 }
 

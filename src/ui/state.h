@@ -8,7 +8,6 @@
 #include <string>
 
 #include "model/values.h"
-#include "runtime/program_end.h"
 
 namespace ui {
 

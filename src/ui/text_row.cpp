@@ -4,6 +4,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/prompts.h"
 
 namespace ui {
@@ -13,16 +14,16 @@ void DrawRows(std::span<const TextRow> rows) {
         const int colour = row.role != nullptr ? Colours().*row.role : gfx::kCurrentColour;
         switch (row.kind) {
         case TextRow::Text:
-            gfx::KitText(row.y, row.x, colour, row.font, row.spacing, row.text);
+            runtime::KitText(row.y, row.x, colour, row.font, row.spacing, row.text);
             break;
         case TextRow::Line:
-            gfx::Line(row.x, row.y, row.x2, row.y2, colour);
+            runtime::Line(row.x, row.y, row.x2, row.y2, colour);
             break;
         case TextRow::Box:
-            gfx::Box(row.x, row.y, row.x2, row.y2, colour);
+            runtime::Box(row.x, row.y, row.x2, row.y2, colour);
             break;
         case TextRow::Filled:
-            gfx::FilledBox(row.x, row.y, row.x2, row.y2, colour);
+            runtime::FilledBox(row.x, row.y, row.x2, row.y2, colour);
             break;
         case TextRow::Key:
             KeyBox(row.x, row.y, row.x2, row.y2);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "runtime/grab.h"
 #include "ui/state.h"
 
 namespace ui {
@@ -46,6 +47,7 @@ bool ApplyScheme(char key) {
             for (size_t i = 0; i < kRoleCount; ++i) {
                 Colours().*kRoles[i] = scheme.values[i];
             }
+            runtime::SetGrabNoticeColours(Colours().AccentColour, Colours().BgColour);
             return true;
         }
     }

@@ -1,5 +1,6 @@
-// The colour schemes: five tables of the eighteen colour roles, and setting one of them. The
-// colour menu that chooses among them is a page of the main menu.
+// The colour schemes: five tables of the eighteen colour roles, and setting one of them (which
+// also gives the page export's notice the prompt line's colours). The colour menu that chooses
+// among them is a page of the main menu.
 #pragma once
 
 namespace ui {

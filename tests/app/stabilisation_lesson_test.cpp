@@ -7,6 +7,8 @@
 #include "app/stabilisation_lesson.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
+#include "runtime/screen.h"
 #include "ui/flow.h"
 #include "views/views_fixture.h"
 
@@ -26,7 +28,7 @@ protected:
     void TearDown() override { runtime::SetDevice(nullptr); }
 
     static bool KitHasText(const std::string& text) {
-        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
             if (entry.text == text) {
                 return true;
             }
@@ -77,7 +79,7 @@ TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_TRUE(KitHas(477, 466, 31, kAccent, 1, "<┘ = Menü"));
     // Explanation page 1 was drawn at once; RETURN is not echoed.
     EXPECT_TRUE(KitHasText("Schaltungen 2 und 3 beschrieben sind."));
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_FALSE(entry.x == 430 && entry.y == 466);
     }
 }
@@ -85,7 +87,7 @@ TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
 TEST_F(StabilisationLessonTest, ArrowsPageThroughTheExplanationWhileWaiting) {
     EXPECT_EQ(RunLesson("{DOWN}{WAIT 1}{RET}"), "menu");
     EXPECT_TRUE(KitHasText("Das belastet das Eingangssignal sehr stark."));
-    gfx::ClearKitLog();
+    runtime::ClearKitLog();
     // The bindings stay after the lesson: the arrows still open its pages over the menu.
     runtime::PressKey({true, runtime::kScanUp});
     runtime::ServeEvents();

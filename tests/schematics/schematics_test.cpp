@@ -14,6 +14,7 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
 #include "support/test_support.h"
@@ -83,19 +84,19 @@ protected:
         ui::Program().constants.PI = 3.1415927f;
     }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
-    static void MarkCanvas() { gfx::FilledBox(0, 0, 639, 479, kUntouched); }
-    static int At(int x, int y) { return gfx::TheCanvas().At(x, y); }
+    static void MarkCanvas() { runtime::FilledBox(0, 0, 639, 479, kUntouched); }
+    static int At(int x, int y) { return runtime::TheCanvas().At(x, y); }
     static std::vector<uint8_t> Pixels() {
-        const auto& p = gfx::TheCanvas().pixels;
+        const auto& p = runtime::TheCanvas().pixels;
         return {p.begin(), p.end()};
     }
     static bool KitLogHas(const std::string& text) {
-        const auto& log = gfx::KitLog();
+        const auto& log = runtime::KitLog();
         return std::any_of(log.begin(), log.end(),
                            [&](const gfx::KitLogEntry& e) { return e.text == text; });
     }
     static const gfx::KitLogEntry* KitEntry(const std::string& text) {
-        for (const gfx::KitLogEntry& e : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& e : runtime::KitLog()) {
             if (e.text == text) {
                 return &e;
             }
@@ -107,7 +108,7 @@ protected:
         std::string codes;
         for (size_t i = 0; i < count; ++i) {
             const gfx::CellRecord& cell =
-                gfx::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
+                runtime::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
             codes += cell.written ? static_cast<char>(cell.code) : '\0';
         }
         return codes;
@@ -120,7 +121,7 @@ void ExpectInside(const Rect& area, const Rect* forbidden, const std::string& wh
     int firstX = -1, firstY = -1;
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
-            if (gfx::TheCanvas().At(x, y) == kUntouched) {
+            if (runtime::TheCanvas().At(x, y) == kUntouched) {
                 continue;
             }
             ++changed;
@@ -156,10 +157,10 @@ TEST_F(SchematicsTest, StayInsideTheirPanelAtTheOverviewPlacement) {
 TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
     for (const Circuit& c : kCircuits) {
         const schematics::Placement at = LessonPlacement(c);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(at, kInTheOverview);
         const std::vector<uint8_t> once = Pixels();
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(at, kInTheOverview);
         EXPECT_EQ(Pixels(), once) << c.id << " drawn again on a clear screen";
         c.draw(at, kInTheOverview);
@@ -169,9 +170,9 @@ TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
 
 TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
     for (const Circuit& c : kCircuits) {
-        gfx::SetColour(ui::Colours().PromptColour1);
+        runtime::SetColour(ui::Colours().PromptColour1);
         c.draw(LessonPlacement(c), kInItsLesson);
-        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
+        EXPECT_EQ(runtime::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
     }
 }
 
@@ -184,8 +185,8 @@ TEST_F(SchematicsTest, ShowTheKitTextTransistorTypeOnlyWhenAsked) {
         }
         std::vector<uint8_t> pixels[2];
         for (const bool asked : {false, true}) {
-            gfx::ClearScreen();
-            gfx::ClearKitLog();
+            runtime::ClearScreen();
+            runtime::ClearKitLog();
             c.draw(LessonPlacement(c), {.transistorType = asked, .supply = !asked});
             EXPECT_EQ(KitLogHas("BC547B"), asked) << c.id << (asked ? " asked" : " not asked");
             EXPECT_EQ(KitLogHas("o.ä."), asked) << c.id << (asked ? " asked" : " not asked");
@@ -216,7 +217,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
                           {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearKitLog();
+        runtime::ClearKitLog();
         c.draw(LessonPlacement(c), kInItsLesson);
         const gfx::KitLogEntry* type = KitEntry("BC547B");
         const gfx::KitLogEntry* below = KitEntry("o.ä.");
@@ -256,7 +257,7 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(OverviewPlacement(c), kInTheOverview);
         EXPECT_EQ(CellCodes(k.row, k.col, std::string(k.text).size()), k.text) << k.id;
     }
@@ -266,10 +267,10 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
     const std::string type = gfx::ToCp437("BC547B o.ä.");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(LessonPlacement(c), kInItsLesson);
         EXPECT_EQ(CellCodes(2, 65, type.size()), type) << id << " in the lesson";
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(OverviewPlacement(c), {.transistorType = false, .supply = false});
         EXPECT_EQ(CellCodes(18, 65, type.size()), type) << id << " in the overview";
         EXPECT_EQ(CellCodes(2, 65, type.size()), std::string(type.size(), '\0')) << id;
@@ -279,22 +280,22 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
 // Circuits 6 print "+UB" only when their caller asks for it; the transistor type of circuits 1
 // to 5s does not concern them.
 TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyWhenAsked) {
-    const int width = gfx::KitTextWidth(31, 1, "+UB");
+    const int width = runtime::KitTextWidth(31, 1, "+UB");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(LessonPlacement(c), {.transistorType = false, .supply = true});
         const std::vector<uint8_t> withLabel = Pixels();
         // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
         const Rect label{420 + 184, 134, 420 + 184 + width, 134 + 11};
-        gfx::ClearScreen();
-        gfx::ClearKitLog();
+        runtime::ClearScreen();
+        runtime::ClearKitLog();
         c.draw(LessonPlacement(c), {.transistorType = true, .supply = true});
         EXPECT_TRUE(KitLogHas("+UB")) << id;
         EXPECT_EQ(Pixels(), withLabel) << id << " with the transistor type asked for";
         for (const bool type : {false, true}) {
-            gfx::ClearScreen();
-            gfx::ClearKitLog();
+            runtime::ClearScreen();
+            runtime::ClearKitLog();
             c.draw(LessonPlacement(c), {.transistorType = type, .supply = false});
             EXPECT_FALSE(KitLogHas("+UB")) << id;
             int differing = 0, outsideLabel = 0;
@@ -398,7 +399,7 @@ protected:
 TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
     for (const PixelCase& k : kPixelCases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         const schematics::Placement at = LessonPlacement(c);
         c.draw(at, kInItsLesson);
         const int x = k.x + (k.absoluteX ? 0 : static_cast<int>(at.x));
@@ -411,7 +412,7 @@ TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
 TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(OverviewPlacement(c), kInTheOverview);
         EXPECT_EQ(At(441, 257 + 68), ui::Colours().InputWaveColour & 15) << id;
         EXPECT_EQ(At(620, 257 + 68), ui::Colours().PromptColour2 & 15) << id;
@@ -438,7 +439,7 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         const schematics::Placement at = LessonPlacement(c);
         c.draw(at, kInTheOverview);
         const int x = static_cast<int>(at.x) + k.x, y = static_cast<int>(at.y) + k.y;
@@ -477,7 +478,7 @@ TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
     const fs::path dir = fs::path(GS_BINARY).parent_path() / "test-out" / "schematics";
     fs::create_directories(dir);
     for (const Circuit& c : kCircuits) {
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw(LessonPlacement(c), kInItsLesson);
         const std::string name = std::string("schematic_") + c.id;
         const fs::path png = dir / (name + ".png");

@@ -49,6 +49,7 @@ const LayerRule kRules[] = {
     {Layer::Devices,    "devices",    "runtime/headless/", "runtime",    Bit(Layer::Runtime) | Bit(Layer::Gfx),                 "gs_device_headless"},
     {Layer::Devices,    "devices",    "runtime/sdl/",      "runtime",    Bit(Layer::Runtime) | Bit(Layer::Gfx),                 "gs_device_sdl"},
     {Layer::Devices,    "devices",    "runtime/web/",      "runtime",    Bit(Layer::Runtime) | Bit(Layer::Gfx),                 "gs_device_web"},
+    {Layer::Devices,    "devices",    "runtime/fake_device", "runtime",  Bit(Layer::Runtime) | Bit(Layer::Gfx),                 "gs_device_fake"},
     {Layer::Model,      "model",      "model/",            "model",      0,                                                     "gs_model"},
     {Layer::Ui,         "ui",         "ui/",               "ui",         kBelowUi,                                              "gs_ui"},
     {Layer::Schematics, "schematics", "schematics/",       "schematics", Bit(Layer::Ui) | kBelowUi,                             "gs_schematics"},
@@ -59,19 +60,14 @@ const LayerRule kRules[] = {
 };
 
 // Includes that still point the wrong way, each with the reason it is left; the test fails when
-// one of them is gone too, so that the list only ever shrinks. The devices draw the page-export
-// notice in the theme's colours and the runtime's shot writer includes the headless device (both
-// go with the rework of the runtime layer); the model's unit formatters still use the digit-mask
-// formatter of gfx (it moves into the model).
+// one of them is gone too, so that the list only ever shrinks. The model's unit formatters still
+// use the digit-mask formatter of gfx (it moves into the model).
 struct Allowance {
     const char* file;
     const char* include;
 };
 const Allowance kAllowances[] = {
-    {"runtime/headless/headless_device.cpp", "ui/state.h"},
-    {"runtime/sdl/sdl_device.cpp",           "ui/state.h"},
-    {"runtime/shot.cpp",                     "runtime/headless/headless_device.h"},
-    {"model/units.cpp",                      "gfx/cells.h"},
+    {"model/units.cpp", "gfx/cells.h"},
 };
 // clang-format on
 

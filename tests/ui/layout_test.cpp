@@ -9,6 +9,7 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
@@ -45,7 +46,7 @@ TEST(Layout, ClearingAnAreaFillsExactlyItInBgColour) {
     for (const ClearCase& c : kClearCases) {
         gstest::FreshDisplay();
         ui::ApplyScheme('\r'); // Bg 7
-        gfx::FilledBox(0, 0, 639, 479, kMarker);
+        runtime::FilledBox(0, 0, 639, 479, kMarker);
         c.clear();
         const ui::Rect& a = c.area;
         EXPECT_EQ(CountPixels(a.x1, a.y1, a.x2, a.y2, 7), Area(a.x1, a.y1, a.x2, a.y2)) << c.what;
@@ -65,12 +66,12 @@ TEST(Layout, SheetEndsLeftOfTheFrameLinesAndTheHintPanelRightOfThem) {
 TEST(Layout, HintPanelLabelIsFramedUpToItsRightEdge) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r'); // Fg 15, Bg 7
-    gfx::FilledBox(0, 0, 639, 479, kMarker);
+    runtime::FilledBox(0, 0, 639, 479, kMarker);
     ui::DrawHintPanelLabel("Auswahlkriterien:", 541);
-    ASSERT_EQ(gfx::KitLog().size(), 1u);
-    EXPECT_EQ(gfx::KitLog()[0].x, 424);
-    EXPECT_EQ(gfx::KitLog()[0].y, 210);
-    EXPECT_EQ(gfx::KitLog()[0].colour, 15);
+    ASSERT_EQ(runtime::KitLog().size(), 1u);
+    EXPECT_EQ(runtime::KitLog()[0].x, 424);
+    EXPECT_EQ(runtime::KitLog()[0].y, 210);
+    EXPECT_EQ(runtime::KitLog()[0].colour, 15);
     EXPECT_EQ(CountPixels(420, 207, 541, 207, 15), 122); // the box's top edge
     EXPECT_EQ(CountPixels(541, 207, 541, 223, 15), 17);  // its right edge
     EXPECT_EQ(Pixel(542, 215), 7);                       // the panel right of the box, cleared
@@ -82,11 +83,11 @@ TEST(Layout, VersionLabelStandsAtTheRightEndOfTheBar) {
     gstest::FreshDisplay();
     ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ui::DrawVersionLabel();
-    ASSERT_EQ(gfx::KitLog().size(), 1u);
-    EXPECT_EQ(gfx::KitLog()[0].x, 555);
-    EXPECT_EQ(gfx::KitLog()[0].y, 466);
-    EXPECT_EQ(gfx::KitLog()[0].colour, ui::Colours().FgColour);
-    EXPECT_EQ(gfx::KitLog()[0].text, ui::Program().constants.VersionLabel);
+    ASSERT_EQ(runtime::KitLog().size(), 1u);
+    EXPECT_EQ(runtime::KitLog()[0].x, 555);
+    EXPECT_EQ(runtime::KitLog()[0].y, 466);
+    EXPECT_EQ(runtime::KitLog()[0].colour, ui::Colours().FgColour);
+    EXPECT_EQ(runtime::KitLog()[0].text, ui::Program().constants.VersionLabel);
 }
 
 TEST(Flow, EnterMainMenuUnwindsWithReturnToMenu) {

@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/layout.h"
 #include "ui/prompts.h"
@@ -37,7 +38,7 @@ TEST(BlinkPrompt, SamplesTheKeyOncePerCycle) {
     EXPECT_GE(run.clockMs, 4u * 440u);
     EXPECT_LT(run.clockMs, 4u * 440u + 50u);
     int shown = 0, inverted = 0, erased = 0;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_EQ(entry.x, 570);
         EXPECT_EQ(entry.y, 140);
         shown += entry.text == "?" && entry.colour == 14;
@@ -52,8 +53,8 @@ TEST(BlinkPrompt, SamplesTheKeyOncePerCycle) {
 TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
-    gfx::ClearScreen();
-    gfx::FilledBox(100, 100, 120, 120, 4);
+    runtime::ClearScreen();
+    runtime::FilledBox(100, 100, 120, 120, 4);
     ui::KeyBox(102, 102, 114, 113);
     EXPECT_EQ(CountPixels(102, 102, 114, 102, 9), 13);
     EXPECT_EQ(CountPixels(102, 113, 114, 113, 9), 13);
@@ -68,13 +69,13 @@ TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
 TEST(ReturnSign, StandsAroundItsTextLine) {
     gstest::FreshDisplay();
     ui::ReturnSign(425, 440, 4);
-    ASSERT_EQ(gfx::KitLog().size(), 3u);
+    ASSERT_EQ(runtime::KitLog().size(), 3u);
     const struct {
         const char* text;
         int x, y;
     } parts[] = {{"\x07", 425, 443}, {"─", 429, 440}, {"┘", 435, 439}};
     for (size_t i = 0; i < 3; ++i) {
-        const gfx::KitLogEntry& entry = gfx::KitLog()[i];
+        const gfx::KitLogEntry& entry = runtime::KitLog()[i];
         EXPECT_EQ(entry.text, parts[i].text) << i;
         EXPECT_EQ(entry.x, parts[i].x) << i;
         EXPECT_EQ(entry.y, parts[i].y) << i;
@@ -89,13 +90,13 @@ TEST(ReturnSign, StandsAroundItsTextLine) {
 TEST(ReturnSignPrompt, ClearsThePromptLineAndDrawsTheSignIntoItsGap) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r'); // Bg 7, Accent 14
-    gfx::FilledBox(0, 460, 639, 479, 4);
+    runtime::FilledBox(0, 460, 639, 479, 4);
     ui::ReturnSignPrompt("Mit      = RETURN wählen Sie UB/2 !");
     const std::string texts[] = {"Mit      = RETURN wählen Sie UB/2 !", "\x07", "─", "┘"};
     const int xs[] = {5, 30, 34, 40}, ys[] = {466, 470, 467, 466};
-    ASSERT_EQ(gfx::KitLog().size(), 4u);
+    ASSERT_EQ(runtime::KitLog().size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        const gfx::KitLogEntry& entry = gfx::KitLog()[i];
+        const gfx::KitLogEntry& entry = runtime::KitLog()[i];
         EXPECT_EQ(entry.text, texts[i]) << i;
         EXPECT_EQ(entry.x, xs[i]) << i;
         EXPECT_EQ(entry.y, ys[i]) << i;
@@ -111,13 +112,13 @@ TEST(ReturnSignPrompt, ClearsThePromptLineAndDrawsTheSignIntoItsGap) {
 TEST(Prompt, ClearsThePromptLineAndPrintsInAccentColour) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r');
-    gfx::FilledBox(0, 460, 639, 479, 4);
+    runtime::FilledBox(0, 460, 639, 479, 4);
     ui::Prompt(5, 469, 32, 0, "fgu = untere Grenzfrequenz");
-    ASSERT_EQ(gfx::KitLog().size(), 1u);
-    EXPECT_EQ(gfx::KitLog()[0].x, 5);
-    EXPECT_EQ(gfx::KitLog()[0].y, 469);
-    EXPECT_EQ(gfx::KitLog()[0].font, 32);
-    EXPECT_EQ(gfx::KitLog()[0].colour, 14);
+    ASSERT_EQ(runtime::KitLog().size(), 1u);
+    EXPECT_EQ(runtime::KitLog()[0].x, 5);
+    EXPECT_EQ(runtime::KitLog()[0].y, 469);
+    EXPECT_EQ(runtime::KitLog()[0].font, 32);
+    EXPECT_EQ(runtime::KitLog()[0].colour, 14);
     EXPECT_EQ(CountPixels(300, 465, 460, 478, 7), Area(300, 465, 460, 478));
     EXPECT_EQ(Pixel(461, 470), 4);
 }

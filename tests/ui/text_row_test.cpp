@@ -5,6 +5,7 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/layout.h"
 #include "ui/state.h"
@@ -35,22 +36,22 @@ TEST(TextRows, EveryKindDrawsInItsRole) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r'); // Fg 15, Bg 7, Accent 14, Title 1, Prompt1 4, InputWave 11,
                            // KeyBox 9, KeyFill 15, Note 14
-    gfx::FilledBox(0, 0, 639, 479, 2);
-    gfx::SetColour(5);
+    runtime::FilledBox(0, 0, 639, 479, 2);
+    runtime::SetColour(5);
     ui::DrawRows(kRows);
 
-    ASSERT_EQ(gfx::KitLog().size(), 2u);
-    EXPECT_EQ(gfx::KitLog()[0].x, 20);
-    EXPECT_EQ(gfx::KitLog()[0].y, 30);
-    EXPECT_EQ(gfx::KitLog()[0].font, 35);
-    EXPECT_EQ(gfx::KitLog()[0].spacing, 0);
-    EXPECT_EQ(gfx::KitLog()[0].colour, 14);
-    EXPECT_EQ(gfx::KitLog()[1].x, 200);
-    EXPECT_EQ(gfx::KitLog()[1].y, 40);
-    EXPECT_EQ(gfx::KitLog()[1].font, 32);
-    EXPECT_EQ(gfx::KitLog()[1].spacing, 1);
-    EXPECT_EQ(gfx::KitLog()[1].colour, 14);
-    EXPECT_EQ(gfx::KitLog()[1].text, "= zurück");
+    ASSERT_EQ(runtime::KitLog().size(), 2u);
+    EXPECT_EQ(runtime::KitLog()[0].x, 20);
+    EXPECT_EQ(runtime::KitLog()[0].y, 30);
+    EXPECT_EQ(runtime::KitLog()[0].font, 35);
+    EXPECT_EQ(runtime::KitLog()[0].spacing, 0);
+    EXPECT_EQ(runtime::KitLog()[0].colour, 14);
+    EXPECT_EQ(runtime::KitLog()[1].x, 200);
+    EXPECT_EQ(runtime::KitLog()[1].y, 40);
+    EXPECT_EQ(runtime::KitLog()[1].font, 32);
+    EXPECT_EQ(runtime::KitLog()[1].spacing, 1);
+    EXPECT_EQ(runtime::KitLog()[1].colour, 14);
+    EXPECT_EQ(runtime::KitLog()[1].text, "= zurück");
 
     EXPECT_EQ(CountPixels(10, 100, 60, 100, 1), 51);
     EXPECT_EQ(CountPixels(10, 110, 60, 110, 5), 51);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "runtime/session.h"
 #include "ui/state.h"
 #include "ui/theme.h"
 
@@ -44,6 +45,21 @@ TEST(ColourSchemes, AssignTheirRoles) {
     for (const RoleCase& c : kRoleCases) {
         ASSERT_TRUE(ui::ApplyScheme(c.key));
         EXPECT_EQ(ui::Colours().*c.role, c.value) << "scheme '" << c.key << "'";
+    }
+}
+
+// The page export's notice (drawn by the device) takes the prompt line's colours of the scheme.
+TEST(ColourSchemes, GiveTheSessionTheNoticeColours) {
+    // clang-format off
+    // scheme key, accent (notice text), background
+    const struct { char key; int fg, bg; } cases[] = {
+        {'\r', 14, 7}, {'s', 8, 63}, {'w', 15, 0}, {'f', 14, 0}, {'c', 6, 63},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ui::ApplyScheme(c.key));
+        EXPECT_EQ(runtime::TheSession().noticeFgColour, c.fg) << "scheme '" << c.key << "'";
+        EXPECT_EQ(runtime::TheSession().noticeBgColour, c.bg) << "scheme '" << c.key << "'";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "views/views.h"
 #include "views_fixture.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     static bool KitHasText(const std::string& text) {
-        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
             if (entry.text == text) {
                 return true;
             }
@@ -145,7 +146,7 @@ TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
 TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     views::DrawStabilisationScreen(DrawSchematic);
     views::StabilisationPage1();
-    const Pixels page1 = gfx::TheCanvas().pixels;
+    const Pixels page1 = runtime::TheCanvas().pixels;
     EXPECT_TRUE(KitHas(3, 232, 35, kFg, 0, "Der Basisstrom wird von Rv + RBE bestimmt."));
     EXPECT_TRUE(KitHas(86, 316, 31, kAccent, 0, "┼  Stromansteuerung."));
     EXPECT_TRUE(KitHas(3, 355, 32, kFg, 0, "      RBE = --- = ----- = 31kΩ"));
@@ -156,7 +157,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Masse ab. Sie gelangt nicht an die Basis."));
 
     views::StabilisationPage2();
-    const Pixels page2 = gfx::TheCanvas().pixels;
+    const Pixels page2 = runtime::TheCanvas().pixels;
     EXPECT_TRUE(SameIn(page1, page2, 0, 0, 639, 229));      // schematics and headings
     EXPECT_TRUE(SameIn(page1, page2, 0, 230, 211, 479));    // column 1 and its rule
     EXPECT_FALSE(SameIn(page1, page2, 212, 230, 422, 462)); // column 2
@@ -169,7 +170,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Das belastet das Eingangssignal sehr stark."));
 
     views::StabilisationPage1();
-    EXPECT_TRUE(page1 == gfx::TheCanvas().pixels);
+    EXPECT_TRUE(page1 == runtime::TheCanvas().pixels);
 }
 
 TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
