@@ -192,6 +192,9 @@ void Clear(int x1, int y1, int x2, int y2) {
     runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
+void Clear(const ui::Rect& area) {
+    Clear(area.x1, area.y1, area.x2, area.y2);
+}
 
 // One pass of the dimensioning page. False when the learner left the factor entry at 0 or the
 // Rgen entry empty: then the own-values page runs and the page starts again.
@@ -247,7 +250,7 @@ bool DimensionPass() {
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawRows(kHints2.Rgen);
-        Clear(1, 465, 465, 478);
+        Clear(ui::PromptLineTo(465));
         runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
                          "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                          "3.2k oder ...) !");
@@ -256,7 +259,7 @@ bool DimensionPass() {
             return false;
         }
         Clear(100, 450, 258, 462);
-        Clear(1, 465, 465, 478);
+        Clear(ui::PromptLineTo(465));
     }
     // The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson
     // that is not keeps Rgen as it was.
