@@ -22,7 +22,7 @@ enum class StepKind {
     Draw,        // drawing string `text` from the pen
     Arrow,       // downward arrow at x = a, tip y = b, tail y = c
     BentArrow,   // base-current arrow: tip (a, b), back c, up d
-    CellText,    // `text` at row LabelRow + a, column b (LabelCol + b, or absolute)
+    CellText,    // `text` at row labelRow + a, column b (labelCol + b, or absolute)
     Text,        // kit text `text` at (a, b), font, role, spacing
     TypeLabel,   // as Text, only when the caller asks for the transistor type
     SupplyLabel, // as Text, only when the caller asks for the label "+UB"
