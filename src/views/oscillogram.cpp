@@ -11,6 +11,7 @@
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/print.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -185,7 +186,7 @@ Levels Oscillogram(int circuit, const model::Quantities& q) {
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, q.vu, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    runtime::PrintNumber(magnification);
+    ui::PrintNumber(magnification);
     runtime::PrintText(")");
     if (circuit == 4) {
         runtime::SetColour(ui::Colours().AccentColour);

@@ -59,16 +59,6 @@ const LayerRule kRules[] = {
     {Layer::Main,       "main",       "main.cpp",          nullptr,      kAll,                                                  ""},
 };
 
-// Includes that still point the wrong way, each with the reason it is left; the test fails when
-// one of them is gone too, so that the list only ever shrinks. The model's unit formatters still
-// use the digit-mask formatter of gfx (it moves into the model).
-struct Allowance {
-    const char* file;
-    const char* include;
-};
-const Allowance kAllowances[] = {
-    {"model/units.cpp", "gfx/cells.h"},
-};
 // clang-format on
 
 const LayerRule* RuleOf(std::string_view path) {
@@ -183,11 +173,6 @@ std::vector<fs::path> SourcesUnder(const fs::path& src) {
     return files;
 }
 
-bool Allowed(const std::string& file, const std::string& include) {
-    return std::any_of(std::begin(kAllowances), std::end(kAllowances),
-                       [&](const Allowance& a) { return file == a.file && include == a.include; });
-}
-
 // clang-format off
 // The rule on its own: including file, included file, whether that is allowed.
 struct IncludeCase {
@@ -205,6 +190,7 @@ const IncludeCase kIncludeCases[] = {
     {"runtime/sdl/sdl_device.cpp",     "runtime/device.h",             true},
     {"runtime/sdl/sdl_device.cpp",     "runtime/sdl/sdl_device.h",     true},
     {"runtime/web/web_device.cpp",     "runtime/headless/headless_device.h", true},
+    {"runtime/fake_device.cpp",        "ui/state.h",                   false},
     {"runtime/headless/headless_device.cpp", "ui/state.h",             false},
     {"model/units.cpp",                "model/values.h",               true},
     {"model/units.cpp",                "gfx/cells.h",                  false},
@@ -242,7 +228,6 @@ TEST(Layering, EveryIncludeUnderSrcPointsDownward) {
     const fs::path src = fs::path(GS_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
     std::ostringstream wrong;
-    std::set<std::pair<std::string, std::string>> allowancesMet;
     int includes = 0;
     for (const fs::path& path : SourcesUnder(src)) {
         const std::string file = path.lexically_relative(src).generic_string();
@@ -251,10 +236,6 @@ TEST(Layering, EveryIncludeUnderSrcPointsDownward) {
             const Layer used = reference.isNamespace ? LayerOfNamespace(reference.target)
                                                      : LayerOf(reference.target);
             if (MayUse(file, used)) {
-                continue;
-            }
-            if (!reference.isNamespace && Allowed(file, reference.target)) {
-                allowancesMet.insert({file, reference.target});
                 continue;
             }
             const LayerRule* rule = RuleOf(file);
@@ -266,11 +247,6 @@ TEST(Layering, EveryIncludeUnderSrcPointsDownward) {
     }
     EXPECT_GT(includes, 300) << "the scan found too few includes under " << src;
     EXPECT_TRUE(wrong.str().empty()) << "includes that point upward or sideways:\n" << wrong.str();
-    for (const Allowance& allowance : kAllowances) {
-        EXPECT_TRUE(allowancesMet.contains({allowance.file, allowance.include}))
-            << "src/" << allowance.file << " no longer includes " << allowance.include
-            << ": remove its allowance";
-    }
 }
 
 // The layers a layer uses through the libraries it links, directly or through others.
