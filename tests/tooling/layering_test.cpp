@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -129,8 +131,45 @@ struct Reference {
     bool isNamespace;
 };
 
-const std::regex kIncludeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
-const std::regex kNamespaceLine(R"(^\s*namespace\s+([A-Za-z_][A-Za-z0-9_]*))");
+// The text after a word at the start of a line (blanks before and after it skipped), or nullopt
+// when the line does not start with it. (No std::regex: GCC 12 warns inside it when sanitizing.)
+std::optional<std::string_view> After(std::string_view line, std::string_view word) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line.substr(start, word.size()) != word) {
+        return std::nullopt;
+    }
+    line.remove_prefix(start + word.size());
+    const size_t rest = line.find_first_not_of(" \t");
+    return rest == std::string_view::npos ? std::string_view() : line.substr(rest);
+}
+
+// The quoted name of an #include "…" line ("" for none).
+std::string QuotedInclude(std::string_view line) {
+    const std::optional<std::string_view> directive = After(line, "#");
+    if (!directive) {
+        return "";
+    }
+    const std::optional<std::string_view> name = After(*directive, "include");
+    if (!name || !name->starts_with('"')) {
+        return "";
+    }
+    const size_t close = name->find('"', 1);
+    return close == std::string_view::npos ? "" : std::string(name->substr(1, close - 1));
+}
+
+// The (first component of the) namespace a line opens ("" for none, also for an anonymous one).
+std::string OpenedNamespace(std::string_view line) {
+    const std::optional<std::string_view> rest = After(line, "namespace ");
+    if (!rest) {
+        return "";
+    }
+    size_t end = 0;
+    while (end < rest->size() &&
+           (std::isalnum(static_cast<unsigned char>((*rest)[end])) != 0 || (*rest)[end] == '_')) {
+        ++end;
+    }
+    return std::string(rest->substr(0, end));
+}
 
 // An include is looked up beside the including file first, then from src/ (the include root);
 // a path outside src/ (a generated font, a system header in quotes) is none of the layers'.
@@ -151,11 +190,10 @@ std::vector<Reference> ReferencesOf(const fs::path& src, const fs::path& file) {
     std::ifstream in(file);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch match;
-        if (std::regex_search(text, match, kIncludeLine)) {
-            references.push_back({line, text, IncludedPath(src, file, match[1]), false});
-        } else if (std::regex_search(text, match, kNamespaceLine)) {
-            references.push_back({line, text, match[1], true});
+        if (const std::string name = QuotedInclude(text); !name.empty()) {
+            references.push_back({line, text, IncludedPath(src, file, name), false});
+        } else if (const std::string name = OpenedNamespace(text); !name.empty()) {
+            references.push_back({line, text, name, true});
         }
     }
     return references;
@@ -256,12 +294,20 @@ LayerSet LinkedLayers(const std::string& cmake, const std::string& library,
     if (!seen.insert(library).second) {
         return layers;
     }
-    const std::regex link("target_link_libraries\\(\\s*" + library + "\\b([^)]*)\\)");
-    std::smatch match;
-    if (!std::regex_search(cmake, match, link)) {
-        return layers;
+    // The arguments of `target_link_libraries(library ...)`.
+    std::string linked;
+    const std::string call = "target_link_libraries(";
+    for (size_t at = cmake.find(call); at != std::string::npos; at = cmake.find(call, at + 1)) {
+        std::istringstream words(
+            cmake.substr(at + call.size(), cmake.find(')', at) - at - call.size()));
+        std::string target;
+        words >> target;
+        if (target == library) {
+            linked.assign(std::istreambuf_iterator<char>(words), {});
+            break;
+        }
     }
-    std::istringstream arguments(match[1].str());
+    std::istringstream arguments(linked);
     std::string word;
     while (arguments >> word) {
         if (!word.starts_with("gs_")) {
