@@ -7,19 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "ui/layout.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 
 namespace lessons {
 
-// A kit text: {x, y, font, colour role, spacing, text}. For fonts 1 and 2 the spacing column
-// holds the glyph height, as for KitText.
-struct KitLine {
-    int x, y, font;
-    ui::Role role;
-    int spacing;
-    const char* text;
-};
-void DrawKitLines(std::span<const KitLine> lines);
+// The kit texts of a sheet are ui::TextRow tables {x, y, font, colour role, spacing, text},
+// drawn by ui::DrawRows.
 
 // A form row printed at a column in the current colour, with or without a line end.
 struct FormRow {
@@ -62,32 +57,25 @@ struct FieldCells {
     int row, first, last;
 };
 
-// The sheet's text area: columns 2 to 52 (x 8 to 415); the frame lies in column 1, the schematic
-// and the hint panel to the right of column 52.
-constexpr int kSheetFirstColumn = 2;
-constexpr int kSheetLastColumn = 52;
-
 // Writes a value with its mask at (row, col). A value that fits its field is written as the mask
 // shows it. One too wide for its field (or the undefined marker, which is one cell wider) covers
-// only blank cells of the sheet beside its field: blanks of the mask itself and cells that show
-// nothing at all (no form text, no value, rule, underline, kit text or schematic), never the
-// fields in `others`. It ends where its field ends when the blanks before the field allow,
-// otherwise it starts where the field starts and runs right over blanks, otherwise it fills the
-// blanks around the field from their start; where "%" and all digits find no such room, it gives
-// up decimals (rounded), then shows the value as a power of ten, "%1.2E5". Only where not even
-// that fits (absurd entries) does the shortest power of ten end with the blanks after its field
-// and grow to the left over as few neighbouring cells of its row as it must, within the sheet.
+// only blank cells of the sheet (ui::kSheetFirstColumn to ui::kSheetLastColumn) beside its field:
+// blanks of the mask itself and cells that show nothing at all (no form text, no value, rule,
+// underline, kit text or schematic), never the fields in `others`. It ends where its field ends
+// when the blanks before the field allow, otherwise it starts where the field starts and runs right
+// over blanks, otherwise it fills the blanks around the field from their start; where "%" and all
+// digits find no such room, it gives up decimals (rounded), then shows the value as a power of ten,
+// "%1.2E5". Only where not even that fits (absurd entries) does the shortest power of ten end with
+// the blanks after its field and grow to the left over as few neighbouring cells of its row as it
+// must, within the sheet.
 void WriteValue(int row, int col, std::string_view mask, double value,
                 std::span<const FieldCells> others = {});
-
-// The right edge of the text area in pixels, for the kit texts of a sheet.
-constexpr int kSheetRightX = 417;
 
 // A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
 // text area (undefined or huge values make the formatters' texts longer) is set in the small
 // font 32 instead, and moved left if even that is too wide. rightX is the last pixel column the
 // text may use (a slot between two formulas ends earlier).
-void SheetText(int x, int y, int colour, const std::string& text, int rightX = kSheetRightX);
+void SheetText(int x, int y, int colour, const std::string& text, int rightX = ui::kSheetRightX);
 
 // A result underline: x from-to at y; a double one also at y + 2.
 struct Underline {
@@ -106,9 +94,9 @@ enum class ZeroRule {
 // One field of an own-values page.
 struct ValueField {
     model::QuantityRef value;
-    std::span<const KitLine> hints; // printed before the input (font 32, HintColour usually)
-    int row, col;                   // input cell (the editor's "?" stands here)
-    int echoRow, echoCol;           // where the value is written with its mask
+    std::span<const ui::TextRow> hints; // printed before the input (font 32, HintColour usually)
+    int row, col;                       // input cell (the editor's "?" stands here)
+    int echoRow, echoCol;               // where the value is written with its mask
     const char* mask;
     ZeroRule rule = ZeroRule::Restart;
     void (*before)() = nullptr;        // extra step before the input (a prompt line, a default)
@@ -147,19 +135,12 @@ extern const char* const kUndefinedGeneral;
 std::string ResistanceText(double ohms);
 std::string CapacitanceText(double farads);
 
-// Clears the prompt line and prints an instruction there in AccentColour.
-void Prompt(int x, int y, int font, int spacing, std::string_view text);
-// The prompt "Mit      = RETURN wählen Sie ..." at (5, 466), font 31, with the RETURN sign drawn
-// into its gap (code 7 at (30, 470), "─" at (34, 467), "┘" at (40, 466)).
-void ReturnSignPrompt(std::string_view text);
-
 // UBLabelText beside "+UB" in the schematic: (OriginX + 175, OriginY + 19), font 31,
 // TitleColour, spacing 1.
 void ShowUBLabel();
 
 // The hint panel below the schematic cleared, with a framed label (the hints and formula
-// pages): filled box (421, 208)-(638, 463), label at (424, 210) in font 31, box
-// (420, 207)-(boxRight, 223).
+// pages): ui::DrawHintPanelLabel.
 void SidePanel(const char* label, int boxRight);
 
 // --- Sample pages ----------------------------------------------------------------------------
@@ -169,7 +150,7 @@ void SidePanel(const char* label, int boxRight);
 struct SampleValue {
     model::QuantityRef value;
     float sample;
-    std::span<const KitLine> hints;
+    std::span<const ui::TextRow> hints;
     int row, col;
     const char* mask;
     void (*before)() = nullptr;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/colours.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -19,6 +18,7 @@
 #include "runtime/screen.h"
 #include "runtime/session.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ TEST_F(LineEditorTest, InputTextReturnsTheTypedLineAsUtf8) {
 // on a cell with a character is a block in a colour far from the scheme's background.
 TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
     for (const char scheme : {'\r', 's', 'w', 'f', 'c'}) {
-        ASSERT_TRUE(app::ApplyScheme(scheme));
+        ASSERT_TRUE(ui::ApplyScheme(scheme));
         runtime::OpenCanvas();
         runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         runtime::ClearScreen();
