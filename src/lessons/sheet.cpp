@@ -68,17 +68,17 @@ void PrintInSheet(int row, int col, std::string text) {
     runtime::ServeEvents();
 }
 
-// A cell that shows nothing: no pixel in its pixel rows 2 to 11, where every character of the
-// cell font has some. Form text, a value written earlier, a rule, kit text and the schematic all
-// leave pixels there; the result underlines run along the top two and bottom four pixel rows of
-// their cells, and the pages draw them again after the values.
+// A cell that shows nothing: no pixel other than the background's colour in its pixel rows 2 to
+// 11, where every character of the cell font has some. Form text, a value written earlier, a rule,
+// kit text and the schematic all leave pixels there; the result underlines run along the top two
+// and bottom four pixel rows of their cells, and the pages draw them again after the values.
 bool BlankCell(int row, int col) {
     constexpr int kFirstInkRow = 2, kLastInkRow = 11;
     const gfx::Canvas& canvas = runtime::TheCanvas();
     const int top = gfx::kCellHeight * (row - 1);
     for (int y = top + kFirstInkRow; y <= top + kLastInkRow; ++y) {
         for (int x = gfx::kCellWidth * (col - 1); x < gfx::kCellWidth * col; ++x) {
-            if (canvas.At(x, y) != 0) {
+            if (!gfx::ShowsBackground(canvas, canvas.At(x, y))) {
                 return false;
             }
         }

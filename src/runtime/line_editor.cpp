@@ -74,8 +74,9 @@ int CursorColour(const Canvas& canvas) {
     return sum > 3 * 127 ? 8 : 15;
 }
 
-// The block cursor while a key is awaited: the cell's background pixels in the cursor colour
-// and whatever stands in the cell in the background colour. Its cell is given back as it was
+// The block cursor while a key is awaited: the cell's background pixels (also those of a box
+// filled with BgColour) in the cursor colour and whatever stands in the cell in the background
+// colour. Its cell is given back as it was
 // also when the wait is left by an exception.
 class BlockCursor {
 public:
@@ -85,7 +86,7 @@ public:
         for (int y = 0; y < kCellPixelHeight; ++y) {
             uint8_t* pixel = CellPixelRow(canvas, row_, col_, y);
             for (int x = 0; x < kCellPixelWidth; ++x) {
-                pixel[x] = pixel[x] == 0 ? block : 0;
+                pixel[x] = ShowsBackground(canvas, pixel[x]) ? block : 0;
             }
         }
         ++canvas.generation;

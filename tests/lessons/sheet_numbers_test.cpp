@@ -123,4 +123,95 @@ TEST(SheetNumbers, AValueTooWideForItsMaskCoversOnlyBlanksBesideItsField) {
     }
 }
 
+// Every own-values page of the eight lessons, with entries shorter and longer than their masks
+// (more decimals, more integer digits than the field holds): the rows of the given values show
+// the form's text and each value once, by its mask; nothing of the typed text is left, and no
+// value has eaten a sign, a unit or a ";" of the form.
+struct GivenRowsCase {
+    const char* lesson;
+    const char* entries;                           // after "w"
+    std::vector<std::pair<int, const char*>> rows; // row, columns 2 to 52
+};
+
+TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
+    // clang-format off
+    const GivenRowsCase cases[] = {
+        {"1", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}",
+         {{7, "  geg.: UB = 9.0V ; Ic = 1.0 mA ;   ß ≈ B ≈  50 ;  "},
+          {8, "        UCE= 4.5V ; UBE = 0.70V ; rCE =  9.0kΩ ;   "},
+          {9, "        fgu =  50Hz               rBE = 2.0kΩ      "}}},
+        {"1", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}",
+         {{7, "  geg.: UB =%123V ; Ic =12.3 mA ;   ß ≈ B ≈%1235;  "},
+          {8, "        UCE=61.8V ; UBE = 0.62V ; rCE = %123kΩ ;   "},
+          {9, "        fgu =%1E4Hz               rBE = 3.8kΩ      "}}},
+        {"2", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}8{RET}600{RET}",
+         {{6, "geg.:  UB =  9.0V;  Ic =  1.0mA ;   ß ≈ B ≈  50 ;  "},
+          {7, "      UC0 =  4.5V; UBE = 0.70V  ; rCE =  9.0kΩ ;   "},
+          {8, "      fgu =   50Hz ; q =  5     ; rBE =  2.0kΩ     "}}},
+        {"2", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}8{RET}600{RET}",
+         {{6, "geg.:  UB = %123V;  Ic = 12.3mA ;   ß ≈ B ≈%1235;  "},
+          {7, "      UC0 = 61.8V; UBE = 0.62V  ; rCE = %123kΩ ;   "},
+          {8, "      fgu = %1E4Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
+        {"3", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
+         {{6, "geg.:  UB =  9.0V;  Ic =  1.0mA ;   ß ≈ B ≈  50 ;  "},
+          {7, "      UCE =  4.5V; UBE = 0.70V  ; rCE =  9.0kΩ ;   "},
+          {8, "      fgu =   50Hz ; q =  5     ; rBE =  2.0kΩ     "}}},
+        {"3", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
+         {{6, "geg.:  UB = %123V;  Ic = 12.3mA ;   ß ≈ B ≈%1235;  "},
+          {7, "      UCE = 61.8V; UBE = 0.62V  ; rCE = %123kΩ ;   "},
+          {8, "      fgu = %1E4Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
+        {"4", "9{RET}1{RET}50{RET}5{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
+         {{6, "geg.:  UB =  9.0V; Ic = 1.0mA ;   ß ≈ B ≈  50 ;    "},
+          {7, "       vu =   5 ; UBE = 0.70V ; rCE =  9.0kΩ ;     "},
+          {8, "      fgu =  50Hz ; q =  5    ; rBE =  2.0kΩ       "}}},
+        {"4", "123.456{RET}12.3456{RET}1234.5{RET}1234{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
+         {{6, "geg.:  UB = %123V; Ic =12.3mA ;   ß ≈ B ≈%1235;    "},
+          {7, "       vu =%1234; UBE = 0.62V ; rCE = %123kΩ ;     "},
+          {8, "      fgu =%1E4Hz ; q = %123  ; rBE =  3.8kΩ       "}}},
+        {"5v", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}2k2{RET}",
+         {{6, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
+          {7, "      URE =  4.5V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
+          {8, "      fgu =   50Hz ;             rBE =  2.0kΩ      "}}},
+        {"5v", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}2k2{RET}",
+         {{6, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
+          {7, "      URE = 61.8V; UBE = 0.62V ; rCE = %123kΩ ;    "},
+          {8, "      fgu = %1E4Hz ;             rBE =  3.8kΩ      "}}},
+        {"5s", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}2k2{RET}",
+         {{6, "geg.:  UB =  9.0V; Ic = 1.0mA   ;  ß ≈ B ≈  50 ;   "},
+          {7, "      URE =  4.5V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
+          {8, "      fgu =   50Hz ; q =  5    ; rBE =  2.0kΩ      "}}},
+        {"5s", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}2k2{RET}",
+         {{6, "geg.:  UB = %123V; Ic =12.3mA   ;  ß ≈ B ≈1235 ;   "},
+          {7, "      URE = 61.8V; UBE = 0.62V ; rCE = %123kΩ ;    "},
+          {8, "      fgu = %1E4Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
+        {"6v", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}",
+         {{7, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
+          {8, "      UCE = 4.5 V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
+          {9, "      fgu =  50Hz ;              rBE =  2.0kΩ      "}}},
+        {"6v", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}",
+         {{7, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
+          {8, "      UCE =61.8 V; UBE = 0.62V ; rCE = %123kΩ ;    "},
+          {9, "      fgu =%1E4Hz ;              rBE =  3.8kΩ      "}}},
+        {"6s", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
+         {{7, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
+          {8, "      UCE = 4.5 V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
+          {9, "      fgu =  50 Hz ; q =  5    ; rBE =  2.0kΩ      "}}},
+        {"6s", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
+         {{7, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
+          {8, "      UCE =61.8 V; UBE = 0.62V ; rCE = %123kΩ ;    "},
+          {9, "      fgu =%1E4 Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
+    };
+    // clang-format on
+    for (const GivenRowsCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + " w" + c.entries);
+        gstest::FreshLessonState();
+        ui::Program().nav.MenuKey = c.lesson;
+        gstest::RunLesson(c.lesson, std::string("w") + c.entries);
+        for (const auto& [row, text] : c.rows) {
+            EXPECT_EQ(gstest::Cells(row, 2, 51), text) << "row " << row;
+            EXPECT_EQ(gstest::Cells(row, 1, 1), " ") << "row " << row;
+        }
+    }
+}
+
 } // namespace

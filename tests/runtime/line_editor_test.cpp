@@ -248,6 +248,8 @@ TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
         runtime::OpenCanvas();
         runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         runtime::ClearScreen();
+        // The row cleared as the pages clear areas: a box in BgColour (index 15 for value 63).
+        runtime::FilledBox(0, 64, 639, 79, ui::Colours().BgColour);
         runtime::SetColour(ui::Colours().FgColour);
         runtime::Locate(5, 3);
         runtime::PrintText("V");
