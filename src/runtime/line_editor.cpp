@@ -8,8 +8,6 @@
 #include "runtime/line_editor.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,43 +25,6 @@ using namespace gfx;
 
 constexpr size_t kMaxLineLength = 255;
 constexpr int kLastTextColumn = 80;
-constexpr int kCellPixelWidth = 8;
-constexpr int kCellPixelHeight = 16;
-
-// A cell as the page left it: its pixels and the record of the character written there.
-struct SavedCell {
-    std::array<uint8_t, kCellPixelWidth * kCellPixelHeight> pixels{};
-    CellRecord record;
-};
-
-uint8_t* CellPixelRow(Canvas& canvas, int row, int col, int y) {
-    return &canvas.pixels[static_cast<size_t>(kCellPixelHeight * (row - 1) + y) * kWidth +
-                          static_cast<size_t>(kCellPixelWidth * (col - 1))];
-}
-
-CellRecord& CellRecordOf(Canvas& canvas, int row, int col) {
-    return canvas
-        .cells[static_cast<size_t>(row - 1) * kLastTextColumn + static_cast<size_t>(col - 1)];
-}
-
-SavedCell SaveCell(Canvas& canvas, int row, int col) {
-    SavedCell saved;
-    for (int y = 0; y < kCellPixelHeight; ++y) {
-        std::memcpy(&saved.pixels[static_cast<size_t>(y * kCellPixelWidth)],
-                    CellPixelRow(canvas, row, col, y), kCellPixelWidth);
-    }
-    saved.record = CellRecordOf(canvas, row, col);
-    return saved;
-}
-
-void RestoreCell(Canvas& canvas, int row, int col, const SavedCell& saved) {
-    for (int y = 0; y < kCellPixelHeight; ++y) {
-        std::memcpy(CellPixelRow(canvas, row, col, y),
-                    &saved.pixels[static_cast<size_t>(y * kCellPixelWidth)], kCellPixelWidth);
-    }
-    CellRecordOf(canvas, row, col) = saved.record;
-    ++canvas.generation;
-}
 
 // The block cursor stands out against the background of every colour scheme: dark grey on a
 // light background (white or light grey), white on a dark one. Only palette entry 0 changes
@@ -74,22 +35,12 @@ int CursorColour(const Canvas& canvas) {
     return sum > 3 * 127 ? 8 : 15;
 }
 
-// The block cursor while a key is awaited: the cell's background pixels (also those of a box
-// filled with BgColour) in the cursor colour and whatever stands in the cell in the background
-// colour. Its cell is given back as it was
-// also when the wait is left by an exception.
+// The block cursor while a key is awaited (gfx::DrawBlockCursor); its cell is given back as it
+// was also when the wait is left by an exception.
 class BlockCursor {
 public:
     BlockCursor(int row, int col) : row_(row), col_(col), saved_(SaveCell(TheCanvas(), row, col)) {
-        Canvas& canvas = TheCanvas();
-        const auto block = static_cast<uint8_t>(CursorColour(canvas));
-        for (int y = 0; y < kCellPixelHeight; ++y) {
-            uint8_t* pixel = CellPixelRow(canvas, row_, col_, y);
-            for (int x = 0; x < kCellPixelWidth; ++x) {
-                pixel[x] = ShowsBackground(canvas, pixel[x]) ? block : 0;
-            }
-        }
-        ++canvas.generation;
+        DrawBlockCursor(TheCanvas(), row_, col_, CursorColour(TheCanvas()));
     }
     ~BlockCursor() { RestoreCell(TheCanvas(), row_, col_, saved_); }
     BlockCursor(const BlockCursor&) = delete;

@@ -113,4 +113,40 @@ TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
     EXPECT_EQ(Cursor(), (std::pair{13, 1}));
 }
 
+// The line editor's primitives: a saved cell comes back pixel for pixel with its record; the
+// block cursor turns the background (index 0, and index 15 where a box in BgColour 63 drew it)
+// into its colour and the character in it into the background.
+TEST_F(CellsTest, SavedCellsComeBackAndTheBlockCursorKeepsTheCharacterReadable) {
+    runtime::SetColours(8, 63);
+    runtime::FilledBox(0, 64, 639, 79, 63); // row 5 in BgColour: index 15
+    runtime::SetColour(4);
+    runtime::Locate(5, 3);
+    runtime::PrintText("V");
+    runtime::Line(8, 70, 15, 70, 2); // a line through the blank cell (5, 2)
+    gfx::Canvas& canvas = TheCanvas();
+    const gfx::SavedCell blank = gfx::SaveCell(canvas, 5, 2);
+    const gfx::SavedCell letter = gfx::SaveCell(canvas, 5, 3);
+    gfx::DrawBlockCursor(canvas, 5, 2, 8);
+    gfx::DrawBlockCursor(canvas, 5, 3, 8);
+    for (int y = 64; y < 80; ++y) {
+        for (int x = 8; x < 16; ++x) {
+            EXPECT_EQ(canvas.At(x, y), y == 70 ? 0 : 8) << x << "," << y;
+        }
+    }
+    const uint8_t* glyph = gfx::FixedGlyph(16, 'V');
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool ink = ((glyph[y] >> (7 - x)) & 1) != 0;
+            EXPECT_EQ(canvas.At(16 + x, 64 + y), ink ? 0 : 8) << x << "," << y;
+        }
+    }
+    gfx::RestoreCell(canvas, 5, 2, blank);
+    gfx::RestoreCell(canvas, 5, 3, letter);
+    ExpectGlyph(5, 3, 'V', 4);
+    EXPECT_EQ(Cell(5, 3).code, 'V');
+    EXPECT_EQ(canvas.At(8, 64), 15);
+    EXPECT_EQ(canvas.At(12, 70), 2);
+    EXPECT_EQ(canvas.At(12, 71), 15);
+}
+
 } // namespace
