@@ -9,15 +9,28 @@ add_library(gs_gfx STATIC
   ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
-add_library(gs_runtime STATIC
-  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/shot.cpp)
-target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
+# The WebAssembly build has neither libpng nor SDL: its device paints into the page's canvas and
+# the page makes its PNG files itself, so the PNG writer and the two desktop devices stay out.
+if(EMSCRIPTEN)
+  add_library(gs_runtime STATIC
+    ${d}/runtime/device.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp)
+  target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
-add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
-target_link_libraries(gs_device_headless PUBLIC gs_runtime)
+  add_library(gs_device_web STATIC ${d}/runtime/web/web_device.cpp)
+  target_link_libraries(gs_device_web PUBLIC gs_runtime)
+  set(gs_devices gs_device_web)
+else()
+  add_library(gs_runtime STATIC
+    ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/shot.cpp)
+  target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
 
-add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
-target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+  add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
+  target_link_libraries(gs_device_headless PUBLIC gs_runtime)
+
+  add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
+  target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+  set(gs_devices gs_device_headless gs_device_sdl)
+endif()
 
 add_library(gs_model STATIC ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
@@ -50,4 +63,4 @@ target_link_libraries(gs_app PUBLIC gs_lessons)
 add_library(gscore INTERFACE)
 target_link_libraries(gscore INTERFACE
   "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  gs_device_headless gs_device_sdl)
+  ${gs_devices})
