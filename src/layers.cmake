@@ -6,7 +6,7 @@
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(gs_gfx STATIC
-  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
 # The WebAssembly build has neither libpng nor SDL: its device paints into the page's canvas and
@@ -61,6 +61,13 @@ target_link_libraries(gs_app PUBLIC gs_lessons)
 
 # Everything the program, the tests, the fuzz programs and the benchmark link.
 add_library(gscore INTERFACE)
-target_link_libraries(gscore INTERFACE
-  "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  ${gs_devices})
+# The GNU linker reads the layers' libraries as one group, again until nothing new is found;
+# Emscripten's linker finds every symbol in any order.
+if(EMSCRIPTEN)
+  target_link_libraries(gscore INTERFACE
+    gs_app gs_lessons gs_views gs_schematics gs_ui gs_model gs_runtime gs_gfx ${gs_devices})
+else()
+  target_link_libraries(gscore INTERFACE
+    "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
+    ${gs_devices})
+endif()

@@ -7,16 +7,17 @@
 #include <array>
 #include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
+#include "gfx/decimal.h"
 #include "gfx/kit.h"
 
 namespace gfx {
@@ -170,10 +171,8 @@ std::string OverflowMarker(const Mask& mask) {
 // has at most 1074 decimals, so nothing is rounded there) and the first dropped digit decides.
 void RoundExact(double magnitude, int decimals, std::string& integerDigits,
                 std::string& decimalDigits) {
-    char buffer[1200];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1080);
-    const std::string_view exact(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    const std::string expansion = FixedText(magnitude, 1080);
+    const std::string_view exact(expansion);
     const size_t point = exact.find('.');
     integerDigits = std::string(exact.substr(0, point));
     const std::string_view fraction =
@@ -241,10 +240,7 @@ std::string FreeFormat(double value) {
     if (!std::isfinite(value)) {
         return " % ";
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::general, 7);
-    std::string digits(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    std::string digits = GeneralText(std::fabs(value), 7);
     std::transform(digits.begin(), digits.end(), digits.begin(),
                    [](char c) { return c == 'e' ? 'E' : c; });
     return (value < 0 ? "-" : " ") + digits + " ";
@@ -341,8 +337,8 @@ double TextToNumber(std::string_view text) {
     }
     const std::string number = integerDigits + "." + decimalDigits + "e" + std::to_string(exponent);
     double magnitude = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
+    const std::optional<ParsedNumber> parsed = ParseDecimal(number, true);
+    if (parsed && parsed->outOfRange) {
         // Too small reads as 0, too large as the largest value a page can keep. The place of
         // the first significant digit tells which of the two it is.
         const size_t firstInteger = integerDigits.find_first_not_of('0');
@@ -354,8 +350,8 @@ double TextToNumber(std::string_view text) {
             scale -= static_cast<int64_t>(firstDecimal);
         }
         magnitude = scale > 0 ? FLT_MAX : 0.0;
-    } else if (result.ec != std::errc{}) {
-        magnitude = 0;
+    } else if (parsed) {
+        magnitude = parsed->value;
     }
     // Every value the pages keep is single precision.
     magnitude = std::min<double>(magnitude, FLT_MAX);

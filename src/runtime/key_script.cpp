@@ -3,11 +3,12 @@
 // {F1} ...) and the steps that are no key ({SHOT name}, {GRAB}, {WAIT s}).
 #include "runtime/key_script.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "gfx/cp437.h"
+#include "gfx/decimal.h"
 
 namespace runtime {
 
@@ -72,12 +73,9 @@ ScriptStep ParseShot(std::string_view name) {
 }
 
 ScriptStep ParseWait(std::string_view number) {
-    double seconds = 0;
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    const auto [end, error] = std::from_chars(first, last, seconds, std::chars_format::fixed);
-    if (number.empty() || error != std::errc{} || end != last || !std::isfinite(seconds) ||
-        seconds < 0 || seconds > kMaxWaitSeconds) {
+    const std::optional<ParsedNumber> parsed = ParseDecimal(number, false);
+    const double seconds = parsed && !parsed->outOfRange ? parsed->value : -1;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
         Malformed("{WAIT s} braucht eine Zahl von Sekunden zwischen 0 und 86400, nicht \"" +
                   std::string(number) + "\"");
     }
