@@ -50,6 +50,7 @@ var GS = (function () {
   let grabs = 0;
   let ended = false;
   const shots = {};
+  let lastShot = null, shownSinceShot = false;
 
   // The key script of the address, or null; a script that is not valid URL encoding ends the
   // page with a message.
@@ -271,6 +272,7 @@ var GS = (function () {
         imageAddress = address;
       }
       context.putImageData(image, 0, 0, x, y, width, height);
+      shownSinceShot = true;
       if (!firstFrame) {
         firstFrame = true;
         // The frame is painted right after the animation callbacks that follow it.
@@ -309,7 +311,12 @@ var GS = (function () {
       return script;
     },
     shot(name) {
-      shots[name] = canvas.toDataURL('image/png');
+      // A screen that has not changed since the last picture is not encoded again.
+      if (lastShot === null || shownSinceShot) {
+        lastShot = canvas.toDataURL('image/png');
+        shownSinceShot = false;
+      }
+      shots[name] = lastShot;
     },
     grab,
     scriptEnd(tones) {

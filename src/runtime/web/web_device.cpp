@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -47,9 +46,12 @@ EM_JS(void, gs_web_tone, (int frequencyHz, double seconds), {
 EM_JS(int, gs_web_tones_pending_ms, (), {
     return GS.tonesPendingMs();
 });
-EM_JS(char*, gs_web_script, (), {
+EM_JS(int, gs_web_script_bytes, (), {
     const script = GS.script();
-    return script === null ? 0 : stringToNewUTF8(script);
+    return script === null ? -1 : lengthBytesUTF8(script);
+});
+EM_JS(void, gs_web_script_copy, (char* target, int bytes), {
+    stringToUTF8(GS.script(), target, bytes + 1);
 });
 EM_JS(void, gs_web_shot, (const char* name), {
     GS.shot(UTF8ToString(name));
@@ -422,12 +424,13 @@ void WebDevice::Finish() {
 } // namespace
 
 std::unique_ptr<Device> CreateWebDevice() {
-    char* script = gs_web_script();
-    if (script == nullptr) {
+    const int bytes = gs_web_script_bytes();
+    if (bytes < 0) {
         return std::make_unique<WebDevice>(std::vector<ScriptStep>{}, false);
     }
-    const std::string text = script;
-    std::free(script);
+    std::string text(static_cast<size_t>(bytes) + 1, '\0');
+    gs_web_script_copy(text.data(), bytes);
+    text.resize(static_cast<size_t>(bytes));
     return std::make_unique<WebDevice>(ParseKeyScript(text), true);
 }
 
