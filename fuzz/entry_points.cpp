@@ -199,7 +199,7 @@ void Prepare() {
     gfx::OpenCanvas();
     runtime::ResetKeys();
     app::ApplyScheme('c');
-    gfx::SetColours(ui::FgColour, ui::BgColour);
+    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
     gfx::ClearKitLog();
 }

@@ -21,11 +21,13 @@ using namespace ui;
 namespace {
 
 // The roles in the order of the scheme columns below.
-int* const kRoles[] = {
-    &FgColour,          &BgColour,        &FrameColour,      &AccentColour, &MenuHiColour,
-    &PromptColour1,     &PromptColour2,   &TitleColour,      &ChoiceColour, &DimColour,
-    &EmitterWaveColour, &InputWaveColour, &NumberFillColour, &KeyBoxColour, &NoteColour,
-    &KeyFillColour,     &HintColour,      &BoxFillColour,
+constexpr ui::Role kRoles[] = {
+    &ui::Theme::FgColour,         &ui::Theme::BgColour,          &ui::Theme::FrameColour,
+    &ui::Theme::AccentColour,     &ui::Theme::MenuHiColour,      &ui::Theme::PromptColour1,
+    &ui::Theme::PromptColour2,    &ui::Theme::TitleColour,       &ui::Theme::ChoiceColour,
+    &ui::Theme::DimColour,        &ui::Theme::EmitterWaveColour, &ui::Theme::InputWaveColour,
+    &ui::Theme::NumberFillColour, &ui::Theme::KeyBoxColour,      &ui::Theme::NoteColour,
+    &ui::Theme::KeyFillColour,    &ui::Theme::HintColour,        &ui::Theme::BoxFillColour,
 };
 constexpr size_t kRoleCount = std::size(kRoles);
 
@@ -47,23 +49,23 @@ constexpr Scheme kSchemes[] = {
 
 // The menu texts: x, y, font, role, spacing, text.
 const lessons::KitLine kMenuLines[] = {
-    {30,  360, 31, &FgColour, 1, "* Farbdarstellung in vollen Farben                        "},
-    {30,  375, 31, &FgColour, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "},
-    {30,  390, 31, &FgColour, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "},
-    {30,  405, 31, &FgColour, 1, "* Hintergrund schwarz, sonst farbig "},
-    {30,  420, 31, &FgColour, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
-    {470, 360, 31, &FgColour, 1, "=  RETURN = "},
+    {30,  360, 31, &ui::Theme::FgColour, 1, "* Farbdarstellung in vollen Farben                        "},
+    {30,  375, 31, &ui::Theme::FgColour, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "},
+    {30,  390, 31, &ui::Theme::FgColour, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "},
+    {30,  405, 31, &ui::Theme::FgColour, 1, "* Hintergrund schwarz, sonst farbig "},
+    {30,  420, 31, &ui::Theme::FgColour, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
+    {470, 360, 31, &ui::Theme::FgColour, 1, "=  RETURN = "},
 };
 const lessons::KitLine kMenuKeys[] = {
-    {470, 375, 31, &FgColour, 1, "=  s "},
-    {470, 390, 31, &FgColour, 1, "=  w "},
-    {470, 405, 31, &FgColour, 1, "=  f "},
-    {470, 420, 31, &FgColour, 1, "=  c "},
+    {470, 375, 31, &ui::Theme::FgColour, 1, "=  s "},
+    {470, 390, 31, &ui::Theme::FgColour, 1, "=  w "},
+    {470, 405, 31, &ui::Theme::FgColour, 1, "=  f "},
+    {470, 420, 31, &ui::Theme::FgColour, 1, "=  c "},
 };
 // clang-format on
 
 void ClearMessagePanel() {
-    gfx::FilledBox(1, 342, 638, 462, BgColour);
+    gfx::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
 }
 
 } // namespace
@@ -72,7 +74,7 @@ bool ApplyScheme(char key) {
     for (const Scheme& scheme : kSchemes) {
         if (scheme.key == key) {
             for (size_t i = 0; i < kRoleCount; ++i) {
-                *kRoles[i] = scheme.values[i];
+                ui::Colours().*kRoles[i] = scheme.values[i];
             }
             return true;
         }
@@ -83,23 +85,23 @@ bool ApplyScheme(char key) {
 void ColourMenu() {
     ClearMessagePanel();
     lessons::DrawKitLines(kMenuLines);
-    ReturnSign(558, 360, FgColour); // after "=  RETURN = "
+    ReturnSign(558, 360, ui::Colours().FgColour); // after "=  RETURN = "
     lessons::DrawKitLines(kMenuKeys);
-    gfx::Line(0, 463, 639, 463, FgColour);
+    gfx::Line(0, 463, 639, 463, ui::Colours().FgColour);
 
-    SchemeKey = BlinkForKey({.x = 560,
-                             .y = 390,
-                             .font = 31,
-                             .spacing = 0,
-                             .questionColour = PromptColour1,
-                             .invertedColour = PromptColour2,
-                             .eraseColour = BgColour});
+    ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
+                                               .y = 390,
+                                               .font = 31,
+                                               .spacing = 0,
+                                               .questionColour = ui::Colours().PromptColour1,
+                                               .invertedColour = ui::Colours().PromptColour2,
+                                               .eraseColour = ui::Colours().BgColour});
     gfx::Locate(27, 73);
-    gfx::PrintText(SchemeKey);
+    gfx::PrintText(ui::Program().nav.SchemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
-    if (SchemeKey.size() == 1) {
-        ApplyScheme(SchemeKey[0]);
+    if (ui::Program().nav.SchemeKey.size() == 1) {
+        ApplyScheme(ui::Program().nav.SchemeKey[0]);
     }
     ClearMessagePanel();
     EnterMainMenu();

@@ -23,75 +23,75 @@ namespace {
 // clang-format off
 // Frame panels: kind, x1, y1, x2, y2, role, font, spacing, text (texts at (x1, y1)).
 const BarStep kFramePanels[] = {
-    {BarStep::Line, 0,   16,  418, 16,  &FgColour},                       // under the title
-    {BarStep::Text, 424, 3,   0,   0,   &FgColour, 31, 1, "Schaltung:"},
-    {BarStep::Box,  420, 0,   495, 16,  &FgColour},
-    {BarStep::Text, 424, 210, 0,   0,   &FgColour, 31, 1, "Auswahlkriterien:"},
-    {BarStep::Box,  420, 207, 541, 223, &FgColour},
-    {BarStep::Box,  0,   0,   639, 479, &FgColour},                       // outer frame
-    {BarStep::Line, 418, 0,   418, 479, &FgColour},
-    {BarStep::Line, 420, 0,   420, 479, &FgColour},
-    {BarStep::Line, 420, 205, 639, 205, &FgColour},
-    {BarStep::Line, 420, 207, 639, 207, &FgColour},
+    {BarStep::Line, 0,   16,  418, 16,  &ui::Theme::FgColour},                       // under the title
+    {BarStep::Text, 424, 3,   0,   0,   &ui::Theme::FgColour, 31, 1, "Schaltung:"},
+    {BarStep::Box,  420, 0,   495, 16,  &ui::Theme::FgColour},
+    {BarStep::Text, 424, 210, 0,   0,   &ui::Theme::FgColour, 31, 1, "Auswahlkriterien:"},
+    {BarStep::Box,  420, 207, 541, 223, &ui::Theme::FgColour},
+    {BarStep::Box,  0,   0,   639, 479, &ui::Theme::FgColour},                       // outer frame
+    {BarStep::Line, 418, 0,   418, 479, &ui::Theme::FgColour},
+    {BarStep::Line, 420, 0,   420, 479, &ui::Theme::FgColour},
+    {BarStep::Line, 420, 205, 639, 205, &ui::Theme::FgColour},
+    {BarStep::Line, 420, 207, 639, 207, &ui::Theme::FgColour},
 };
 
 // Choice bar up to the version label, then its two separators.
 const BarStep kChoiceBar[] = {
-    {BarStep::Line,   1,   464, 638, 464, &FgColour},
-    {BarStep::Filled, 1,   465, 638, 478, &BgColour},
-    {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {BarStep::Line,   1,   464, 638, 464, &ui::Theme::FgColour},
+    {BarStep::Filled, 1,   465, 638, 478, &ui::Theme::BgColour},
+    {BarStep::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
     {BarStep::Key,    472, 466, 487, 477},
-    {BarStep::Text,   474, 469, 0,   0,   &TitleColour,  31, 0, gfx::kGlyphReturnHead},
-    {BarStep::Text,   477, 466, 0,   0,   &TitleColour,  31, 0, "─"},
-    {BarStep::Text,   481, 468, 0,   0,   &TitleColour,  32, 0, "┘"},
-    {BarStep::Text,   493, 466, 0,   0,   &NoteColour,   31, 1, "= zurück"},
+    {BarStep::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  31, 0, gfx::kGlyphReturnHead},
+    {BarStep::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  31, 0, "─"},
+    {BarStep::Text,   481, 468, 0,   0,   &ui::Theme::TitleColour,  32, 0, "┘"},
+    {BarStep::Text,   493, 466, 0,   0,   &ui::Theme::NoteColour,   31, 1, "= zurück"},
 };
 const BarStep kChoiceBarSeparators[] = {
-    {BarStep::Line, 466, 464, 466, 478, &FgColour},
-    {BarStep::Line, 551, 464, 551, 478, &FgColour},
+    {BarStep::Line, 466, 464, 466, 478, &ui::Theme::FgColour},
+    {BarStep::Line, 551, 464, 551, 478, &ui::Theme::FgColour},
 };
 
 // The choice text alone, for putting it back after the no-values sentence.
 const BarStep kChoiceText[] = {
-    {BarStep::Filled, 1, 465, 345, 478, &BgColour},
-    {BarStep::Text,   5, 466, 0,   0,   &AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {BarStep::Filled, 1, 465, 345, 478, &ui::Theme::BgColour},
+    {BarStep::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
 };
 const BarStep kNoValuesText[] = {
-    {BarStep::Filled, 1, 465, 345, 478, &BgColour},
+    {BarStep::Filled, 1, 465, 345, 478, &ui::Theme::BgColour},
 };
 
 const BarStep kHintsLegend[] = {
-    {BarStep::Text, 371, 466, 0,   0,   &AccentColour, 31, 1, "Hinweise ="},
+    {BarStep::Text, 371, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Hinweise ="},
     {BarStep::Key,  446, 466, 458, 477},
-    {BarStep::Text, 449, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyRight},
+    {BarStep::Text, 449, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
 };
 
 const BarStep kNavigationBar[] = {
-    {BarStep::Filled, 1,   465, 460, 478, &BgColour},
-    {BarStep::Text,   5,   466, 0,   0,   &AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
+    {BarStep::Filled, 1,   465, 460, 478, &ui::Theme::BgColour},
+    {BarStep::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
     {BarStep::Key,    82,  466, 94,  477},
-    {BarStep::Text,   85,  468, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyUp},
-    {BarStep::Line,   203, 464, 203, 478, &FgColour},
-    {BarStep::Text,   213, 466, 0,   0,   &AccentColour, 31, 1, "Frequenzgang ="},
+    {BarStep::Text,   85,  468, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyUp},
+    {BarStep::Line,   203, 464, 203, 478, &ui::Theme::FgColour},
+    {BarStep::Text,   213, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Frequenzgang ="},
     {BarStep::Key,    323, 466, 335, 477},
-    {BarStep::Text,   326, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyDown},
-    {BarStep::Line,   343, 464, 343, 478, &FgColour},
-    {BarStep::Text,   391, 465, 0,   0,   &AccentColour, 32, 0, "Hinweise =>"},
-    {BarStep::Text,   368, 471, 0,   0,   &AccentColour, 32, 0, "<= Formeln"},
+    {BarStep::Text,   326, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyDown},
+    {BarStep::Line,   343, 464, 343, 478, &ui::Theme::FgColour},
+    {BarStep::Text,   391, 465, 0,   0,   &ui::Theme::AccentColour, 32, 0, "Hinweise =>"},
+    {BarStep::Text,   368, 471, 0,   0,   &ui::Theme::AccentColour, 32, 0, "<= Formeln"},
     {BarStep::Key,    447, 466, 459, 477},
-    {BarStep::Text,   450, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyRight},
+    {BarStep::Text,   450, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
     {BarStep::Key,    352, 466, 364, 477},
-    {BarStep::Text,   355, 469, 0,   0,   &TitleColour,  31, 1, gfx::kGlyphKeyLeft},
+    {BarStep::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyLeft},
 };
 
 // Where the schematic of a lesson stands.
 struct PlacementValues {
-    float* xVar;
-    float* yVar;
+    float ui::Placement::* xVar;
+    float ui::Placement::* yVar;
     float x, y, labelCol, labelRow;
 };
-const PlacementValues kCircuits1To5Placement = {&OriginX, &OriginY, 427, 17, 55, 3};
-const PlacementValues kCircuit6Placement     = {&PenX,    &PenY,    420, 0,  53, 1};
+const PlacementValues kCircuits1To5Placement = {&ui::Placement::OriginX, &ui::Placement::OriginY, 427, 17, 55, 3};
+const PlacementValues kCircuit6Placement     = {&ui::Placement::PenX,    &ui::Placement::PenY,    420, 0,  53, 1};
 // clang-format on
 
 constexpr int kExamplePromptX = 350, kPromptLineY = 466;
@@ -105,10 +105,10 @@ void Run(runtime::Page page) {
 void SetPlacement(Placement placement) {
     const PlacementValues& values =
         placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
-    *values.xVar = values.x;
-    *values.yVar = values.y;
-    LabelCol = values.labelCol;
-    LabelRow = values.labelRow;
+    ui::Program().placement.*values.xVar = values.x;
+    ui::Program().placement.*values.yVar = values.y;
+    ui::Program().placement.LabelCol = values.labelCol;
+    ui::Program().placement.LabelRow = values.labelRow;
 }
 
 bool IsExampleChoice(const std::string& key) {
@@ -119,7 +119,7 @@ bool IsExampleChoice(const std::string& key) {
 // page has run they are all 0 and every formula would divide by zero. UB is set by every value
 // page and never left at 0, so it tells.
 bool NoDesignValuesYet() {
-    return UB == 0.0f;
+    return ui::Quantities().UB == 0.0f;
 }
 
 // The m/w wait: RETURN leaves for the main menu; any other key is echoed and taken, unless it
@@ -128,30 +128,31 @@ bool NoDesignValuesYet() {
 void WaitForExample() {
     bool sentenceShown = false;
     for (;;) {
-        ExampleKey.clear();
-        ExampleKey = BlinkForKey({.x = kExamplePromptX,
-                                  .y = kPromptLineY,
-                                  .font = 31,
-                                  .spacing = 1,
-                                  .questionColour = AccentColour,
-                                  .invertedColour = AccentColour,
-                                  .eraseColour = BgColour});
-        if (ExampleKey == "\r") {
+        ui::Program().nav.ExampleKey.clear();
+        ui::Program().nav.ExampleKey = BlinkForKey({.x = kExamplePromptX,
+                                                    .y = kPromptLineY,
+                                                    .font = 31,
+                                                    .spacing = 1,
+                                                    .questionColour = ui::Colours().AccentColour,
+                                                    .invertedColour = ui::Colours().AccentColour,
+                                                    .eraseColour = ui::Colours().BgColour});
+        if (ui::Program().nav.ExampleKey == "\r") {
             EnterMainMenu();
         }
-        if (IsExampleChoice(ExampleKey) || !NoDesignValuesYet()) {
+        if (IsExampleChoice(ui::Program().nav.ExampleKey) || !NoDesignValuesYet()) {
             break;
         }
         if (!sentenceShown) {
             DrawBarSteps(kNoValuesText);
-            gfx::KitText(kPromptLineY, 5, PromptColour1, 31, 1, kNoValuesSentence);
+            gfx::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1, kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
         DrawBarSteps(kChoiceText);
     }
-    gfx::KitText(kPromptLineY, kExamplePromptX, AccentColour, 31, 1, ExampleKey);
+    gfx::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
+                 ui::Program().nav.ExampleKey);
 }
 
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
@@ -187,7 +188,7 @@ void DrawNavigationBar() {
 }
 
 void ClearPromptLine() {
-    gfx::FilledBox(1, 465, 460, 478, BgColour);
+    gfx::FilledBox(1, 465, 460, 478, ui::Colours().BgColour);
 }
 
 void StartLesson(std::string_view id) {
@@ -203,11 +204,12 @@ void RunLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
     runtime::ArmKey(runtime::kKeyDown);
-    gfx::SetColours(FgColour, BgColour);
+    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
 
-    CircuitTitle = lesson.title;
-    gfx::KitText(0, 5, TitleColour, 34, lesson.titleSpacing, CircuitTitle);
+    ui::Program().nav.CircuitTitle = lesson.title;
+    gfx::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
+                 ui::Program().nav.CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();
 
@@ -218,8 +220,9 @@ void RunLesson(const Lesson& lesson) {
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
     WaitForExample();
-    std::string& copy = lesson.ownExampleKey != nullptr ? *lesson.ownExampleKey : ExampleKey;
-    copy = ExampleKey;
+    std::string& copy = lesson.ownExampleKey != nullptr ? ui::Program().nav.*lesson.ownExampleKey
+                                                        : ui::Program().nav.ExampleKey;
+    copy = ui::Program().nav.ExampleKey;
     if (copy == "m" || copy == "M") {
         Run(lesson.sample);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/keys.h"
+#include "ui/state.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ struct Lesson {
     int titleSpacing;
     runtime::Page schematic;
     Placement placement;
-    std::string* ownExampleKey; // the lesson's own copy of the m/w key
+    std::string ui::Navigation::*ownExampleKey; // the lesson's own copy of the m/w key
     runtime::Page explain, sample, ownValues, dimension, hints, formula;
 };
 

@@ -26,15 +26,15 @@ using lessons::KitLine;
 // clang-format off
 // The two bars: kind, x1, y1, x2, y2, role.
 const BarStep kMenuBars[] = {
-    {BarStep::Filled, 0, 0,   639, 16,  &FrameColour},  // title bar
-    {BarStep::Filled, 0, 463, 639, 479, &BgColour},     // bottom bar
+    {BarStep::Filled, 0, 0,   639, 16,  &ui::Theme::FrameColour},  // title bar
+    {BarStep::Filled, 0, 463, 639, 479, &ui::Theme::BgColour},     // bottom bar
 };
 
 // Title and bottom bar: x, y, font, role, spacing, text.
 const KitLine kMenuBarTexts[] = {
-    {70,  3,   31, &FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
-    {220, 466, 31, &FgColour, 1, "ein »Tervamolina  «- Programm"},
-    {328, 466, 31, &FgColour, 1, gfx::kGlyphRecord},
+    {70,  3,   31, &ui::Theme::FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
+    {220, 466, 31, &ui::Theme::FgColour, 1, "ein »Tervamolina  «- Programm"},
+    {328, 466, 31, &ui::Theme::FgColour, 1, gfx::kGlyphRecord},
 };
 
 // Outer frame and the lines under the title bar, above and below the message panel; drawn in the
@@ -48,38 +48,38 @@ const BarStep kMenuFrame[] = {
 
 // The list, its key legends and the prompt label: x, y, font, role, spacing, text.
 const KitLine kMenuList[] = {
-    {70,  30,  31, &AccentColour, 1, "*  Schaltungsübersicht                           "},
-    {70,  50,  31, &MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
-    {70,  60,  31, &MenuHiColour, 1, "    bipolaren Transistoren                       "},
-    {70,  80,  31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung  "},
-    {70,  90,  31, &FgColour,     1, "    mit Stromansteuerung über Rv                 "},
-    {70,  110, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
-    {70,  120, 31, &FgColour,     1, "    mit Gleichstromgegenkopplung über RE/CE     "},
-    {70,  140, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
-    {70,  150, 31, &FgColour,     1, "    mit Spannungsgegenkopplung Kollektor->Basis "},
-    {70,  170, 31, &FgColour,     1, "*  Spannungsverstärkerstufe mit Gleich- und     "},
-    {70,  180, 31, &FgColour,     1, "    Wechselstromgegenkopplung über RE (ohne CE) "},
-    {70,  200, 31, &FgColour,     1, "*  Kollektorschaltung - Impedanzwandlerstufe    "},
-    {70,  210, 31, &FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
-    {69,  220, 31, &FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
-    {70,  240, 31, &FgColour,     1, "*  Spannungsverstärkerstufe in Basisschaltung   "},
-    {70,  250, 31, &FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
-    {69,  260, 31, &FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
-    {70,  280, 31, &FgColour,     1, "*  Farbauswahl                                  "},
-    {70,  300, 31, &FgColour,     1, "*  Hinweise zum Programm"},
-    {70,  320, 31, &FgColour,     1, "*  Programmende                                 "},
-    {440, 30,  31, &AccentColour, 1, "= u"},
-    {440, 50,  31, &MenuHiColour, 1, "= s"},
-    {440, 80,  31, &FgColour,     1, "= 1"},
-    {440, 110, 31, &FgColour,     1, "= 2"},
-    {440, 140, 31, &FgColour,     1, "= 3"},
-    {440, 170, 31, &FgColour,     1, "= 4"},
-    {440, 200, 31, &FgColour,     1, "= 5"},
-    {440, 240, 31, &FgColour,     1, "= 6"},
-    {440, 280, 31, &FgColour,     1, "= f"},
-    {440, 300, 31, &FgColour,     1, "= F1"},
-    {440, 320, 31, &FgColour,     1, "= 0 oder RETURN <┘"},
-    {500, 140, 31, &AccentColour, 1, "Auswahl:"},
+    {70,  30,  31, &ui::Theme::AccentColour, 1, "*  Schaltungsübersicht                           "},
+    {70,  50,  31, &ui::Theme::MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
+    {70,  60,  31, &ui::Theme::MenuHiColour, 1, "    bipolaren Transistoren                       "},
+    {70,  80,  31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung  "},
+    {70,  90,  31, &ui::Theme::FgColour,     1, "    mit Stromansteuerung über Rv                 "},
+    {70,  110, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  120, 31, &ui::Theme::FgColour,     1, "    mit Gleichstromgegenkopplung über RE/CE     "},
+    {70,  140, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  150, 31, &ui::Theme::FgColour,     1, "    mit Spannungsgegenkopplung Kollektor->Basis "},
+    {70,  170, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe mit Gleich- und     "},
+    {70,  180, 31, &ui::Theme::FgColour,     1, "    Wechselstromgegenkopplung über RE (ohne CE) "},
+    {70,  200, 31, &ui::Theme::FgColour,     1, "*  Kollektorschaltung - Impedanzwandlerstufe    "},
+    {70,  210, 31, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  220, 31, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  240, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Basisschaltung   "},
+    {70,  250, 31, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  260, 31, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  280, 31, &ui::Theme::FgColour,     1, "*  Farbauswahl                                  "},
+    {70,  300, 31, &ui::Theme::FgColour,     1, "*  Hinweise zum Programm"},
+    {70,  320, 31, &ui::Theme::FgColour,     1, "*  Programmende                                 "},
+    {440, 30,  31, &ui::Theme::AccentColour, 1, "= u"},
+    {440, 50,  31, &ui::Theme::MenuHiColour, 1, "= s"},
+    {440, 80,  31, &ui::Theme::FgColour,     1, "= 1"},
+    {440, 110, 31, &ui::Theme::FgColour,     1, "= 2"},
+    {440, 140, 31, &ui::Theme::FgColour,     1, "= 3"},
+    {440, 170, 31, &ui::Theme::FgColour,     1, "= 4"},
+    {440, 200, 31, &ui::Theme::FgColour,     1, "= 5"},
+    {440, 240, 31, &ui::Theme::FgColour,     1, "= 6"},
+    {440, 280, 31, &ui::Theme::FgColour,     1, "= f"},
+    {440, 300, 31, &ui::Theme::FgColour,     1, "= F1"},
+    {440, 320, 31, &ui::Theme::FgColour,     1, "= 0 oder RETURN <┘"},
+    {500, 140, 31, &ui::Theme::AccentColour, 1, "Auswahl:"},
 };
 
 // The v/s choice of circuits 5 and 6: legend lines, prompt line and the two lessons.
@@ -102,7 +102,7 @@ void DrawMenu() {
     runtime::ArmKey(runtime::kKeyDown);
     runtime::DisarmKey(runtime::kKeyLeft);
     runtime::DisarmKey(runtime::kKeyRight);
-    gfx::SetColours(FgColour, BgColour);
+    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
 
     DrawBarSteps(kMenuBars);
     lessons::DrawKitLines(kMenuBarTexts);
@@ -116,23 +116,23 @@ void DrawMenu() {
 
 // "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
 void ChooseVariant(const VariantChoice& choice) {
-    gfx::SetColour(PromptColour2);
-    gfx::KitText(choice.legendY1, 332, ChoiceColour, 31, 1, "= v");
-    gfx::KitText(choice.legendY2, 332, ChoiceColour, 31, 1, "= s");
-    VariantKey = BlinkForKey({.x = 370,
-                              .y = choice.promptY,
-                              .font = 31,
-                              .spacing = 1,
-                              .questionColour = ChoiceColour,
-                              .invertedColour = ChoiceColour,
-                              .eraseColour = BgColour});
+    gfx::SetColour(ui::Colours().PromptColour2);
+    gfx::KitText(choice.legendY1, 332, ui::Colours().ChoiceColour, 31, 1, "= v");
+    gfx::KitText(choice.legendY2, 332, ui::Colours().ChoiceColour, 31, 1, "= s");
+    ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
+                                                .y = choice.promptY,
+                                                .font = 31,
+                                                .spacing = 1,
+                                                .questionColour = ui::Colours().ChoiceColour,
+                                                .invertedColour = ui::Colours().ChoiceColour,
+                                                .eraseColour = ui::Colours().BgColour});
     gfx::Locate(24, 70);
-    gfx::PrintText(VariantKey);
-    gfx::SetColour(FgColour);
-    if (VariantKey == "v") {
+    gfx::PrintText(ui::Program().nav.VariantKey);
+    gfx::SetColour(ui::Colours().FgColour);
+    if (ui::Program().nav.VariantKey == "v") {
         StartLesson(choice.lessonV);
     }
-    if (VariantKey == "s") {
+    if (ui::Program().nav.VariantKey == "s") {
         StartLesson(choice.lessonS);
     }
 }
@@ -184,39 +184,39 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
 }
 
 void DrawVersionLabel() {
-    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
 }
 
 void RunMainMenu() {
     DrawMenu();
-    MenuKey = BlinkForKey({.x = kPromptX,
-                           .y = kPromptY,
-                           .font = 31,
-                           .spacing = 1,
-                           .questionColour = AccentColour,
-                           .invertedColour = AccentColour,
-                           .eraseColour = BgColour});
-    MenuChoice = KeyNumber(MenuKey);
-    gfx::KitText(kPromptY, kPromptX, AccentColour, 31, 1, MenuKey);
+    ui::Program().nav.MenuKey = BlinkForKey({.x = kPromptX,
+                                             .y = kPromptY,
+                                             .font = 31,
+                                             .spacing = 1,
+                                             .questionColour = ui::Colours().AccentColour,
+                                             .invertedColour = ui::Colours().AccentColour,
+                                             .eraseColour = ui::Colours().BgColour});
+    ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.MenuKey);
+    gfx::KitText(kPromptY, kPromptX, ui::Colours().AccentColour, 31, 1, ui::Program().nav.MenuKey);
 
-    if (MenuKey == "f" || MenuKey == "F") {
+    if (ui::Program().nav.MenuKey == "f" || ui::Program().nav.MenuKey == "F") {
         ColourMenu();
     }
-    if (MenuKey == "u" || MenuKey == "U") {
+    if (ui::Program().nav.MenuKey == "u" || ui::Program().nav.MenuKey == "U") {
         ShowOverview();
     }
-    if (MenuKey == "s" || MenuKey == "S") {
+    if (ui::Program().nav.MenuKey == "s" || ui::Program().nav.MenuKey == "S") {
         views::StabilisationLesson();
     }
-    if (MenuChoice == 0) {
+    if (ui::Program().nav.MenuChoice == 0) {
         ExitConfirmation();
     }
-    if (MenuChoice >= 1 && MenuChoice <= 4) {
-        StartLesson(kLessonOfDigit[static_cast<int>(MenuChoice)]);
+    if (ui::Program().nav.MenuChoice >= 1 && ui::Program().nav.MenuChoice <= 4) {
+        StartLesson(kLessonOfDigit[static_cast<int>(ui::Program().nav.MenuChoice)]);
     }
-    if (MenuChoice == 5) {
+    if (ui::Program().nav.MenuChoice == 5) {
         ChooseVariant(kCircuit5Choice);
-    } else if (MenuChoice == 6) {
+    } else if (ui::Program().nav.MenuChoice == 6) {
         ChooseVariant(kCircuit6Choice);
     }
     // 7, 8 and 9 (and a v/s choice that was neither) come back here: the main loop draws the

@@ -66,25 +66,27 @@ void Kit(int x, int y, int colour, int font, int spacing, const std::string& tex
 
 void DrawPanel(const Panel& panel) {
     if (panel.penOrigin) {
-        PenX = panel.x;
-        PenY = panel.y;
+        ui::Program().placement.PenX = panel.x;
+        ui::Program().placement.PenY = panel.y;
     } else {
-        OriginX = panel.x;
-        OriginY = panel.y;
+        ui::Program().placement.OriginX = panel.x;
+        ui::Program().placement.OriginY = panel.y;
     }
-    LabelCol = panel.labelCol;
-    LabelRow = panel.labelRow;
+    ui::Program().placement.LabelCol = panel.labelCol;
+    ui::Program().placement.LabelRow = panel.labelRow;
     panel.draw();
 
     const int x = static_cast<int>(panel.x), y = static_cast<int>(panel.y);
-    gfx::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2, EmitterWaveColour);
-    gfx::Paint(x + panel.fillX, y + panel.fillY, NumberFillColour, EmitterWaveColour);
-    Kit(x + panel.digitX, y + panel.digitY, EmitterWaveColour, 31, 1, panel.digit);
-    Kit(x + panel.nameX, y + panel.nameY, AccentColour, 35, 1, panel.name);
-    Kit(x + panel.captionX, y + panel.captionY, FgColour, 35, 1, panel.caption1);
+    gfx::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
+             ui::Colours().EmitterWaveColour);
+    gfx::Paint(x + panel.fillX, y + panel.fillY, ui::Colours().NumberFillColour,
+               ui::Colours().EmitterWaveColour);
+    Kit(x + panel.digitX, y + panel.digitY, ui::Colours().EmitterWaveColour, 31, 1, panel.digit);
+    Kit(x + panel.nameX, y + panel.nameY, ui::Colours().AccentColour, 35, 1, panel.name);
+    Kit(x + panel.captionX, y + panel.captionY, ui::Colours().FgColour, 35, 1, panel.caption1);
     if (panel.caption2 != nullptr) {
-        Kit(x + panel.captionX, y + panel.captionY + kCaptionLineSpacing, FgColour, 35, 1,
-            panel.caption2);
+        Kit(x + panel.captionX, y + panel.captionY + kCaptionLineSpacing, ui::Colours().FgColour,
+            35, 1, panel.caption2);
     }
 }
 
@@ -109,35 +111,35 @@ void DrawFrame() {
     gfx::Line(210, 17, 210, 462);
     gfx::Line(424, 17, 424, 462);
     gfx::Line(422, 17, 422, 462);
-    gfx::FilledBox(1, 1, 638, 15, BgColour);
-    gfx::FilledBox(1, 464, 638, 478, BgColour);
-    Kit(100, 2, FgColour, 31, 1,
+    gfx::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
+    gfx::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    Kit(100, 2, ui::Colours().FgColour, 31, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
-    Kit(555, 466, FgColour, 31, 1, VersionLabel);
+    Kit(555, 466, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
 }
 
 void DrawBottomBar() {
-    Kit(5, 466, NoteColour, 31, 1, "Wählen Sie !");
-    Kit(110, 466, NoteColour, 31, 1, "andere Schaltungen:");
-    Kit(310, 466, NoteColour, 31, 1, "Schaltungs-Nr.:");
-    Kit(460, 466, NoteColour, 31, 1, "<┘ = Menü");
+    Kit(5, 466, ui::Colours().NoteColour, 31, 1, "Wählen Sie !");
+    Kit(110, 466, ui::Colours().NoteColour, 31, 1, "andere Schaltungen:");
+    Kit(310, 466, ui::Colours().NoteColour, 31, 1, "Schaltungs-Nr.:");
+    Kit(460, 466, ui::Colours().NoteColour, 31, 1, "<┘ = Menü");
 }
 
 // The blinking wait: the key is sampled at the start of each 0.6-second cycle, while "?" and the
 // left arrow, then the right arrow, light up in turn.
 std::string WaitForOverviewKey() {
     for (;;) {
-        OverviewKey = runtime::ReadKey();
+        ui::Program().nav.OverviewKey = runtime::ReadKey();
         runtime::Delay(0.3);
-        Kit(420, 466, NoteColour, 31, 1, "?");
-        RightArrowSymbol(BgColour);
-        LeftArrowSymbol(NoteColour);
+        Kit(420, 466, ui::Colours().NoteColour, 31, 1, "?");
+        RightArrowSymbol(ui::Colours().BgColour);
+        LeftArrowSymbol(ui::Colours().NoteColour);
         runtime::Delay(0.3);
-        Kit(420, 466, BgColour, 31, 1, "?");
-        LeftArrowSymbol(BgColour);
-        RightArrowSymbol(NoteColour);
-        if (!OverviewKey.empty()) {
-            return OverviewKey;
+        Kit(420, 466, ui::Colours().BgColour, 31, 1, "?");
+        LeftArrowSymbol(ui::Colours().BgColour);
+        RightArrowSymbol(ui::Colours().NoteColour);
+        if (!ui::Program().nav.OverviewKey.empty()) {
+            return ui::Program().nav.OverviewKey;
         }
     }
 }
@@ -177,23 +179,23 @@ const char* OverviewLessonId(float choice, float variant) {
 }
 
 void ShowRvVariants() {
-    OverviewVariant = 0;
-    gfx::FilledBox(214, 243, 421, 462, BgColour);
+    ui::Program().nav.OverviewVariant = 0;
+    gfx::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5v);
-    gfx::FilledBox(425, 243, 638, 462, BgColour);
+    gfx::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
     DrawPanel(kPanel6v);
 }
 
 void ShowDividerVariants() {
-    OverviewVariant = 1;
-    gfx::FilledBox(214, 243, 421, 462, BgColour);
+    ui::Program().nav.OverviewVariant = 1;
+    gfx::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5s);
-    gfx::FilledBox(425, 243, 638, 462, BgColour);
+    gfx::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
     DrawPanel(kPanel6s);
 }
 
 void ShowOverview() {
-    gfx::SetColours(FgColour, BgColour);
+    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
@@ -204,7 +206,7 @@ void ShowOverview() {
     for (const Panel* panel : {&kPanel1, &kPanel2, &kPanel3, &kPanel4}) {
         DrawPanel(*panel);
     }
-    OverviewVariant = 0;
+    ui::Program().nav.OverviewVariant = 0;
     DrawPanel(kPanel5v);
     DrawPanel(kPanel6v);
     DrawBottomBar();
@@ -216,14 +218,15 @@ void ShowOverview() {
     if (key == "\r") {
         EnterMainMenu();
     }
-    MenuChoice = KeyNumber(key);
-    MenuKey = key;
-    Kit(430, 466, NoteColour, 31, 1, EchoText(key));
+    ui::Program().nav.MenuChoice = KeyNumber(key);
+    ui::Program().nav.MenuKey = key;
+    Kit(430, 466, ui::Colours().NoteColour, 31, 1, EchoText(key));
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
 
-    if (const char* lesson = OverviewLessonId(MenuChoice, OverviewVariant)) {
+    if (const char* lesson =
+            OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {
         StartLesson(lesson);
     }
     EnterMainMenu();

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "ui/state.h"
+
 namespace app {
 
 [[noreturn]] void ShowOverview();
@@ -32,7 +34,7 @@ void ReturnSign(int x, int y, int colour);
 struct BarStep {
     enum Kind { Line, Box, Filled, Key, Text } kind;
     int x1, y1, x2, y2;
-    const int* role = nullptr;
+    ui::Role role = nullptr;
     int font = 31, spacing = 1;
     const char* text = nullptr;
 };

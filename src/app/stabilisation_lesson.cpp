@@ -18,14 +18,14 @@ using namespace ui;
 using namespace app;
 
 void DrawKeyBar() {
-    gfx::KitText(466, 5, AccentColour, 31, 0,
+    gfx::KitText(466, 5, ui::Colours().AccentColour, 31, 0,
                  "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
-    gfx::KitText(466, 350, AccentColour, 31, 0, "weitere Erklär.=");
-    gfx::KitText(466, 439, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 441, NoteColour, 31, 1, gfx::kGlyphKeyDown);
-    gfx::KitText(466, 454, NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 456, NoteColour, 31, 1, gfx::kGlyphKeyUp);
-    gfx::KitText(466, 477, AccentColour, 31, 1, "<┘ = Menü");
+    gfx::KitText(466, 350, ui::Colours().AccentColour, 31, 0, "weitere Erklär.=");
+    gfx::KitText(466, 439, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    gfx::KitText(468, 441, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyDown);
+    gfx::KitText(466, 454, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    gfx::KitText(468, 456, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyUp);
+    gfx::KitText(466, 477, ui::Colours().AccentColour, 31, 1, "<┘ = Menü");
 }
 
 // Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
@@ -44,28 +44,28 @@ void StabilisationLesson() {
     runtime::BindKey(runtime::kKeyDown, StabilisationPage2);
 
     for (;;) {
-        OverviewKey = runtime::ReadKey();
+        ui::Program().nav.OverviewKey = runtime::ReadKey();
         DrawKeyBar();
-        if (!OverviewKey.empty()) {
+        if (!ui::Program().nav.OverviewKey.empty()) {
             break;
         }
         runtime::WaitKeyPress();
     }
-    if (OverviewKey == "\r") {
+    if (ui::Program().nav.OverviewKey == "\r") {
         EnterMainMenu();
     }
 
-    MenuChoice = KeyNumber(OverviewKey);
-    MenuKey = OverviewKey;
-    gfx::KitText(466, 430, NoteColour, 31, 1, OverviewKey);
-    gfx::SetColour(FgColour);
-    if (MenuChoice == 1) {
+    ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
+    ui::Program().nav.MenuKey = ui::Program().nav.OverviewKey;
+    gfx::KitText(466, 430, ui::Colours().NoteColour, 31, 1, ui::Program().nav.OverviewKey);
+    gfx::SetColour(ui::Colours().FgColour);
+    if (ui::Program().nav.MenuChoice == 1) {
         StartLesson("1");
     }
-    if (MenuChoice == 2) {
+    if (ui::Program().nav.MenuChoice == 2) {
         StartLesson("2");
     }
-    if (MenuChoice == 3) {
+    if (ui::Program().nav.MenuChoice == 3) {
         StartLesson("3");
     }
     WaitForKey();

@@ -50,9 +50,9 @@ void ShowKitFailure() {
 }
 
 bool InitProgram() {
-    PI = 3.1415927f;
-    NoteFreq = kNoteFreq;
-    VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
+    ui::Program().constants.PI = 3.1415927f;
+    ui::Program().constants.NoteFreq = kNoteFreq;
+    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
     // The kit fails when its working buffer cannot be set up or a font cannot be registered.
     if (!gfx::KitStart()) {

@@ -27,40 +27,40 @@ template <std::size_t N> constexpr std::array<KitLine, N> HintAt(const KitLine (
 
 // clang-format off
 // Hint blocks: {x, y below the first line, font, colour role, spacing, text}.
-inline constexpr KitLine kHintBlockUB[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
+constexpr KitLine kHintBlockUB[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
 };
-inline constexpr KitLine kHintBlockIc[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 10, 32, &ui::HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 20, 32, &ui::HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
+constexpr KitLine kHintBlockIc[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* Ic wählen für max. B = ß :"},
+    {425, 10, 32, &ui::Theme::HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
+    {429, 20, 32, &ui::Theme::HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
 };
 // B with the three type ranges under each other from the first line on.
-inline constexpr KitLine kHintBlockB[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 10, 32, &ui::HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 20, 32, &ui::HintColour, 0, "C-Typen :  350 ... 750"},
+constexpr KitLine kHintBlockB[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
+    {525, 10, 32, &ui::Theme::HintColour, 0, "B-Typen :  200 ... 350"},
+    {525, 20, 32, &ui::Theme::HintColour, 0, "C-Typen :  350 ... 750"},
 };
-inline constexpr KitLine kHintBlockUBE[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
+constexpr KitLine kHintBlockUBE[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
 };
-inline constexpr KitLine kHintBlockRCE[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 10, 32, &ui::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 20, 32, &ui::HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 30, 32, &ui::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+constexpr KitLine kHintBlockRCE[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 10, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 20, 32, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 30, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
 };
-inline constexpr KitLine kHintBlockRBE[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 10, 32, &ui::HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 20, 32, &ui::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+constexpr KitLine kHintBlockRBE[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 10, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 20, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
 };
-inline constexpr KitLine kHintBlockFgu[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 10, 32, &ui::HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+constexpr KitLine kHintBlockFgu[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 10, 32, &ui::Theme::HintColour, 0, "        Band oder 300Hz beim Telefonband"},
 };
-inline constexpr KitLine kHintBlockQ[] = {
-    {425,  0, 32, &ui::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+constexpr KitLine kHintBlockQ[] = {
+    {425,  0, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
 };
 // clang-format on
 

@@ -28,18 +28,18 @@ namespace {
 // the gaps of the fourth line: the degree sign after 180 and the arrows after UBE, Ib, Ic, URa
 // (up, code 24) and UCE (down, code 25).
 constexpr KitLine kExplain[] = {
-    {4,   18, 35, &FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
-    {4,   30, 35, &FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
-    {4,   42, 35, &FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
-    {4,   54, 35, &FgColour, 0, "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg."},
-    {4,   66, 35, &FgColour, 0, "Hw. ua. Die Emitterschaltung hat gegenüber Kollektor- und Basisschaltung die größte vu."},
-    {54,  55, 32, &FgColour, 0, "°"},
-    {216, 56, 32, &FgColour, 0, "↑"},
-    {251, 56, 32, &FgColour, 0, "↑"},
-    {286, 56, 32, &FgColour, 0, "↑"},
-    {333, 56, 32, &FgColour, 0, "↑"},
-    {380, 56, 32, &FgColour, 0, "↓"},
-    {4,   80, 35, &FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
+    {4,   18, 35, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
+    {4,   30, 35, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
+    {4,   42, 35, &ui::Theme::FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
+    {4,   54, 35, &ui::Theme::FgColour, 0, "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg."},
+    {4,   66, 35, &ui::Theme::FgColour, 0, "Hw. ua. Die Emitterschaltung hat gegenüber Kollektor- und Basisschaltung die größte vu."},
+    {54,  55, 32, &ui::Theme::FgColour, 0, "°"},
+    {216, 56, 32, &ui::Theme::FgColour, 0, "↑"},
+    {251, 56, 32, &ui::Theme::FgColour, 0, "↑"},
+    {286, 56, 32, &ui::Theme::FgColour, 0, "↑"},
+    {333, 56, 32, &ui::Theme::FgColour, 0, "↑"},
+    {380, 56, 32, &ui::Theme::FgColour, 0, "↓"},
+    {4,   80, 35, &ui::Theme::FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
 };
 
 // The sheet at column 2: {row, text, line end}. Rows 26 to 29 have no line end, so that the
@@ -84,63 +84,64 @@ constexpr Underline kUnderlines[] = {
 
 // Result cells: {row, col, mask, value = global x mul / div}.
 constexpr ResultCell kCells[] = {
-    {11, 21, "##.#",  {&URa}},
-    {12, 30, "##.#",  {&Ra, 1, 1000}},
-    {13, 22, "#.#",   {&Ic}},
-    {14, 22, "#.#",   {&Ic}},
-    {14, 33, "##.#",  {&Ib, 1e6}},
-    {14, 28, "###",   {&B}},
-    {16, 26, "##.#",  {&UB}},
-    {16, 34, "#.##",  {&UBE}},
-    {17, 42, "#####", {&Rv, 1, 1000}},
-    {18, 29, "##.#",  {&Ib, 1e6}},
-    {20, 29, "####",  {&Rv, 1, 1000}},
-    {20, 38, "#.#",   {&rBE}},
-    {20, 46, "##.#",  {&reing, 1, 1000}},
-    {22, 46, "##.##", {&Ck, 1e6}},
-    {23, 32, "###",   {&fgu}},
-    {23, 38, "##.#",  {&reing, 1, 1000}},
-    {25, 29, "##.#",  {&Ra, 1, 1000}},
-    {25, 36, "##.#",  {&rCE}},
-    {25, 45, "##.#",  {&rausg, 1, 1000}},
-    {26, 45, "##.#",  {&rausg, 1, 1000}},
-    {27, 41, "###",   {&B}},
-    {28, 45, "##.#",  {&reing, 1, 1000}},
+    {11, 21, "##.#",  {&model::Quantities::URa}},
+    {12, 30, "##.#",  {&model::Quantities::Ra, 1, 1000}},
+    {13, 22, "#.#",   {&model::Quantities::Ic}},
+    {14, 22, "#.#",   {&model::Quantities::Ic}},
+    {14, 33, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {14, 28, "###",   {&model::Quantities::B}},
+    {16, 26, "##.#",  {&model::Quantities::UB}},
+    {16, 34, "#.##",  {&model::Quantities::UBE}},
+    {17, 42, "#####", {&model::Quantities::Rv, 1, 1000}},
+    {18, 29, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {20, 29, "####",  {&model::Quantities::Rv, 1, 1000}},
+    {20, 38, "#.#",   {&model::Quantities::rBE}},
+    {20, 46, "##.#",  {&model::Quantities::reing, 1, 1000}},
+    {22, 46, "##.##", {&model::Quantities::Ck, 1e6}},
+    {23, 32, "###",   {&model::Quantities::fgu}},
+    {23, 38, "##.#",  {&model::Quantities::reing, 1, 1000}},
+    {25, 29, "##.#",  {&model::Quantities::Ra, 1, 1000}},
+    {25, 36, "##.#",  {&model::Quantities::rCE}},
+    {25, 45, "##.#",  {&model::Quantities::rausg, 1, 1000}},
+    {26, 45, "##.#",  {&model::Quantities::rausg, 1, 1000}},
+    {27, 41, "###",   {&model::Quantities::B}},
+    {28, 45, "##.#",  {&model::Quantities::reing, 1, 1000}},
 };
 
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUCE[] = {
-    {427, 324, 32, &HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
-    {427, 334, 32, &HintColour, 0, "  oder auch andere UCE wählen."},
+    {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
+    {427, 334, 32, &ui::Theme::HintColour, 0, "  oder auch andere UCE wählen."},
 };
 constexpr HalfUBHint kHalfUBHintUCE = {
-    &UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
+    &model::Quantities::UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnUBE[] = {
-    {425, 346, 32, &HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
-    {427, 356, 32, &HintColour, 0, "  Silizium-Trans. wählen."},
+    {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
+    {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Trans. wählen."},
 };
 constexpr KitLine kOwnFgu[] = {
-    {425, 442, 32, &HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
-    {427, 452, 32, &HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
+    {425, 442, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
+    {427, 452, 32, &ui::Theme::HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr UndefinedCause kCauses[] = {
-    {+[] { return Ic == 0 || B == 0 || rCE == 0 || rBE == 0 || fgu == 0; },
+    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
      "Solange Ic, B, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return UB == UBE; },
+    {+[] { return ui::Quantities().UB == ui::Quantities().UBE; },
      "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."},
 };
-constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Rv, &reing, &Ck, &rausg, &vu};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Rv, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu};
 // clang-format on
 
 void SampleHalfUB() {
-    HalfUBText = gfx::FormatUsing("##.#", static_cast<double>(UB) / 2.0);
-    gfx::KitText(314, 505, HintColour, 32, 0, HalfUBText);
-    gfx::Line(639, 350, 639, 380, FgColour);
+    ui::Program().texts.HalfUBText =
+        gfx::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
+    gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
+    gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
 void OwnUCEHint() {
@@ -149,54 +150,57 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    UCEText = gfx::FormatUsing("##.#V", UCE);
-    gfx::KitText(314, 505, HintColour, 32, 0, UCEText);
+    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
     ClearPromptLine();
 }
 
 void OwnValuesStart() {
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kGivenRows);
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
-                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 31, BgColour);
+    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
+                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
+                   gfx::RoundCoord(ui::Program().placement.OriginY) + 31, ui::Colours().BgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, AccentColour, 31, 1, "Geben Sie nun Ihre Werte ein von UB bis fgu !");
-    gfx::SetColour(HintColour);
+    gfx::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
+                 "Geben Sie nun Ihre Werte ein von UB bis fgu !");
+    gfx::SetColour(ui::Colours().HintColour);
 }
 
 } // namespace
 
 void ExplainPage1() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kForm);
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void SamplePage1() {
     // clang-format off
     // {value, sample, hints, row, col, mask, before, after, compute}
     const SampleValue values[] = {
-        {&UB,  12,    kHints1.UB,  7, 14, "##.#",   nullptr, ShowSampleUBLabel},
-        {&Ic,  2,     kHints1.Ic,  7, 26, "##.# "},
-        {&B,   280,   kHints1.B,   7, 45, " ###"},
-        {&UCE, 0,     kHints1.UCE, 8, 14, "##.#",   SampleHalfUB, nullptr, HalfUB},
-        {&UBE, 0.62f, kHints1.UBE, 8, 27, " #.##"},
-        {&rCE, 20,    kHints1.rCE, 8, 41, " ##.#"},
-        {&rBE, 4,     kHints1.rBE, 9, 41, " #.#"},
-        {&fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
+        {&model::Quantities::UB,  12,    kHints1.UB,  7, 14, "##.#",   nullptr, ShowSampleUBLabel},
+        {&model::Quantities::Ic,  2,     kHints1.Ic,  7, 26, "##.# "},
+        {&model::Quantities::B,   280,   kHints1.B,   7, 45, " ###"},
+        {&model::Quantities::UCE, 0,     kHints1.UCE, 8, 14, "##.#",   SampleHalfUB, nullptr, HalfUB},
+        {&model::Quantities::UBE, 0.62f, kHints1.UBE, 8, 27, " #.##"},
+        {&model::Quantities::rCE, 20,    kHints1.rCE, 8, 41, " ##.#"},
+        {&model::Quantities::rBE, 4,     kHints1.rBE, 9, 41, " #.#"},
+        {&model::Quantities::fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
     };
     // clang-format on
-    gfx::Line(64, 98, 64, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(HintColour);
+    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
 }
 
@@ -204,14 +208,14 @@ void OwnValuesPage1() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&Ic,  kHints1.Ic,  7, 26, 7, 26, "##.# "},
-        {&B,   kHints1.B,   7, 45, 7, 45, " ###"},
-        {&UCE, {},          8, 14, 8, 14, "##.#",   ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
-        {&UBE, kOwnUBE,     8, 27, 8, 27, " #.##"},
-        {&rCE, kHints1.rCE, 8, 41, 8, 41, " ##.#"},
-        {&rBE, kHints1.rBE, 9, 41, 9, 41, " #.#"},
-        {&fgu, kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, PromptFgu},
+        {&model::Quantities::UB,  kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+        {&model::Quantities::Ic,  kHints1.Ic,  7, 26, 7, 26, "##.# "},
+        {&model::Quantities::B,   kHints1.B,   7, 45, 7, 45, " ###"},
+        {&model::Quantities::UCE, {},          8, 14, 8, 14, "##.#",   ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
+        {&model::Quantities::UBE, kOwnUBE,     8, 27, 8, 27, " #.##"},
+        {&model::Quantities::rCE, kHints1.rCE, 8, 41, 8, 41, " ##.#"},
+        {&model::Quantities::rBE, kHints1.rBE, 9, 41, 9, 41, " #.#"},
+        {&model::Quantities::fgu, kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, PromptFgu},
     };
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
@@ -219,32 +223,38 @@ void OwnValuesPage1() {
 }
 
 void ComputeLesson1() {
-    const double pi = PI;
+    const double pi = ui::Program().constants.PI;
     ConvertDesignValues();
-    URa = Store(static_cast<double>(UB) - UCE);
-    UC0 = UCE;
-    UB0 = UBE;
-    Ra = Store(static_cast<double>(URa) / IcA);
-    Ib = Store(static_cast<double>(IcA) / B);
-    Rv = Store((static_cast<double>(UB) - UBE) / Ib);
-    reing = Store(static_cast<double>(rBEOhm) * Rv / (static_cast<double>(rBEOhm) + Rv));
-    Ck = Store(1.0 / (2.0 * pi * fgu * reing));
-    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
-    vu = Store(static_cast<double>(rausg) * B / reing);
+    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
+    ui::Quantities().UC0 = ui::Quantities().UCE;
+    ui::Quantities().UB0 = ui::Quantities().UBE;
+    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
+    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) /
+                                ui::Quantities().Ib);
+    ui::Quantities().reing =
+        Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
+              (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
+    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+    ui::Quantities().rausg =
+        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
+                                ui::Quantities().reing);
 }
 
 void DimensionPage1() {
-    gfx::FilledBox(1, 80, 400, 92, BgColour);
-    gfx::KitText(80, 4, AccentColour, 35, 0,
+    gfx::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
+    gfx::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
                  "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ComputeLesson1();
     runtime::ServeEvents();
     PrintCells(kCells);
-    vuText = gfx::FormatUsing("###", vu);
-    gfx::KitText(448, 320, HintColour, 2, 14, vuText);
-    DrawUnderlines(kUnderlines, FgColour);
-    gfx::Line(1, 205, 63, 205, FgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
+    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    gfx::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
+    gfx::Line(1, 205, 63, 205, ui::Colours().FgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

@@ -30,11 +30,11 @@ namespace {
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
 constexpr KitLine kExplain[] = {
-    {4, 18, 35, &FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
-    {4, 30, 35, &FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
-    {4, 42, 35, &FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
-    {4, 54, 35, &FgColour, 0, "nach Masse abgeleitet, damit keine Wechselstromgegenkopplung auftritt, die zu einer"},
-    {4, 66, 35, &FgColour, 0, "Verstärkungsminderung bis auf  vu = Ra/RE führen würde. => Geben Sie Ihre Werte vor:"},
+    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
+    {4, 30, 35, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
+    {4, 42, 35, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
+    {4, 54, 35, &ui::Theme::FgColour, 0, "nach Masse abgeleitet, damit keine Wechselstromgegenkopplung auftritt, die zu einer"},
+    {4, 66, 35, &ui::Theme::FgColour, 0, "Verstärkungsminderung bis auf  vu = Ra/RE führen würde. => Geben Sie Ihre Werte vor:"},
 };
 
 // Given values, rows 6 to 8 at column 2: {row, text}.
@@ -45,51 +45,51 @@ constexpr FormRow kGiven[] = {
 };
 
 constexpr KitLine kWanted[] = {
-    {9, 131, 1, &FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
+    {9, 131, 1, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
 };
 
 // The empty solution up to the divider (the rule between Rq and R1 follows it), then the rest
 // with the side notes on the root of two.
 constexpr KitLine kSolutionTop[] = {
-    {97,  146, 1,  &FgColour,   16, "UB - UCO       V -     V"},
-    {9,   154, 1,  &FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
-    {120, 164, 1,  &FgColour,   16, "Ic             mA"},
-    {57,  181, 1,  &FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
-    {57,  200, 1,  &FgColour,   16, "CE = √2∙ß /(2∙π∙fgu∙(Rgen+rBE)) ="},
-    {57,  216, 1,  &FgColour,   16, "   = √2∙   /(2∙π∙    Hz∙(    kΩ+  kΩ))=    µF"},
-    {325, 200, 32, &HintColour, 0,  "← Rgen = Ri des"},
-    {335, 208, 32, &HintColour, 0,  "Generators an E"},
-    {57,  235, 1,  &FgColour,   16, "UB0=UBE+URE=UBE+Ic∙RE=    V+   mA∙    Ω=    V"},
-    {57,  254, 1,  &FgColour,   16, "Ib = Ic / B =     mA /    =      µA"},
-    {57,  272, 1,  &FgColour,   16, "Iq = q ∙ Ib =   ∙    µA =      µA"},
-    {82,  292, 1,  &FgColour,   16, "UB0      V"},
-    {57,  300, 1,  &FgColour,   16, "Rq=───=───────=   kΩ"},
-    {84,  310, 1,  &FgColour,   16, "Iq      µA"},
-    {252, 292, 1,  &FgColour,   16, "UB-UB0      V"},
-    {227, 300, 1,  &FgColour,   16, "R1=──────=───────=   kΩ"},
-    {254, 310, 1,  &FgColour,   16, "Iq+Ib      µA"},
+    {97,  146, 1,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
+    {9,   154, 1,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
+    {120, 164, 1,  &ui::Theme::FgColour,   16, "Ic             mA"},
+    {57,  181, 1,  &ui::Theme::FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
+    {57,  200, 1,  &ui::Theme::FgColour,   16, "CE = √2∙ß /(2∙π∙fgu∙(Rgen+rBE)) ="},
+    {57,  216, 1,  &ui::Theme::FgColour,   16, "   = √2∙   /(2∙π∙    Hz∙(    kΩ+  kΩ))=    µF"},
+    {325, 200, 32, &ui::Theme::HintColour, 0,  "← Rgen = Ri des"},
+    {335, 208, 32, &ui::Theme::HintColour, 0,  "Generators an E"},
+    {57,  235, 1,  &ui::Theme::FgColour,   16, "UB0=UBE+URE=UBE+Ic∙RE=    V+   mA∙    Ω=    V"},
+    {57,  254, 1,  &ui::Theme::FgColour,   16, "Ib = Ic / B =     mA /    =      µA"},
+    {57,  272, 1,  &ui::Theme::FgColour,   16, "Iq = q ∙ Ib =   ∙    µA =      µA"},
+    {82,  292, 1,  &ui::Theme::FgColour,   16, "UB0      V"},
+    {57,  300, 1,  &ui::Theme::FgColour,   16, "Rq=───=───────=   kΩ"},
+    {84,  310, 1,  &ui::Theme::FgColour,   16, "Iq      µA"},
+    {252, 292, 1,  &ui::Theme::FgColour,   16, "UB-UB0      V"},
+    {227, 300, 1,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
+    {254, 310, 1,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
 };
 constexpr KitLine kSolutionBottom[] = {
-    {57,  330, 1,  &FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
-    {57,  350, 1,  &FgColour,   16, "          √2             √2                  "},
-    {57,  358, 1,  &FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
-    {57,  368, 1,  &FgColour,   16, "    2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
-    {57,  388, 1,  &FgColour,   16, "rausg =  Ra ║ rCE ≈    kΩ ║    kΩ =     kΩ"},
-    {57,  408, 1,  &FgColour,   16, "    u2  i2∙rausg    rausg            kΩ"},
-    {57,  416, 1,  &FgColour,   16, "vu= ── =──────── =ß∙───── =    ∙─────── ="},
-    {57,  426, 1,  &FgColour,   16, "    u1  i1∙reing    reing            kΩ"},
-    {20,  204, 32, &NoteColour, 1,  "1) ->"},
-    {20,  353, 32, &NoteColour, 1,  "1) ->"},
-    {3,   238, 32, &NoteColour, 1,  "1)     "},
-    {3,   248, 32, &NoteColour, 0,  "√2, weil"},
-    {3,   258, 32, &NoteColour, 0,  "in der"},
-    {3,   268, 32, &NoteColour, 0,  "Schaltung"},
-    {3,   278, 32, &NoteColour, 0,  "2 Kond."},
-    {3,   288, 32, &NoteColour, 0,  "Ck und CE"},
-    {3,   298, 32, &NoteColour, 0,  "auf den"},
-    {3,   308, 32, &NoteColour, 0,  "Frequ.-"},
-    {3,   318, 32, &NoteColour, 0,  "gang   "},
-    {3,   328, 32, &NoteColour, 0,  "wirken."},
+    {57,  330, 1,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
+    {57,  350, 1,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
+    {57,  358, 1,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
+    {57,  368, 1,  &ui::Theme::FgColour,   16, "    2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
+    {57,  388, 1,  &ui::Theme::FgColour,   16, "rausg =  Ra ║ rCE ≈    kΩ ║    kΩ =     kΩ"},
+    {57,  408, 1,  &ui::Theme::FgColour,   16, "    u2  i2∙rausg    rausg            kΩ"},
+    {57,  416, 1,  &ui::Theme::FgColour,   16, "vu= ── =──────── =ß∙───── =    ∙─────── ="},
+    {57,  426, 1,  &ui::Theme::FgColour,   16, "    u1  i1∙reing    reing            kΩ"},
+    {20,  204, 32, &ui::Theme::NoteColour, 1,  "1) ->"},
+    {20,  353, 32, &ui::Theme::NoteColour, 1,  "1) ->"},
+    {3,   238, 32, &ui::Theme::NoteColour, 1,  "1)     "},
+    {3,   248, 32, &ui::Theme::NoteColour, 0,  "√2, weil"},
+    {3,   258, 32, &ui::Theme::NoteColour, 0,  "in der"},
+    {3,   268, 32, &ui::Theme::NoteColour, 0,  "Schaltung"},
+    {3,   278, 32, &ui::Theme::NoteColour, 0,  "2 Kond."},
+    {3,   288, 32, &ui::Theme::NoteColour, 0,  "Ck und CE"},
+    {3,   298, 32, &ui::Theme::NoteColour, 0,  "auf den"},
+    {3,   308, 32, &ui::Theme::NoteColour, 0,  "Frequ.-"},
+    {3,   318, 32, &ui::Theme::NoteColour, 0,  "gang   "},
+    {3,   328, 32, &ui::Theme::NoteColour, 0,  "wirken."},
 };
 
 // Result underlines of the empty sheet: {x from, x to, y, doubled}.
@@ -116,41 +116,42 @@ constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 // Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
 // before and after HalfUBText, further lines, offer}.
 constexpr KitLine kOwnUC0[] = {
-    {427, 314, 32, &HintColour, 0, "  erung, oder auch andere UC0 wählen"},
+    {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
 constexpr HalfUBHint kHalfUBHintUC0 = {
-    &UC0, 425, 304, "* UC0 ≈ UB/2 = ", " für optimale Aussteu-", kOwnUC0,
+    &model::Quantities::UC0, 425, 304, "* UC0 ≈ UB/2 = ", " für optimale Aussteu-", kOwnUC0,
     "Mit      = RETURN wählen Sie UC0 = UB/2 = ",
 };
 constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
 // The factor entry of the dimensioning page: the RaRE hint and this line below it.
 constexpr KitLine kFactorHintURE[] = {
-    {425, 444, 32, &HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
+    {425, 444, 32, &ui::Theme::HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr UndefinedCause kCauses[] = {
-    {+[] { return Ic == 0 || B == 0 || q == 0 || rCE == 0 || rBE == 0 || fgu == 0; },
+    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().q == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
      "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return UB == UB0; },
+    {+[] { return ui::Quantities().UB == ui::Quantities().UB0; },
      "Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."},
-    {+[] { return UB0 == 0; },
+    {+[] { return ui::Quantities().UB0 == 0; },
      "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null: reing, Ck und vu sind nicht definiert."},
-    {+[] { return static_cast<double>(Rgen) + rBEOhm == 0; },
+    {+[] { return static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm == 0; },
      "Mit Rgen = -rBE wird der Nenner null, daher ist CE nicht definiert."},
 };
-constexpr const float* kResults[] = {&URa, &Ra, &Ib, &Iq, &RE, &UB0, &Rq, &R1,
-                                     &reing, &Ck, &rausg, &vu, &CE};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::RE, &model::Quantities::UB0, &model::Quantities::Rq, &model::Quantities::R1,
+                                     &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::CE};
 // clang-format on
 
 void SampleUC0Text() {
-    UC0Text = gfx::FormatUsing("##.#V", static_cast<double>(UB) / 2.0);
-    gfx::KitText(304, 505, HintColour, 32, 0, UC0Text);
-    gfx::Line(639, 350, 639, 380, FgColour);
+    ui::Program().texts.UC0Text =
+        gfx::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
+    gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
+    gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
 void SampleRgenText() {
-    RgenText = "600";
+    ui::Program().texts.RgenText = "600";
 }
 
 void OwnUC0Hint() {
@@ -159,7 +160,7 @@ void OwnUC0Hint() {
 }
 
 void OwnUC0Chosen() {
-    UC0Text = gfx::FormatUsing("##.#V", UC0);
+    ui::Program().texts.UC0Text = gfx::FormatUsing("##.#V", ui::Quantities().UC0);
     ClearPromptLine();
 }
 
@@ -182,12 +183,12 @@ struct Slot {
     int x, y;           // text
 };
 void Fill(const Slot& slot, const std::string& text) {
-    gfx::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, BgColour);
-    SheetText(slot.x, slot.y, FgColour, text, slot.x2);
+    gfx::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ui::Colours().BgColour);
+    SheetText(slot.x, slot.y, ui::Colours().FgColour, text, slot.x2);
     runtime::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
-    gfx::FilledBox(x1, y1, x2, y2, BgColour);
+    gfx::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
 
@@ -195,60 +196,61 @@ void Clear(int x1, int y1, int x2, int y2) {
 // Rgen entry empty: then the own-values page runs and the page starts again.
 bool DimensionPass() {
     Clear(280, 66, 417, 77);
-    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
     ComputeLesson2Currents();
-    const std::string raText = ResistanceText(Ra);
-    const std::string bText = gfx::FormatUsing("###", B);
-    Fill({185, 146, 290, 158, 185, 146}, UBLabelText + " - " + UC0Text);
+    const std::string raText = ResistanceText(ui::Quantities().Ra);
+    const std::string bText = gfx::FormatUsing("###", ui::Quantities().B);
+    Fill({185, 146, 290, 158, 185, 146},
+         ui::Program().texts.UBLabelText + " - " + ui::Program().texts.UC0Text);
     Fill({314, 154, 360, 166, 320, 154}, raText);
 
-    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * IcA);
-    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * Ib);
-    const std::string qText = gfx::FormatUsing("##", q);
-    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * Iq);
+    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
+    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
+    const std::string qText = gfx::FormatUsing("##", ui::Quantities().q);
+    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
-    if (!ChoseSample(ExampleKey2)) {
+    if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         DrawKitLines(kHints2.RaRE);
         DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         gfx::Locate(29, 25);
-        RaREFactor = runtime::InputNumber();
-        if (RaREFactor == 0) {
+        ui::Quantities().RaREFactor = runtime::InputNumber();
+        if (ui::Quantities().RaREFactor == 0) {
             return false;
         }
         Clear(100, 450, 258, 462);
     }
 
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
     ComputeLesson2Divider();
-    const std::string factorText = gfx::FormatUsing("##", RaREFactor);
-    const std::string reText = ResistanceText(RE);
-    const std::string rbeText = ResistanceText(rBEOhm);
-    const std::string rqText = ResistanceText(Rq);
-    const std::string r1Text = ResistanceText(R1);
-    const std::string reingText = ResistanceText(reing);
-    const std::string rceText = ResistanceText(rCEOhm);
-    const std::string rausgText = ResistanceText(rausg);
-    const std::string ubeText = gfx::FormatUsing("#.##V", UBE);
-    const std::string ub0Text = gfx::FormatUsing("#.##V", UB0);
-    const std::string fguText = gfx::FormatUsing("###Hz", fgu);
-    const std::string ckText = CapacitanceText(Ck);
-    vuText = gfx::FormatUsing("###", vu);
+    const std::string factorText = gfx::FormatUsing("##", ui::Quantities().RaREFactor);
+    const std::string reText = ResistanceText(ui::Quantities().RE);
+    const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
+    const std::string rqText = ResistanceText(ui::Quantities().Rq);
+    const std::string r1Text = ResistanceText(ui::Quantities().R1);
+    const std::string reingText = ResistanceText(ui::Quantities().reing);
+    const std::string rceText = ResistanceText(ui::Quantities().rCEOhm);
+    const std::string rausgText = ResistanceText(ui::Quantities().rausg);
+    const std::string ubeText = gfx::FormatUsing("#.##V", ui::Quantities().UBE);
+    const std::string ub0Text = gfx::FormatUsing("#.##V", ui::Quantities().UB0);
+    const std::string fguText = gfx::FormatUsing("###Hz", ui::Quantities().fgu);
+    const std::string ckText = CapacitanceText(ui::Quantities().Ck);
+    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
 
-    if (!ChoseSample(ExampleKey2)) {
+    if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawKitLines(kHints2.Rgen);
         Clear(1, 465, 465, 478);
-        gfx::KitText(466, 5, AccentColour, 35, 0,
+        gfx::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
                      "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                      "3.2k oder ...) !");
-        gfx::SetColour(HintColour);
+        gfx::SetColour(ui::Colours().HintColour);
         if (!AskRgen({29, 25, 100, 450, 258, 462})) {
             return false;
         }
@@ -257,46 +259,46 @@ bool DimensionPass() {
     }
     // The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson
     // that is not keeps Rgen as it was.
-    if (const std::optional<float> ohms = ParseRgen(RgenText)) {
-        Rgen = *ohms;
+    if (const std::optional<float> ohms = ParseRgen(ui::Program().texts.RgenText)) {
+        ui::Quantities().Rgen = *ohms;
     }
 
-    const std::string rgenText = ResistanceText(Rgen);
+    const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
     ComputeLesson2CE();
-    const std::string ceText = CapacitanceText(CE);
+    const std::string ceText = CapacitanceText(ui::Quantities().CE);
     Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
                                            "+" + rbeText + ") = " + ceText);
-    DrawUnderlines(kCEUnderline, FgColour);
+    DrawUnderlines(kCEUnderline, ui::Colours().FgColour);
     Fill({57, 235, 417, 248, 57, 235},
          "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
     Fill({57, 254, 417, 267, 57, 254}, "Ib = Ic / B = " + icText + " / " + bText + " = " + ibText);
     Fill({57, 272, 417, 287, 57, 272}, "Iq = q ∙ Ib = " + qText + " ∙" + ibText + " = " + iqText);
-    DrawUnderlines(kIqUnderline, FgColour);
+    DrawUnderlines(kIqUnderline, ui::Colours().FgColour);
 
     Clear(116, 292, 165, 304);
     Clear(185, 300, 221, 313);
     Clear(116, 310, 165, 324);
-    SheetText(122, 292, FgColour, ub0Text, kDividerRuleX - 1);
-    SheetText(185, 300, FgColour, rqText, kDividerRuleX - 1);
-    SheetText(113, 310, FgColour, iqText, kDividerRuleX - 1);
+    SheetText(122, 292, ui::Colours().FgColour, ub0Text, kDividerRuleX - 1);
+    SheetText(185, 300, ui::Colours().FgColour, rqText, kDividerRuleX - 1);
+    SheetText(113, 310, ui::Colours().FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = gfx::FormatUsing("##.##V", UBMinusUB0);
-    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * IbPlusIq);
+    const std::string diffText = gfx::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
+    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
-    SheetText(311, 292, FgColour, diffText);
-    SheetText(377, 300, FgColour, r1Text);
-    SheetText(305, 310, FgColour, sumText);
+    SheetText(311, 292, ui::Colours().FgColour, diffText);
+    SheetText(377, 300, ui::Colours().FgColour, r1Text);
+    SheetText(305, 310, ui::Colours().FgColour, sumText);
 
     Fill({57, 330, 417, 346, 57, 330},
          "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
-    DrawUnderlines(kReingUnderline, FgColour);
+    DrawUnderlines(kReingUnderline, ui::Colours().FgColour);
 
     Clear(375, 358, 417, 370);
     Clear(243, 368, 360, 380);
-    SheetText(375, 358, FgColour, ckText);
-    SheetText(243, 368, FgColour, fguText + "∙" + reingText);
+    SheetText(375, 358, ui::Colours().FgColour, ckText);
+    SheetText(243, 368, ui::Colours().FgColour, fguText + "∙" + reingText);
 
     Fill({57, 388, 417, 404, 57, 388},
          "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
@@ -304,11 +306,11 @@ bool DimensionPass() {
     Clear(322, 408, 417, 415);
     Clear(277, 416, 417, 425);
     Clear(322, 426, 417, 438);
-    SheetText(317, 408, FgColour, rausgText);
-    SheetText(277, 416, FgColour, bText + "∙─────── = " + vuText);
-    SheetText(317, 426, FgColour, reingText);
+    SheetText(317, 408, ui::Colours().FgColour, rausgText);
+    SheetText(277, 416, ui::Colours().FgColour, bText + "∙─────── = " + ui::Program().texts.vuText);
+    SheetText(317, 426, ui::Colours().FgColour, reingText);
 
-    DrawUnderlines(kLastUnderlines, FgColour);
+    DrawUnderlines(kLastUnderlines, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
     return true;
@@ -318,39 +320,39 @@ bool DimensionPass() {
 
 void ExplainPage2() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 416, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 416, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
     DrawKitLines(kWanted);
-    gfx::Line(53, 80, 53, 463, FgColour);
+    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
     DrawKitLines(kSolutionTop);
-    gfx::Line(kDividerRuleX, 290, kDividerRuleX, 327, FgColour);
+    gfx::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
     DrawKitLines(kSolutionBottom);
-    gfx::Line(53, 80, 53, 463, FgColour);
-    gfx::SetColour(FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void SamplePage2() {
     // clang-format off
     // {value, sample, hints, row, col, mask (none: not written), before, after, compute}
     const SampleValue values[] = {
-        {&UB,         12,    kHints2.UB,   6, 14, "##.#",  nullptr, ShowSampleUBLabel},
-        {&Ic,         2,     kHints2.Ic,   6, 27, "##.#"},
-        {&B,          280,   kHints2.B,    6, 45, " ###"},
-        {&UC0,        0,     kHints2.UC0,  7, 14, "##.#",  SampleUC0Text, nullptr, HalfUB},
-        {&UBE,        0.62f, kHints2.UBE,  7, 26, " #.##"},
-        {&rCE,        20,    kHints2.rCE,  7, 41, " ##.#"},
-        {&rBE,        4,     kHints2.rBE,  8, 42, " #.#"},
-        {&fgu,        20,    kHints2.fgu,  8, 14, "####"},
-        {&q,          10,    kSampleQ,     8, 26, " ##"},
-        {&RaREFactor, 8,     kHints2.RaRE, 0, 0,  nullptr},
-        {&Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
+        {&model::Quantities::UB,         12,    kHints2.UB,   6, 14, "##.#",  nullptr, ShowSampleUBLabel},
+        {&model::Quantities::Ic,         2,     kHints2.Ic,   6, 27, "##.#"},
+        {&model::Quantities::B,          280,   kHints2.B,    6, 45, " ###"},
+        {&model::Quantities::UC0,        0,     kHints2.UC0,  7, 14, "##.#",  SampleUC0Text, nullptr, HalfUB},
+        {&model::Quantities::UBE,        0.62f, kHints2.UBE,  7, 26, " #.##"},
+        {&model::Quantities::rCE,        20,    kHints2.rCE,  7, 41, " ##.#"},
+        {&model::Quantities::rBE,        4,     kHints2.rBE,  8, 42, " #.#"},
+        {&model::Quantities::fgu,        20,    kHints2.fgu,  8, 14, "####"},
+        {&model::Quantities::q,          10,    kSampleQ,     8, 26, " ##"},
+        {&model::Quantities::RaREFactor, 8,     kHints2.RaRE, 0, 0,  nullptr},
+        {&model::Quantities::Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(HintColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
 }
 
@@ -358,15 +360,15 @@ void OwnValuesPage2() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&Ic,  kHints2.Ic,  6, 26, 6, 26, " ##.#"},
-        {&B,   kHints2.B,   6, 45, 6, 45, " ###"},
-        {&UC0, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUC0Hint, OwnUC0Chosen, HalfUB},
-        {&UBE, kHints2.UBE, 7, 26, 7, 26, " #.##"},
-        {&rCE, kHints2.rCE, 7, 41, 7, 41, " ##.#"},
-        {&rBE, kHints2.rBE, 8, 41, 8, 41, " ##.#"},
-        {&fgu, kHints2.fgu, 8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
-        {&q,   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, PromptQ},
+        {&model::Quantities::UB,  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+        {&model::Quantities::Ic,  kHints2.Ic,  6, 26, 6, 26, " ##.#"},
+        {&model::Quantities::B,   kHints2.B,   6, 45, 6, 45, " ###"},
+        {&model::Quantities::UC0, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUC0Hint, OwnUC0Chosen, HalfUB},
+        {&model::Quantities::UBE, kHints2.UBE, 7, 26, 7, 26, " #.##"},
+        {&model::Quantities::rCE, kHints2.rCE, 7, 41, 7, 41, " ##.#"},
+        {&model::Quantities::rBE, kHints2.rBE, 8, 41, 8, 41, " ##.#"},
+        {&model::Quantities::fgu, kHints2.fgu, 8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
+        {&model::Quantities::q,   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, PromptQ},
     };
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
@@ -375,30 +377,42 @@ void OwnValuesPage2() {
 
 void ComputeLesson2Currents() {
     ConvertDesignValues();
-    URa = Store(static_cast<double>(UB) - UC0);
-    Ra = Store(static_cast<double>(URa) / IcA);
-    Ib = Store(static_cast<double>(IcA) / B);
-    Iq = Store(static_cast<double>(Ib) * q);
+    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
+    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
+    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
 }
 
 void ComputeLesson2Divider() {
-    const double pi = PI;
-    RE = Store(static_cast<double>(Ra) / RaREFactor);
-    UB0 = Store(static_cast<double>(RE) * IcA + UBE);
-    Rq = Store(static_cast<double>(UB0) / Iq);
-    R1 = Store((static_cast<double>(UB) - UB0) / (static_cast<double>(Ib) + Iq));
-    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / rBEOhm));
-    Ck = Store((1.0 / (2.0 * pi * fgu * reing)) * std::sqrt(2.0));
-    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
-    vu = Store(static_cast<double>(rausg) * B / reing);
-    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+    const double pi = ui::Program().constants.PI;
+    ui::Quantities().RE =
+        Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
+    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA +
+                                 ui::Quantities().UBE);
+    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
+    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
+    ui::Quantities().reing = Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
+                                          1.0 / ui::Quantities().rBEOhm));
+    ui::Quantities().Ck =
+        Store((1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
+    ui::Quantities().rausg =
+        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
+                                ui::Quantities().reing);
+    ui::Quantities().UBMinusUB0 =
+        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
+    ui::Quantities().IbPlusIq =
+        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
 }
 
 void ComputeLesson2CE() {
-    const double pi = PI;
-    CE = Store(static_cast<double>(B) * std::sqrt(2.0) /
-               (2.0 * pi * fgu * (static_cast<double>(rBEOhm) + Rgen)));
+    const double pi = ui::Program().constants.PI;
+    ui::Quantities().CE =
+        Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
+              (2.0 * pi * ui::Quantities().fgu *
+               (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
 }
 
 void DimensionPage2() {

@@ -23,17 +23,14 @@ using namespace app;
 
 namespace {
 
-// The formatted input resistance followed by one blank (rows 23 and 26).
-std::string ReingText;
-
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing, text}.
 constexpr KitLine kExplain[] = {
-    {4, 18, 35, &FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
-    {4, 30, 35, &FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
-    {4, 42, 35, &FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
-    {4, 54, 35, &FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
-    {4, 66, 35, &FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
+    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
+    {4, 30, 35, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
+    {4, 42, 35, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
+    {4, 54, 35, &ui::Theme::FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
+    {4, 66, 35, &ui::Theme::FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
 };
 
 // Given values, rows 6 to 9 at column 2: {row, text}.
@@ -85,75 +82,75 @@ constexpr Underline kUnderlines[] = {
 
 // Result cells: {row, col, mask (none: free format), value = global x mul / div, text}.
 const ResultCell kCells[] = {
-    {10, 27, "##.#",  {&UB}},
-    {10, 34, "##.#",  {&UCE}},
-    {11, 47, "##.#",  {&Ra, 1, 1000}},
-    {12, 24, "#.#",   {&Ic}},
-    {12, 32, "##",    {&Ib, 1e6}},
-    {12, 39, "###",   {&Iq, 1e6}},
-    {13, 18, "#.#",   {&Ic}},
-    {14, 25, "##.#",  {&Ib, 1e6}},
-    {15, 17, nullptr, {&B}},
-    {14, 37, "##",    {&q}},
-    {14, 40, "##.#",  {&Ib, 1e6}},
-    {14, 48, "###",   {&Iq, 1e6}},
-    {16, 15, "#.##",  {&UBE}},
-    {17, 21, "##.#",  {&Rq, 1, 1000}},
-    {18, 15, "###",   {&Iq, 1e6}},
-    {16, 39, "##.##", {&UCEminusUBE}},
-    {17, 47, "####",  {&R1, 1, 1000}},
-    {18, 40, "###",   {&IbPlusIq, 1e6}},
-    {19, 27, "##.#",  {&Ra, 1, 1000}},
-    {19, 34, "##.#",  {&rCE}},
-    {19, 41, "###",   {&R1, 1, 1000}},
-    {19, 47, "##.#",  {&rausg, 1, 1000}},
-    {21, 27, "###",   {&B}},
-    {21, 31, "##.#",  {&rausg, 1, 1000}},
-    {21, 38, "#.#",   {&rBE}},
-    {21, 45, "####",  {&vu}},
-    {22, 29, "##.#",  {&Rq, 1, 1000}},
-    {22, 36, "#.#",   {&rBE}},
-    {22, 42, "###",   {&R1, 1, 1000}},
-    {22, 48, "###",   {&vu}},
-    {23, 48, nullptr, {}, &ReingText},
-    {25, 46, "##.##", {&Ck, 1e6}},
-    {26, 31, "###",   {&fgu}},
-    {26, 38, nullptr, {}, &ReingText},
-    {28, 22, "#.#",   {&rBE}},
-    {28, 28, "##.#",  {&Rq, 1, 1000}},
-    {28, 37, "##.#",  {&RE, 1, 1000}},
-    {29, 25, "##.#",  {&RE, 1, 1000}},
-    {29, 33, "##.#",  {&RE, 1, 1000}},
-    {29, 40, "####",  {&R1, 1, 1000}},
-    {29, 48, "#.###", {&k}},
+    {10, 27, "##.#",  {&model::Quantities::UB}},
+    {10, 34, "##.#",  {&model::Quantities::UCE}},
+    {11, 47, "##.#",  {&model::Quantities::Ra, 1, 1000}},
+    {12, 24, "#.#",   {&model::Quantities::Ic}},
+    {12, 32, "##",    {&model::Quantities::Ib, 1e6}},
+    {12, 39, "###",   {&model::Quantities::Iq, 1e6}},
+    {13, 18, "#.#",   {&model::Quantities::Ic}},
+    {14, 25, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {15, 17, nullptr, {&model::Quantities::B}},
+    {14, 37, "##",    {&model::Quantities::q}},
+    {14, 40, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {14, 48, "###",   {&model::Quantities::Iq, 1e6}},
+    {16, 15, "#.##",  {&model::Quantities::UBE}},
+    {17, 21, "##.#",  {&model::Quantities::Rq, 1, 1000}},
+    {18, 15, "###",   {&model::Quantities::Iq, 1e6}},
+    {16, 39, "##.##", {&model::Quantities::UCEminusUBE}},
+    {17, 47, "####",  {&model::Quantities::R1, 1, 1000}},
+    {18, 40, "###",   {&model::Quantities::IbPlusIq, 1e6}},
+    {19, 27, "##.#",  {&model::Quantities::Ra, 1, 1000}},
+    {19, 34, "##.#",  {&model::Quantities::rCE}},
+    {19, 41, "###",   {&model::Quantities::R1, 1, 1000}},
+    {19, 47, "##.#",  {&model::Quantities::rausg, 1, 1000}},
+    {21, 27, "###",   {&model::Quantities::B}},
+    {21, 31, "##.#",  {&model::Quantities::rausg, 1, 1000}},
+    {21, 38, "#.#",   {&model::Quantities::rBE}},
+    {21, 45, "####",  {&model::Quantities::vu}},
+    {22, 29, "##.#",  {&model::Quantities::Rq, 1, 1000}},
+    {22, 36, "#.#",   {&model::Quantities::rBE}},
+    {22, 42, "###",   {&model::Quantities::R1, 1, 1000}},
+    {22, 48, "###",   {&model::Quantities::vu}},
+    {23, 48, nullptr, {}, &ui::Program().texts.ReingText},
+    {25, 46, "##.##", {&model::Quantities::Ck, 1e6}},
+    {26, 31, "###",   {&model::Quantities::fgu}},
+    {26, 38, nullptr, {}, &ui::Program().texts.ReingText},
+    {28, 22, "#.#",   {&model::Quantities::rBE}},
+    {28, 28, "##.#",  {&model::Quantities::Rq, 1, 1000}},
+    {28, 37, "##.#",  {&model::Quantities::RE, 1, 1000}},
+    {29, 25, "##.#",  {&model::Quantities::RE, 1, 1000}},
+    {29, 33, "##.#",  {&model::Quantities::RE, 1, 1000}},
+    {29, 40, "####",  {&model::Quantities::R1, 1, 1000}},
+    {29, 48, "#.###", {&model::Quantities::k}},
 };
 
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines (those of the hints page after its first), offer}.
 const HalfUBHint kHalfUBHintUCE = {
-    &UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
+    &model::Quantities::UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr KitLine kOwnFgu[] = {
-    {425, 412, 32, &HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
-    {425, 422, 32, &HintColour, 0, "          300Hz beim Telefonband"},
+    {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
+    {425, 422, 32, &ui::Theme::HintColour, 0, "          300Hz beim Telefonband"},
 };
 constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr UndefinedCause kCauses[] = {
-    {+[] { return Ic == 0 || B == 0 || q == 0 || rCE == 0 || rBE == 0 || fgu == 0; },
+    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().q == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
      "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return UCE == UBE; },
+    {+[] { return ui::Quantities().UCE == ui::Quantities().UBE; },
      "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."},
 };
-constexpr const float* kResults[] = {&Ra, &Ib, &Iq, &Rq, &R1, &rausg, &vu, &R1DivVu,
-                                     &RE, &reing, &Ck, &k};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::R1DivVu,
+                                     &model::Quantities::RE, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::k};
 // clang-format on
 
 void SampleUCEText() {
-    UCEText = gfx::FormatUsing("##.#V", UCE);
-    gfx::KitText(304, 505, HintColour, 32, 0, UCEText);
+    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
 }
 
 void OwnUCEHint() {
@@ -162,7 +159,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    UCEText = gfx::FormatUsing("##.#V", UCE);
+    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
     ClearPromptLine();
 }
 
@@ -179,28 +176,28 @@ void OwnValuesStart() {
 
 void ExplainPage3() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void SamplePage3() {
     // clang-format off
     // {value, sample, hints, row, col, mask, before, after, compute}
     const SampleValue values[] = {
-        {&UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, ShowSupplyLabel},
-        {&Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
-        {&B,   300,   kHints3.B,   6, 45, " ###"},
-        {&UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
-        {&UBE, 0.63f, kHints3.UBE, 7, 26, " #.##"},
-        {&rCE, 19,    kHints3.rCE, 7, 41, " ##.#"},
-        {&rBE, 3.5f,  kHints3.rBE, 8, 41, " ##.#"},
-        {&fgu, 300,   kHints3.fgu, 8, 14, "####"},
-        {&q,   10,    kHints3.q,   8, 26, " ##"},
+        {&model::Quantities::UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, ShowSupplyLabel},
+        {&model::Quantities::Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
+        {&model::Quantities::B,   300,   kHints3.B,   6, 45, " ###"},
+        {&model::Quantities::UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
+        {&model::Quantities::UBE, 0.63f, kHints3.UBE, 7, 26, " #.##"},
+        {&model::Quantities::rCE, 19,    kHints3.rCE, 7, 41, " ##.#"},
+        {&model::Quantities::rBE, 3.5f,  kHints3.rBE, 8, 41, " ##.#"},
+        {&model::Quantities::fgu, 300,   kHints3.fgu, 8, 14, "####"},
+        {&model::Quantities::q,   10,    kHints3.q,   8, 26, " ##"},
     };
     // clang-format on
     StartPromptedValuePage(kGivenRows, 35, "Wählen Sie die Werte UB bis q !");
@@ -211,15 +208,15 @@ void OwnValuesPage3() {
     // clang-format off
     // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
     const ValueField fields[] = {
-        {&UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
-        {&B,   kHints3.B,   6, 45, 6, 45, " ###"},
-        {&UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
-        {&UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
-        {&rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
-        {&rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
-        {&fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, PromptFgu},
-        {&q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
+        {&model::Quantities::UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+        {&model::Quantities::Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
+        {&model::Quantities::B,   kHints3.B,   6, 45, 6, 45, " ###"},
+        {&model::Quantities::UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
+        {&model::Quantities::UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
+        {&model::Quantities::rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
+        {&model::Quantities::rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
+        {&model::Quantities::fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, PromptFgu},
+        {&model::Quantities::q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
     };
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
@@ -227,38 +224,49 @@ void OwnValuesPage3() {
 }
 
 void ComputeLesson3() {
-    const double pi = PI;
+    const double pi = ui::Program().constants.PI;
     ConvertDesignValues();
-    URa = Store(static_cast<double>(UB) - UCE);
-    Ib = Store(static_cast<double>(IcA) / B);
-    Iq = Store(static_cast<double>(Ib) * q);
-    Ra = Store(URa / (static_cast<double>(Iq) + IcA + Ib));
-    Rq = Store(static_cast<double>(UBE) / Iq);
-    R1 = Store((static_cast<double>(UCE) - UBE) / (static_cast<double>(Ib) + Iq));
-    rausg = Store(1.0 / (1.0 / Ra + 1.0 / rCEOhm + 1.0 / R1));
-    vu = Store(static_cast<double>(rausg) * B / rBEOhm);
-    R1DivVu = Store(static_cast<double>(R1) / vu);
-    RE = Store(1.0 / (1.0 / Rq + 1.0 / rBEOhm));
-    reing = Store(1.0 / (1.0 / R1DivVu + 1.0 / RE));
-    Ck = Store(1.0 / (2.0 * pi * fgu * reing));
-    k = Store(static_cast<double>(RE) / (static_cast<double>(R1) + RE));
-    UC0 = UCE;
-    UB0 = UBE;
-    UCEminusUBE = Store(static_cast<double>(UCE) - UBE);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
+    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
+    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().Ra =
+        Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
+                                      ui::Quantities().IcA + ui::Quantities().Ib));
+    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
+    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
+                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
+    ui::Quantities().rausg =
+        Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
+                     1.0 / ui::Quantities().R1));
+    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
+                                ui::Quantities().rBEOhm);
+    ui::Quantities().R1DivVu =
+        Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
+    ui::Quantities().RE = Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
+    ui::Quantities().reing =
+        Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
+    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+    ui::Quantities().k = Store(static_cast<double>(ui::Quantities().RE) /
+                               (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
+    ui::Quantities().UC0 = ui::Quantities().UCE;
+    ui::Quantities().UB0 = ui::Quantities().UBE;
+    ui::Quantities().UCEminusUBE =
+        Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
+    ui::Quantities().IbPlusIq =
+        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
 }
 
 void DimensionPage3() {
-    gfx::FilledBox(272, 66, 417, 79, BgColour);
-    gfx::KitText(66, 283, FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    gfx::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
+    gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ComputeLesson3();
-    ReingText = ResistanceText(reing) + " ";
+    ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
-    gfx::SetColour(FgColour);
-    gfx::KitText(356, 55, AccentColour, 32, 0,
+    gfx::SetColour(ui::Colours().FgColour);
+    gfx::KitText(356, 55, ui::Colours().AccentColour, 32, 0,
                  "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
-    DrawUnderlines(kUnderlines, FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

@@ -12,8 +12,4 @@ void DimensionPage3();
 // The results of circuit 3; rBE parallel Rq goes into the shared RE.
 void ComputeLesson3();
 
-// Quantities of this sheet only: R1/vu', the feedback factor k, and the voltage UCE - UBE across
-// R1 (the current through it is the shared IbPlusIq).
-inline float R1DivVu = 0, k = 0, UCEminusUBE = 0;
-
 } // namespace lessons

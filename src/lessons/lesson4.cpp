@@ -22,37 +22,34 @@ using namespace app;
 
 namespace {
 
-// Named quantity of the dimensioning page that is not shared.
-float U2 = 0; // UB / (1 + vu): twice URE
-
 // clang-format off
 // x, y, font, role, spacing, text
 const KitLine kExplanation[] = {
-    {4, 18, 35, &FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
-    {4, 30, 35, &FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
-    {4, 42, 35, &FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
-    {4, 54, 35, &FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
-    {4, 66, 35, &FgColour, 0, "Geben Sie nun Ihre Werte ein."},
+    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
+    {4, 30, 35, &ui::Theme::FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
+    {4, 42, 35, &ui::Theme::FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
+    {4, 54, 35, &ui::Theme::FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
+    {4, 66, 35, &ui::Theme::FgColour, 0, "Geben Sie nun Ihre Werte ein."},
 };
 const KitLine kOscillogramNote[] = {
-    {55, 146, 31, &FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
-    {55, 158, 31, &FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
+    {55, 146, 31, &ui::Theme::FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
+    {55, 158, 31, &ui::Theme::FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
 };
 const KitLine kDimensionHeading[] = {
-    {4, 66, 35, &FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
+    {4, 66, 35, &ui::Theme::FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
 };
 const KitLine kSampleBar[] = {
-    {  5, 466, 31, &AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
-    {333, 469, 31, &TitleColour,  1, gfx::kGlyphKeyRight},
+    {  5, 466, 31, &ui::Theme::AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
+    {333, 469, 31, &ui::Theme::TitleColour,  1, gfx::kGlyphKeyRight},
 };
 
 // Hint lines of the value pages, one table per value: the shared blocks at the heights of this
 // panel (vu is this lesson's own).
 const KitLine kHintVu[] = {
-    {425, 304, 32, &HintColour, 0, "* vu wählen => eher kleinere Werte "},
-    {427, 314, 32, &HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
-    {427, 324, 32, &HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
-    {427, 334, 32, &HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
+    {425, 304, 32, &ui::Theme::HintColour, 0, "* vu wählen => eher kleinere Werte "},
+    {427, 314, 32, &ui::Theme::HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
+    {427, 324, 32, &ui::Theme::HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
+    {427, 334, 32, &ui::Theme::HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
 };
 constexpr auto kHintUBE = HintAt(kHintBlockUBE, 346);
 constexpr auto kHintRCE = HintAt(kHintBlockRCE, 358);
@@ -125,99 +122,99 @@ const FormRow kFormulas[] = {
 
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
-    {&B,   Hints1To4::B,  6, 43, 6, 43, " ###"},
-    {&vu,  kHintVu,       7, 13, 7, 13, " ###"},
-    {&UBE, kHintUBE,      7, 25, 7, 25, " #.##"},
-    {&rCE, kHintRCE,      7, 39, 7, 39, " ##.#"},
-    {&rBE, kHintRBE,      8, 39, 8, 39, " ##.#"},
-    {&fgu, kHintFgu,      8, 13, 8, 13, " ###"},
-    {&q,   kHintQ,        8, 25, 8, 25, " ##"},
+    {&model::Quantities::UB,  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
+    {&model::Quantities::B,   Hints1To4::B,  6, 43, 6, 43, " ###"},
+    {&model::Quantities::vu,  kHintVu,       7, 13, 7, 13, " ###"},
+    {&model::Quantities::UBE, kHintUBE,      7, 25, 7, 25, " #.##"},
+    {&model::Quantities::rCE, kHintRCE,      7, 39, 7, 39, " ##.#"},
+    {&model::Quantities::rBE, kHintRBE,      8, 39, 8, 39, " ##.#"},
+    {&model::Quantities::fgu, kHintFgu,      8, 13, 8, 13, " ###"},
+    {&model::Quantities::q,   kHintQ,        8, 25, 8, 25, " ##"},
 };
 
 // The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
 // input cells of the own-values page.
 const SampleValue kSample[] = {
-    {&UB,  12,    Hints1To4::UB, 6, 14, "##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2,     Hints1To4::Ic, 6, 25, "##.#"},
-    {&B,   280,   Hints1To4::B,  6, 44, "###"},
-    {&vu,  11,    kHintVu,       7, 13, "###"},
-    {&UBE, 0.62f, kHintUBE,      7, 26, "#.##"},
-    {&rCE, 20,    kHintRCE,      7, 39, " ##.#"},
-    {&rBE, 4,     kHintRBE,      8, 39, " ##.#"},
-    {&fgu, 20,    kHintFgu,      8, 14, "###"},
-    {&q,   8,     kHintQ,        8, 26, "##"},
+    {&model::Quantities::UB,  12,    Hints1To4::UB, 6, 14, "##.#",  nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  2,     Hints1To4::Ic, 6, 25, "##.#"},
+    {&model::Quantities::B,   280,   Hints1To4::B,  6, 44, "###"},
+    {&model::Quantities::vu,  11,    kHintVu,       7, 13, "###"},
+    {&model::Quantities::UBE, 0.62f, kHintUBE,      7, 26, "#.##"},
+    {&model::Quantities::rCE, 20,    kHintRCE,      7, 39, " ##.#"},
+    {&model::Quantities::rBE, 4,     kHintRBE,      8, 39, " ##.#"},
+    {&model::Quantities::fgu, 20,    kHintFgu,      8, 14, "###"},
+    {&model::Quantities::q,   8,     kHintQ,        8, 26, "##"},
 };
 
 // The voltages read from the oscillogram, row 12.
 const ResultCell kVoltageCells[] = {
-    {12, 13, "##.##", {&URa}},
-    {12, 27, "##.##", {&URE}},
-    {12, 41, "##.##", {&UCE}},
+    {12, 13, "##.##", {&model::Quantities::URa}},
+    {12, 27, "##.##", {&model::Quantities::URE}},
+    {12, 41, "##.##", {&model::Quantities::UCE}},
 };
 
 // Rows 13 to 17 up to RE, which is shown in Ω or kΩ by its size.
 const ResultCell kRaCells[] = {
-    {13, 17, "##.#", {&URa}},
-    {14, 23, "##.#", {&Ra, 1, 1000}},
-    {15, 17, "#.#",  {&Ic}},
-    {13, 39, "##.#", {&Ra, 1, 1000}},
-    {15, 39, "###",  {&vu}},
+    {13, 17, "##.#", {&model::Quantities::URa}},
+    {14, 23, "##.#", {&model::Quantities::Ra, 1, 1000}},
+    {15, 17, "#.#",  {&model::Quantities::Ic}},
+    {13, 39, "##.#", {&model::Quantities::Ra, 1, 1000}},
+    {15, 39, "###",  {&model::Quantities::vu}},
 };
 const ResultCell kREInOhm[] = {
-    {14, 48, "####", {&RE}},  // the last digit covers the "k" of "kΩ"
+    {14, 48, "####", {&model::Quantities::RE}},  // the last digit covers the "k" of "kΩ"
 };
 const ResultCell kREInKiloOhm[] = {
-    {14, 47, "#.##", {&RE, 1, 1000}},
+    {14, 47, "#.##", {&model::Quantities::RE, 1, 1000}},
 };
 const ResultCell kDividerCells[] = {
-    {16, 18, "#.#",    {&Ic}},
-    {17, 25, "##.#",   {&Ib, 1e6}},
-    {18, 17, nullptr,  {&B}},  // free format
-    {17, 37, "##",     {&q}},
-    {17, 40, "##.#",   {&Ib, 1e6}},
-    {17, 47, "####",   {&Iq, 1e6}},
-    {19, 26, "#.##",   {&UBE}},
-    {19, 34, "#.##",   {&URE}},
-    {19, 42, "#.##",   {&UB0}},
-    {20, 15, "##.##",  {&UB0}},
-    {21, 22, "####",   {&Rq, 1, 1000}},
-    {22, 16, "###",    {&Iq, 1e6}},
-    {20, 40, "##.#",   {&UBMinusUB0}},
-    {21, 47, "####",   {&R1, 1, 1000}},
-    {22, 40, "###",    {&IbPlusIq, 1e6}},
-    {25, 14, "###",    {&Rq, 1, 1000}},
-    {25, 20, "####",   {&R1, 1, 1000}},
-    {25, 28, "#.#",    {&rBE}},
-    {25, 34, "###",    {&B}},
-    {25, 38, "#.##",   {&RE, 1, 1000}},
-    {25, 46, "###.#",  {&reing, 1, 1000}},
-    {27, 45, "##.###", {&Ck, 1e6}},
-    {28, 32, "###",    {&fgu}},
-    {28, 38, "###",    {&reing, 1, 1000}},
-    {29, 27, "##.#",   {&Ra, 1, 1000}},
-    {29, 35, "##.#",   {&rCE}},
-    {29, 45, "##.#",   {&rausg, 1, 1000}},
+    {16, 18, "#.#",    {&model::Quantities::Ic}},
+    {17, 25, "##.#",   {&model::Quantities::Ib, 1e6}},
+    {18, 17, nullptr,  {&model::Quantities::B}},  // free format
+    {17, 37, "##",     {&model::Quantities::q}},
+    {17, 40, "##.#",   {&model::Quantities::Ib, 1e6}},
+    {17, 47, "####",   {&model::Quantities::Iq, 1e6}},
+    {19, 26, "#.##",   {&model::Quantities::UBE}},
+    {19, 34, "#.##",   {&model::Quantities::URE}},
+    {19, 42, "#.##",   {&model::Quantities::UB0}},
+    {20, 15, "##.##",  {&model::Quantities::UB0}},
+    {21, 22, "####",   {&model::Quantities::Rq, 1, 1000}},
+    {22, 16, "###",    {&model::Quantities::Iq, 1e6}},
+    {20, 40, "##.#",   {&model::Quantities::UBMinusUB0}},
+    {21, 47, "####",   {&model::Quantities::R1, 1, 1000}},
+    {22, 40, "###",    {&model::Quantities::IbPlusIq, 1e6}},
+    {25, 14, "###",    {&model::Quantities::Rq, 1, 1000}},
+    {25, 20, "####",   {&model::Quantities::R1, 1, 1000}},
+    {25, 28, "#.#",    {&model::Quantities::rBE}},
+    {25, 34, "###",    {&model::Quantities::B}},
+    {25, 38, "#.##",   {&model::Quantities::RE, 1, 1000}},
+    {25, 46, "###.#",  {&model::Quantities::reing, 1, 1000}},
+    {27, 45, "##.###", {&model::Quantities::Ck, 1e6}},
+    {28, 32, "###",    {&model::Quantities::fgu}},
+    {28, 38, "###",    {&model::Quantities::reing, 1, 1000}},
+    {29, 27, "##.#",   {&model::Quantities::Ra, 1, 1000}},
+    {29, 35, "##.#",   {&model::Quantities::rCE}},
+    {29, 45, "##.#",   {&model::Quantities::rausg, 1, 1000}},
 };
 
 // The results whose overflow marker the prompt line explains.
-const float* const kResults[] = {&URa, &URE, &UC0, &Ra, &RE, &Ib, &Iq, &Rq, &R1, &reing, &Ck, &rausg};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::URE, &model::Quantities::UC0, &model::Quantities::Ra, &model::Quantities::RE, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg};
 
 // What makes a result undefined, in the order the prompt line looks for it; the first cause that
 // holds is named when a result is not finite.
 const UndefinedCause kCauses[] = {
-    {[] { return 1.0 + vu == 0.0; },             "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
-    {[] { return IcA == 0.0f; },                 kCauseIc},
-    {[] { return vu == 0.0f; },                  "vu ist 0: RE ist unbestimmt."},
-    {[] { return B == 0.0f; },                   kCauseB},
-    {[] { return Iq == 0.0f; },                  kCauseIq},
-    {[] { return IbPlusIq == 0.0f; },            kCauseIqPlusIb},
-    {[] { return R1 == 0.0f; },                  kCauseR1Zero},
-    {[] { return Rq == 0.0f; },                  kCauseRqZero},
-    {[] { return Rin == 0.0f; },                 kCauseRinZero},
-    {[] { return fgu == 0.0f; },                 kCauseFgu},
-    {[] { return rCEOhm + Ra == 0.0; },          "rCE + Ra = 0: rausg ist unbestimmt."},
+    {[] { return 1.0 + ui::Quantities().vu == 0.0; },             "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
+    {[] { return ui::Quantities().IcA == 0.0f; },                 kCauseIc},
+    {[] { return ui::Quantities().vu == 0.0f; },                  "vu ist 0: RE ist unbestimmt."},
+    {[] { return ui::Quantities().B == 0.0f; },                   kCauseB},
+    {[] { return ui::Quantities().Iq == 0.0f; },                  kCauseIq},
+    {[] { return ui::Quantities().IbPlusIq == 0.0f; },            kCauseIqPlusIb},
+    {[] { return ui::Quantities().R1 == 0.0f; },                  kCauseR1Zero},
+    {[] { return ui::Quantities().Rq == 0.0f; },                  kCauseRqZero},
+    {[] { return ui::Quantities().Rin == 0.0f; },                 kCauseRinZero},
+    {[] { return ui::Quantities().fgu == 0.0f; },                 kCauseFgu},
+    {[] { return ui::Quantities().rCEOhm + ui::Quantities().Ra == 0.0; },          "rCE + Ra = 0: rausg ist unbestimmt."},
 };
 // clang-format on
 
@@ -233,17 +230,17 @@ void StartValuePage4() {
 
 void ExplainPage4() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
     DrawKitLines(kOscillogramNote);
-    gfx::Line(51, 80, 51, 463, FgColour);
-    gfx::SetColour(TitleColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().TitleColour);
     PrintForm(kVoltageRow);
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void OwnValuesPage4() {
@@ -264,38 +261,41 @@ void SamplePage4() {
 }
 
 void DimensionPage4() {
-    gfx::FilledBox(4, 66, 400, 78, BgColour);
+    gfx::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
 
     ConvertDesignValues();
-    U2 = Store(UB / (1.0 + vu));
-    UCE = Store(static_cast<double>(UB) / 2.0);
-    URE = Store(static_cast<double>(U2) / 2.0);
-    UC0 = Store(static_cast<double>(UCE) + URE);
-    URa = Store(static_cast<double>(vu) * U2 / 2.0);
+    ui::Quantities().U2 = Store(ui::Quantities().UB / (1.0 + ui::Quantities().vu));
+    ui::Quantities().UCE = Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().U2) / 2.0);
+    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().UCE) + ui::Quantities().URE);
+    ui::Quantities().URa =
+        Store(static_cast<double>(ui::Quantities().vu) * ui::Quantities().U2 / 2.0);
     // The oscillogram chooses the column of its level labels by UB0 as well; give it this
     // lesson's base potential rather than one left from an earlier lesson.
-    UB0 = Store(static_cast<double>(URE) + UBE);
+    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     runtime::ServeEvents();
 
     views::Oscillogram();
 
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
 
-    Ra = Store(URa / static_cast<double>(IcA));
-    RE = Store(Ra / static_cast<double>(vu));
+    ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));
+    ui::Quantities().RE = Store(ui::Quantities().Ra / static_cast<double>(ui::Quantities().vu));
     ComputeBaseDivider();
-    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
+    ui::Quantities().rausg =
+        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
     runtime::ServeEvents();
 
     PrintCells(kRaCells);
     // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
-    PrintCells(RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
-                            : std::span<const ResultCell>(kREInKiloOhm));
+    PrintCells(ui::Quantities().RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
+                                             : std::span<const ResultCell>(kREInKiloOhm));
     PrintCells(kDividerCells);
 
-    DrawUnderlines(kUnderlines, FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

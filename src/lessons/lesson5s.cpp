@@ -22,10 +22,10 @@ namespace {
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
 // into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
 const KitLine kExplanation[] = {
-    {  3, 18, 35, &FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
-    {  3, 30, 35, &FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
-    { 58, 33, 35, &FgColour, 0, "~"},
-    {116, 33, 35, &FgColour, 0, "~"},
+    {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
+    {  3, 30, 35, &ui::Theme::FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
+    { 58, 33, 35, &ui::Theme::FgColour, 0, "~"},
+    {116, 33, 35, &ui::Theme::FgColour, 0, "~"},
 };
 
 // Worksheet head, rows 6 to 9 from column 2.
@@ -70,27 +70,27 @@ const FormRow kFormulaReing[] = {
 // Dimensioning cells of rows 13 to 23: row, column, mask, value. Those of rows 10 to 12 and
 // from Ck on are lesson 5v's.
 const ResultCell kCells[] = {
-    {13, 18, "#.#",   {&Ic}},
-    {14, 25, "##.#",  {&Ib, 1e6}},
-    {15, 17, nullptr, {&B}},  // free format
-    {14, 37, "##",    {&q}},
-    {14, 40, "##.#",  {&Ib, 1e6}},
-    {14, 47, "####",  {&Iq, 1e6}},
-    {16, 26, "#.##",  {&UBE}},
-    {16, 33, "##.##", {&URE}},
-    {16, 41, "##.##", {&UB0}},
-    {18, 15, "##.##", {&UB0}},
-    {19, 22, "####",  {&Rq, 1, 1000}},
-    {20, 16, "###",   {&Iq, 1e6}},
-    {18, 40, "##.##", {&UBMinusUB0}},
-    {19, 47, "####",  {&R1, 1, 1000}},
-    {20, 41, "###",   {&IbPlusIq, 1e6}},
-    {23, 14, "###",   {&R1, 1, 1000}},
-    {23, 20, "####",  {&Rq, 1, 1000}},
-    {23, 29, "#.#",   {&rBE}},
-    {23, 35, "###",   {&B}},
-    {23, 39, "#.#",   {&RE, 1, 1000}},
-    {23, 47, "####",  {&reing, 1, 1000}},
+    {13, 18, "#.#",   {&model::Quantities::Ic}},
+    {14, 25, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {15, 17, nullptr, {&model::Quantities::B}},  // free format
+    {14, 37, "##",    {&model::Quantities::q}},
+    {14, 40, "##.#",  {&model::Quantities::Ib, 1e6}},
+    {14, 47, "####",  {&model::Quantities::Iq, 1e6}},
+    {16, 26, "#.##",  {&model::Quantities::UBE}},
+    {16, 33, "##.##", {&model::Quantities::URE}},
+    {16, 41, "##.##", {&model::Quantities::UB0}},
+    {18, 15, "##.##", {&model::Quantities::UB0}},
+    {19, 22, "####",  {&model::Quantities::Rq, 1, 1000}},
+    {20, 16, "###",   {&model::Quantities::Iq, 1e6}},
+    {18, 40, "##.##", {&model::Quantities::UBMinusUB0}},
+    {19, 47, "####",  {&model::Quantities::R1, 1, 1000}},
+    {20, 41, "###",   {&model::Quantities::IbPlusIq, 1e6}},
+    {23, 14, "###",   {&model::Quantities::R1, 1, 1000}},
+    {23, 20, "####",  {&model::Quantities::Rq, 1, 1000}},
+    {23, 29, "#.#",   {&model::Quantities::rBE}},
+    {23, 35, "###",   {&model::Quantities::B}},
+    {23, 39, "#.#",   {&model::Quantities::RE, 1, 1000}},
+    {23, 47, "####",  {&model::Quantities::reing, 1, 1000}},
 };
 
 // The hints page lists the hints of lesson 5v and the q line. To make room for that line in the
@@ -103,15 +103,15 @@ constexpr int kSourceBlockDy = 3;
 
 // What makes a result of lesson 5s undefined, in the order the prompt line looks for it.
 const UndefinedCause kCauses[] = {
-    {[] { return IcA == 0.0f; },               kCauseIc},
-    {[] { return B == 0.0f; },                 kCauseB},
-    {[] { return Iq == 0.0f; },                kCauseIq},
-    {[] { return IbPlusIq == 0.0f; },          kCauseIqPlusIb},
-    {[] { return R1 == 0.0f; },                kCauseR1Zero},
-    {[] { return Rq == 0.0f; },                kCauseRqZero},
-    {[] { return Rin == 0.0f; },               kCauseRinZero},
-    {[] { return fgu == 0.0f; },               kCauseFgu},
-    {[] { return RE == 0.0f; },                kCauseREZero},
+    {[] { return ui::Quantities().IcA == 0.0f; },               kCauseIc},
+    {[] { return ui::Quantities().B == 0.0f; },                 kCauseB},
+    {[] { return ui::Quantities().Iq == 0.0f; },                kCauseIq},
+    {[] { return ui::Quantities().IbPlusIq == 0.0f; },          kCauseIqPlusIb},
+    {[] { return ui::Quantities().R1 == 0.0f; },                kCauseR1Zero},
+    {[] { return ui::Quantities().Rq == 0.0f; },                kCauseRqZero},
+    {[] { return ui::Quantities().Rin == 0.0f; },               kCauseRinZero},
+    {[] { return ui::Quantities().fgu == 0.0f; },               kCauseFgu},
+    {[] { return ui::Quantities().RE == 0.0f; },                kCauseREZero},
     {[] { return SourceAtEmitter() == 0.0f; }, kCauseRgZero},
 };
 // clang-format on
@@ -127,15 +127,15 @@ void StartValuePage5s() {
 void ExplainPage5s() {
     DrawKitLines(kExplanation);
     DrawKitLines(FollowerExplanationTail());
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(FollowerSolutionTop());
     PrintForm(kSolutionMiddle);
     PrintForm(FollowerSolutionBottom());
-    gfx::Line(51, 80, 51, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void OwnValuesPage5s() {
@@ -161,10 +161,14 @@ void DimensionPage5s() {
         PrintFollowerRECells();
         PrintCells(kCells);
         PrintCouplingCapacitorCells();
-        DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
+        DrawUnderlines(underlines.first(underlines.size() - 1), ui::Colours().FgColour);
 
-        const std::array<const float*, 7> results = {&RE, &Ib, &Rq, &R1, &reing, &Ck, &rausg};
-        if (FinishFollowerDimension(ExampleKey5s, underlines.last(1), results, kCauses)) {
+        const std::array<model::QuantityRef, 7> results = {
+            &model::Quantities::RE,   &model::Quantities::Ib,    &model::Quantities::Rq,
+            &model::Quantities::R1,   &model::Quantities::reing, &model::Quantities::Ck,
+            &model::Quantities::rausg};
+        if (FinishFollowerDimension(ui::Program().nav.ExampleKey5s, underlines.last(1), results,
+                                    kCauses)) {
             return;
         }
         OwnValuesPage5s();

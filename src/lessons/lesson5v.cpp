@@ -24,68 +24,65 @@ using namespace app;
 
 namespace {
 
-// Named quantity of the dimensioning page that is not shared (Rin is).
-float Rg = 0; // (Rgen + rBE) / ß, the source seen from the emitter
-
 // clang-format off
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
 // lower into an approximately-equal sign.
 const KitLine kExplanation[] = {
-    {  3, 18, 35, &FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
-    {  3, 30, 35, &FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
-    {302, 21, 35, &FgColour, 0, "~"},
-    {373, 21, 35, &FgColour, 0, "~"},
-    { 38, 33, 35, &FgColour, 0, "~"},
-    { 96, 33, 35, &FgColour, 0, "~"},
-    {395, 33, 35, &FgColour, 0, "~"},
+    {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
+    {  3, 30, 35, &ui::Theme::FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
+    {302, 21, 35, &ui::Theme::FgColour, 0, "~"},
+    {373, 21, 35, &ui::Theme::FgColour, 0, "~"},
+    { 38, 33, 35, &ui::Theme::FgColour, 0, "~"},
+    { 96, 33, 35, &ui::Theme::FgColour, 0, "~"},
+    {395, 33, 35, &ui::Theme::FgColour, 0, "~"},
 };
 const KitLine kExplanationTail[] = {
-    {  3, 42, 35, &FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
-    {230, 43, 32, &FgColour, 0, "°"},
-    {  3, 54, 35, &FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
-    {  3, 66, 35, &FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
+    {  3, 42, 35, &ui::Theme::FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
+    {230, 43, 32, &ui::Theme::FgColour, 0, "°"},
+    {  3, 54, 35, &ui::Theme::FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
+    {  3, 66, 35, &ui::Theme::FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
 };
 const KitLine kDimensionHeading[] = {
-    {213, 66, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+    {213, 66, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 const KitLine kRgenPrompt[] = {
-    {5, 466, 35, &AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
+    {5, 466, 35, &ui::Theme::AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
 // hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
 // The URE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintURE[] = {
-    {427, 309, 32, &HintColour, 0, "  erung, oder auch andere URE wählen"},
+    {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere URE wählen"},
 };
 const HalfUBHint kHalfUBHintURE = {
-    &URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
+    &model::Quantities::URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
     "Mit      = RETURN wählen Sie URE = UB/2 = ",
 };
 const KitLine kSampleHintRCE[] = {
-    {425, 331, 32, &HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 341, 32, &HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 351, 32, &HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
+    {425, 331, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 341, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 351, 32, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
 };
 const KitLine kSampleHintRBE[] = {
-    {425, 362, 32, &HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 372, 32, &HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
-    {425, 382, 32, &HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+    {425, 362, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 372, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
+    {425, 382, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
 };
 const KitLine kSampleHintFgu[] = {
-    {425, 393, 32, &HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
+    {425, 393, 32, &ui::Theme::HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
 };
 
 // The source-resistance block: three hint lines and a small formula box for rausg.
 const KitLine kSourceHints[] = {
-    {425, 403, 32, &HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
-    {425, 413, 32, &HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
-    {425, 423, 32, &HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
+    {425, 403, 32, &ui::Theme::HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
+    {425, 413, 32, &ui::Theme::HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
+    {425, 423, 32, &ui::Theme::HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
 };
 const KitLine kSourceFormula[] = {
-    {513, 437, 32, &TitleColour, 0, "(rBE + Rgen)"},
-    {438, 443, 32, &TitleColour, 0, "rausg =  RE ║ ─────────  "},
-    {543, 450, 32, &TitleColour, 0, "ß"},
+    {513, 437, 32, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
+    {438, 443, 32, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────  "},
+    {543, 450, 32, &ui::Theme::TitleColour, 0, "ß"},
 };
 
 // Worksheet head, rows 6 to 9 from column 2.
@@ -159,85 +156,85 @@ void OfferHalfURE() {
 // clang-format off
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  Hints5And6::UB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&Ic,  Hints5And6::Ic,  6, 25, 6, 25, "##.#mA "},
-    {&B,   Hints5And6::B,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfURE, ClearPromptLine, HalfUB},
-    {&UBE, Hints5And6::UBE, 7, 26, 7, 26, " #.##"},
-    {&rCE, Hints5And6::rCE, 7, 40, 7, 40, " ##.#"},
-    {&rBE, Hints5And6::rBE, 8, 40, 8, 40, " ##.#"},
-    {&fgu, Hints5And6::fgu, 8, 14, 8, 14, "####"},
-    {&q,   Hints5And6::q,   8, 26, 8, 26, " ##"},    // lesson 5s only
+    {&model::Quantities::UB,  Hints5And6::UB,  6, 13, 6, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  Hints5And6::Ic,  6, 25, 6, 25, "##.#mA "},
+    {&model::Quantities::B,   Hints5And6::B,   6, 44, 6, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&model::Quantities::URE, {},              7, 14, 7, 14, "##.#",    ZeroRule::TakeDefault, OfferHalfURE, ClearPromptLine, HalfUB},
+    {&model::Quantities::UBE, Hints5And6::UBE, 7, 26, 7, 26, " #.##"},
+    {&model::Quantities::rCE, Hints5And6::rCE, 7, 40, 7, 40, " ##.#"},
+    {&model::Quantities::rBE, Hints5And6::rBE, 8, 40, 8, 40, " ##.#"},
+    {&model::Quantities::fgu, Hints5And6::fgu, 8, 14, 8, 14, "####"},
+    {&model::Quantities::q,   Hints5And6::q,   8, 26, 8, 26, " ##"},    // lesson 5s only
 };
 
 // The sample page: value, sample, hints, cell, mask, step before the value (hint lines built at
 // run time), step after, computed sample.
 const SampleValue kSample[] = {
-    {&UB,  15,    Hints5And6::UB,  6, 13, " ##.#",  nullptr, ShowSupplyLabel},
-    {&Ic,  2.5f,  Hints5And6::Ic,  6, 25, "##.#mA "},
-    {&B,   280,   Hints5And6::B,   6, 44, "####",   nullptr, FormHalfUBText},
-    {&URE, 0,     {},              7, 14, "##.#",   DrawUREHint,     ClearPromptLine, HalfUB},
-    {&UBE, 0.63f, Hints5And6::UBE, 7, 26, " #.##"},
-    {&rCE, 19,    kSampleHintRCE,  7, 40, " ##.#"},
-    {&rBE, 3.5f,  kSampleHintRBE,  8, 40, " ##.#"},
-    {&fgu, 20,    kSampleHintFgu,  8, 14, "####"},
-    {&q,   10,    {},              8, 26, " ##"},  // lesson 5s only, without a hint line
+    {&model::Quantities::UB,  15,    Hints5And6::UB,  6, 13, " ##.#",  nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  2.5f,  Hints5And6::Ic,  6, 25, "##.#mA "},
+    {&model::Quantities::B,   280,   Hints5And6::B,   6, 44, "####",   nullptr, FormHalfUBText},
+    {&model::Quantities::URE, 0,     {},              7, 14, "##.#",   DrawUREHint,     ClearPromptLine, HalfUB},
+    {&model::Quantities::UBE, 0.63f, Hints5And6::UBE, 7, 26, " #.##"},
+    {&model::Quantities::rCE, 19,    kSampleHintRCE,  7, 40, " ##.#"},
+    {&model::Quantities::rBE, 3.5f,  kSampleHintRBE,  8, 40, " ##.#"},
+    {&model::Quantities::fgu, 20,    kSampleHintFgu,  8, 14, "####"},
+    {&model::Quantities::q,   10,    {},              8, 26, " ##"},  // lesson 5s only, without a hint line
 };
 
 // Dimensioning cells: row, column, mask, value; the RE cells and those from Ck on (which
 // follows by its size) are lesson 5s's too.
 const ResultCell kRECells[] = {
-    {10, 19, "##.#",   {&URE}},
-    {11, 26, "##.#",   {&Ra, 1, 1000}},
-    {12, 19, "#.#",    {&Ic}},
+    {10, 19, "##.#",   {&model::Quantities::URE}},
+    {11, 26, "##.#",   {&model::Quantities::Ra, 1, 1000}},
+    {12, 19, "#.#",    {&model::Quantities::Ic}},
 };
 const ResultCell kCells[] = {
-    {14, 20, "#.#",    {&Ic}},
-    {15, 27, "##.#",   {&Ib, 1e6}},
-    {16, 19, nullptr,  {&B}},  // free format
-    {17, 26, "#.##",   {&UBE}},
-    {17, 33, "##.##",  {&URE}},
-    {17, 41, "##.##",  {&UB0}},
-    {19, 24, "##.#",   {&UB}},
-    {19, 31, "##.##",  {&UB0}},
-    {20, 40, "####.#", {&Rv, 1, 1000}},
-    {21, 27, "##.#",   {&Ib, 1e6}},
-    {23, 15, "####",   {&Rv, 1, 1000}},
-    {23, 25, "#.#",    {&rBE}},
-    {23, 33, "###",    {&B}},
-    {23, 38, "#.#",    {&RE, 1, 1000}},
-    {23, 47, "####",   {&reing, 1, 1000}},
+    {14, 20, "#.#",    {&model::Quantities::Ic}},
+    {15, 27, "##.#",   {&model::Quantities::Ib, 1e6}},
+    {16, 19, nullptr,  {&model::Quantities::B}},  // free format
+    {17, 26, "#.##",   {&model::Quantities::UBE}},
+    {17, 33, "##.##",  {&model::Quantities::URE}},
+    {17, 41, "##.##",  {&model::Quantities::UB0}},
+    {19, 24, "##.#",   {&model::Quantities::UB}},
+    {19, 31, "##.##",  {&model::Quantities::UB0}},
+    {20, 40, "####.#", {&model::Quantities::Rv, 1, 1000}},
+    {21, 27, "##.#",   {&model::Quantities::Ib, 1e6}},
+    {23, 15, "####",   {&model::Quantities::Rv, 1, 1000}},
+    {23, 25, "#.#",    {&model::Quantities::rBE}},
+    {23, 33, "###",    {&model::Quantities::B}},
+    {23, 38, "#.#",    {&model::Quantities::RE, 1, 1000}},
+    {23, 47, "####",   {&model::Quantities::reing, 1, 1000}},
 };
 const ResultCell kCellsAfterCk[] = {
-    {26, 31, "###",    {&fgu}},
-    {26, 37, "####",   {&reing, 1, 1000}},
+    {26, 31, "###",    {&model::Quantities::fgu}},
+    {26, 37, "####",   {&model::Quantities::reing, 1, 1000}},
 };
 const ResultCell kCkInMicrofarad[] = {
-    {25, 45, "##.###",   {&Ck, 1e6}},
+    {25, 45, "##.###",   {&model::Quantities::Ck, 1e6}},
 };
 const ResultCell kCkInNanofarad[] = {
-    {25, 45, "##.###nF", {&Ck, 1e9}},  // the unit covers the template's "µF"
+    {25, 45, "##.###nF", {&model::Quantities::Ck, 1e9}},  // the unit covers the template's "µF"
 };
 // Row 28 around the Rgen text.
 const ResultCell kRow28BeforeRgen[] = {
-    {28, 16, "##.#",   {&RE, 1, 1000}},
-    {28, 26, "#.#",    {&rBE}},
+    {28, 16, "##.#",   {&model::Quantities::RE, 1, 1000}},
+    {28, 26, "#.#",    {&model::Quantities::rBE}},
 };
 const ResultCell kRow28AfterRgen[] = {
-    {28, 41, "###",    {&B}},
-    {28, 48, "##.#",   {&rausg}},
+    {28, 41, "###",    {&model::Quantities::B}},
+    {28, 48, "##.#",   {&model::Quantities::rausg}},
 };
 
 // What makes a result of lesson 5v undefined, in the order the prompt line looks for it.
 const UndefinedCause kCauses[] = {
-    {[] { return IcA == 0.0f; },   kCauseIc},
-    {[] { return B == 0.0f; },     kCauseB},
-    {[] { return Ib == 0.0f; },    kCauseIbRv},
-    {[] { return Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
-    {[] { return Rin == 0.0f; },   kCauseRinZero},
-    {[] { return fgu == 0.0f; },   kCauseFgu},
-    {[] { return RE == 0.0f; },    kCauseREZero},
-    {[] { return Rg == 0.0f; },    kCauseRgZero},
+    {[] { return ui::Quantities().IcA == 0.0f; },   kCauseIc},
+    {[] { return ui::Quantities().B == 0.0f; },     kCauseB},
+    {[] { return ui::Quantities().Ib == 0.0f; },    kCauseIbRv},
+    {[] { return ui::Quantities().Rv == 0.0f; },    "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
+    {[] { return ui::Quantities().Rin == 0.0f; },   kCauseRinZero},
+    {[] { return ui::Quantities().fgu == 0.0f; },   kCauseFgu},
+    {[] { return ui::Quantities().RE == 0.0f; },    kCauseREZero},
+    {[] { return ui::Quantities().Rg == 0.0f; },    kCauseRgZero},
 };
 // clang-format on
 
@@ -252,29 +249,30 @@ constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
 
 void EraseRgenEntry(const std::string& text) {
     gfx::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2, kRgenEntry.eraseY2,
-                   BgColour);
+                   ui::Colours().BgColour);
     const size_t cells = gfx::ToCp437(text).size() + 1; // with the "?"
     constexpr size_t kCellsInRow28 = 6;                 // columns 75 to 80
     if (cells > kCellsInRow28) {
         const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
-        gfx::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463, BgColour);
-        gfx::Line(0, 448, 0, 463, FgColour);
-        gfx::Line(51, 448, 51, 463, FgColour);
+        gfx::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463,
+                       ui::Colours().BgColour);
+        gfx::Line(0, 448, 0, 463, ui::Colours().FgColour);
+        gfx::Line(51, 448, 51, 463, ui::Colours().FgColour);
     }
     runtime::ServeEvents();
 }
 
 // Step 6 of the dimensioning page: the Rgen entry. False for an empty entry.
 bool AskSourceResistance() {
-    gfx::FilledBox(421, 403, 638, 463, BgColour);
+    gfx::FilledBox(421, 403, 638, 463, ui::Colours().BgColour);
     DrawSourceResistanceBlock(0);
     DrawKitLines(kRgenPrompt);
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
     const bool taken = AskRgen(kRgenEntry);
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
     ClearPromptLine();
-    EraseRgenEntry(taken ? RgenText : std::string());
+    EraseRgenEntry(taken ? ui::Program().texts.RgenText : std::string());
     return taken;
 }
 
@@ -297,7 +295,7 @@ int RgenColumn(float rgen) {
 // --- Shared with lesson 5s ---
 
 float SourceAtEmitter() {
-    return Rg;
+    return ui::Quantities().Rg;
 }
 
 std::span<const KitLine> FollowerExplanationTail() {
@@ -325,16 +323,16 @@ std::span<const SampleValue> FollowerSample() {
 
 void DrawSourceResistanceBlock(int dy) {
     DrawKitLinesShifted(kSourceHints, dy);
-    gfx::Box(431, 434 + dy, 579, 459 + dy, DimColour);
-    gfx::FilledBox(432, 435 + dy, 578, 458 + dy, BoxFillColour);
+    gfx::Box(431, 434 + dy, 579, 459 + dy, ui::Colours().DimColour);
+    gfx::FilledBox(432, 435 + dy, 578, 458 + dy, ui::Colours().BoxFillColour);
     DrawKitLinesShifted(kSourceFormula, dy);
-    gfx::Line(518, 447 + dy, 574, 447 + dy, TitleColour);
+    gfx::Line(518, 447 + dy, 574, 447 + dy, ui::Colours().TitleColour);
     runtime::ServeEvents();
 }
 
 void FinishFollowerSample() {
     DrawSourceResistanceBlock(0);
-    Rgen = 2500;
+    ui::Quantities().Rgen = 2500;
 }
 
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
@@ -342,15 +340,15 @@ void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
 }
 
 void ComputeFollowerRE() {
-    vu = 1;
-    RE = Store(URE / static_cast<double>(IcA));
-    Ra = RE;
+    ui::Quantities().vu = 1;
+    ui::Quantities().RE = Store(ui::Quantities().URE / static_cast<double>(ui::Quantities().IcA));
+    ui::Quantities().Ra = ui::Quantities().RE;
 }
 
 void DrawFollowerDimensionHeading() {
-    gfx::FilledBox(210, 66, 410, 80, BgColour);
+    gfx::FilledBox(210, 66, 410, 80, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
 }
 
 void PrintFollowerRECells() {
@@ -359,33 +357,35 @@ void PrintFollowerRECells() {
 
 void PrintCouplingCapacitorCells() {
     // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
-    PrintCells(Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
-                          : std::span<const ResultCell>(kCkInNanofarad));
+    PrintCells(ui::Quantities().Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
+                                           : std::span<const ResultCell>(kCkInNanofarad));
     PrintCells(kCellsAfterCk);
 }
 
 bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
-                             std::span<const float* const> results,
+                             std::span<const model::QuantityRef> results,
                              std::span<const UndefinedCause> causes) {
     if (!ChoseSample(exampleKey) && !AskSourceResistance()) {
         return false;
     }
-    const std::string rgenText = ResistanceText(Rgen);
-    Rg = Store((static_cast<double>(Rgen) + rBEOhm) / B);
-    rausg = Store(1.0 / (1.0 / RE + 1.0 / Rg));
+    const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
+    ui::Quantities().Rg =
+        Store((static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm) /
+              ui::Quantities().B);
+    ui::Quantities().rausg = Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
     runtime::ServeEvents();
 
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
     PrintCells(kRow28BeforeRgen);
-    gfx::Locate(28, RgenColumn(Rgen));
+    gfx::Locate(28, RgenColumn(ui::Quantities().Rgen));
     gfx::PrintText(rgenText);
     runtime::ServeEvents();
     PrintCells(kRow28AfterRgen);
 
-    UC0 = URE;
-    URa = Store(static_cast<double>(UB) - URE);
-    DrawUnderlines(rausgUnderline, FgColour);
+    ui::Quantities().UC0 = ui::Quantities().URE;
+    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().URE);
+    DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);
     return true;
@@ -396,13 +396,13 @@ bool FinishFollowerDimension(const std::string& exampleKey,
 void ExplainPage5v() {
     DrawKitLines(kExplanation);
     DrawKitLines(kExplanationTail);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 80, 51, 463, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void OwnValuesPage5v() {
@@ -420,22 +420,31 @@ void DimensionPage5v() {
     for (;;) {
         ConvertDesignValues();
         ComputeFollowerRE();
-        Ib = Store(IcA / static_cast<double>(B));
-        UB0 = Store(static_cast<double>(URE) + UBE);
-        Rv = Store((static_cast<double>(UB) - UB0) / Ib);
-        Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-        reing = Store(1.0 / (1.0 / Rv + 1.0 / Rin));
-        Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+        ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
+        ui::Quantities().UB0 =
+            Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+        ui::Quantities().Rv =
+            Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                  ui::Quantities().Ib);
+        ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
+                                     ui::Quantities().rBEOhm);
+        ui::Quantities().reing =
+            Store(1.0 / (1.0 / ui::Quantities().Rv + 1.0 / ui::Quantities().Rin));
+        ui::Quantities().Ck = Store(1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu *
+                                           ui::Quantities().reing));
         runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();
         PrintFollowerRECells();
         PrintCells(kCells);
         PrintCouplingCapacitorCells();
-        DrawUnderlines(underlines.first(underlines.size() - 1), FgColour);
+        DrawUnderlines(underlines.first(underlines.size() - 1), ui::Colours().FgColour);
 
-        const std::array<const float*, 6> results = {&RE, &Ib, &Rv, &reing, &Ck, &rausg};
-        if (FinishFollowerDimension(ExampleKey5v, underlines.last(1), results, kCauses)) {
+        const std::array<model::QuantityRef, 6> results = {
+            &model::Quantities::RE,    &model::Quantities::Ib, &model::Quantities::Rv,
+            &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg};
+        if (FinishFollowerDimension(ui::Program().nav.ExampleKey5v, underlines.last(1), results,
+                                    kCauses)) {
             return;
         }
         OwnValuesPage5v();

@@ -33,7 +33,7 @@ std::span<const FormRow> FollowerFormulas();
 // UB, Ic, B, URE, UBE, rCE, rBE, fgu and, for lesson 5s only, q as the ninth.
 std::span<const ValueField> FollowerFields();
 std::span<const SampleValue> FollowerSample();
-inline constexpr int kFollowerValues5v = 8;
+constexpr int kFollowerValues5v = 8;
 
 // The source-resistance hint block with its small rausg formula box, dy pixels lower.
 void DrawSourceResistanceBlock(int dy);
@@ -62,7 +62,7 @@ void PrintCouplingCapacitorCells();
 // dimensioning page again.
 bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
-                             std::span<const float* const> results,
+                             std::span<const model::QuantityRef> results,
                              std::span<const UndefinedCause> causes);
 
 // Rg = (Rgen + rBE) / ß, the source seen from the emitter, as the last dimensioning stored it.
@@ -70,8 +70,8 @@ float SourceAtEmitter();
 
 // clang-format off
 // Causes of an undefined rausg, named after those of the lesson's own results.
-inline constexpr const char* kCauseREZero = "RE ist 0: rausg ist unbestimmt.";
-inline constexpr const char* kCauseRgZero = "Rgen + rBE = 0: rausg ist unbestimmt.";
+constexpr const char* kCauseREZero = "RE ist 0: rausg ist unbestimmt.";
+constexpr const char* kCauseRgZero = "Rgen + rBE = 0: rausg ist unbestimmt.";
 // clang-format on
 
 } // namespace lessons

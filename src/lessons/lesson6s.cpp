@@ -64,15 +64,15 @@ const Underline kUnderlines[] = {
 
 // What makes a result of lesson 6s undefined, in the order the prompt line looks for it.
 const UndefinedCause kCauses[] = {
-    {[] { return IcA == 0.0f; },                                     kCauseIc},
-    {[] { return B == 0.0f; },                                       kCauseB},
-    {[] { return Iq == 0.0f; },                                      kCauseIq},
-    {[] { return IbPlusIq == 0.0f; },                                kCauseIqPlusIb},
-    {[] { return RE == 0.0f; },                                      kCauseUCEIsUB},
-    {[] { return static_cast<double>(BaseAtEmitter()) + RE == 0.0; }, kCauseRinSum},
-    {[] { return fgu == 0.0f; },                                     kCauseFguCB},
-    {[] { return rBEOhm == 0.0f; },                                  kCauseRBEZero},
-    {[] { return static_cast<double>(rCEOhm) + Ra == 0.0; },         kCauseRausgSum},
+    {[] { return ui::Quantities().IcA == 0.0f; },                                     kCauseIc},
+    {[] { return ui::Quantities().B == 0.0f; },                                       kCauseB},
+    {[] { return ui::Quantities().Iq == 0.0f; },                                      kCauseIq},
+    {[] { return ui::Quantities().IbPlusIq == 0.0f; },                                kCauseIqPlusIb},
+    {[] { return ui::Quantities().RE == 0.0f; },                                      kCauseUCEIsUB},
+    {[] { return static_cast<double>(BaseAtEmitter()) + ui::Quantities().RE == 0.0; }, kCauseRinSum},
+    {[] { return ui::Quantities().fgu == 0.0f; },                                     kCauseFguCB},
+    {[] { return ui::Quantities().rBEOhm == 0.0f; },                                  kCauseRBEZero},
+    {[] { return static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra == 0.0; },         kCauseRausgSum},
 };
 // clang-format on
 
@@ -89,18 +89,18 @@ void StartValuePage6s() {
 
 void ExplainPage6s() {
     DrawKitLines(CommonBaseExplanation());
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(kHead);
-    gfx::Line(51, 98, 51, 463, FgColour);
+    gfx::Line(51, 98, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolutionTop);
     PrintForm(CommonBaseRowsURE());
     PrintForm(kRowsDivider);
     PrintReingToCBRows(kBlockRowShift);
     PrintForm(CommonBaseRowsOutput());
-    gfx::Line(50, 98, 50, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void OwnValuesPage6s() {
@@ -117,10 +117,12 @@ void DimensionPage6s() {
     StartCommonBaseDimension();
     ComputeCollectorSide();
     ComputeEmitterSide();
-    Iq = Store(static_cast<double>(Ib) * q);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-    Rq = Store(static_cast<double>(UB0) / Iq);
-    R1 = Store((static_cast<double>(UB) - UB0) / (static_cast<double>(Ib) + Iq));
+    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().IbPlusIq =
+        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
+    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
     ComputeSignalSide();
 
     const char* const ibMask = BaseCurrentMask(false);
@@ -128,22 +130,22 @@ void DimensionPage6s() {
     // clang-format off
     // Row, column, mask, value.
     const ResultCell baseCells[] = {
-        {12, 46, "####",     {&RE}},
-        {14, 16, "##.#",     {&Ic}},
-        {14, 23, "###",      {&B}},
-        {14, 27, ibMask,     {&Ib, 1e6}},
-        {13, 43, "##∙",      {&q}},
-        {13, 46, ibUnitMask, {&Ib, 1e6}},
-        {14, 42, "=####µA",  {&Iq, 1e6}},
+        {12, 46, "####",     {&model::Quantities::RE}},
+        {14, 16, "##.#",     {&model::Quantities::Ic}},
+        {14, 23, "###",      {&model::Quantities::B}},
+        {14, 27, ibMask,     {&model::Quantities::Ib, 1e6}},
+        {13, 43, "##∙",      {&model::Quantities::q}},
+        {13, 46, ibUnitMask, {&model::Quantities::Ib, 1e6}},
+        {14, 42, "=####µA",  {&model::Quantities::Iq, 1e6}},
     };
     const ResultCell dividerCells[] = {
-        {17, 18, "##.##V",   {&UB0}},
-        {17, 25, "####µA",   {&Iq, 1e6}},
-        {17, 31, "=###kΩ  ", {&Rq, 1, 1000}},
-        {18, 27, "##.#V-",   {&UB}},
-        {18, 33, "#.##V",    {&UB0}},
-        {18, 40, "####µA",   {&IbPlusIq, 1e6}},
-        {18, 46, "=####kΩ",  {&R1, 1, 1000}},
+        {17, 18, "##.##V",   {&model::Quantities::UB0}},
+        {17, 25, "####µA",   {&model::Quantities::Iq, 1e6}},
+        {17, 31, "=###kΩ  ", {&model::Quantities::Rq, 1, 1000}},
+        {18, 27, "##.#V-",   {&model::Quantities::UB}},
+        {18, 33, "#.##V",    {&model::Quantities::UB0}},
+        {18, 40, "####µA",   {&model::Quantities::IbPlusIq, 1e6}},
+        {18, 46, "=####kΩ",  {&model::Quantities::R1, 1, 1000}},
     };
     // clang-format on
     PrintCollectorCells();
@@ -153,8 +155,12 @@ void DimensionPage6s() {
     PrintReingToCBCells(kBlockRowShift);
     PrintOutputCells();
 
-    const std::array<const float*, 13> results = {&URa, &Ra,    &RE, &Ib, &Iq,    &URE, &Rq,
-                                                  &R1,  &reing, &Ck, &CB, &rausg, &vu};
+    const std::array<model::QuantityRef, 13> results = {
+        &model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::RE,
+        &model::Quantities::Ib,  &model::Quantities::Iq, &model::Quantities::URE,
+        &model::Quantities::Rq,  &model::Quantities::R1, &model::Quantities::reing,
+        &model::Quantities::Ck,  &model::Quantities::CB, &model::Quantities::rausg,
+        &model::Quantities::vu};
     FinishCommonBaseDimension(kUnderlines, results, kCauses);
 }
 

@@ -26,39 +26,36 @@ using namespace app;
 
 namespace {
 
-// Named quantity of the dimensioning page that is not a global.
-float rB = 0; // rBE / ß, the base resistance seen from the emitter
-
 // clang-format off
 // x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
 // is printed after the fourth line.
 const KitLine kExplanation[] = {
-    {  4, 18, 35, &FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
-    {  4, 30, 35, &FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
-    {  4, 42, 35, &FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
-    {  4, 54, 35, &FgColour, 0, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
-    {345, 55, 32, &FgColour, 0, "°"},
-    {  4, 66, 35, &FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
-    {  4, 78, 35, &FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
+    {  4, 18, 35, &ui::Theme::FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
+    {  4, 30, 35, &ui::Theme::FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
+    {  4, 42, 35, &ui::Theme::FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
+    {  4, 54, 35, &ui::Theme::FgColour, 0, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
+    {345, 55, 32, &ui::Theme::FgColour, 0, "°"},
+    {  4, 66, 35, &ui::Theme::FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
+    {  4, 78, 35, &ui::Theme::FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
 };
 const KitLine kDimensionHeading[] = {
-    {178, 78, 35, &FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+    {178, 78, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
 // hint; the sample page and the hints page show the same lines at the same places.
 // The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const KitLine kHintUCE[] = {
-    {427, 309, 32, &HintColour, 0, "  erung, oder auch andere UCE wählen"},
+    {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
 const HalfUBHint kHalfUBHintUCE = {
-    &UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
+    &model::Quantities::UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 // The rule of thumb for RE, at the end of the sample page.
 const KitLine kHintRuleOfThumb[] = {
-    {425, 424, 32, &HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
-    {425, 434, 32, &HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
+    {425, 424, 32, &ui::Theme::HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
+    {425, 434, 32, &ui::Theme::HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
 };
 
 // Worksheet head, rows 7 to 10 from column 2.
@@ -139,66 +136,67 @@ const FormRow kFormulas[] = {
 
 // Dimensioning cells both lessons share: row, column, mask, value.
 const ResultCell kCollectorCells[] = {
-    {11, 19, "##.#",   {&URa}},
-    {12, 26, "##.#",   {&Ra, 1, 1000}},
-    {13, 19, "#.#",    {&Ic}},
+    {11, 19, "##.#",   {&model::Quantities::URa}},
+    {12, 26, "##.#",   {&model::Quantities::Ra, 1, 1000}},
+    {13, 19, "#.#",    {&model::Quantities::Ic}},
 };
 const ResultCell kEmitterCells[] = {
-    {15, 21, "##.#",   {&Ic}},
-    {15, 28, "####",   {&RE}},
-    {15, 36, "#.##",   {&URE}},
-    {16, 24, "#.##",   {&UBE}},
-    {16, 32, "#.##",   {&URE}},
-    {16, 40, "#.##",   {&UB0}},
+    {15, 21, "##.#",   {&model::Quantities::Ic}},
+    {15, 28, "####",   {&model::Quantities::RE}},
+    {15, 36, "#.##",   {&model::Quantities::URE}},
+    {16, 24, "#.##",   {&model::Quantities::UBE}},
+    {16, 32, "#.##",   {&model::Quantities::URE}},
+    {16, 40, "#.##",   {&model::Quantities::UB0}},
 };
 // reing lands with its last digit on the "k" of the template's "kΩ" in row 21, so that the
 // unit reads "Ω".
 const ResultCell kReingToCBCells[] = {
-    {18, 27, "#.###",  {&RE, 1, 1000}},
-    {18, 36, "#.#",    {&rBE}},
-    {18, 42, "###",    {&B}},
-    {18, 47, "###.#",  {&reing}},
-    {20, 45, "####.#", {&Ck, 1e6}},
-    {21, 31, "###",    {&fgu}},
-    {21, 37, "###.#",  {&reing}},
-    {23, 45, "####.#", {&CB, 1e6}},
-    {24, 31, "###",    {&fgu}},
-    {24, 38, "#.#",    {&rBE}},
+    {18, 27, "#.###",  {&model::Quantities::RE, 1, 1000}},
+    {18, 36, "#.#",    {&model::Quantities::rBE}},
+    {18, 42, "###",    {&model::Quantities::B}},
+    {18, 47, "###.#",  {&model::Quantities::reing}},
+    {20, 45, "####.#", {&model::Quantities::Ck, 1e6}},
+    {21, 31, "###",    {&model::Quantities::fgu}},
+    {21, 37, "###.#",  {&model::Quantities::reing}},
+    {23, 45, "####.#", {&model::Quantities::CB, 1e6}},
+    {24, 31, "###",    {&model::Quantities::fgu}},
+    {24, 38, "#.#",    {&model::Quantities::rBE}},
 };
 const ResultCell kOutputCells[] = {
-    {26, 28, "##.#",   {&Ra, 1, 1000}},
-    {26, 37, "##.#",   {&rCE}},
-    {26, 46, "##.#",   {&rausg, 1, 1000}},
-    {27, 32, "##.#",   {&rausg, 1, 1000}},
-    {28, 26, "###",    {&B}},
-    {29, 33, "#.#",    {&rBE}},
-    {28, 42, "###",    {&vu}},
+    {26, 28, "##.#",   {&model::Quantities::Ra, 1, 1000}},
+    {26, 37, "##.#",   {&model::Quantities::rCE}},
+    {26, 46, "##.#",   {&model::Quantities::rausg, 1, 1000}},
+    {27, 32, "##.#",   {&model::Quantities::rausg, 1, 1000}},
+    {28, 26, "###",    {&model::Quantities::B}},
+    {29, 33, "#.#",    {&model::Quantities::rBE}},
+    {28, 42, "###",    {&model::Quantities::vu}},
 };
 
 // What makes a result of lesson 6v undefined, in the order the prompt line looks for it.
 const UndefinedCause kCauses[] = {
-    {[] { return IcA == 0.0f; },                               kCauseIc},
-    {[] { return B == 0.0f; },                                 kCauseB},
-    {[] { return Ib == 0.0f; },                                kCauseIbRv},
-    {[] { return RE == 0.0f; },                                kCauseUCEIsUB},
-    {[] { return static_cast<double>(rB) + RE == 0.0; },       kCauseRinSum},
-    {[] { return fgu == 0.0f; },                               kCauseFguCB},
-    {[] { return rBEOhm == 0.0f; },                            kCauseRBEZero},
-    {[] { return static_cast<double>(rCEOhm) + Ra == 0.0; },   kCauseRausgSum},
+    {[] { return ui::Quantities().IcA == 0.0f; },                               kCauseIc},
+    {[] { return ui::Quantities().B == 0.0f; },                                 kCauseB},
+    {[] { return ui::Quantities().Ib == 0.0f; },                                kCauseIbRv},
+    {[] { return ui::Quantities().RE == 0.0f; },                                kCauseUCEIsUB},
+    {[] { return static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE == 0.0; },       kCauseRinSum},
+    {[] { return ui::Quantities().fgu == 0.0f; },                               kCauseFguCB},
+    {[] { return ui::Quantities().rBEOhm == 0.0f; },                            kCauseRBEZero},
+    {[] { return static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra == 0.0; },   kCauseRausgSum},
 };
 // clang-format on
 
 // The supply value under the schematic's "+UB", placed from the schematic's origin.
 int SupplyX() {
-    return gfx::RoundCoord(PenX) + 176;
+    return gfx::RoundCoord(ui::Program().placement.PenX) + 176;
 }
 int SupplyY() {
-    return gfx::RoundCoord(PenY) + 146;
+    return gfx::RoundCoord(ui::Program().placement.PenY) + 146;
 }
 
 void ShowSupplyValue() {
-    UBLabelText = gfx::FormatUsing("##.#V", UB);
-    gfx::KitText(SupplyY(), SupplyX(), TitleColour, 31, 1, UBLabelText);
+    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    gfx::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
+                 ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 
@@ -214,30 +212,30 @@ void OfferHalfUCE() {
 // clang-format off
 // The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
 const ValueField kFields[] = {
-    {&UB,  Hints5And6::UB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
-    {&Ic,  Hints5And6::Ic,  7, 25, 7, 25, "##.#mA "},
-    {&B,   Hints5And6::B,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
-    {&UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUCE, ClearPromptLine, HalfUB},
-    {&UBE, Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
-    {&rCE, Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
-    {&rBE, Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
-    {&fgu, Hints5And6::fgu, 9, 13, 9, 13, "####"},
-    {&q,   Hints5And6::q,   9, 26, 9, 26, " ##"},    // lesson 6s only
+    {&model::Quantities::UB,  Hints5And6::UB,  7, 13, 7, 13, " ##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyValue},
+    {&model::Quantities::Ic,  Hints5And6::Ic,  7, 25, 7, 25, "##.#mA "},
+    {&model::Quantities::B,   Hints5And6::B,   7, 44, 7, 44, "####",    ZeroRule::Restart, nullptr, FormHalfUBText},
+    {&model::Quantities::UCE, {},              8, 13, 8, 13, "##.#",    ZeroRule::TakeDefault, OfferHalfUCE, ClearPromptLine, HalfUB},
+    {&model::Quantities::UBE, Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
+    {&model::Quantities::rCE, Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
+    {&model::Quantities::rBE, Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
+    {&model::Quantities::fgu, Hints5And6::fgu, 9, 13, 9, 13, "####"},
+    {&model::Quantities::q,   Hints5And6::q,   9, 26, 9, 26, " ##"},    // lesson 6s only
 };
 
 // The sample page: value, sample, hints, cell, mask, step before the value, step after,
 // computed sample. UCE is echoed one cell further right than it is typed on the own-values
 // page, and the bottom bar is cleared after it although no prompt stood there.
 const SampleValue kSample[] = {
-    {&UB,  15,    Hints5And6::UB,  7, 13, " ##.#",  nullptr, ShowSupplyValue},
-    {&Ic,  2.5f,  Hints5And6::Ic,  7, 25, "##.#mA "},
-    {&B,   280,   Hints5And6::B,   7, 44, "####",   nullptr, FormHalfUBText},
-    {&UCE, 0,     {},              8, 14, "##.#",   DrawUCEHint, ClearPromptLine, HalfUB},
-    {&UBE, 0.62f, Hints5And6::UBE, 8, 26, " #.##"},
-    {&rCE, 19,    Hints5And6::rCE, 8, 40, " ##.#"},
-    {&rBE, 3.5f,  Hints5And6::rBE, 9, 40, " ##.#"},
-    {&fgu, 20,    Hints5And6::fgu, 9, 13, "####"},
-    {&q,   10,    Hints5And6::q,   9, 26, " ##"},    // lesson 6s only
+    {&model::Quantities::UB,  15,    Hints5And6::UB,  7, 13, " ##.#",  nullptr, ShowSupplyValue},
+    {&model::Quantities::Ic,  2.5f,  Hints5And6::Ic,  7, 25, "##.#mA "},
+    {&model::Quantities::B,   280,   Hints5And6::B,   7, 44, "####",   nullptr, FormHalfUBText},
+    {&model::Quantities::UCE, 0,     {},              8, 14, "##.#",   DrawUCEHint, ClearPromptLine, HalfUB},
+    {&model::Quantities::UBE, 0.62f, Hints5And6::UBE, 8, 26, " #.##"},
+    {&model::Quantities::rCE, 19,    Hints5And6::rCE, 8, 40, " ##.#"},
+    {&model::Quantities::rBE, 3.5f,  Hints5And6::rBE, 9, 40, " ##.#"},
+    {&model::Quantities::fgu, 20,    Hints5And6::fgu, 9, 13, "####"},
+    {&model::Quantities::q,   10,    Hints5And6::q,   9, 26, " ##"},    // lesson 6s only
 };
 // clang-format on
 
@@ -275,7 +273,7 @@ void StartValuePage6v() {
 // --- Shared with lesson 6s ---
 
 float BaseAtEmitter() {
-    return rB;
+    return ui::Quantities().rB;
 }
 
 std::span<const KitLine> CommonBaseExplanation() {
@@ -286,13 +284,13 @@ std::span<const FormRow> CommonBaseHeadTop() {
 }
 
 void StartCommonBaseValuePage(const FormRow& row9) {
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(std::span(&row9, 1));
-    gfx::Line(50, 98, 50, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, BgColour);
-    gfx::SetColour(HintColour);
+    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, ui::Colours().BgColour);
+    gfx::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
 
@@ -326,39 +324,45 @@ void StartCommonBaseDimension() {
     ConvertDesignValues();
     runtime::ServeEvents();
     // The box erases the end of the last explanation line.
-    gfx::FilledBox(175, 78, 410, 90, BgColour);
+    gfx::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
 }
 
 void ComputeCollectorSide() {
-    URa = Store((static_cast<double>(UB) - UCE) / (1.0 / 15.0 + 1.0));
-    Ra = Store(static_cast<double>(URa) / IcA);
+    ui::Quantities().URa = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE) /
+                                 (1.0 / 15.0 + 1.0));
+    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
     runtime::ServeEvents();
 }
 
 void ComputeEmitterSide() {
-    RE = Store(static_cast<double>(Ra) / 15.0);
-    Ib = Store(static_cast<double>(IcA) / B);
-    URE = Store(static_cast<double>(RE) * IcA);
-    UC0 = Store(static_cast<double>(URE) + UCE);
-    UB0 = Store(static_cast<double>(URE) + UBE);
+    ui::Quantities().RE = Store(static_cast<double>(ui::Quantities().Ra) / 15.0);
+    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
+    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA);
+    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
+    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
     runtime::ServeEvents();
 }
 
 void ComputeSignalSide() {
-    const double pi = PI;
-    rB = Store(static_cast<double>(rBEOhm) / B);
-    reing = Store(static_cast<double>(rB) * RE / (static_cast<double>(rB) + RE));
-    Ck = Store(1.0 / (2.0 * pi * fgu * reing));
-    CB = Store(1.0 / (2.0 * pi * fgu * rBEOhm));
-    rausg = Store(static_cast<double>(rCEOhm) * Ra / (static_cast<double>(rCEOhm) + Ra));
-    vu = Store(static_cast<double>(B) * rausg / rBEOhm);
+    const double pi = ui::Program().constants.PI;
+    ui::Quantities().rB = Store(static_cast<double>(ui::Quantities().rBEOhm) / ui::Quantities().B);
+    ui::Quantities().reing =
+        Store(static_cast<double>(ui::Quantities().rB) * ui::Quantities().RE /
+              (static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE));
+    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
+    ui::Quantities().CB = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().rBEOhm));
+    ui::Quantities().rausg =
+        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
+              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
+    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().B) * ui::Quantities().rausg /
+                                ui::Quantities().rBEOhm);
     runtime::ServeEvents();
 }
 
 const char* BaseCurrentMask(bool withUnit) {
-    if (Ib < 1e-5f) {
+    if (ui::Quantities().Ib < 1e-5f) {
         return withUnit ? "#.#µA" : "#.#";
     }
     return withUnit ? "###µA" : "###";
@@ -378,12 +382,12 @@ void PrintOutputCells() {
 }
 
 void FinishCommonBaseDimension(std::span<const Underline> underlines,
-                               std::span<const float* const> results,
+                               std::span<const model::QuantityRef> results,
                                std::span<const UndefinedCause> causes) {
-    DrawUnderlines(underlines, FgColour);
+    DrawUnderlines(underlines, ui::Colours().FgColour);
     ClearPromptLine();
-    UC0 = Store(static_cast<double>(URE) + UCE);
-    UB0 = URE;
+    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
+    ui::Quantities().UB0 = ui::Quantities().URE;
     ReportUndefinedResults(results, causes);
 }
 
@@ -391,18 +395,18 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
 
 void ExplainPage6v() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 98, 51, 463, FgColour);
+    gfx::Line(51, 98, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolutionTop);
     PrintForm(kRowsURE);
     PrintForm(kRowRv);
     PrintReingToCBRows(0);
     PrintForm(kRowBlank);
     PrintForm(kRowsOutput);
-    gfx::Line(50, 98, 50, 463, FgColour);
-    DrawUnderlines(kUnderlines, FgColour);
+    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
 void OwnValuesPage6v() {
@@ -421,27 +425,28 @@ void DimensionPage6v() {
     PrintCollectorCells();
 
     ComputeEmitterSide();
-    Rv = Store((static_cast<double>(UB) - UB0) / Ib);
+    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
+                                ui::Quantities().Ib);
     ComputeSignalSide();
 
     // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
-    const std::string raText = FillRaSlot(ResistanceText(Ra));
-    const std::string reText = ResistanceText(RE);
+    const std::string raText = FillRaSlot(ResistanceText(ui::Quantities().Ra));
+    const std::string reText = ResistanceText(ui::Quantities().RE);
     const char* const ibMask = BaseCurrentMask(false);
     // clang-format off
     // Row, column, mask, value (or a formatter's text).
     const ResultCell cells[] = {
         {13, 48, nullptr,  {}, &raText},
         {14, 43, nullptr,  {}, &reText},
-        {14, 16, "##.#",   {&Ic}},
-        {14, 23, "###",    {&B}},
-        {14, 28, ibMask,   {&Ib, 1e6}},
+        {14, 16, "##.#",   {&model::Quantities::Ic}},
+        {14, 23, "###",    {&model::Quantities::B}},
+        {14, 28, ibMask,   {&model::Quantities::Ib, 1e6}},
     };
     const ResultCell rvCells[] = {
-        {17, 24, "##.#",   {&UB}},
-        {17, 31, "#.##",   {&UB0}},
-        {17, 38, ibMask,   {&Ib, 1e6}},
-        {17, 45, "#####",  {&Rv, 1, 1000}},
+        {17, 24, "##.#",   {&model::Quantities::UB}},
+        {17, 31, "#.##",   {&model::Quantities::UB0}},
+        {17, 38, ibMask,   {&model::Quantities::Ib, 1e6}},
+        {17, 45, "#####",  {&model::Quantities::Rv, 1, 1000}},
     };
     // clang-format on
     PrintCells(cells);
@@ -450,8 +455,11 @@ void DimensionPage6v() {
     PrintReingToCBCells(0);
     PrintOutputCells();
 
-    const std::array<const float*, 11> results = {&URa,   &Ra, &RE, &Ib,    &URE, &Rv,
-                                                  &reing, &Ck, &CB, &rausg, &vu};
+    const std::array<model::QuantityRef, 11> results = {
+        &model::Quantities::URa,   &model::Quantities::Ra,  &model::Quantities::RE,
+        &model::Quantities::Ib,    &model::Quantities::URE, &model::Quantities::Rv,
+        &model::Quantities::reing, &model::Quantities::Ck,  &model::Quantities::CB,
+        &model::Quantities::rausg, &model::Quantities::vu};
     FinishCommonBaseDimension(kUnderlines, results, kCauses);
 }
 

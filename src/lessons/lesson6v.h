@@ -31,7 +31,7 @@ void StartCommonBaseValuePage(const FormRow& row9);
 // UB, Ic, B, UCE, UBE, rCE, rBE, fgu and, for lesson 6s only, q as the ninth.
 std::span<const ValueField> CommonBaseFields();
 std::span<const SampleValue> CommonBaseSample();
-inline constexpr size_t kCommonBaseValues6v = 8;
+constexpr size_t kCommonBaseValues6v = 8;
 
 // The two hint lines on the rule of thumb RE = Ra/15, dy pixels below y = 424 and 434.
 void DrawRuleOfThumbHints(int dy);
@@ -71,7 +71,7 @@ void PrintOutputCells();
 // UB0 = URE for the oscillogram (it draws the output level from UC0 and labels the lower level,
 // read from UB0, "URE"); then the prompt line names the cause of an undefined result, if any.
 void FinishCommonBaseDimension(std::span<const Underline> underlines,
-                               std::span<const float* const> results,
+                               std::span<const model::QuantityRef> results,
                                std::span<const UndefinedCause> causes);
 
 // rBE / ß, the base resistance seen from the emitter, as the last dimensioning stored it.
@@ -79,11 +79,11 @@ float BaseAtEmitter();
 
 // clang-format off
 // Causes of undefined results that both common-base lessons name.
-inline constexpr const char* kCauseUCEIsUB  = "UCE = UB ergibt Ra = RE = 0: Ck ist unbestimmt.";
-inline constexpr const char* kCauseRinSum   = "RE + rBE/ß = 0: reing und Ck sind unbestimmt.";
-inline constexpr const char* kCauseFguCB    = "fgu ist 0 Hz: Ck und CB sind unbestimmt.";
-inline constexpr const char* kCauseRBEZero  = "rBE ist 0 kΩ: Ck, CB und vu sind unbestimmt.";
-inline constexpr const char* kCauseRausgSum = "rCE + Ra = 0: rausg und vu sind unbestimmt.";
+constexpr const char* kCauseUCEIsUB  = "UCE = UB ergibt Ra = RE = 0: Ck ist unbestimmt.";
+constexpr const char* kCauseRinSum   = "RE + rBE/ß = 0: reing und Ck sind unbestimmt.";
+constexpr const char* kCauseFguCB    = "fgu ist 0 Hz: Ck und CB sind unbestimmt.";
+constexpr const char* kCauseRBEZero  = "rBE ist 0 kΩ: Ck, CB und vu sind unbestimmt.";
+constexpr const char* kCauseRausgSum = "rCE + Ra = 0: rausg und vu sind unbestimmt.";
 // clang-format on
 
 } // namespace lessons

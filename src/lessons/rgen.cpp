@@ -126,13 +126,14 @@ bool AskRgen(const RgenEntry& entry) {
             return false;
         }
         if (const std::optional<float> ohms = ParseRgen(typed)) {
-            RgenText = typed;
-            ui::Rgen = *ohms;
+            ui::Program().texts.RgenText = typed;
+            ui::Quantities().Rgen = *ohms;
             return true;
         }
-        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2, ui::BgColour);
-        gfx::FilledBox(1, 465, 465, 478, ui::BgColour);
-        gfx::KitText(466, 5, ui::AccentColour, 35, 0, kRgenHelp);
+        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
+                       ui::Colours().BgColour);
+        gfx::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
+        gfx::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }
 }

@@ -16,9 +16,6 @@ std::optional<float> ParseRgen(std::string_view text);
 // The German sentence the prompt line shows when an entry cannot be read.
 extern const char* const kRgenHelp;
 
-// The text typed for Rgen (the sample pages set it too); kept for the whole run like Rgen.
-inline std::string RgenText;
-
 // Where a lesson asks for Rgen: the input cell and the box that erases a typed entry.
 struct RgenEntry {
     int row, col;

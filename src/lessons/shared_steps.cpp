@@ -19,19 +19,20 @@ using namespace app;
 
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {
-        gfx::KitText(line.y + dy, line.x, *line.role, line.font, line.spacing, line.text);
+        gfx::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
+                     line.text);
         runtime::ServeEvents();
     }
 }
 
 void StartHintsPage() {
     SidePanel("Auswahlkriterien:", 541);
-    gfx::SetColour(HintColour);
+    gfx::SetColour(ui::Colours().HintColour);
 }
 
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced) {
     SidePanel("Formelzusammenstellung:", 590);
-    gfx::SetColour(AccentColour);
+    gfx::SetColour(ui::Colours().AccentColour);
     for (const FormRow& row : rows) {
         const auto own = std::find_if(replaced.begin(), replaced.end(),
                                       [&](const FormRow& other) { return other.row == row.row; });
@@ -46,33 +47,35 @@ void DrawFieldHints(std::span<const ValueField> fields) {
 }
 
 void ShowSupplyLabel() {
-    UBLabelText = gfx::FormatUsing("##.#V", UB);
+    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
 }
 
 void ShowSampleUBLabel() {
-    UBLabelText = gfx::FormatUsing("##.#", UB);
-    gfx::KitText(gfx::RoundCoord(OriginY) + 19, gfx::RoundCoord(OriginX) + 175, TitleColour, 31, 1,
-                 UBLabelText + "V");
+    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
+    gfx::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                 gfx::RoundCoord(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
+                 31, 1, ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
-    HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
+    ui::Program().texts.HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
 }
 
 float HalfUB() {
-    return Store(static_cast<double>(UB) / 2.0);
+    return Store(static_cast<double>(ui::Quantities().UB) / 2.0);
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    gfx::KitText(hint.y + dy, hint.x, HintColour, 32, 0, hint.head + HalfUBText + hint.tail);
+    gfx::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
+                 hint.head + ui::Program().texts.HalfUBText + hint.tail);
     runtime::ServeEvents();
     DrawKitLinesShifted(hint.rest, dy);
 }
 
 void OfferHalfUB(const HalfUBHint& hint) {
     DrawHalfUBHint(hint);
-    ReturnSignPrompt(hint.offer + HalfUBText + " !");
+    ReturnSignPrompt(hint.offer + ui::Program().texts.HalfUBText + " !");
 }
 
 void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
@@ -91,27 +94,31 @@ bool ChoseSample(const std::string& exampleKey) {
 }
 
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(headRows);
-    gfx::Line(51, separatorTop, 51, 463, FgColour);
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::FilledBox(OriginX + 175.0, OriginY + 19.0, OriginX + 210.0, OriginY + 30.0, BgColour);
-    gfx::SetColour(HintColour);
+    gfx::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::FilledBox(ui::Program().placement.OriginX + 175.0, ui::Program().placement.OriginY + 19.0,
+                   ui::Program().placement.OriginX + 210.0, ui::Program().placement.OriginY + 30.0,
+                   ui::Colours().BgColour);
+    gfx::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    gfx::FilledBox(421, 224, 638, 463, BgColour);
-    gfx::Line(1, 464, 638, 464, FgColour);
-    gfx::SetColour(FgColour);
+    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     PrintForm(givenRows);
-    gfx::Line(53, 80, 53, 463, FgColour);
+    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, AccentColour, promptFont, 1, prompt);
-    gfx::SetColour(HintColour);
-    gfx::FilledBox(gfx::RoundCoord(OriginX) + 175, gfx::RoundCoord(OriginY) + 19,
-                   gfx::RoundCoord(OriginX) + 210, gfx::RoundCoord(OriginY) + 30, BgColour);
+    gfx::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
+    gfx::SetColour(ui::Colours().HintColour);
+    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
+                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
+                   gfx::RoundCoord(ui::Program().placement.OriginY) + 30, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
 
@@ -127,22 +134,28 @@ void PromptQ() {
 }
 
 void ConvertDesignValues() {
-    IcA = Store(static_cast<double>(Ic) / 1000.0);
-    rCEOhm = Store(1000.0 * rCE);
-    rBEOhm = Store(1000.0 * rBE);
+    ui::Quantities().IcA = Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
+    ui::Quantities().rCEOhm = Store(1000.0 * ui::Quantities().rCE);
+    ui::Quantities().rBEOhm = Store(1000.0 * ui::Quantities().rBE);
 }
 
 void ComputeBaseDivider() {
-    Ib = Store(IcA / static_cast<double>(B));
-    Iq = Store(static_cast<double>(Ib) * q);
-    UB0 = Store(static_cast<double>(URE) + UBE);
-    UBMinusUB0 = Store(static_cast<double>(UB) - UB0);
-    IbPlusIq = Store(static_cast<double>(Ib) + Iq);
-    Rq = Store(UB0 / static_cast<double>(Iq));
-    R1 = Store(UBMinusUB0 / static_cast<double>(IbPlusIq));
-    Rin = Store(static_cast<double>(RE) * B + rBEOhm);
-    reing = Store(1.0 / (1.0 / R1 + 1.0 / Rq + 1.0 / Rin));
-    Ck = Store(1.0 / (2.0 * PI * fgu * reing));
+    ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
+    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
+    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities().UBMinusUB0 =
+        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
+    ui::Quantities().IbPlusIq =
+        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
+    ui::Quantities().Rq = Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
+    ui::Quantities().R1 =
+        Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
+    ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
+                                 ui::Quantities().rBEOhm);
+    ui::Quantities().reing = Store(
+        1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().Rin));
+    ui::Quantities().Ck = Store(
+        1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu * ui::Quantities().reing));
 }
 
 } // namespace lessons

@@ -43,7 +43,7 @@ float HalfUB();
 // carries HalfUBText between head and tail, the further lines follow; the own-values page offers
 // UB/2 in the prompt line, the offer text followed by HalfUBText and " !".
 struct HalfUBHint {
-    const float* value;
+    model::QuantityRef value;
     int x, y;
     const char* head;
     const char* tail;
@@ -81,11 +81,6 @@ void PromptQ();
 
 // --- Dimensioning pages ----------------------------------------------------------------------
 
-// Named quantities of the dimensioning pages that several sheets print or test.
-inline float Rin = 0;        // rBE + ß∙RE, the resistance into the base
-inline float UBMinusUB0 = 0; // UB - UB0, the voltage across R1
-inline float IbPlusIq = 0;   // Ib + Iq, the current through R1
-
 // The design values in the units of the formulas: IcA = Ic / 1000 (mA to A), rCEOhm and rBEOhm
 // = 1000∙rCE and 1000∙rBE (kΩ to Ω).
 void ConvertDesignValues();
@@ -97,15 +92,15 @@ void ComputeBaseDivider();
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.
-inline constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
-inline constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
-inline constexpr const char* kCauseIbRv     = "Ib ist 0: Rv ist unbestimmt.";
-inline constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
-inline constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
-inline constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";
-inline constexpr const char* kCauseRqZero   = "UB0 = 0V ergibt Rq = 0: reing und Ck unbestimmt.";
-inline constexpr const char* kCauseRinZero  = "rBE + ß∙RE = 0: reing und Ck sind unbestimmt.";
-inline constexpr const char* kCauseFgu      = "fgu ist 0 Hz: Ck ist unbestimmt.";
+constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
+constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
+constexpr const char* kCauseIbRv     = "Ib ist 0: Rv ist unbestimmt.";
+constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
+constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
+constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";
+constexpr const char* kCauseRqZero   = "UB0 = 0V ergibt Rq = 0: reing und Ck unbestimmt.";
+constexpr const char* kCauseRinZero  = "rBE + ß∙RE = 0: reing und Ck sind unbestimmt.";
+constexpr const char* kCauseFgu      = "fgu ist 0 Hz: Ck ist unbestimmt.";
 // clang-format on
 
 } // namespace lessons

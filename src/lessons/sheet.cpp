@@ -32,7 +32,7 @@ int RoundCoordOf(float value) {
 
 void DrawKitLines(std::span<const KitLine> lines) {
     for (const KitLine& line : lines) {
-        gfx::KitText(line.y, line.x, *line.role, line.font, line.spacing, line.text);
+        gfx::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing, line.text);
         runtime::ServeEvents();
     }
 }
@@ -131,13 +131,14 @@ restart:
             case ZeroRule::Restart:
                 goto restart;
             case ZeroRule::TakeDefault:
-                *field.value = field.defaultValue != nullptr ? field.defaultValue() : 0.0f;
+                ui::Quantities().*field.value =
+                    field.defaultValue != nullptr ? field.defaultValue() : 0.0f;
                 break;
             }
         } else {
-            *field.value = entry;
+            ui::Quantities().*field.value = entry;
         }
-        WriteValue(field.echoRow, field.echoCol, field.mask, *field.value);
+        WriteValue(field.echoRow, field.echoCol, field.mask, ui::Quantities().*field.value);
         if (field.after != nullptr) {
             field.after();
         }
@@ -154,28 +155,28 @@ void ReportUndefined(const char* sentence) {
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
     if (gfx::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
-        gfx::KitText(466, 5, PromptColour1, 31, 1, sentence);
+        gfx::KitText(466, 5, ui::Colours().PromptColour1, 31, 1, sentence);
     } else {
-        gfx::KitText(469, 5, PromptColour1, 32, 0, sentence);
+        gfx::KitText(469, 5, ui::Colours().PromptColour1, 32, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
                  .font = 31,
                  .spacing = 1,
-                 .questionColour = AccentColour,
-                 .invertedColour = AccentColour,
-                 .eraseColour = BgColour});
+                 .questionColour = ui::Colours().AccentColour,
+                 .invertedColour = ui::Colours().AccentColour,
+                 .eraseColour = ui::Colours().BgColour});
     ClearPromptLine();
 }
 
 const char* const kUndefinedGeneral =
     "Mit diesen Werten wird ein Nenner null; die mit % markierten Ergebnisse sind nicht definiert.";
 
-bool ReportUndefinedResults(std::span<const float* const> results,
+bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
                             std::span<const UndefinedCause> causes) {
     bool any = false;
-    for (const float* result : results) {
-        any = any || Undefined(*result);
+    for (const model::QuantityRef result : results) {
+        any = any || Undefined(ui::Quantities().*result);
     }
     if (!any) {
         return false;
@@ -200,28 +201,29 @@ std::string CapacitanceText(double farads) {
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
-    gfx::KitText(y, x, AccentColour, font, spacing, text);
+    gfx::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
     runtime::ServeEvents();
 }
 
 void ReturnSignPrompt(std::string_view text) {
     Prompt(5, 466, 31, 1, text);
-    gfx::KitText(470, 30, AccentColour, 31, 1, gfx::kGlyphReturnHead);
-    gfx::KitText(467, 34, AccentColour, 31, 1, "─");
-    gfx::KitText(466, 40, AccentColour, 31, 1, "┘");
+    gfx::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
+    gfx::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
+    gfx::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
     runtime::ServeEvents();
 }
 
 void ShowUBLabel() {
-    gfx::KitText(RoundCoordOf(OriginY) + 19, RoundCoordOf(OriginX) + 175, TitleColour, 31, 1,
-                 UBLabelText);
+    gfx::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
+                 RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour, 31,
+                 1, ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 
 void SidePanel(const char* label, int boxRight) {
-    gfx::FilledBox(421, 208, 638, 463, BgColour);
-    gfx::KitText(210, 424, FgColour, 31, 1, label);
-    gfx::Box(420, 207, boxRight, 223, FgColour);
+    gfx::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
+    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
+    gfx::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
     runtime::ServeEvents();
 }
 
@@ -231,9 +233,9 @@ void RunSampleValues(std::span<const SampleValue> values) {
         if (step.before != nullptr) {
             step.before();
         }
-        *step.value = step.compute != nullptr ? step.compute() : step.sample;
+        ui::Quantities().*step.value = step.compute != nullptr ? step.compute() : step.sample;
         if (step.mask != nullptr) {
-            WriteValue(step.row, step.col, step.mask, *step.value);
+            WriteValue(step.row, step.col, step.mask, ui::Quantities().*step.value);
         }
         if (step.after != nullptr) {
             step.after();

@@ -16,7 +16,7 @@ namespace lessons {
 // holds the glyph height, as for KitText.
 struct KitLine {
     int x, y, font;
-    const int* role;
+    ui::Role role;
     int spacing;
     const char* text;
 };
@@ -30,12 +30,12 @@ struct FormRow {
 };
 void PrintForm(std::span<const FormRow> rows, int col = 2);
 
-// A number taken from a global: *var x mul / div, evaluated in double.
+// A number taken from the named quantities: the quantity x mul / div, evaluated in double.
 struct Quantity {
-    const float* var;
+    model::QuantityRef var;
     double mul = 1.0;
     double div = 1.0;
-    double operator()() const { return static_cast<double>(*var) * mul / div; }
+    double operator()() const { return static_cast<double>(ui::Quantities().*var) * mul / div; }
 };
 
 // A result cell {row, col, mask, value}: Locate plus PrintUsing (the value after the mask).
@@ -54,9 +54,9 @@ void WriteValue(int row, int col, const char* mask, double value);
 // The sheet ends in column 52 (x 415); the schematic and the hint panel lie to its right. A
 // value whose text would run past it (an overflowing mask grows by its "%" and extra digits) is
 // shown by the overflow marker of its mask, moved left just as far as it must.
-inline constexpr int kSheetLastColumn = 52;
+constexpr int kSheetLastColumn = 52;
 // The right edge of the text area in pixels, for the kit texts of a sheet.
-inline constexpr int kSheetRightX = 417;
+constexpr int kSheetRightX = 417;
 
 // A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
 // text area (undefined or huge values make the formatters' texts longer) is set in the small
@@ -80,7 +80,7 @@ enum class ZeroRule {
 
 // One field of an own-values page.
 struct ValueField {
-    float* value;
+    model::QuantityRef value;
     std::span<const KitLine> hints; // printed before the input (font 32, HintColour usually)
     int row, col;                   // input cell (the editor's "?" stands here)
     int echoRow, echoCol;           // where the value is written with its mask
@@ -126,15 +126,11 @@ struct UndefinedCause {
 };
 // After a dimensioning page: when any of the results is not finite, reports the first cause
 // that holds (or the general sentence kUndefinedGeneral) and returns true.
-bool ReportUndefinedResults(std::span<const float* const> results,
+bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
                             std::span<const UndefinedCause> causes);
 extern const char* const kUndefinedGeneral;
 
 // --- Texts the lessons share -----------------------------------------------------------------
-
-// Text variables of the value pages: the supply voltage beside "+UB" in the schematic, the
-// offered UB/2, the chosen UCE or UC0, the formatted gain.
-inline std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText;
 
 // A resistance or capacitance as the sheet shows it, stored as a result first (single precision).
 std::string ResistanceText(double ohms);
@@ -160,7 +156,7 @@ void SidePanel(const char* label, int boxRight);
 // One value of a sample page: its hints, an optional extra step, the value set (a constant or
 // computed) and written with its mask (no mask: not written), then an optional step after.
 struct SampleValue {
-    float* value;
+    model::QuantityRef value;
     float sample;
     std::span<const KitLine> hints;
     int row, col;

@@ -7,13 +7,6 @@ namespace schematics {
 
 namespace {
 
-using ui::EmitterWaveColour;
-using ui::FgColour;
-using ui::InputWaveColour;
-using ui::PromptColour1;
-using ui::PromptColour2;
-using ui::TitleColour;
-
 // Rows: Colour(role), Terminal(x, y), Dot(x, y), Pen(x, y), Transistor(x, y), DrawColour(role),
 // Draw(commands), Arrow(x, tipY, tailY), BentArrow(tipX, tipY, back, up),
 // CellText(text, row offset, column), Text(text, x, y, font, role, spacing),
@@ -26,9 +19,9 @@ using ui::TitleColour;
 // arrows of UBE, URE (twice), UCE, URa, Ic, Ib and Iq, and three sketches: ue, the inverted ua
 // and the emitter signal uE in phase with ue.
 constexpr Step kSteps4[] = {
-    Colour(FgColour),                                             // 1
+    Colour(&ui::Theme::FgColour),                                             // 1
     Terminal(193, 3),                                             // 2
-    DrawColour(FgColour),                                         // 3
+    DrawColour(&ui::Theme::FgColour),                                         // 3
     Draw("BL3L125D30R5D20L10U20R5BD20D35"),                       // 4
     Draw("BL45R25BU7D14R1U14R1D14BU7BR3BU7D14R1U14R1D14BU7R13"),  // 5
     Draw("NR30D32R5D20L10U20R5BR10NG20NH2NF2BL10BD20D30"),        // 6
@@ -47,7 +40,7 @@ constexpr Step kSteps4[] = {
     Dot(120, 171),                                                // 19
     Dot(65, 171),                                                 // 20
     Dot(65, 88),                                                  // 21
-    Colour(TitleColour),                                          // 22
+    Colour(&ui::Theme::TitleColour),                                          // 22
     Arrow(96, 111, 91),                                           // 23
     CellText("UBE", 5, 8),                                        // 24
     Arrow(96, 165, 115),                                          // 25
@@ -58,22 +51,22 @@ constexpr Step kSteps4[] = {
     CellText("UCE", 4, 20),                                       // 30
     Arrow(160, 60, 8),                                            // 31
     CellText("URa", 0, 20),                                       // 32
-    Colour(PromptColour1),                                        // 33
+    Colour(&ui::Theme::PromptColour1),                                        // 33
     Arrow(131, 162, 31),                                          // 34
     CellText("Ic", 8, 16),                                        // 35
     BentArrow(94, 83, 21, 24),                                    // 36
     CellText("Ib", 3, 9),                                         // 37
     Arrow(59, 115, 60),                                           // 38
     CellText("Iq", 6, 4),                                         // 39
-    Colour(InputWaveColour),                                      // 40
+    Colour(&ui::Theme::InputWaveColour),                                      // 40
     CellText("ue", 5, 0),                                         // 41
-    Colour(PromptColour2),                                        // 42
+    Colour(&ui::Theme::PromptColour2),                                        // 42
     CellText("ua", 0, 16),                                        // 43
-    Colour(EmitterWaveColour),                                    // 44
+    Colour(&ui::Theme::EmitterWaveColour),                                    // 44
     CellText("uE", 7, 17),                                        // 45
     Sketch(),                                                     // 46 sketch of ue, ua, uE
-    Colour(FgColour),                                             // 47
-    Text("+UB", 183, 8, 31, TitleColour, 1),                      // 48
+    Colour(&ui::Theme::FgColour),                                             // 47
+    Text("+UB", 183, 8, 31, &ui::Theme::TitleColour, 1),                      // 48
     CellText("A", 3, 21),                                         // 49
     CellText("0", 9, 0),                                          // 50
     CellText("0", 9, 24),                                         // 51
@@ -83,8 +76,8 @@ constexpr Step kSteps4[] = {
     CellText("RE", 8, 12),                                        // 55
     CellText("Ra", 0, 11),                                        // 56
     CellText("Ck", 3, 4),                                         // 57
-    TextIfChoice(4, "BC547B", 166, 97, 31, FgColour, 0),          // 58
-    TextIfChoice(4, "o.ä.", 176, 109, 31, FgColour, 0),           // 59
+    TextIfChoice(4, "BC547B", 166, 97, 31, &ui::Theme::FgColour, 0),          // 58
+    TextIfChoice(4, "o.ä.", 176, 109, 31, &ui::Theme::FgColour, 0),           // 59
 };
 
 // Circuit 5v: common-collector stage with base series resistor Rv (fixed plus adjustable), the
@@ -92,8 +85,8 @@ constexpr Step kSteps4[] = {
 // ground rail, the arrows of UBE, URE (twice), UCE, Ic and Ib, and the in-phase sketches ue and
 // ua. The names come first, then the wiring.
 constexpr Step kSteps5v[] = {
-    Colour(FgColour),                                             // 1
-    Text("+UB", 183, 8, 31, TitleColour, 1),                      // 2
+    Colour(&ui::Theme::FgColour),                                             // 1
+    Text("+UB", 183, 8, 31, &ui::Theme::TitleColour, 1),                      // 2
     CellText("A", 6, 21),                                         // 3
     CellText("0", 9, 0),                                          // 4
     CellText("0", 9, 24),                                         // 5
@@ -102,7 +95,7 @@ constexpr Step kSteps5v[] = {
     CellText("RE", 8, 12),                                        // 8
     CellText("Ck", 3, 4),                                         // 9
     Terminal(193, 3),                                             // 10
-    DrawColour(FgColour),                                         // 11
+    DrawColour(&ui::Theme::FgColour),                                         // 11
     Draw("BL3L125D10R5D20L10U20R5BD20"),                          // 12
     Draw("D15R5D20L10U20R5BR10NG20NH2NF2BD20BL10D20"),            // 13
     Draw("BL45R25BU7D14R1U14R1D14BU7BR3BU7D14R1U14R1D14BU7R13NR30"),// 14
@@ -120,7 +113,7 @@ constexpr Step kSteps5v[] = {
     Dot(120, 3),                                                  // 26
     Dot(120, 171),                                                // 27
     Dot(65, 88),                                                  // 28
-    Colour(TitleColour),                                          // 29
+    Colour(&ui::Theme::TitleColour),                                          // 29
     Arrow(96, 111, 91),                                           // 30
     CellText("UBE", 5, 8),                                        // 31
     Arrow(96, 165, 115),                                          // 32
@@ -129,27 +122,27 @@ constexpr Step kSteps5v[] = {
     CellText("URE", 8, 20),                                       // 35
     Arrow(160, 108, 8),                                           // 36
     CellText("UCE", 2, 20),                                       // 37
-    Colour(PromptColour1),                                        // 38
+    Colour(&ui::Theme::PromptColour1),                                        // 38
     Arrow(131, 165, 61),                                          // 39
     CellText("Ic", 8, 16),                                        // 40
     BentArrow(94, 83, 21, 24),                                    // 41
     CellText("Ib", 3, 9),                                         // 42
-    Text("ue", 25, 96, 31, InputWaveColour, 0),                   // 43
-    Text("ua", 138, 90, 31, PromptColour2, 1),                    // 44
-    Text("=uE", 135, 124, 31, PromptColour2, 1),                  // 45
+    Text("ue", 25, 96, 31, &ui::Theme::InputWaveColour, 0),                   // 43
+    Text("ua", 138, 90, 31, &ui::Theme::PromptColour2, 1),                    // 44
+    Text("=uE", 135, 124, 31, &ui::Theme::PromptColour2, 1),                  // 45
     Sketch(),                                                     // 46 sketch of ue, ua
-    TextIfChoice(5, "BC547B", 166, 77, 31, FgColour, 0),          // 47
-    TextIfChoice(5, "o.ä.", 176, 89, 31, FgColour, 0),            // 48
-    Colour(FgColour),                                             // 49
+    TextIfChoice(5, "BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),          // 47
+    TextIfChoice(5, "o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),            // 48
+    Colour(&ui::Theme::FgColour),                                             // 49
 };
 
 // Circuit 5s: common-collector stage with base divider R1 (fixed) and Rq (adjustable), the
 // collector on the rail, RE, the output line to A, Ck from E, the ground rail, the arrows of UBE,
 // URE (twice), UCE, Ic, Ib and Iq, and the in-phase sketches ue and ua.
 constexpr Step kSteps5s[] = {
-    Colour(FgColour),                                             // 1
+    Colour(&ui::Theme::FgColour),                                             // 1
     Terminal(193, 3),                                             // 2
-    DrawColour(FgColour),                                         // 3
+    DrawColour(&ui::Theme::FgColour),                                         // 3
     Draw("BL3L125D30R5D20L10U20R5BD20D35"),                       // 4
     Draw("BL45R25BU7D14R1U14R1D14BU7BR3BU7D14R1U14R1D14BU7R13"),  // 5
     Draw("NR30D32R5D20L10U20R5BR10NG20NH2NF2BL10BD20D30"),        // 6
@@ -168,7 +161,7 @@ constexpr Step kSteps5s[] = {
     Dot(120, 171),                                                // 19
     Dot(65, 88),                                                  // 20
     Dot(65, 171),                                                 // 21
-    Colour(TitleColour),                                          // 22
+    Colour(&ui::Theme::TitleColour),                                          // 22
     Arrow(96, 111, 91),                                           // 23
     CellText("UBE", 5, 8),                                        // 24
     Arrow(96, 165, 115),                                          // 25
@@ -177,19 +170,19 @@ constexpr Step kSteps5s[] = {
     CellText("URE", 8, 20),                                       // 28
     Arrow(160, 108, 8),                                           // 29
     CellText("UCE", 2, 20),                                       // 30
-    Colour(PromptColour1),                                        // 31
+    Colour(&ui::Theme::PromptColour1),                                        // 31
     Arrow(131, 165, 61),                                          // 32
     CellText("Ic", 8, 16),                                        // 33
     BentArrow(94, 83, 21, 24),                                    // 34
     CellText("Ib", 3, 9),                                         // 35
     Arrow(59, 114, 59),                                           // 36
     CellText("Iq", 6, 4),                                         // 37
-    Text("ue", 25, 96, 31, InputWaveColour, 0),                   // 38
-    Text("ua", 138, 90, 31, PromptColour2, 1),                    // 39
-    Text("=uE", 135, 124, 31, PromptColour2, 1),                  // 40
+    Text("ue", 25, 96, 31, &ui::Theme::InputWaveColour, 0),                   // 38
+    Text("ua", 138, 90, 31, &ui::Theme::PromptColour2, 1),                    // 39
+    Text("=uE", 135, 124, 31, &ui::Theme::PromptColour2, 1),                  // 40
     Sketch(),                                                     // 41 sketch of ue, ua
-    Colour(FgColour),                                             // 42
-    Text("+UB", 183, 8, 31, TitleColour, 1),                      // 43
+    Colour(&ui::Theme::FgColour),                                             // 42
+    Text("+UB", 183, 8, 31, &ui::Theme::TitleColour, 1),                      // 43
     CellText("A", 6, 21),                                         // 44
     CellText("0", 9, 0),                                          // 45
     CellText("0", 9, 24),                                         // 46
@@ -198,8 +191,8 @@ constexpr Step kSteps5s[] = {
     CellText("Rq", 8, 5),                                         // 49
     CellText("RE", 8, 12),                                        // 50
     CellText("Ck", 3, 4),                                         // 51
-    TextIfChoice(5, "BC547B", 166, 77, 31, FgColour, 0),          // 52
-    TextIfChoice(5, "o.ä.", 176, 89, 31, FgColour, 0),            // 53
+    TextIfChoice(5, "BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),          // 52
+    TextIfChoice(5, "o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),            // 53
 };
 // clang-format on
 
@@ -208,12 +201,12 @@ constexpr Step kSteps5s[] = {
 // Sketch traces: {x, y, sign, divisor, role} for the pixel (x + t, y + sign * s / divisor).
 // clang-format off
 const Schematic kSchematic4{Frame::Origin, kSteps4,
-                                 {40.0f, false, {{{23, 88, -1, 5, &InputWaveColour}, {139, 63, +1, 1, &PromptColour2},
-                     {139, 113, -1, 4, &EmitterWaveColour}}}, 3}};
+                                 {40.0f, false, {{{23, 88, -1, 5, &ui::Theme::InputWaveColour}, {139, 63, +1, 1, &ui::Theme::PromptColour2},
+                     {139, 113, -1, 4, &ui::Theme::EmitterWaveColour}}}, 3}};
 const Schematic kSchematic5v{Frame::Origin, kSteps5v,
-                                 {40.0f, false, {{{23, 88, -1, 5, &InputWaveColour}, {137, 113, -1, 4, &PromptColour2}}}, 2}};
+                                 {40.0f, false, {{{23, 88, -1, 5, &ui::Theme::InputWaveColour}, {137, 113, -1, 4, &ui::Theme::PromptColour2}}}, 2}};
 const Schematic kSchematic5s{Frame::Origin, kSteps5s,
-                                 {40.0f, false, {{{23, 88, -1, 5, &InputWaveColour}, {137, 113, -1, 4, &PromptColour2}}}, 2}};
+                                 {40.0f, false, {{{23, 88, -1, 5, &ui::Theme::InputWaveColour}, {137, 113, -1, 4, &ui::Theme::PromptColour2}}}, 2}};
 // clang-format on
 
 } // namespace schematics

@@ -7,13 +7,6 @@ namespace schematics {
 
 namespace {
 
-using ui::DimColour;
-using ui::FgColour;
-using ui::InputWaveColour;
-using ui::PromptColour1;
-using ui::PromptColour2;
-using ui::TitleColour;
-
 // Rows as in the other circuits, plus Circle(x, y, radius), Box(x1, y1, x2, y2),
 // LineIn(role, x1, y1, x2, y2) and TextIfOverviewOrSix (text, x, y, font, role, spacing: only
 // while MenuKey is "u" or "6"). An arrow of these drawings is a run of Line rows whose barbs are
@@ -27,11 +20,11 @@ using ui::TitleColour;
 // the base capacitor CB to ground, the ground line between the two terminals "0", and the arrows
 // of UCE, URa, UB0, URE, UBE, Ic and IB.
 constexpr Step kSteps6v[] = {
-    Colour(TitleColour),                                          // 1
-    TextIfOverviewOrSix("+UB", 184, 134, 31, TitleColour, 1),     // 2
-    Colour(FgColour),                                             // 3
+    Colour(&ui::Theme::TitleColour),                                          // 1
+    TextIfOverviewOrSix("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),     // 2
+    Colour(&ui::Theme::FgColour),                                             // 3
     CellText("A", 4, 79),                                         // 4
-    Text("0", 12, 156, 31, FgColour, 1),                          // 5
+    Text("0", 12, 156, 31, &ui::Theme::FgColour, 1),                          // 5
     CellText("0", 10, 79),                                        // 6
     CellText("E", 3, 55),                                         // 7
     CellText("RE", 7, 59),                                        // 8
@@ -42,7 +35,7 @@ constexpr Step kSteps6v[] = {
     CellText("BC547B o.ä.", 1, 65),                               // 13
     Terminal(198, 171),                                           // 14
     Terminal(18, 171),                                            // 15
-    DrawColour(FgColour),                                         // 16
+    DrawColour(&ui::Theme::FgColour),                                         // 16
     Draw("BR3R174"),                                              // 17
     Terminal(198, 68),                                            // 18
     Terminal(18, 68),                                             // 19
@@ -62,11 +55,11 @@ constexpr Step kSteps6v[] = {
     Box(114, 170, 116, 172),                                      // 33
     Box(69, 170, 71, 172),                                        // 34
     Box(69, 67, 71, 69),                                          // 35
-    Colour(TitleColour),                                          // 36
+    Colour(&ui::Theme::TitleColour),                                          // 36
     Line(80, 55, 150, 55),                                        // 37 UCE arrow
     Line(80, 55, 87, 53),
     Line(80, 55, 87, 57),
-    Text("UCE", 105, 40, 31, TitleColour, 1),                     // 38
+    Text("UCE", 105, 40, 31, &ui::Theme::TitleColour, 1),                     // 38
     Line(186, 78, 186, 120),                                      // 39 URa arrow
     Line(186, 78, 184, 85),
     Line(186, 78, 188, 85),
@@ -74,16 +67,16 @@ constexpr Step kSteps6v[] = {
     Line(98, 125, 98, 165),                                       // 41 UB0 arrow
     Line(98, 165, 96, 158),
     Line(98, 165, 100, 158),
-    Text("UB0", 73, 140, 31, TitleColour, 1),                     // 42
+    Text("UB0", 73, 140, 31, &ui::Theme::TitleColour, 1),                     // 42
     Line(62, 73, 62, 165),                                        // 43 URE arrow
     Line(62, 165, 60, 158),
     Line(62, 165, 64, 158),
-    Text("URE", 37, 133, 31, TitleColour, 1),                     // 44
+    Text("URE", 37, 133, 31, &ui::Theme::TitleColour, 1),                     // 44
     Line(98, 115, 98, 73),                                        // 45 UBE arrow
     Line(98, 73, 96, 80),
     Line(98, 73, 100, 80),
-    Text("UBE", 73, 88, 31, TitleColour, 1),                      // 46
-    Colour(PromptColour1),                                        // 47
+    Text("UBE", 73, 88, 31, &ui::Theme::TitleColour, 1),                      // 46
+    Colour(&ui::Theme::PromptColour1),                                        // 47
     Line(135, 75, 168, 75),                                       // 48 Ic arrow
     Line(168, 75, 168, 95),
     Line(135, 75, 142, 73),
@@ -95,22 +88,22 @@ constexpr Step kSteps6v[] = {
     Line(110, 92, 108, 99),
     Line(110, 92, 112, 99),
     Sketch(),                                                     // 52 sketch of ue, ua
-    Colour(InputWaveColour),                                      // 53
+    Colour(&ui::Theme::InputWaveColour),                                      // 53
     CellText("ue", 5, 56),                                        // 54
-    Colour(PromptColour2),                                        // 55
+    Colour(&ui::Theme::PromptColour2),                                        // 55
     CellText("ua", 2, 78),                                        // 56
-    Colour(FgColour),                                             // 57
+    Colour(&ui::Theme::FgColour),                                             // 57
 };
 
 // Circuit 6s: as 6v with R1 in place of Rv, Rq from base to ground (its name a kit text), RE
 // further left, an Iq arrow, the label UB0 higher, and a short DimColour line between the UB0
 // arrow and the divider.
 constexpr Step kSteps6s[] = {
-    Colour(TitleColour),                                          // 1
-    TextIfOverviewOrSix("+UB", 184, 134, 31, TitleColour, 1),     // 2
-    Colour(FgColour),                                             // 3
+    Colour(&ui::Theme::TitleColour),                                          // 1
+    TextIfOverviewOrSix("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),     // 2
+    Colour(&ui::Theme::FgColour),                                             // 3
     CellText("A", 4, 79),                                         // 4
-    Text("0", 12, 156, 31, FgColour, 1),                          // 5
+    Text("0", 12, 156, 31, &ui::Theme::FgColour, 1),                          // 5
     CellText("0", 10, 79),                                        // 6
     CellText("E", 3, 55),                                         // 7
     CellText("RE", 7, 58),                                        // 8
@@ -119,10 +112,10 @@ constexpr Step kSteps6s[] = {
     CellText("R1", 8, 72),                                        // 11
     CellText("Ck", 3, 58),                                        // 12
     CellText("BC547B o.ä.", 1, 65),                               // 13
-    Text("Rq", 69, 155, 31, FgColour, 1),                         // 14
+    Text("Rq", 69, 155, 31, &ui::Theme::FgColour, 1),                         // 14
     Terminal(198, 171),                                           // 15
     Terminal(18, 171),                                            // 16
-    DrawColour(FgColour),                                         // 17
+    DrawColour(&ui::Theme::FgColour),                                         // 17
     Draw("BR3R174"),                                              // 18
     Terminal(198, 68),                                            // 19
     Terminal(18, 68),                                             // 20
@@ -144,11 +137,11 @@ constexpr Step kSteps6s[] = {
     Box(61, 170, 63, 172),                                        // 36
     Box(85, 170, 87, 172),                                        // 37
     Box(61, 67, 63, 69),                                          // 38
-    Colour(TitleColour),                                          // 39
+    Colour(&ui::Theme::TitleColour),                                          // 39
     Line(80, 55, 150, 55),                                        // 40 UCE arrow
     Line(80, 55, 87, 53),
     Line(80, 55, 87, 57),
-    Text("UCE", 105, 40, 31, TitleColour, 1),                     // 41
+    Text("UCE", 105, 40, 31, &ui::Theme::TitleColour, 1),                     // 41
     Line(186, 78, 186, 120),                                      // 42 URa arrow
     Line(186, 78, 184, 85),
     Line(186, 78, 188, 85),
@@ -156,17 +149,17 @@ constexpr Step kSteps6s[] = {
     Line(98, 125, 98, 165),                                       // 44 UB0 arrow
     Line(98, 165, 96, 158),
     Line(98, 165, 100, 158),
-    Text("UB0", 73, 108, 31, TitleColour, 1),                     // 45
-    LineIn(DimColour, 97, 135, 81, 121),                          // 46
+    Text("UB0", 73, 108, 31, &ui::Theme::TitleColour, 1),                     // 45
+    LineIn(&ui::Theme::DimColour, 97, 135, 81, 121),                          // 46
     Line(54, 73, 54, 165),                                        // 47 URE arrow
     Line(54, 165, 52, 158),
     Line(54, 165, 56, 158),
-    Text("URE", 29, 133, 31, TitleColour, 1),                     // 48
+    Text("URE", 29, 133, 31, &ui::Theme::TitleColour, 1),                     // 48
     Line(98, 115, 98, 73),                                        // 49 UBE arrow
     Line(98, 73, 96, 80),
     Line(98, 73, 100, 80),
-    Text("UBE", 73, 83, 31, TitleColour, 1),                      // 50
-    Colour(PromptColour1),                                        // 51
+    Text("UBE", 73, 83, 31, &ui::Theme::TitleColour, 1),                      // 50
+    Colour(&ui::Theme::PromptColour1),                                        // 51
     Line(135, 75, 168, 75),                                       // 52 Ic arrow
     Line(168, 75, 168, 95),
     Line(135, 75, 142, 73),
@@ -180,13 +173,13 @@ constexpr Step kSteps6s[] = {
     Line(140, 129, 100, 129),                                     // 56 Iq arrow
     Line(100, 129, 107, 127),
     Line(100, 129, 107, 131),
-    Text("Iq", 125, 128, 31, PromptColour1, 1),                   // 57
+    Text("Iq", 125, 128, 31, &ui::Theme::PromptColour1, 1),                   // 57
     Sketch(),                                                     // 58 sketch of ue, ua
-    Colour(InputWaveColour),                                      // 59
+    Colour(&ui::Theme::InputWaveColour),                                      // 59
     CellText("ue", 5, 56),                                        // 60
-    Colour(PromptColour2),                                        // 61
+    Colour(&ui::Theme::PromptColour2),                                        // 61
     CellText("ua", 2, 78),                                        // 62
-    Colour(FgColour),                                             // 63
+    Colour(&ui::Theme::FgColour),                                             // 63
 };
 // clang-format on
 
@@ -195,9 +188,9 @@ constexpr Step kSteps6s[] = {
 // Sketch traces: {x, y, sign, divisor, role} for the pixel (x + t, y + sign * s / divisor).
 // clang-format off
 const Schematic kSchematic6v{Frame::Pen, kSteps6v,
-                                 {76.0f, true, {{{441, 68, -1, 8, &InputWaveColour}, {602, 68, -1, 3, &PromptColour2}}}, 2}};
+                                 {76.0f, true, {{{441, 68, -1, 8, &ui::Theme::InputWaveColour}, {602, 68, -1, 3, &ui::Theme::PromptColour2}}}, 2}};
 const Schematic kSchematic6s{Frame::Pen, kSteps6s,
-                                 {76.0f, true, {{{441, 68, -1, 8, &InputWaveColour}, {602, 68, -1, 3, &PromptColour2}}}, 2}};
+                                 {76.0f, true, {{{441, 68, -1, 8, &ui::Theme::InputWaveColour}, {602, 68, -1, 3, &ui::Theme::PromptColour2}}}, 2}};
 // clang-format on
 
 } // namespace schematics

@@ -34,14 +34,16 @@ struct Placement {
 
 Placement PlacementOf(Frame frame) {
     if (frame == Frame::Pen) {
-        return {ui::PenX, ui::PenY, ui::LabelRow, 0.0};
+        return {ui::Program().placement.PenX, ui::Program().placement.PenY,
+                ui::Program().placement.LabelRow, 0.0};
     }
-    return {ui::OriginX, ui::OriginY, ui::LabelRow, ui::LabelCol};
+    return {ui::Program().placement.OriginX, ui::Program().placement.OriginY,
+            ui::Program().placement.LabelRow, ui::Program().placement.LabelCol};
 }
 
 void KitAt(const Placement& at, const Step& step) {
-    gfx::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a), *step.role,
-                 step.font, step.spacing, step.text);
+    gfx::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a),
+                 ui::Colours().*step.role, step.font, step.spacing, step.text);
 }
 
 void RunStep(const Schematic& schematic, const Placement& at, const Step& step) {
@@ -50,7 +52,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
     const double x2 = at.x + step.c, y2 = at.y + step.d;
     switch (step.kind) {
     case StepKind::Colour:
-        gfx::SetColour(*step.role);
+        gfx::SetColour(ui::Colours().*step.role);
         break;
     case StepKind::Terminal:
         gfx::Circle(x1, y1, 3);
@@ -69,7 +71,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         }
         break;
     case StepKind::DrawColour:
-        gfx::RunColourCommand(*step.role);
+        gfx::RunColourCommand(ui::Colours().*step.role);
         break;
     case StepKind::Draw:
         gfx::RunDrawString(step.text);
@@ -101,12 +103,12 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         KitAt(at, step);
         break;
     case StepKind::TextIfChoice:
-        if (ui::MenuChoice == static_cast<float>(step.c)) {
+        if (ui::Program().nav.MenuChoice == static_cast<float>(step.c)) {
             KitAt(at, step);
         }
         break;
     case StepKind::TextIfOverviewOrSix:
-        if (ui::MenuKey == "u" || ui::MenuKey == "6") {
+        if (ui::Program().nav.MenuKey == "u" || ui::Program().nav.MenuKey == "6") {
             KitAt(at, step);
         }
         break;
@@ -117,7 +119,7 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         Line(x1, y1, x2, y2, gfx::kCurrentColour, gfx::kDotted);
         break;
     case StepKind::LineIn:
-        Line(x1, y1, x2, y2, *step.role);
+        Line(x1, y1, x2, y2, ui::Colours().*step.role);
         break;
     case StepKind::Circle:
         gfx::Circle(x1, y1, step.c);
@@ -139,13 +141,13 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     // period.
     int passes = 0;
     for (float t = 0.0f; t <= 18.0f; t += 0.2f) {
-        const double phase = static_cast<double>(ui::PI) * 8.0 / 72.0 * t;
+        const double phase = static_cast<double>(ui::Program().constants.PI) * 8.0 / 72.0 * t;
         const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];
             gfx::SetPixel(originX + trace.x + t,
                           originY + trace.y + trace.sign * static_cast<double>(s) / trace.divisor,
-                          *trace.role);
+                          ui::Colours().*trace.role);
         }
         ++passes;
     }
@@ -159,7 +161,7 @@ void RunSchematic(const Schematic& schematic) {
     }
     // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
     // to the current colour.
-    gfx::SetColour(ui::FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
 }
 
 // The eight drawings, one per table.

@@ -7,6 +7,8 @@
 #include <array>
 #include <span>
 
+#include "ui/state.h"
+
 namespace schematics {
 
 enum class StepKind {
@@ -34,7 +36,7 @@ enum class StepKind {
 struct Step {
     StepKind kind;
     int a = 0, b = 0, c = 0, d = 0;
-    const int* role = nullptr;
+    ui::Role role = nullptr;
     const char* text = nullptr;
     int font = 0, spacing = 0;
 };
@@ -43,7 +45,7 @@ struct Step {
 struct SketchTrace {
     int x, y;
     int sign, divisor;
-    const int* role;
+    ui::Role role;
 };
 
 // The waveform sketch: s = amplitude * sin(PI * 8 / 72 * t) for t = 0, 0.2, ... while t <= 18.
@@ -74,12 +76,12 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY);
 
 // Row constructors, so that a table reads like the list of steps it draws.
 // clang-format off
-constexpr Step Colour(const int& role) { return {StepKind::Colour, 0, 0, 0, 0, &role}; }
+constexpr Step Colour(ui::Role role) { return {StepKind::Colour, 0, 0, 0, 0, role}; }
 constexpr Step Terminal(int x, int y) { return {StepKind::Terminal, x, y}; }
 constexpr Step Dot(int x, int y) { return {StepKind::Dot, x, y}; }
 constexpr Step Pen(int x, int y) { return {StepKind::Pen, x, y}; }
 constexpr Step Transistor(int x, int y) { return {StepKind::Transistor, x, y}; }
-constexpr Step DrawColour(const int& role) { return {StepKind::DrawColour, 0, 0, 0, 0, &role}; }
+constexpr Step DrawColour(ui::Role role) { return {StepKind::DrawColour, 0, 0, 0, 0, role}; }
 constexpr Step Draw(const char* commands) {
     return {StepKind::Draw, 0, 0, 0, 0, nullptr, commands};
 }
@@ -90,23 +92,23 @@ constexpr Step BentArrow(int tipX, int tipY, int back, int up) {
 constexpr Step CellText(const char* text, int row, int col) {
     return {StepKind::CellText, row, col, 0, 0, nullptr, text};
 }
-constexpr Step Text(const char* text, int x, int y, int font, const int& role, int spacing) {
-    return {StepKind::Text, x, y, 0, 0, &role, text, font, spacing};
+constexpr Step Text(const char* text, int x, int y, int font, ui::Role role, int spacing) {
+    return {StepKind::Text, x, y, 0, 0, role, text, font, spacing};
 }
 constexpr Step TextIfChoice(int choice, const char* text, int x, int y, int font,
-                            const int& role, int spacing) {
-    return {StepKind::TextIfChoice, x, y, choice, 0, &role, text, font, spacing};
+                            ui::Role role, int spacing) {
+    return {StepKind::TextIfChoice, x, y, choice, 0, role, text, font, spacing};
 }
-constexpr Step TextIfOverviewOrSix(const char* text, int x, int y, int font, const int& role,
+constexpr Step TextIfOverviewOrSix(const char* text, int x, int y, int font, ui::Role role,
                                    int spacing) {
-    return {StepKind::TextIfOverviewOrSix, x, y, 0, 0, &role, text, font, spacing};
+    return {StepKind::TextIfOverviewOrSix, x, y, 0, 0, role, text, font, spacing};
 }
 constexpr Step Line(int x1, int y1, int x2, int y2) { return {StepKind::Line, x1, y1, x2, y2}; }
 constexpr Step DottedLine(int x1, int y1, int x2, int y2) {
     return {StepKind::DottedLine, x1, y1, x2, y2};
 }
-constexpr Step LineIn(const int& role, int x1, int y1, int x2, int y2) {
-    return {StepKind::LineIn, x1, y1, x2, y2, &role};
+constexpr Step LineIn(ui::Role role, int x1, int y1, int x2, int y2) {
+    return {StepKind::LineIn, x1, y1, x2, y2, role};
 }
 constexpr Step Circle(int x, int y, int radius) { return {StepKind::Circle, x, y, radius}; }
 constexpr Step Box(int x1, int y1, int x2, int y2) { return {StepKind::Box, x1, y1, x2, y2}; }

@@ -23,21 +23,21 @@ using namespace ui;
 
 void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::DrawHead("Frequenzgang:");
-    gfx::Line(420, 464, 638, 464, FgColour);
+    gfx::Line(420, 464, 638, 464, ui::Colours().FgColour);
     gfx::Line(418, 0, 418, 463);
     gfx::Line(420, 0, 420, 463);
-    gfx::Line(639, 200, 639, 479, FgColour);
-    gfx::Line(0, 479, 639, 479, FgColour);
+    gfx::Line(639, 200, 639, 479, ui::Colours().FgColour);
+    gfx::Line(0, 479, 639, 479, ui::Colours().FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 495; x <= 630; x += 45) {
-        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, FgColour, gfx::kDotted);
+        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour, gfx::kDotted);
     }
     runtime::ServeEvents();
 
     // The vertical axis.
-    gfx::SetColour(TitleColour);
-    panel::CellValue(16, 54, "UB=##.#V", UB);
+    gfx::SetColour(ui::Colours().TitleColour);
+    panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
     panel::CellText(17, 56, "↑");
     panel::CellText(18, 55, "ua");
     panel::CellText(19, 54, "───");
@@ -45,16 +45,16 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::CellText(27, 55, "0V");
 
     panel::DrawUaText(scale.swing);
-    gfx::SetColour(InputWaveColour);
+    gfx::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
     panel::DrawUeValue(15, scale.swing, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
-    gfx::SetColour(DimColour);
+    gfx::SetColour(ui::Colours().DimColour);
     panel::CellText(28, 56, "10 30 100   1k   10k 100k", false);
     panel::CellText(29, 56, "  20    300   3k", false);
     panel::CellText(29, 75, "→f/Hz", false);
-    gfx::SetColour(FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
     struct Tick {
         double multiple, bottom;
     };
@@ -91,19 +91,20 @@ float CurveX(float f) {
 // Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
 // and with it the curve are undefined.
 float CouplingHeight(float f, float height) {
-    const float xc = Store(1.0 / (2.0 * PI * f * Ck));
+    const float xc = Store(1.0 / (2.0 * ui::Program().constants.PI * f * ui::Quantities().Ck));
     if (!std::isfinite(xc)) {
         return std::numeric_limits<float>::quiet_NaN();
     }
     const float z =
-        Store(std::sqrt(static_cast<double>(reing) * reing + static_cast<double>(xc) * xc));
-    return Store(static_cast<double>(reing) * height / z);
+        Store(std::sqrt(static_cast<double>(ui::Quantities().reing) * ui::Quantities().reing +
+                        static_cast<double>(xc) * xc));
+    return Store(static_cast<double>(ui::Quantities().reing) * height / z);
 }
 
 // A point of the curve; an undefined height (a zero Ck, reing or UB) draws nothing.
 void CurvePoint(float f, float h) {
     if (std::isfinite(h)) {
-        panel::Pixel(CurveX(f), panel::kPlotBottom - h, PromptColour2);
+        panel::Pixel(CurveX(f), panel::kPlotBottom - h, ui::Colours().PromptColour2);
     }
 }
 
@@ -118,16 +119,18 @@ void DrawPlainCurve(const panel::Scale& scale) {
 // amplified.
 void DrawEmitterCapacitorCurve(const panel::Scale& scale) {
     const float flatHeight = Store(2.0 * scale.gridStep * scale.swingDivisions);
-    const float inputHeight = Store(static_cast<double>(flatHeight) / vu);
+    const float inputHeight = Store(static_cast<double>(flatHeight) / ui::Quantities().vu);
     ForEachFrequency([&](float f) {
         const float hi = CouplingHeight(f, inputHeight);
-        const float y = Store(2.0 * PI * f * CE);
-        const float ze =
-            Store(1.0 / std::sqrt(std::pow(1.0 / RE, 2.0) + static_cast<double>(y) * y));
-        const float phi = Store(std::atan(static_cast<double>(RE) * y));
+        const float y = Store(2.0 * ui::Program().constants.PI * f * ui::Quantities().CE);
+        const float ze = Store(
+            1.0 / std::sqrt(std::pow(1.0 / ui::Quantities().RE, 2.0) + static_cast<double>(y) * y));
+        const float phi = Store(std::atan(static_cast<double>(ui::Quantities().RE) * y));
         const float zer = Store(std::cos(static_cast<double>(phi)) * ze);
-        const float uE = Store(static_cast<double>(zer) * hi / (static_cast<double>(zer) + rBE));
-        CurvePoint(f, Store(static_cast<double>(vu) * (static_cast<double>(hi) - uE)));
+        const float uE = Store(static_cast<double>(zer) * hi /
+                               (static_cast<double>(zer) + ui::Quantities().rBE));
+        CurvePoint(
+            f, Store(static_cast<double>(ui::Quantities().vu) * (static_cast<double>(hi) - uE)));
     });
 }
 

@@ -28,16 +28,17 @@ void Head(double tipY, double dy) {
 // A label in font 35 (12 pixels high) at a computed row, left out unless it fits the panel.
 void Label(double x, double y, const char* text) {
     if (panel::Inside(x, y) && panel::Inside(x, y + 11)) {
-        gfx::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), TitleColour, 35, 1, text);
+        gfx::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), ui::Colours().TitleColour, 35, 1,
+                     text);
     }
 }
 
 } // namespace
 
 void LevelArrows() {
-    const double yO = OscYOut;
-    const double yI = OscYIn;
-    gfx::SetColour(TitleColour);
+    const double yO = ui::Program().osc.OscYOut;
+    const double yI = ui::Program().osc.OscYIn;
+    gfx::SetColour(ui::Colours().TitleColour);
 
     // URa: a double arrow from the UB line down to the output level.
     panel::Line(kArrowX, yO, kArrowX, 257, gfx::kCurrentColour);
@@ -57,7 +58,7 @@ void LevelArrows() {
     panel::Line(kArrowX, 445, kArrowX, 430, gfx::kCurrentColour);
     Head(430, 7);
     Label(445, 447, "URE");
-    panel::Line(455, 445, kArrowX, 430 - (430 - yI) / 2, DimColour, gfx::kDotted);
+    panel::Line(455, 445, kArrowX, 430 - (430 - yI) / 2, ui::Colours().DimColour, gfx::kDotted);
     runtime::ServeEvents();
 }
 

@@ -27,13 +27,13 @@ float InputMagnification(int circuit) {
     if (circuit == 4 || circuit == 5) {
         return 1;
     }
-    if (vu >= 500) {
+    if (ui::Quantities().vu >= 500) {
         return 40;
     }
-    if (vu >= 200) {
+    if (ui::Quantities().vu >= 200) {
         return 20;
     }
-    if (vu >= 100) {
+    if (ui::Quantities().vu >= 100) {
         return 10;
     }
     return 5;
@@ -48,41 +48,41 @@ struct LevelCell {
     int rowOffset;
     Column column;
     const char* label; // a label, or nullptr for a value
-    const float* value;
+    model::QuantityRef value;
 };
 
 // clang-format off
 // Level labels by circuit: {level, row offset, column, label text, value}.
 constexpr LevelCell kLevels1[] = {
     {Level::Output, 0, Column::Label,  "Uco", nullptr},
-    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "UBE", nullptr},
-    {Level::Input,  1, Column::Values, nullptr, &UB0},
+    {Level::Input,  1, Column::Values, nullptr, &model::Quantities::UB0},
 };
 constexpr LevelCell kLevels2[] = {
     {Level::Output, 0, Column::Label,  "Uco", nullptr},
-    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "UB0", nullptr},
-    {Level::Input,  1, Column::Values, nullptr, &UB0},
+    {Level::Input,  1, Column::Values, nullptr, &model::Quantities::UB0},
 };
 constexpr LevelCell kLevels4[] = {
     {Level::Output, 0, Column::Label,  "Uco", nullptr},
-    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "URE", nullptr},
-    {Level::Input,  1, Column::Values, nullptr, &URE},
+    {Level::Input,  1, Column::Values, nullptr, &model::Quantities::URE},
 };
 // The common-collector stage: its output level is the emitter, labelled URE below the line.
 constexpr LevelCell kLevels5[] = {
     {Level::Input,  0, Column::Label,  "UB0", nullptr},
     {Level::Output, 3, Column::Label,  "URE", nullptr},
-    {Level::Input,  1, Column::Values, nullptr, &UB0},
-    {Level::Output, 2, Column::Values, nullptr, &URE},
+    {Level::Input,  1, Column::Values, nullptr, &model::Quantities::UB0},
+    {Level::Output, 2, Column::Values, nullptr, &model::Quantities::URE},
 };
 constexpr LevelCell kLevels6[] = {
     {Level::Output, 0, Column::Label,  "Uco", nullptr},
-    {Level::Output, 1, Column::Output, nullptr, &UC0},
+    {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "URE", nullptr},
-    {Level::Input,  1, Column::Values, nullptr, &URE},
+    {Level::Input,  1, Column::Values, nullptr, &model::Quantities::URE},
 };
 // clang-format on
 
@@ -104,10 +104,13 @@ std::span<const LevelCell> LevelCells(int circuit) {
 }
 
 void DrawLevelLabels(int circuit) {
-    const int outputRow = panel::TextRow(OscYOut);
-    const int inputRow = panel::TextRow(OscYIn);
+    const int outputRow = panel::TextRow(ui::Program().osc.OscYOut);
+    const int inputRow = panel::TextRow(ui::Program().osc.OscYIn);
     // Two-digit values need column 53 when every level has two digits.
-    const int valueCol = (UC0 >= 10 && UB0 >= 10 && URE >= 10) ? 53 : 54;
+    const int valueCol =
+        (ui::Quantities().UC0 >= 10 && ui::Quantities().UB0 >= 10 && ui::Quantities().URE >= 10)
+            ? 53
+            : 54;
     for (const LevelCell& cell : LevelCells(circuit)) {
         const int row = (cell.level == Level::Output ? outputRow : inputRow) + cell.rowOffset;
         const int col = cell.column == Column::Label    ? 54
@@ -116,7 +119,7 @@ void DrawLevelLabels(int circuit) {
         if (cell.label != nullptr) {
             panel::CellText(row, col, cell.label);
         } else {
-            panel::CellValue(row, col, col == 54 ? "#.#" : "##.#", *cell.value);
+            panel::CellValue(row, col, col == 54 ? "#.#" : "##.#", ui::Quantities().*cell.value);
         }
     }
 }
@@ -128,9 +131,9 @@ void Oscillogram() {
     const panel::Scale scale = panel::ComputeScale(true, false);
 
     panel::DrawHead("Oszillogramme:");
-    gfx::Line(420, 464, 638, 464, FgColour);
-    gfx::Line(0, 479, 639, 479, FgColour);
-    gfx::Line(639, 200, 639, 479, FgColour);
+    gfx::Line(420, 464, 638, 464, ui::Colours().FgColour);
+    gfx::Line(0, 479, 639, 479, ui::Colours().FgColour);
+    gfx::Line(639, 200, 639, 479, ui::Colours().FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 468; x <= 630; x += 18) {
@@ -140,10 +143,14 @@ void Oscillogram() {
 
     // Quiescent lines of output and input.
     const double voltScale = scale.voltScale;
-    OscYOut = Store(panel::kPlotBottom - voltScale * UC0);
-    panel::Line(450, OscYOut, 629, OscYOut, TitleColour);
-    OscYIn = Store(panel::kPlotBottom - voltScale * (circuit == 4 ? URE : UB0));
-    panel::Line(450, OscYIn, 629, OscYIn, TitleColour);
+    ui::Program().osc.OscYOut = Store(panel::kPlotBottom - voltScale * ui::Quantities().UC0);
+    panel::Line(450, ui::Program().osc.OscYOut, 629, ui::Program().osc.OscYOut,
+                ui::Colours().TitleColour);
+    ui::Program().osc.OscYIn =
+        Store(panel::kPlotBottom -
+              voltScale * (circuit == 4 ? ui::Quantities().URE : ui::Quantities().UB0));
+    panel::Line(450, ui::Program().osc.OscYIn, 629, ui::Program().osc.OscYIn,
+                ui::Colours().TitleColour);
     runtime::ServeEvents();
 
     // Traces: a period of 72 pixels, t stepped by 0.2 in single precision. The output of
@@ -151,46 +158,47 @@ void Oscillogram() {
     const float amplitude = Store(static_cast<double>(scale.swingDivisions) * scale.gridStep);
     const float magnification = InputMagnification(circuit);
     const bool inPhase = circuit == 5 || circuit == 6;
-    const double radiansPerPixel = 2.0 * static_cast<double>(PI) / 72.0;
+    const double radiansPerPixel = 2.0 * static_cast<double>(ui::Program().constants.PI) / 72.0;
     float previousS = 0;
     for (float t = 1; t <= 180; t += 0.2f) {
         const float s = Store(-static_cast<double>(amplitude) * std::sin(radiansPerPixel * t));
         const float x = Store(450.0 + t);
-        const float y1 =
-            Store(inPhase ? static_cast<double>(OscYOut) + s : static_cast<double>(OscYOut) - s);
+        const float y1 = Store(inPhase ? static_cast<double>(ui::Program().osc.OscYOut) + s
+                                       : static_cast<double>(ui::Program().osc.OscYOut) - s);
         const float y2 = Store(y1 + std::fabs(static_cast<double>(s) - previousS) / 2.0);
-        const float y3 = Store(OscYIn + static_cast<double>(s) / vu * magnification);
-        panel::Pixel(x, y2, PromptColour2);
-        panel::Pixel(x, y1, PromptColour2);
-        panel::Pixel(x, y3, InputWaveColour);
+        const float y3 = Store(ui::Program().osc.OscYIn +
+                               static_cast<double>(s) / ui::Quantities().vu * magnification);
+        panel::Pixel(x, y2, ui::Colours().PromptColour2);
+        panel::Pixel(x, y1, ui::Colours().PromptColour2);
+        panel::Pixel(x, y3, ui::Colours().InputWaveColour);
         previousS = s;
         runtime::ServeEvents();
     }
 
     // Scale labels and the levels.
-    gfx::SetColour(TitleColour);
+    gfx::SetColour(ui::Colours().TitleColour);
     panel::CellText(28, 55, "0V");
-    panel::CellValue(16, 54, "UB=##.#V", UB);
+    panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
     DrawLevelLabels(circuit);
 
     // Peak-to-peak values and the magnification of the input trace.
     panel::DrawUaText(scale.swing);
-    gfx::SetColour(InputWaveColour);
+    gfx::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
     gfx::PrintNumber(magnification);
     gfx::PrintText(")");
     if (circuit == 4) {
-        gfx::SetColour(AccentColour);
+        gfx::SetColour(ui::Colours().AccentColour);
         panel::CellText(29, 62, "──>  uE = ue      ", false);
     }
 
     // A cell in column 53 repaints the frame lines at x = 418 and 420 beside the plot.
-    gfx::SetColour(FgColour);
-    if (UC0 < 10) {
-        gfx::Line(418, 256, 418, 430, FgColour);
-        gfx::Line(420, 256, 420, 430, FgColour);
+    gfx::SetColour(ui::Colours().FgColour);
+    if (ui::Quantities().UC0 < 10) {
+        gfx::Line(418, 256, 418, 430, ui::Colours().FgColour);
+        gfx::Line(420, 256, 420, 430, ui::Colours().FgColour);
     }
     runtime::ServeEvents();
 

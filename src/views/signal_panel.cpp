@@ -19,7 +19,7 @@ using namespace ui;
 
 int Circuit() {
     for (int circuit = 1; circuit <= 6; ++circuit) {
-        if (MenuChoice == static_cast<float>(circuit)) {
+        if (ui::Program().nav.MenuChoice == static_cast<float>(circuit)) {
             return circuit;
         }
     }
@@ -28,13 +28,15 @@ int Circuit() {
 
 Scale ComputeScale(bool circuit4Swing, bool halveFrom20V) {
     Scale scale;
-    const double ub = UB;
+    const double ub = ui::Quantities().UB;
     scale.voltScale = Store(kPlotHeight / ub);
     scale.gridStep = Store(ub <= 20 ? kPlotHeight / ub : 2 * kPlotHeight / ub);
     if (circuit4Swing && Circuit() == 4) {
-        scale.swing = Store(ub / (1.0 + static_cast<double>(vu)) * static_cast<double>(vu) / 2.0);
+        scale.swing = Store(ub / (1.0 + static_cast<double>(ui::Quantities().vu)) *
+                            static_cast<double>(ui::Quantities().vu) / 2.0);
     } else {
-        scale.swing = URa <= UC0 ? URa : UC0;
+        scale.swing = ui::Quantities().URa <= ui::Quantities().UC0 ? ui::Quantities().URa
+                                                                   : ui::Quantities().UC0;
     }
     const bool twoVoltDivisions = halveFrom20V ? ub >= 20 : ub > 20;
     scale.swingDivisions =
@@ -64,17 +66,17 @@ void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style
 }
 
 void DrawHead(const char* title) {
-    gfx::FilledBox(kLeft, kTop, kRight, kBottom, BgColour);
-    gfx::SetColour(FgColour);
-    gfx::KitText(210, 424, FgColour, 31, 1, title);
-    gfx::Box(420, 207, 523, 223, FgColour);
-    gfx::KitText(466, 555, FgColour, 31, 1, VersionLabel);
+    gfx::FilledBox(kLeft, kTop, kRight, kBottom, ui::Colours().BgColour);
+    gfx::SetColour(ui::Colours().FgColour);
+    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, title);
+    gfx::Box(420, 207, 523, 223, ui::Colours().FgColour);
+    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
     runtime::ServeEvents();
 }
 
 void DrawPlotFrame() {
-    gfx::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, FgColour);
-    gfx::Paint(470, 260, BgColour, FgColour);
+    gfx::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, ui::Colours().FgColour);
+    gfx::Paint(470, 260, ui::Colours().BgColour, ui::Colours().FgColour);
     runtime::ServeEvents();
 }
 
@@ -87,7 +89,7 @@ void DrawHorizontalGrid(float gridStep) {
     const double bound = kPlotHeight / static_cast<double>(gridStep) + kBoundSlack;
     float y = Store(kPlotBottom - static_cast<double>(gridStep));
     for (int k = 1; std::isfinite(bound) && k <= bound && k <= kMaxLines; ++k) {
-        Line(kPlotLeft, y, kPlotRight, y, FgColour, gfx::kDotted);
+        Line(kPlotLeft, y, kPlotRight, y, ui::Colours().FgColour, gfx::kDotted);
         y = Store(static_cast<double>(y) - static_cast<double>(gridStep));
     }
     runtime::ServeEvents();
@@ -141,13 +143,13 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
 }
 
 void DrawUaText(float swing) {
-    gfx::SetColour(PromptColour2);
+    gfx::SetColour(ui::Colours().PromptColour2);
     CellText(16, 64, "max. ua=     Vss");
     CellValue(16, 72, "##.##", 2.0 * swing);
 }
 
 void DrawUeValue(int row, float swing, int circuit) {
-    const float ue = Store(2.0 * swing / vu);
+    const float ue = Store(2.0 * swing / ui::Quantities().vu);
     if (circuit != 5 && ue < 10) {
         CellValue(row, 72, "####", static_cast<double>(ue) * 1000.0);
     } else {

@@ -10,13 +10,13 @@
 namespace views::panel {
 
 // The hint panel of a lesson screen; no computed point of a view lands outside it.
-inline constexpr int kLeft = 421, kTop = 208, kRight = 638, kBottom = 463;
+constexpr int kLeft = 421, kTop = 208, kRight = 638, kBottom = 463;
 // Its text rows (row 14 is y 208 to 223, row 29 is y 448 to 463).
-inline constexpr int kFirstRow = 14, kLastRow = 29;
+constexpr int kFirstRow = 14, kLastRow = 29;
 
 // The plot box.
-inline constexpr double kPlotLeft = 450, kPlotRight = 630, kPlotTop = 256, kPlotBottom = 430;
-inline constexpr double kPlotHeight = 174;
+constexpr double kPlotLeft = 450, kPlotRight = 630, kPlotTop = 256, kPlotBottom = 430;
+constexpr double kPlotHeight = 174;
 
 // The circuit a view draws for: MenuChoice when it is 1 to 6, else 0.
 int Circuit();

@@ -16,36 +16,41 @@ using namespace shelltest;
 std::array<int, 18> Roles() {
     using namespace ui;
     using namespace app;
-    return {FgColour,          BgColour,        FrameColour,      AccentColour, MenuHiColour,
-            PromptColour1,     PromptColour2,   TitleColour,      ChoiceColour, DimColour,
-            EmitterWaveColour, InputWaveColour, NumberFillColour, KeyBoxColour, NoteColour,
-            KeyFillColour,     HintColour,      BoxFillColour};
+    return {ui::Colours().FgColour,          ui::Colours().BgColour,
+            ui::Colours().FrameColour,       ui::Colours().AccentColour,
+            ui::Colours().MenuHiColour,      ui::Colours().PromptColour1,
+            ui::Colours().PromptColour2,     ui::Colours().TitleColour,
+            ui::Colours().ChoiceColour,      ui::Colours().DimColour,
+            ui::Colours().EmitterWaveColour, ui::Colours().InputWaveColour,
+            ui::Colours().NumberFillColour,  ui::Colours().KeyBoxColour,
+            ui::Colours().NoteColour,        ui::Colours().KeyFillColour,
+            ui::Colours().HintColour,        ui::Colours().BoxFillColour};
 }
 
 // A few roles per scheme, as the colour menu describes them.
 struct RoleCase {
     char key;
-    const int* role;
+    ui::Role role;
     int value;
 };
 // clang-format off
 const RoleCase kRoleCases[] = {
-    {'w',  &ui::FgColour, 15}, {'w',  &ui::BgColour, 0},  {'w', &ui::KeyFillColour, 8},
-    {'w',  &ui::BoxFillColour, 8}, {'w', &ui::KeyBoxColour, 15},
-    {'s',  &ui::FgColour, 8},  {'s',  &ui::BgColour, 63}, {'s', &ui::KeyFillColour, 15},
-    {'s',  &ui::BoxFillColour, 15},
-    {'f',  &ui::FrameColour, 0}, {'f', &ui::PromptColour1, 12}, {'f', &ui::TitleColour, 9},
-    {'\r', &ui::BgColour, 7},  {'\r', &ui::FrameColour, 1}, {'\r', &ui::PromptColour1, 4},
-    {'\r', &ui::InputWaveColour, 11},
-    {'c',  &ui::FgColour, 8},  {'c',  &ui::AccentColour, 6}, {'c', &ui::PromptColour2, 2},
-    {'c',  &ui::InputWaveColour, 3}, {'c', &ui::BoxFillColour, 14},
+    {'w',  &ui::Theme::FgColour, 15}, {'w',  &ui::Theme::BgColour, 0},  {'w', &ui::Theme::KeyFillColour, 8},
+    {'w',  &ui::Theme::BoxFillColour, 8}, {'w', &ui::Theme::KeyBoxColour, 15},
+    {'s',  &ui::Theme::FgColour, 8},  {'s',  &ui::Theme::BgColour, 63}, {'s', &ui::Theme::KeyFillColour, 15},
+    {'s',  &ui::Theme::BoxFillColour, 15},
+    {'f',  &ui::Theme::FrameColour, 0}, {'f', &ui::Theme::PromptColour1, 12}, {'f', &ui::Theme::TitleColour, 9},
+    {'\r', &ui::Theme::BgColour, 7},  {'\r', &ui::Theme::FrameColour, 1}, {'\r', &ui::Theme::PromptColour1, 4},
+    {'\r', &ui::Theme::InputWaveColour, 11},
+    {'c',  &ui::Theme::FgColour, 8},  {'c',  &ui::Theme::AccentColour, 6}, {'c', &ui::Theme::PromptColour2, 2},
+    {'c',  &ui::Theme::InputWaveColour, 3}, {'c', &ui::Theme::BoxFillColour, 14},
 };
 // clang-format on
 
 TEST(ColourSchemes, AssignTheirRoles) {
     for (const RoleCase& c : kRoleCases) {
         ASSERT_TRUE(app::ApplyScheme(c.key));
-        EXPECT_EQ(*c.role, c.value) << "scheme '" << c.key << "'";
+        EXPECT_EQ(ui::Colours().*c.role, c.value) << "scheme '" << c.key << "'";
     }
 }
 
@@ -104,7 +109,7 @@ TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     app::ApplyScheme('\r');
     const Outcome run = RunScript("{WAIT 0.5}x", [] { app::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
-    EXPECT_EQ(ui::SchemeKey, "x");
+    EXPECT_EQ(ui::Program().nav.SchemeKey, "x");
     EXPECT_EQ(gfx::TheDrawState().cursorRow, 27);
     EXPECT_EQ(gfx::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
@@ -144,9 +149,9 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         EXPECT_EQ(gfx::KitLog().size(), 36u) << c.script; // a fresh menu
         EXPECT_EQ(gfx::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
-        EXPECT_EQ(ui::SchemeKey, std::string(c.script).substr(1) == "{RET}"
-                                     ? std::string("\r")
-                                     : std::string(c.script).substr(1));
+        EXPECT_EQ(ui::Program().nav.SchemeKey, std::string(c.script).substr(1) == "{RET}"
+                                                   ? std::string("\r")
+                                                   : std::string(c.script).substr(1));
     }
 }
 
@@ -154,9 +159,9 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
 TEST(ColourMenu, WhiteOnBlackAfterW) {
     StartProgram();
     RunMenu("fw");
-    EXPECT_EQ(ui::FgColour, 15);
+    EXPECT_EQ(ui::Colours().FgColour, 15);
     EXPECT_EQ(Pixel(0, 341), 15);
-    EXPECT_EQ(ui::KeyFillColour, 8);
+    EXPECT_EQ(ui::Colours().KeyFillColour, 8);
 }
 
 } // namespace

@@ -31,9 +31,9 @@ struct Outcome {
 // Start-up state for every run: keys forgotten, design values of a fresh program, start-up.
 inline void StartProgram() {
     runtime::ResetKeys();
-    ui::UB = 0;
-    ui::MenuKey.clear();
-    ui::MenuChoice = 0;
+    ui::Quantities().UB = 0;
+    ui::Program().nav.MenuKey.clear();
+    ui::Program().nav.MenuChoice = 0;
     ASSERT_TRUE(app::InitProgram());
     gfx::ClearKitLog();
 }

@@ -28,7 +28,6 @@ struct Calls {
     bool rebindRight = false; // the sample page binds the right arrow elsewhere (lesson 4 does)
 };
 Calls gCalls;
-std::string gOwnKey;
 
 void OtherRight() {
     ++gCalls.otherRight;
@@ -37,7 +36,9 @@ void Schematic() {
     ++gCalls.schematic;
     using namespace ui;
     using namespace app;
-    gCalls.placed = {OriginX, OriginY, LabelCol, LabelRow, PenX, PenY};
+    gCalls.placed = {ui::Program().placement.OriginX,  ui::Program().placement.OriginY,
+                     ui::Program().placement.LabelCol, ui::Program().placement.LabelRow,
+                     ui::Program().placement.PenX,     ui::Program().placement.PenY};
 }
 void Explain() {
     ++gCalls.explain;
@@ -64,7 +65,7 @@ void Formula() {
 constexpr const char kTitle[] = "Emitterschaltung mit Rv zur Stromansteuerung";
 
 app::Lesson TestLesson(app::Placement placement = app::Placement::Circuits1To5) {
-    return {"t",     kTitle, 1,         Schematic, placement, &gOwnKey,
+    return {"t",     kTitle, 1,         Schematic, placement, &ui::Navigation::ExampleKey1,
             Explain, Sample, OwnValues, Dimension, Hints,     Formula};
 }
 
@@ -72,11 +73,11 @@ app::Lesson TestLesson(app::Placement placement = app::Placement::Circuits1To5) 
 Outcome RunTestLesson(std::string_view script, float heldUB = 12.0f,
                       app::Placement placement = app::Placement::Circuits1To5) {
     StartProgram();
-    ui::UB = heldUB;
+    ui::Quantities().UB = heldUB;
     const bool rebind = gCalls.rebindRight;
     gCalls = Calls{};
     gCalls.rebindRight = rebind;
-    gOwnKey = "unset";
+    ui::Program().nav.ExampleKey1 = "unset";
     const app::Lesson lesson = TestLesson(placement);
     return RunScript(script, [&lesson] { app::RunLesson(lesson); });
 }
@@ -87,7 +88,7 @@ TEST(LessonFrame, ReturnAtTheChoiceLeavesWithoutValuePage) {
     EXPECT_EQ(gCalls.schematic, 1);
     EXPECT_EQ(gCalls.explain, 1);
     EXPECT_EQ(gCalls.sample + gCalls.ownValues + gCalls.dimension, 0);
-    EXPECT_EQ(gOwnKey, "unset");
+    EXPECT_EQ(ui::Program().nav.ExampleKey1, "unset");
 }
 
 struct ChoiceCase {
@@ -111,7 +112,8 @@ TEST(LessonFrame, KeyChoosesTheValuePageThenDimensions) {
         EXPECT_EQ(gCalls.sample, c.sample) << c.script;
         EXPECT_EQ(gCalls.ownValues, c.ownValues) << c.script;
         EXPECT_EQ(gCalls.dimension, 1) << c.script;
-        EXPECT_EQ(gOwnKey, std::string(c.ownKey, c.script[0] == '{' ? 2 : 1)) << c.script;
+        EXPECT_EQ(ui::Program().nav.ExampleKey1, std::string(c.ownKey, c.script[0] == '{' ? 2 : 1))
+            << c.script;
     }
 }
 
@@ -122,7 +124,7 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].x, 350);
     EXPECT_EQ(echo[0].y, 466);
-    EXPECT_EQ(echo[0].colour, ui::AccentColour);
+    EXPECT_EQ(echo[0].colour, ui::Colours().AccentColour);
     for (const char* text :
          {"weiter mit:     = Oszillogramm", "Frequenzgang =", "Hinweise =>", "<= Formeln"}) {
         EXPECT_TRUE(HasKitText(text)) << text;
@@ -131,21 +133,21 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
     for (const char* glyph : {"\x15", "\x16", "\x18"}) {
         const auto entries = KitEntries(glyph);
         ASSERT_EQ(entries.size(), 1u) << static_cast<int>(glyph[0]);
-        EXPECT_EQ(entries[0].colour, ui::TitleColour);
+        EXPECT_EQ(entries[0].colour, ui::Colours().TitleColour);
     }
     EXPECT_EQ(KitEntries("\x17").size(), 2u); // the hints legend's and the navigation bar's
 }
 
 TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
     RunTestLesson("");
-    EXPECT_EQ(ui::CircuitTitle, kTitle);
+    EXPECT_EQ(ui::Program().nav.CircuitTitle, kTitle);
     const auto title = KitEntries(kTitle);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].x, 5);
     EXPECT_EQ(title[0].y, 0);
     EXPECT_EQ(title[0].font, 34);
     EXPECT_EQ(title[0].spacing, 1);
-    EXPECT_EQ(title[0].colour, ui::TitleColour);
+    EXPECT_EQ(title[0].colour, ui::Colours().TitleColour);
     EXPECT_EQ(gCalls.placed.originX, 427);
     EXPECT_EQ(gCalls.placed.originY, 17);
     EXPECT_EQ(gCalls.placed.labelCol, 55);
@@ -227,7 +229,7 @@ TEST(LessonFrame, RightArrowOpensTheHintsAlreadyAtTheChoice) {
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(gCalls.hints, 1);
     EXPECT_EQ(gCalls.formula, 0);
-    EXPECT_EQ(gOwnKey, "m");
+    EXPECT_EQ(ui::Program().nav.ExampleKey1, "m");
 }
 
 TEST(LessonFrame, RightArrowIsBoundToTheHintsAgainAfterTheValuePage) {
@@ -249,14 +251,14 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     ASSERT_EQ(sentence.size(), 1u);
     EXPECT_EQ(sentence[0].x, 5);
     EXPECT_EQ(sentence[0].y, 466);
-    EXPECT_EQ(sentence[0].colour, ui::PromptColour1);
+    EXPECT_EQ(sentence[0].colour, ui::Colours().PromptColour1);
     EXPECT_FALSE(HasKitText("x")); // not echoed
 
     run = RunTestLesson("x{F3}wq", 0.0f);
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(gCalls.ownValues, 1);
     EXPECT_EQ(gCalls.dimension, 1);
-    EXPECT_EQ(gOwnKey, "w");
+    EXPECT_EQ(ui::Program().nav.ExampleKey1, "w");
     EXPECT_EQ(KitEntries(app::kNoValuesSentence).size(), 1u);
     EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w").size(), 2u);
 
@@ -275,14 +277,14 @@ TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
 TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
     app::ApplyScheme('\r');
-    ui::UB = 0;
+    ui::Quantities().UB = 0;
     runtime::ArmKey(runtime::kKeyF1);
     runtime::BindKey(runtime::kKeyF1, app::NotesPage);
     gCalls = Calls{};
     const app::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}am", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(ui::ContinueKey, "a");
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     EXPECT_EQ(gCalls.sample, 1);
     EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
     EXPECT_EQ(CountPixels(421, 342, 638, 462, 7), Area(421, 342, 638, 462));
@@ -291,15 +293,15 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
 // Started from the overview F1 is disarmed: at the choice it is a key other than m and w.
 TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
     StartProgram();
-    ui::UB = 9.0f;
+    ui::Quantities().UB = 9.0f;
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::BindKey(runtime::kKeyF1, app::NotesPage);
     gCalls = Calls{};
-    gOwnKey.clear();
+    ui::Program().nav.ExampleKey1.clear();
     const app::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}{F1}", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
-    EXPECT_EQ(gOwnKey, runtime::ExtendedKey(runtime::kScanF1));
+    EXPECT_EQ(ui::Program().nav.ExampleKey1, runtime::ExtendedKey(runtime::kScanF1));
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
 }

@@ -165,8 +165,8 @@ TEST(MainMenu, SevenToNineDrawTheMenuAgain) {
         // A fresh menu: its 36 texts and nothing else, not even the echo of the key.
         EXPECT_EQ(gfx::KitLog().size(), 36u) << key;
         EXPECT_FALSE(HasKitText(key)) << key;
-        EXPECT_EQ(ui::MenuKey, key);
-        EXPECT_EQ(ui::MenuChoice, static_cast<float>(key[0] - '0'));
+        EXPECT_EQ(ui::Program().nav.MenuKey, key);
+        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
     }
 }
 
@@ -177,7 +177,7 @@ TEST(MainMenu, EchoesTheKeyAtThePrompt) {
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].x, 570);
     EXPECT_EQ(echo[0].y, 140);
-    EXPECT_EQ(echo[0].colour, ui::AccentColour);
+    EXPECT_EQ(echo[0].colour, ui::Colours().AccentColour);
 }
 
 TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
@@ -195,11 +195,11 @@ TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
         ASSERT_EQ(s.size(), 2u) << c.key; // the menu's own legend of the stabilisation lesson
         EXPECT_EQ(v[0].x, 332);
         EXPECT_EQ(v[0].y, c.y1);
-        EXPECT_EQ(v[0].colour, ui::ChoiceColour);
+        EXPECT_EQ(v[0].colour, ui::Colours().ChoiceColour);
         EXPECT_EQ(s[1].x, 332);
         EXPECT_EQ(s[1].y, c.y2);
-        EXPECT_EQ(s[1].colour, ui::ChoiceColour);
-        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::PromptColour2);
+        EXPECT_EQ(s[1].colour, ui::Colours().ChoiceColour);
+        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::Colours().PromptColour2);
     }
 }
 
@@ -212,9 +212,9 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         EXPECT_TRUE(run.scriptUsedUp) << script;
         EXPECT_EQ(gfx::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
-        EXPECT_EQ(ui::VariantKey, std::string(script).substr(1) == "{RET}"
-                                      ? std::string("\r")
-                                      : std::string(script).substr(1));
+        EXPECT_EQ(ui::Program().nav.VariantKey, std::string(script).substr(1) == "{RET}"
+                                                    ? std::string("\r")
+                                                    : std::string(script).substr(1));
     }
 }
 

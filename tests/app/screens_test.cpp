@@ -43,7 +43,8 @@ TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
         EXPECT_EQ(texts[i].x, 5);
         EXPECT_EQ(texts[i].font, 35);
         EXPECT_EQ(texts[i].spacing, 1);
-        EXPECT_EQ(texts[i].colour, i < 7 ? ui::FgColour : ui::AccentColour) << texts[i].text;
+        EXPECT_EQ(texts[i].colour, i < 7 ? ui::Colours().FgColour : ui::Colours().AccentColour)
+            << texts[i].text;
     }
     const int rows[] = {343, 354, 365, 376, 420, 431, 441, 452};
     for (size_t i = 0; i < 8; ++i) {
@@ -61,7 +62,7 @@ TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
     EXPECT_EQ(texts[8].y, 466);
     EXPECT_EQ(texts[8].font, 31);
     EXPECT_EQ(texts[8].spacing, 0);
-    EXPECT_EQ(texts[8].colour, ui::AccentColour);
+    EXPECT_EQ(texts[8].colour, ui::Colours().AccentColour);
 }
 
 // Every line of both pages ends inside the frame, and the columns of the print advice stay apart.
@@ -84,7 +85,7 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
     app::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
     const Outcome run = RunMenu("{F1}a");
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(ui::ContinueKey, "a");
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
     EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
     // The key went to the page, not to the menu, which blinks on unchanged.
@@ -102,14 +103,14 @@ TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
     const Outcome run = RunScript("", [] { app::NotesPage(); });
     EXPECT_TRUE(run.ended); // still waiting for its key
     EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
-    EXPECT_GT(CountPixels(1, 465, 200, 478, ui::AccentColour), 50);
+    EXPECT_GT(CountPixels(1, 465, 200, 478, ui::Colours().AccentColour), 50);
     EXPECT_EQ(CountPixels(201, 465, 460, 478, 4), Area(201, 465, 460, 478)); // the rest stays
 }
 
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
     StartProgram();
     RunMenu("{F1}{F1}");
-    EXPECT_EQ(ui::ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
+    EXPECT_EQ(ui::Program().nav.ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
 }
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
@@ -148,7 +149,7 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     StartProgram();
     app::ApplyScheme('\r');
     RunMenu("{F2}q");
-    EXPECT_EQ(ui::ContinueKey, "q");
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "q");
     EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
     EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
 }
@@ -159,7 +160,7 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     StartProgram();
     const Outcome run = RunMenu("{F1}{F2}ab");
     EXPECT_TRUE(run.scriptUsedUp);
-    EXPECT_EQ(ui::ContinueKey, "b");
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "b");
     EXPECT_TRUE(HasKitText("=>  kolvex2.exe"));
     EXPECT_TRUE(run.tones.empty());
 }

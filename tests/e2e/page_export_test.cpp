@@ -271,8 +271,8 @@ TEST_F(PageExportWindow, FolderThatCannotBeWrittenShowsTheNoticeForTwoSecondsAnd
     gstest::FreshDisplay();
     const auto& palette = gfx::TheCanvas().palette;
     // Roles hold colour numbers whose low four bits pick the palette entry, as for all drawing.
-    const uint32_t accent = gfx::EgaRgb(palette[ui::AccentColour & 15]);
-    const uint32_t background = gfx::EgaRgb(palette[ui::BgColour & 15]);
+    const uint32_t accent = gfx::EgaRgb(palette[ui::Colours().AccentColour & 15]);
+    const uint32_t background = gfx::EgaRgb(palette[ui::Colours().BgColour & 15]);
     std::vector<uint8_t> mask(kWidth * kHeight, 0);
     runtime::DrawGrabNotice(mask.data(), runtime::kGrabNoticeFolder, 1, 2);
     gstest::Image want = gstest::ReadPng(expected);

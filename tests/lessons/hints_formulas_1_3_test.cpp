@@ -32,7 +32,7 @@ TEST_F(SidePages, HintsPagesPrintHalfTheSupplyVoltageIntoTheGap) {
     // clang-format on
     for (const auto& page : pages) {
         gstest::FreshLessonState();
-        ui::UB = 9;
+        ui::Quantities().UB = 9;
         gstest::RunPage(page.page, "");
         const gfx::KitLogEntry gap = LastKitAt(page.x, page.y);
         EXPECT_EQ(gap.text, page.gap);
@@ -64,8 +64,8 @@ TEST_F(SidePages, FormulaPagesFillRows15To28AtColumn55) {
 
 TEST_F(SidePages, EachPageClearsThePanelFirst) {
     // The formula text of row 25 in AccentColour is gone once the hints page has drawn.
-    ui::AccentColour = 4;
-    ui::HintColour = 2;
+    ui::Colours().AccentColour = 4;
+    ui::Colours().HintColour = 2;
     gstest::RunPage(lessons::FormulaPage1, "");
     const gfx::Canvas& canvas = gfx::TheCanvas();
     auto count = [&canvas](int colour) {

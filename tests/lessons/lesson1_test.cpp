@@ -42,7 +42,7 @@ void ExpectWorkedExample() {
     EXPECT_EQ(gain.text, "183");
     EXPECT_EQ(gain.font, 2);
     EXPECT_EQ(gain.spacing, 14);
-    EXPECT_EQ(gain.colour, ui::HintColour & 15);
+    EXPECT_EQ(gain.colour, ui::Colours().HintColour & 15);
 }
 
 class Lesson1 : public ::testing::Test {
@@ -53,20 +53,20 @@ protected:
 TEST_F(Lesson1, SampleExampleFillsEveryCellOfTheWorkedExample) {
     EXPECT_EQ(RunLesson("1", "m"), RunEnd::ScriptUsedUp);
     ExpectWorkedExample();
-    EXPECT_EQ(ui::ExampleKey1, "m");
-    EXPECT_NEAR(ui::Rv, 1593200.0f, 1.0f);
-    EXPECT_NEAR(ui::Ck, 1.994e-6f, 0.001e-6f);
-    EXPECT_EQ(lessons::UBLabelText, "12.0");
+    EXPECT_EQ(ui::Program().nav.ExampleKey1, "m");
+    EXPECT_NEAR(ui::Quantities().Rv, 1593200.0f, 1.0f);
+    EXPECT_NEAR(ui::Quantities().Ck, 1.994e-6f, 0.001e-6f);
+    EXPECT_EQ(ui::Program().texts.UBLabelText, "12.0");
     // The frame went on to the navigation bar: the page ended normally.
     EXPECT_TRUE(gstest::KitDrew("weiter mit:     = Oszillogramm"));
 }
 
 TEST_F(Lesson1, OwnValuesWithReturnForUCEAndADecimalCommaGiveTheSameSheet) {
     EXPECT_EQ(RunLesson("1", "w" + kOwnSample), RunEnd::ScriptUsedUp);
-    EXPECT_EQ(ui::UCE, 6.0f);
-    EXPECT_EQ(ui::UBE, 0.62f);
+    EXPECT_EQ(ui::Quantities().UCE, 6.0f);
+    EXPECT_EQ(ui::Quantities().UBE, 0.62f);
     ExpectWorkedExample();
-    EXPECT_EQ(lessons::UBLabelText, "12.0V");
+    EXPECT_EQ(ui::Program().texts.UBLabelText, "12.0V");
     // The chosen UCE stands on top of the offered value in the hint line.
     const gfx::KitLogEntry chosen = gstest::LastKitAt(505, 314);
     EXPECT_EQ(chosen.text, " 6.0V");
@@ -92,9 +92,9 @@ TEST_F(Lesson1, OwnValuesOfAnotherStage) {
 }
 
 TEST_F(Lesson1, ZeroForUBReturnsToTheMenuWithoutDimensioning) {
-    ui::URa = -1;
+    ui::Quantities().URa = -1;
     EXPECT_EQ(RunLesson("1", "w0{RET}"), RunEnd::MainMenu);
-    EXPECT_EQ(ui::URa, -1.0f);
+    EXPECT_EQ(ui::Quantities().URa, -1.0f);
 }
 
 TEST_F(Lesson1, ZeroForAnyOtherValueAsksAgainFromUB) {
@@ -118,7 +118,7 @@ TEST_F(Lesson1, ZeroForAnyOtherValueAsksAgainFromUB) {
 
 TEST_F(Lesson1, ZeroForUCETakesHalfTheSupplyVoltage) {
     RunLesson("1", "w12{RET}2{RET}280{RET}0{RET}0.62{RET}20{RET}4{RET}20{RET}");
-    EXPECT_EQ(ui::UCE, 6.0f);
+    EXPECT_EQ(ui::Quantities().UCE, 6.0f);
     EXPECT_EQ(Cells(8, 14, 4), " 6.0");
 }
 
@@ -126,7 +126,7 @@ TEST_F(Lesson1, UBEqualToUBEShowsTheMarkerAndNamesTheCause) {
     // UB = UBE = 5 V: Rv and reing become 0, Ck and vu divide by zero.
     const std::string entries = "w5{RET}2{RET}280{RET}{RET}5{RET}20{RET}4{RET}20{RET}";
     EXPECT_EQ(RunLesson("1", entries), RunEnd::ScriptUsedUp);
-    EXPECT_TRUE(std::isinf(ui::Ck));
+    EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
     EXPECT_EQ(Cells(22, 46, 6), "%--.--");
     EXPECT_EQ(gstest::LastKitAt(320, 448).text, "%---");
     EXPECT_TRUE(gstest::KitDrew(
@@ -159,7 +159,7 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
 TEST_F(Lesson1, UnderlinesArePairsTwoPixelsApartUnlessSingle) {
     RunLesson("1", "m");
     const gfx::Canvas& canvas = gfx::TheCanvas();
-    const int fg = ui::FgColour & 15;
+    const int fg = ui::Colours().FgColour & 15;
     // Ra: rows 190 and 192 from x 238 to 279, not 191 and not beyond the ends.
     for (const int x : {238, 260, 279}) {
         EXPECT_EQ(canvas.At(x, 190), fg) << x;

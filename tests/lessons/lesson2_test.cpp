@@ -60,9 +60,9 @@ TEST_F(Lesson2, SampleExampleShowsEveryLineOfTheSolution) {
         EXPECT_EQ(entry.text, line.text) << line.x << ", " << line.y;
         EXPECT_EQ(entry.font, 1) << line.x << ", " << line.y;
     }
-    EXPECT_NEAR(ui::CE, 685.0e-6f, 0.1e-6f);
-    EXPECT_EQ(ui::Rgen, 600.0f);
-    EXPECT_EQ(lessons::RgenText, "600");
+    EXPECT_NEAR(ui::Quantities().CE, 685.0e-6f, 0.1e-6f);
+    EXPECT_EQ(ui::Quantities().Rgen, 600.0f);
+    EXPECT_EQ(ui::Program().texts.RgenText, "600");
     // Neither the factor nor Rgen was asked: the navigation bar follows at once.
     EXPECT_FALSE(gstest::KitDrew("Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !"));
     EXPECT_TRUE(gstest::KitDrew("weiter mit:     = Oszillogramm"));
@@ -90,8 +90,8 @@ TEST_F(Lesson2, RgenEntriesInTheirWrittenForms) {
     for (const auto& c : cases) {
         gstest::FreshLessonState();
         RunLesson("2", "w" + kOwnSample + "8{RET}" + c.entry + "{RET}");
-        EXPECT_FLOAT_EQ(ui::Rgen, c.ohms) << c.entry;
-        EXPECT_EQ(lessons::RgenText, c.entry);
+        EXPECT_FLOAT_EQ(ui::Quantities().Rgen, c.ohms) << c.entry;
+        EXPECT_EQ(ui::Program().texts.RgenText, c.entry);
         const std::string line = LastKitAt(57, 216).text;
         EXPECT_NE(line.find(std::string("∙(") + c.text + "+4.0kΩ)"), std::string::npos)
             << c.entry << ": " << line;
@@ -101,7 +101,7 @@ TEST_F(Lesson2, RgenEntriesInTheirWrittenForms) {
 TEST_F(Lesson2, AnUnreadableRgenIsAskedAgainWithTheWayToWriteIt) {
     RunLesson("2", "w" + kOwnSample + "8{RET}2x{RET}2k2{RET}");
     EXPECT_TRUE(gstest::KitDrew(lessons::kRgenHelp));
-    EXPECT_EQ(ui::Rgen, 2200.0f);
+    EXPECT_EQ(ui::Quantities().Rgen, 2200.0f);
     EXPECT_NE(LastKitAt(57, 216).text.find("2.2kΩ"), std::string::npos);
     // The help sentence was there before the accepted entry; the sheet went on to the end.
     EXPECT_TRUE(gstest::KitDrew("weiter mit:     = Oszillogramm"));
@@ -113,8 +113,8 @@ TEST_F(Lesson2, FactorZeroReturnsToTheOwnValuesAndDimensionsAnew) {
     RunLesson("2", "w" + kOwnSample + "0{RET}" +
                        "15{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}" +
                        "10{RET}600{RET}");
-    EXPECT_EQ(ui::UB, 15.0f);
-    EXPECT_EQ(ui::RaREFactor, 10.0f);
+    EXPECT_EQ(ui::Quantities().UB, 15.0f);
+    EXPECT_EQ(ui::Quantities().RaREFactor, 10.0f);
     EXPECT_EQ(LastKitAt(57, 181).text, "RE ≈ 1/10 ∙ Ra = 1/10 ∙ 3.7kΩ = 375Ω");
     EXPECT_EQ(LastKitAt(185, 146).text, "15.0V -  7.5V");
 }
@@ -123,9 +123,9 @@ TEST_F(Lesson2, EmptyRgenReturnsToTheOwnValuesAndDimensionsAnew) {
     RunLesson("2", "w" + kOwnSample + "8{RET}{RET}" +
                        "12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}5{RET}" +
                        "9{RET}75{RET}");
-    EXPECT_EQ(ui::q, 5.0f);
-    EXPECT_EQ(ui::RaREFactor, 9.0f);
-    EXPECT_EQ(ui::Rgen, 75.0f);
+    EXPECT_EQ(ui::Quantities().q, 5.0f);
+    EXPECT_EQ(ui::Quantities().RaREFactor, 9.0f);
+    EXPECT_EQ(ui::Quantities().Rgen, 75.0f);
 }
 
 TEST_F(Lesson2, ZeroRules) {
@@ -139,8 +139,8 @@ TEST_F(Lesson2, ZeroRules) {
     gstest::FreshLessonState();
     RunLesson("2",
               "w12{RET}2{RET}280{RET}0{RET}0.62{RET}20{RET}4{RET}20{RET}10{RET}8{RET}600{RET}");
-    EXPECT_EQ(ui::UC0, 6.0f);
-    EXPECT_EQ(lessons::UC0Text, " 6.0V");
+    EXPECT_EQ(ui::Quantities().UC0, 6.0f);
+    EXPECT_EQ(ui::Program().texts.UC0Text, " 6.0V");
 }
 
 TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
@@ -148,8 +148,8 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
     const std::string entries =
         "w12{RET}2{RET}280{RET}{RET}12{RET}20{RET}4{RET}20{RET}10{RET}1E30{RET}600{RET}";
     EXPECT_EQ(RunLesson("2", entries), RunEnd::ScriptUsedUp);
-    EXPECT_EQ(ui::UB0, ui::UB);
-    EXPECT_TRUE(std::isinf(ui::Ck));
+    EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().UB);
+    EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
     // Too wide for font 1 in its place, the gain line is set in the small font.
     EXPECT_TRUE(gstest::KitDrew("280∙─────── = %---"));
     EXPECT_TRUE(

@@ -41,17 +41,18 @@ protected:
 TEST_F(Lesson3, SampleExampleFillsEveryCellOfTheWorkedExample) {
     EXPECT_EQ(RunLesson("3", "m"), RunEnd::ScriptUsedUp);
     ExpectWorkedExample();
-    EXPECT_NEAR(lessons::k, 0.0309f, 0.0001f);
-    EXPECT_NEAR(ui::RE, 2392.4f, 0.1f); // rBE parallel Rq, read by the frequency response
+    EXPECT_NEAR(ui::Quantities().k, 0.0309f, 0.0001f);
+    EXPECT_NEAR(ui::Quantities().RE, 2392.4f,
+                0.1f); // rBE parallel Rq, read by the frequency response
     const gfx::KitLogEntry pointer = gstest::LastKitAt(55, 356);
     EXPECT_EQ(pointer.text, "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     EXPECT_EQ(pointer.font, 32);
-    EXPECT_EQ(lessons::UCEText, " 7.5V");
+    EXPECT_EQ(ui::Program().texts.UCEText, " 7.5V");
 }
 
 TEST_F(Lesson3, OwnValuesWithReturnForUCE) {
     RunLesson("3", "w15{RET}2,5{RET}300{RET}{RET}0.63{RET}19{RET}3.5{RET}300{RET}10{RET}");
-    EXPECT_EQ(ui::UCE, 7.5f);
+    EXPECT_EQ(ui::Quantities().UCE, 7.5f);
     ExpectWorkedExample();
 }
 
@@ -67,7 +68,7 @@ TEST_F(Lesson3, UCEEqualToUBEShowsTheMarkerInsideTheSheetAndNamesTheCause) {
     EXPECT_EQ(
         RunLesson("3", "w15{RET}2.5{RET}300{RET}7.5{RET}7.5{RET}19{RET}3.5{RET}300{RET}10{RET}"),
         RunEnd::ScriptUsedUp);
-    EXPECT_TRUE(std::isnan(ui::reing));
+    EXPECT_TRUE(std::isnan(ui::Quantities().reing));
     // The formatter's marker with its unit is moved left to end in the last column of the sheet.
     EXPECT_EQ(Cells(23, 47, 6), "%---MΩ");
     EXPECT_EQ(Cells(23, 53, 1), " ");

@@ -69,8 +69,8 @@ TEST_F(Lesson4Test, SampleWithRightArrowKeepsTheWorkedExampleOnScreen) {
     EXPECT_EQ(KitCount("UCE"), 1);
     EXPECT_EQ(KitCount("URE", 445, 447), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:", 4, 66), 1);
-    EXPECT_FLOAT_EQ(ui::UC0, 6.5f);
-    EXPECT_FLOAT_EQ(ui::UB0, 1.12f);
+    EXPECT_FLOAT_EQ(ui::Quantities().UC0, 6.5f);
+    EXPECT_FLOAT_EQ(ui::Quantities().UB0, 1.12f);
 }
 
 TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
@@ -79,8 +79,8 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     EXPECT_EQ(KitCount("weiter zum Oszillogramm und zur Berechnung mit", 5, 466), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
     const gfx::Canvas& canvas = gfx::TheCanvas();
-    EXPECT_EQ(canvas.At(330, 470), ui::KeyBoxColour & 15); // the key box outline
-    EXPECT_EQ(canvas.At(331, 467), ui::KeyFillColour & 15);
+    EXPECT_EQ(canvas.At(330, 470), ui::Colours().KeyBoxColour & 15); // the key box outline
+    EXPECT_EQ(canvas.At(331, 467), ui::Colours().KeyFillColour & 15);
     // All nine hint groups stand on the panel, each once.
     EXPECT_EQ(KitCount(kQHint, 425, 454), 1);
     EXPECT_EQ(KitCount("* UB  ≈  5V .... 40V wählen", 425, 227), 1);
@@ -149,7 +149,7 @@ TEST_F(Lesson4Test, ZeroForAnyOtherValueStartsThePageAgainAtUB) {
         int hintPixels = 0;
         for (int y = 236; y <= 463; ++y) {
             for (int x = 421; x <= 638; ++x) {
-                hintPixels += gfx::TheCanvas().At(x, y) == (ui::HintColour & 15);
+                hintPixels += gfx::TheCanvas().At(x, y) == (ui::Colours().HintColour & 15);
             }
         }
         EXPECT_EQ(hintPixels, 0);
@@ -186,9 +186,9 @@ TEST_F(Lesson4Test, EmitterResistorIsShownInOhmsBelowOneKiloohmElseInKiloohms) {
 TEST_F(Lesson4Test, GainOfOneSplitsHalfTheSupplyEquallyAndMakesREEqualRa) {
     const std::vector<std::string> values = {"12", "2", "280", "1", "0.62", "20", "4", "20", "8"};
     ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
-    EXPECT_FLOAT_EQ(ui::URa, 3.0f);
-    EXPECT_FLOAT_EQ(ui::URE, 3.0f);
-    EXPECT_FLOAT_EQ(ui::RE, ui::Ra);
+    EXPECT_FLOAT_EQ(ui::Quantities().URa, 3.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().URE, 3.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().RE, ui::Quantities().Ra);
     // Ra = 3 V / 2 mA = 1.5 kΩ, in kΩ on both sides of the template.
     ExpectCells({{12, 13, " 3.00"}, {12, 27, " 3.00"}, {14, 23, " 1.5"}, {14, 47, "1.50kΩ"}});
 }

@@ -64,10 +64,10 @@ TEST_F(Lesson5Test, Sample5vGivesTheWorkedExample) {
         {28, 48, "21.3Ω"},    // rausg in ohms
     });
     EXPECT_EQ(KitCount(kRgenPrompt), 0); // the sample asks nothing
-    EXPECT_FLOAT_EQ(ui::Rgen, 2500.0f);
-    EXPECT_FLOAT_EQ(ui::UC0, 7.5f);
-    EXPECT_FLOAT_EQ(ui::URa, 7.5f);
-    EXPECT_FLOAT_EQ(ui::vu, 1.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().Rgen, 2500.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().UC0, 7.5f);
+    EXPECT_FLOAT_EQ(ui::Quantities().URa, 7.5f);
+    EXPECT_FLOAT_EQ(ui::Quantities().vu, 1.0f);
 }
 
 TEST_F(Lesson5Test, Sample5sGivesTheWorkedExampleAndLeavesRows17And21Empty) {
@@ -93,7 +93,7 @@ TEST_F(Lesson5Test, Sample5sGivesTheWorkedExampleAndLeavesRows17And21Empty) {
 
 TEST_F(Lesson5Test, OwnValuesTakeUBHalfForUREOnReturn) {
     ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, "2.5k"))), RunEnd::ScriptUsedUp);
-    EXPECT_FLOAT_EQ(ui::URE, 7.5f);
+    EXPECT_FLOAT_EQ(ui::Quantities().URE, 7.5f);
     ExpectCells({{7, 14, " 7.5"}, {20, 40, " 769.4"}, {23, 47, " 402"}, {28, 48, "21.3Ω"}});
     EXPECT_EQ(KitCount("Mit      = RETURN wählen Sie URE = UB/2 =  7.5V !", 5, 466), 1);
     EXPECT_EQ(KitCount("* URE ≈ UB/2 =  7.5V für optimale Aussteu-", 425, 299), 1);
@@ -116,11 +116,11 @@ TEST_F(Lesson5Test, GeneratorResistanceEntriesAreReadAndPlacedToEndInColumn38) {
     for (const RgenCase& c : cases) {
         SCOPED_TRACE(c.entry);
         ASSERT_EQ(RunFromMenu("5v", OwnValues(With(k5vValues, c.entry))), RunEnd::ScriptUsedUp);
-        EXPECT_FLOAT_EQ(ui::Rgen, c.ohms);
+        EXPECT_FLOAT_EQ(ui::Quantities().Rgen, c.ohms);
         ExpectCells({{28, c.col, c.text}, {28, 39, ")"}});
         // rausg = RE ║ (rBE + Rgen)/ß from the entered Rgen.
         const double rg = (c.ohms + 3500.0) / 280.0;
-        EXPECT_NEAR(ui::rausg, 1.0 / (1.0 / 3000.0 + 1.0 / rg), 0.01);
+        EXPECT_NEAR(ui::Quantities().rausg, 1.0 / (1.0 / 3000.0 + 1.0 / rg), 0.01);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Lesson5Test, UnreadableGeneratorResistanceIsAskedAgain) {
     ASSERT_EQ(RunFromMenu("5v", OwnValues(With(With(k5vValues, "abc"), "2k"))),
               RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount(lessons::kRgenHelp, 5, 466), 1);
-    EXPECT_FLOAT_EQ(ui::Rgen, 2000.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().Rgen, 2000.0f);
     ExpectCells({{28, 34, "2.0kΩ"}});
     // The typed text is erased from the side panel.
     EXPECT_EQ(Cells(28, 75, 6), "      ");
@@ -143,8 +143,8 @@ TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsA
     EXPECT_EQ(KitCount(kDimensionHeading), 2);
     EXPECT_EQ(KitCount(kRgenPrompt), 2);
     ExpectCells({{6, 13, " 20.0"}, {7, 14, "10.0"}, {19, 24, "20.0"}, {28, 35, "600Ω"}});
-    EXPECT_FLOAT_EQ(ui::URa, 10.0f);
-    EXPECT_FLOAT_EQ(ui::UC0, 10.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().URa, 10.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().UC0, 10.0f);
 }
 
 struct CapacitorCase {
@@ -198,7 +198,7 @@ TEST_F(Lesson5Test, UREZeroTakesUBHalfAndIsEchoed) {
     values[0] = "12";
     values[3] = "0";
     ASSERT_EQ(RunFromMenu("5v", OwnValues(With(values, "2k"))), RunEnd::ScriptUsedUp);
-    EXPECT_FLOAT_EQ(ui::URE, 6.0f);
+    EXPECT_FLOAT_EQ(ui::Quantities().URE, 6.0f);
     ExpectCells({{7, 14, " 6.0"}, {10, 19, " 6.0"}});
 }
 
@@ -235,7 +235,7 @@ TEST_F(Lesson5Test, HintsPage5sAddsTheCrossCurrentLineInsideThePanel) {
     EXPECT_EQ(KitCount("* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon", 425, 386), 1);
     EXPECT_EQ(KitCount("* Innenwiderstand von Signalquellen: z.B. ", 425, 406), 1);
     // The formula box closes at y = 462, and nothing of the page reaches the bottom bar.
-    EXPECT_EQ(gfx::TheCanvas().At(500, 462), ui::DimColour & 15);
+    EXPECT_EQ(gfx::TheCanvas().At(500, 462), ui::Colours().DimColour & 15);
     for (int y = 464; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
             ASSERT_EQ(gfx::TheCanvas().At(x, y), before.At(x, y)) << x << ", " << y;

@@ -27,11 +27,11 @@ using gstest::RunEnd;
 // schematic) on a fresh screen; the design values stay as earlier runs left them.
 RunEnd RunLesson6(const std::string& id, float circuit, const std::string& script) {
     gstest::FreshDisplay();
-    ui::PI = 3.1415927f;
-    ui::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
-    ui::MenuKey = "6";
+    ui::Program().constants.PI = 3.1415927f;
+    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
+    ui::Program().nav.MenuKey = "6";
     const RunEnd end = gstest::RunLesson(id, script);
-    EXPECT_EQ(ui::MenuChoice, circuit);
+    EXPECT_EQ(ui::Program().nav.MenuChoice, circuit);
     return end;
 }
 
@@ -59,9 +59,9 @@ class Lesson6Test : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshLessonState();
-        ui::CB = 0;
-        ui::ExampleKey6v.clear();
-        ui::ExampleKey6s.clear();
+        ui::Quantities().CB = 0;
+        ui::Program().nav.ExampleKey6v.clear();
+        ui::Program().nav.ExampleKey6s.clear();
     }
 };
 
@@ -120,12 +120,12 @@ TEST_F(Lesson6Test, Sample6vGivesTheWorkedExample) {
                  {8, 40, " 19.0kΩ"},
                  {9, 40, "  3.5kΩ"},
                  {9, 13, "  20Hz"}});
-    EXPECT_EQ(ui::RE, 187.5f);
-    EXPECT_EQ(ui::URa, 7.03125f);
-    EXPECT_EQ(ui::Ra, 2812.5f);
+    EXPECT_EQ(ui::Quantities().RE, 187.5f);
+    EXPECT_EQ(ui::Quantities().URa, 7.03125f);
+    EXPECT_EQ(ui::Quantities().Ra, 2812.5f);
     // For the oscillogram: the output level UC0 and the lower level UB0, which now holds URE.
-    EXPECT_FLOAT_EQ(ui::UC0, ui::URE + ui::UCE);
-    EXPECT_EQ(ui::UB0, ui::URE);
+    EXPECT_FLOAT_EQ(ui::Quantities().UC0, ui::Quantities().URE + ui::Quantities().UCE);
+    EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE);
     EXPECT_EQ(KitCount(kDimensionHeading, 178, 78), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb1, 425, 424), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb2, 425, 434), 1);
@@ -148,8 +148,8 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
     });
     // Row 17 of 38 characters ends after column 39.
     EXPECT_EQ(Cells(17, 40, 13), std::string(13, ' '));
-    EXPECT_FLOAT_EQ(ui::Iq, 89.28571e-6f);
-    EXPECT_EQ(ui::UB0, ui::URE);
+    EXPECT_FLOAT_EQ(ui::Quantities().Iq, 89.28571e-6f);
+    EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE);
     EXPECT_EQ(KitCount(kQHint, 425, 424), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb1, 425, 435), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb2, 425, 445), 1);
@@ -165,14 +165,14 @@ TEST_F(Lesson6Test, SupplyValueStandsUnderPlusUBAndIsClearedWhenThePageStartsAga
     const gfx::Canvas& canvas = gfx::TheCanvas();
     for (int y = 146; y <= 158; ++y) {
         for (int x = 596; x <= 631; ++x) {
-            ASSERT_EQ(canvas.At(x, y), ui::BgColour & 15) << x << ", " << y;
+            ASSERT_EQ(canvas.At(x, y), ui::Colours().BgColour & 15) << x << ", " << y;
         }
     }
     // The "+UB" label above the box is left alone.
     bool labelShown = false;
     for (int y = 134; y < 146; ++y) {
         for (int x = 604; x < 630; ++x) {
-            labelShown = labelShown || canvas.At(x, y) == (ui::TitleColour & 15);
+            labelShown = labelShown || canvas.At(x, y) == (ui::Colours().TitleColour & 15);
         }
     }
     EXPECT_TRUE(labelShown);
@@ -186,7 +186,7 @@ TEST_F(Lesson6Test, OwnValuesTakeUBHalfForUCEOnReturnOrZero) {
         values[0] = "12";
         values[3] = uce;
         ASSERT_EQ(RunLesson6("6v", 6, OwnValues(values)), RunEnd::ScriptUsedUp);
-        EXPECT_FLOAT_EQ(ui::UCE, 6.0f);
+        EXPECT_FLOAT_EQ(ui::Quantities().UCE, 6.0f);
         EXPECT_EQ(KitCount("Mit      = RETURN wählen Sie UCE = UB/2 =  6.0V !", 5, 466), 1);
         EXPECT_EQ(KitCount("* UCE ≈ UB/2 =  6.0V für optimale Aussteu-", 425, 299), 1);
         EXPECT_EQ(KitCount("12.0V", 596, 146), 1);
@@ -380,22 +380,22 @@ Span ColourSpan(int x, int colour) {
 TEST_F(Lesson6Test, OscillogramShowsTheOutputInPhaseAboveTheLevelURE) {
     ASSERT_EQ(RunLesson6("6v", 6, "m{UP}"), RunEnd::ScriptUsedUp);
     // The lower level is drawn from UB0, which holds URE, and labelled URE.
-    const int inputRow = static_cast<int>(ui::OscYIn / 480.0f * 30.0f);
+    const int inputRow = static_cast<int>(ui::Program().osc.OscYIn / 480.0f * 30.0f);
     ExpectCells({{inputRow, 54, "URE"}, {inputRow + 1, 54, "0.5"}});
-    EXPECT_NEAR(ui::OscYIn, 430.0 - 174.0 / 15.0 * ui::URE, 0.01);
+    EXPECT_NEAR(ui::Program().osc.OscYIn, 430.0 - 174.0 / 15.0 * ui::Quantities().URE, 0.01);
     // A quarter period in (x = 467) both traces stand above their levels, three quarters in
     // (x = 503) both below: the output is not inverted.
-    const Span outQuarter = ColourSpan(467, ui::PromptColour2);
-    const Span inQuarter = ColourSpan(467, ui::InputWaveColour);
-    const Span outThreeQuarters = ColourSpan(503, ui::PromptColour2);
-    const Span inThreeQuarters = ColourSpan(503, ui::InputWaveColour);
+    const Span outQuarter = ColourSpan(467, ui::Colours().PromptColour2);
+    const Span inQuarter = ColourSpan(467, ui::Colours().InputWaveColour);
+    const Span outThreeQuarters = ColourSpan(503, ui::Colours().PromptColour2);
+    const Span inThreeQuarters = ColourSpan(503, ui::Colours().InputWaveColour);
     for (const Span& span : {outQuarter, inQuarter, outThreeQuarters, inThreeQuarters}) {
         ASSERT_GE(span.top, 0);
     }
-    EXPECT_LT(outQuarter.bottom, ui::OscYOut - 40);
-    EXPECT_LT(inQuarter.bottom, ui::OscYIn);
-    EXPECT_GT(outThreeQuarters.top, ui::OscYOut + 40);
-    EXPECT_GT(inThreeQuarters.top, ui::OscYIn);
+    EXPECT_LT(outQuarter.bottom, ui::Program().osc.OscYOut - 40);
+    EXPECT_LT(inQuarter.bottom, ui::Program().osc.OscYIn);
+    EXPECT_GT(outThreeQuarters.top, ui::Program().osc.OscYOut + 40);
+    EXPECT_GT(inThreeQuarters.top, ui::Program().osc.OscYIn);
 }
 
 TEST(Lesson6EndToEnd, BothVariantsFromTheMenu) {

@@ -22,28 +22,16 @@ namespace gstest {
 // left for the main menu.
 enum class RunEnd { ScriptUsedUp, MainMenu };
 
-// FreshLessonState: FreshDisplay plus the start-up value PI, every design value, result and text
-// cleared as at program start. RunLesson starts a lesson (MenuChoice from its id) and RunPage a
+// FreshLessonState: the program state as at program start (the start-up value PI set), then
+// FreshDisplay. RunLesson starts a lesson (MenuChoice from its id) and RunPage a
 // single page with the keys of a script. Cells gives what a range of text cells shows (row,
 // first column, count); KitAt, LastKitAt and KitDrew read the kit texts drawn since the last
 // ClearScreen.
 
 inline void FreshLessonState() {
+    ui::Program() = {};
     FreshDisplay();
-    using namespace ui;
-    using namespace app;
-    PI = 3.1415927f;
-    for (float* value :
-         {&UB,     &Ic,     &B,   &UCE, &UBE, &rCE, &rBE,  &fgu, &q,  &RaREFactor, &IcA,
-          &rCEOhm, &rBEOhm, &URa, &UC0, &UB0, &URE, &Ra,   &Ib,  &Rv, &reing,      &Ck,
-          &rausg,  &vu,     &Iq,  &RE,  &Rq,  &R1,  &Rgen, &CE,  &CB}) {
-        *value = 0;
-    }
-    for (std::string* text : {&ExampleKey, &ExampleKey1, &ExampleKey2, &ExampleKey3,
-                              &lessons::UBLabelText, &lessons::HalfUBText, &lessons::UCEText,
-                              &lessons::UC0Text, &lessons::vuText, &lessons::RgenText}) {
-        text->clear();
-    }
+    ui::Program().constants.PI = 3.1415927f;
 }
 
 namespace detail {
@@ -66,7 +54,7 @@ template <typename Body> RunEnd WithKeys(const std::string& script, Body body) {
 } // namespace detail
 
 inline RunEnd RunLesson(const std::string& id, const std::string& script) {
-    ui::MenuChoice = static_cast<float>(id[0] - '0');
+    ui::Program().nav.MenuChoice = static_cast<float>(id[0] - '0');
     return detail::WithKeys(script, [&id] { app::StartLesson(id); });
 }
 

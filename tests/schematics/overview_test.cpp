@@ -33,12 +33,12 @@ class OverviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::PI = 3.1415927f;
-        ui::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
+        ui::Program().constants.PI = 3.1415927f;
+        ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         // What the main menu leaves when "u" is taken.
-        ui::MenuKey = "u";
-        ui::MenuChoice = 0;
-        ui::OverviewVariant = 1; // a visit always starts with the Rv variants
+        ui::Program().nav.MenuKey = "u";
+        ui::Program().nav.MenuChoice = 0;
+        ui::Program().nav.OverviewVariant = 1; // a visit always starts with the Rv variants
     }
     void TearDown() override { runtime::SetDevice(nullptr); }
 
@@ -96,7 +96,7 @@ Difference Compare(const gstest::Image& a, const gstest::Image& b) {
 TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
     const fs::path dir = OutDir("overview_variants");
     EXPECT_EQ(Run("{SHOT rv}{RIGHT}{SHOT divider}{LEFT}{SHOT rv_again}", dir), Left::ScriptEnd);
-    EXPECT_EQ(ui::OverviewVariant, 0.0f);
+    EXPECT_EQ(ui::Program().nav.OverviewVariant, 0.0f);
 
     gstest::ExpectMatchesGolden(dir / "rv.png", "overview_rv");
     gstest::ExpectMatchesGolden(dir / "divider.png", "overview_divider");
@@ -124,7 +124,7 @@ TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
 TEST_F(OverviewTest, EachVisitStartsWithTheRvVariants) {
     const fs::path dir = OutDir("overview_start");
     EXPECT_EQ(Run("{SHOT start}", dir), Left::ScriptEnd);
-    EXPECT_EQ(ui::OverviewVariant, 0.0f);
+    EXPECT_EQ(ui::Program().nav.OverviewVariant, 0.0f);
     // 6v prints "Rv" at row LabelRow + 8, column 72; 6s prints "R1" there.
     const gfx::CellRecord& r = gfx::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
     const gfx::CellRecord& v = gfx::TheCanvas().cells[(25 - 1) * 80 + 72];
@@ -150,19 +150,19 @@ TEST_F(OverviewTest, KeysWithoutALessonLeadBackToTheMainMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         gstest::FreshDisplay();
-        ui::MenuKey = "u";
+        ui::Program().nav.MenuKey = "u";
         EXPECT_EQ(Run(c.script), Left::Menu);
-        EXPECT_EQ(ui::OverviewKey, c.key);
+        EXPECT_EQ(ui::Program().nav.OverviewKey, c.key);
         const gfx::KitLogEntry* echo = KitAt(430, 466);
         if (c.echoed) {
             ASSERT_NE(echo, nullptr);
             EXPECT_EQ(echo->text, gfx::FromCp437(c.key));
-            EXPECT_EQ(echo->colour & 15, ui::NoteColour & 15);
-            EXPECT_EQ(ui::MenuKey, c.key);
-            EXPECT_EQ(ui::MenuChoice, c.key == "7" ? 7.0f : 0.0f);
+            EXPECT_EQ(echo->colour & 15, ui::Colours().NoteColour & 15);
+            EXPECT_EQ(ui::Program().nav.MenuKey, c.key);
+            EXPECT_EQ(ui::Program().nav.MenuChoice, c.key == "7" ? 7.0f : 0.0f);
         } else {
             EXPECT_EQ(echo, nullptr);
-            EXPECT_EQ(ui::MenuKey, "u");
+            EXPECT_EQ(ui::Program().nav.MenuKey, "u");
         }
     }
 }
@@ -194,9 +194,9 @@ TEST_F(OverviewTest, ADigitSetsMenuChoiceAndMenuKeyAndDisarmsTheFunctionKeys) {
     runtime::ArmKey(runtime::kKeyF2);
     const Left left = Run("{RIGHT}5");
     EXPECT_NE(left, Left::Other);
-    EXPECT_EQ(ui::OverviewVariant, 1.0f);
-    EXPECT_EQ(ui::MenuChoice, 5.0f);
-    EXPECT_EQ(ui::MenuKey, "5");
+    EXPECT_EQ(ui::Program().nav.OverviewVariant, 1.0f);
+    EXPECT_EQ(ui::Program().nav.MenuChoice, 5.0f);
+    EXPECT_EQ(ui::Program().nav.MenuKey, "5");
     // F1 is an ordinary key now: its press reaches the key buffer.
     runtime::SetDevice(nullptr);
     runtime::PressKey({true, runtime::kScanF1});
@@ -210,19 +210,19 @@ TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
     struct Print {
         int x, y;
         std::string text;
-        const int* role;
+        ui::Role role;
     };
     const std::vector<Print> cycle = {
-        {420, 466, "?", &ui::NoteColour},
-        {277, 468, gfx::kGlyphKeyRight, &ui::BgColour},
-        {275, 466, gfx::kGlyphKeyFrame, &ui::BgColour},
-        {257, 468, gfx::kGlyphKeyLeft, &ui::NoteColour},
-        {255, 466, gfx::kGlyphKeyFrame, &ui::NoteColour},
-        {420, 466, "?", &ui::BgColour},
-        {257, 468, gfx::kGlyphKeyLeft, &ui::BgColour},
-        {255, 466, gfx::kGlyphKeyFrame, &ui::BgColour},
-        {277, 468, gfx::kGlyphKeyRight, &ui::NoteColour},
-        {275, 466, gfx::kGlyphKeyFrame, &ui::NoteColour},
+        {420, 466, "?", &ui::Theme::NoteColour},
+        {277, 468, gfx::kGlyphKeyRight, &ui::Theme::BgColour},
+        {275, 466, gfx::kGlyphKeyFrame, &ui::Theme::BgColour},
+        {257, 468, gfx::kGlyphKeyLeft, &ui::Theme::NoteColour},
+        {255, 466, gfx::kGlyphKeyFrame, &ui::Theme::NoteColour},
+        {420, 466, "?", &ui::Theme::BgColour},
+        {257, 468, gfx::kGlyphKeyLeft, &ui::Theme::BgColour},
+        {255, 466, gfx::kGlyphKeyFrame, &ui::Theme::BgColour},
+        {277, 468, gfx::kGlyphKeyRight, &ui::Theme::NoteColour},
+        {275, 466, gfx::kGlyphKeyFrame, &ui::Theme::NoteColour},
     };
     const auto& log = gfx::KitLog();
     const auto first = std::find_if(
@@ -237,7 +237,7 @@ TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
             EXPECT_EQ(e.x, cycle[i].x);
             EXPECT_EQ(e.y, cycle[i].y);
             EXPECT_EQ(e.text, cycle[i].text);
-            EXPECT_EQ(e.colour & 15, *cycle[i].role & 15);
+            EXPECT_EQ(e.colour & 15, ui::Colours().*cycle[i].role & 15);
             EXPECT_EQ(e.font, 31);
             EXPECT_EQ(e.spacing, 1);
         }

@@ -67,45 +67,45 @@ const Circuit& Find(const std::string& id) {
 
 void PlaceForLesson(const Circuit& c) {
     if (c.six) {
-        ui::PenX = 420;
-        ui::PenY = 0;
-        ui::LabelCol = 53;
-        ui::LabelRow = 1;
+        ui::Program().placement.PenX = 420;
+        ui::Program().placement.PenY = 0;
+        ui::Program().placement.LabelCol = 53;
+        ui::Program().placement.LabelRow = 1;
     } else {
-        ui::OriginX = 427;
-        ui::OriginY = 17;
-        ui::LabelCol = 55;
-        ui::LabelRow = 3;
+        ui::Program().placement.OriginX = 427;
+        ui::Program().placement.OriginY = 17;
+        ui::Program().placement.LabelCol = 55;
+        ui::Program().placement.LabelRow = 3;
     }
 }
 
 void PlaceForOverview(const Circuit& c) {
     if (c.six) {
-        ui::PenX = c.overviewX;
-        ui::PenY = c.overviewY;
+        ui::Program().placement.PenX = c.overviewX;
+        ui::Program().placement.PenY = c.overviewY;
     } else {
-        ui::OriginX = c.overviewX;
-        ui::OriginY = c.overviewY;
+        ui::Program().placement.OriginX = c.overviewX;
+        ui::Program().placement.OriginY = c.overviewY;
     }
-    ui::LabelCol = c.overviewCol;
-    ui::LabelRow = c.overviewRow;
+    ui::Program().placement.LabelCol = c.overviewCol;
+    ui::Program().placement.LabelRow = c.overviewRow;
 }
 
 // The pixel origin of a placed drawing.
 int OriginXOf(const Circuit& c) {
-    return static_cast<int>(c.six ? ui::PenX : ui::OriginX);
+    return static_cast<int>(c.six ? ui::Program().placement.PenX : ui::Program().placement.OriginX);
 }
 int OriginYOf(const Circuit& c) {
-    return static_cast<int>(c.six ? ui::PenY : ui::OriginY);
+    return static_cast<int>(c.six ? ui::Program().placement.PenY : ui::Program().placement.OriginY);
 }
 
 class SchematicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::PI = 3.1415927f;
-        ui::MenuChoice = 0;
-        ui::MenuKey = "u";
+        ui::Program().constants.PI = 3.1415927f;
+        ui::Program().nav.MenuChoice = 0;
+        ui::Program().nav.MenuKey = "u";
     }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
     static void MarkCanvas() { gfx::FilledBox(0, 0, 639, 479, kUntouched); }
@@ -166,8 +166,8 @@ TEST_F(SchematicsTest, StayInsideTheirCornerAtTheLessonPlacement) {
     for (const Circuit& c : kCircuits) {
         MarkCanvas();
         PlaceForLesson(c);
-        ui::MenuChoice = c.typeChoice;
-        ui::MenuKey = c.six ? "6" : c.id;
+        ui::Program().nav.MenuChoice = c.typeChoice;
+        ui::Program().nav.MenuKey = c.six ? "6" : c.id;
         c.draw();
         ExpectInside(kLessonCorner, &kSchaltungLabel, std::string("lesson ") + c.id);
     }
@@ -199,9 +199,9 @@ TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
 TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
     for (const Circuit& c : kCircuits) {
         PlaceForLesson(c);
-        gfx::SetColour(ui::PromptColour1);
+        gfx::SetColour(ui::Colours().PromptColour1);
         c.draw();
-        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::FgColour & 15) << c.id;
+        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(SchematicsTest, ShowTheTransistorTypeOnlyInTheirOwnLesson) {
             gfx::ClearScreen();
             gfx::ClearKitLog();
             PlaceForLesson(c);
-            ui::MenuChoice = static_cast<float>(choice);
+            ui::Program().nav.MenuChoice = static_cast<float>(choice);
             c.draw();
             const bool expected = static_cast<float>(choice) == c.typeChoice;
             EXPECT_EQ(KitLogHas("BC547B"), expected) << c.id << " with MenuChoice " << choice;
@@ -235,7 +235,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
         const Circuit& c = Find(k.id);
         gfx::ClearKitLog();
         PlaceForLesson(c);
-        ui::MenuChoice = c.typeChoice;
+        ui::Program().nav.MenuChoice = c.typeChoice;
         c.draw();
         const gfx::KitLogEntry* type = KitEntry("BC547B");
         const gfx::KitLogEntry* below = KitEntry("o.ä.");
@@ -246,7 +246,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
         EXPECT_EQ(below->x, type->x + 10) << k.id;
         EXPECT_EQ(below->y, type->y + 12) << k.id;
         EXPECT_EQ(type->font, 31);
-        EXPECT_EQ(type->colour, ui::FgColour);
+        EXPECT_EQ(type->colour, ui::Colours().FgColour);
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(SchematicsTest, CircuitOneLabelsAtTheLessonPlacement) {
     ASSERT_NE(ub, nullptr);
     EXPECT_EQ(ub->x, 610);
     EXPECT_EQ(ub->y, 25);
-    EXPECT_EQ(ub->colour, ui::TitleColour);
+    EXPECT_EQ(ub->colour, ui::Colours().TitleColour);
 }
 
 TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
@@ -305,7 +305,7 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
         const Circuit& c = Find(id);
         PlaceForLesson(c);
         gfx::ClearScreen();
-        ui::MenuKey = "6";
+        ui::Program().nav.MenuKey = "6";
         c.draw();
         const std::vector<uint8_t> withLabel = Pixels();
         // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
@@ -313,7 +313,7 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
         for (const char* key : {"u", "6"}) {
             gfx::ClearScreen();
             gfx::ClearKitLog();
-            ui::MenuKey = key;
+            ui::Program().nav.MenuKey = key;
             c.draw();
             EXPECT_TRUE(KitLogHas("+UB")) << id << " with MenuKey " << key;
             EXPECT_EQ(Pixels(), withLabel) << id << " with MenuKey " << key;
@@ -321,7 +321,7 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
         for (const char* key : {"U", "1", "5", "s", "v", ""}) {
             gfx::ClearScreen();
             gfx::ClearKitLog();
-            ui::MenuKey = key;
+            ui::Program().nav.MenuKey = key;
             c.draw();
             EXPECT_FALSE(KitLogHas("+UB")) << id << " with MenuKey \"" << key << "\"";
             int differing = 0, outsideLabel = 0;
@@ -351,7 +351,7 @@ struct PixelCase {
     const char* id;
     int x, y;
     bool absoluteX;
-    const int* role; // nullptr: the pixel stays background (index 0)
+    ui::Role role; // nullptr: the pixel stays background (index 0)
     const char* what;
 };
 
@@ -363,53 +363,53 @@ struct PixelCase {
 // t = 4.4 (s = 39.976).
 // clang-format off
 const PixelCase kPixelCases[] = {
-    {"1",  116, 108, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"1",  113, 111, false, &ui::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"1",  116, 108, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"1",  113, 111, false, &ui::Theme::FgColour,          "emitter arrow stroke at 149 degrees"},
     {"1",  116, 122, false, nullptr,                   "no stroke turned clockwise"},
-    {"1",   23, 103, false, &ui::InputWaveColour,   "ue at t = 0 on the input line"},
-    {"1",   41, 103, false, &ui::InputWaveColour,   "ue at the last pass on the input line"},
-    {"1",  154,  73, false, &ui::PromptColour2,     "ua at the last pass on the output line"},
-    {"1",  140, 113, false, &ui::PromptColour2,     "ua at its peak, five times ue's"},
-    {"1",   96, 161, false, &ui::TitleColour,       "UBE arrow tip"},
-    {"1",   94, 155, false, &ui::TitleColour,       "UBE arrow barb, left"},
-    {"1",   98, 155, false, &ui::TitleColour,       "UBE arrow barb, right"},
+    {"1",   23, 103, false, &ui::Theme::InputWaveColour,   "ue at t = 0 on the input line"},
+    {"1",   41, 103, false, &ui::Theme::InputWaveColour,   "ue at the last pass on the input line"},
+    {"1",  154,  73, false, &ui::Theme::PromptColour2,     "ua at the last pass on the output line"},
+    {"1",  140, 113, false, &ui::Theme::PromptColour2,     "ua at its peak, five times ue's"},
+    {"1",   96, 161, false, &ui::Theme::TitleColour,       "UBE arrow tip"},
+    {"1",   94, 155, false, &ui::Theme::TitleColour,       "UBE arrow barb, left"},
+    {"1",   98, 155, false, &ui::Theme::TitleColour,       "UBE arrow barb, right"},
     {"1",   94, 167, false, nullptr,                   "no barb below the UBE tip"},
-    {"1",   88,  95, false, &ui::PromptColour1,     "Ib arrow barb, upper"},
-    {"1",   76,  67, false, &ui::PromptColour1,     "Ib arrow tail end"},
-    {"2",  116,  93, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"2",  113,  96, false, &ui::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"2",  156,  63, false, &ui::PromptColour2,     "ua at the last pass"},
-    {"2",  142, 103, false, &ui::PromptColour2,     "ua at its peak"},
-    {"3",  116,  93, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"1",   88,  95, false, &ui::Theme::PromptColour1,     "Ib arrow barb, upper"},
+    {"1",   76,  67, false, &ui::Theme::PromptColour1,     "Ib arrow tail end"},
+    {"2",  116,  93, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"2",  113,  96, false, &ui::Theme::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"2",  156,  63, false, &ui::Theme::PromptColour2,     "ua at the last pass"},
+    {"2",  142, 103, false, &ui::Theme::PromptColour2,     "ua at its peak"},
+    {"3",  116,  93, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
     {"3",  116, 107, false, nullptr,                   "no stroke turned clockwise"},
-    {"3",   23,  88, false, &ui::InputWaveColour,   "ue at t = 0"},
-    {"3",  157,  64, false, &ui::PromptColour2,     "ua at the last pass"},
-    {"4",  113,  96, false, &ui::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"4",  143, 103, false, &ui::EmitterWaveColour, "uE set after ua at the same pixel"},
-    {"4",  144, 103, false, &ui::EmitterWaveColour, "uE set after ua at the same pixel"},
-    {"4",  157, 113, false, &ui::EmitterWaveColour, "uE at the last pass on the dotted tap"},
-    {"5v", 116,  93, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"5v", 155, 113, false, &ui::PromptColour2,     "ua at the last pass on the output line"},
-    {"5v", 141, 103, false, &ui::PromptColour2,     "ua at its peak, in phase with ue"},
-    {"5v",  27,  80, false, &ui::InputWaveColour,   "ue at its peak"},
-    {"5s", 113,  96, false, &ui::FgColour,          "emitter arrow stroke at 149 degrees"},
-    {"5s", 155, 113, false, &ui::PromptColour2,     "ua at the last pass on the output line"},
+    {"3",   23,  88, false, &ui::Theme::InputWaveColour,   "ue at t = 0"},
+    {"3",  157,  64, false, &ui::Theme::PromptColour2,     "ua at the last pass"},
+    {"4",  113,  96, false, &ui::Theme::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"4",  143, 103, false, &ui::Theme::EmitterWaveColour, "uE set after ua at the same pixel"},
+    {"4",  144, 103, false, &ui::Theme::EmitterWaveColour, "uE set after ua at the same pixel"},
+    {"4",  157, 113, false, &ui::Theme::EmitterWaveColour, "uE at the last pass on the dotted tap"},
+    {"5v", 116,  93, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"5v", 155, 113, false, &ui::Theme::PromptColour2,     "ua at the last pass on the output line"},
+    {"5v", 141, 103, false, &ui::Theme::PromptColour2,     "ua at its peak, in phase with ue"},
+    {"5v",  27,  80, false, &ui::Theme::InputWaveColour,   "ue at its peak"},
+    {"5s", 113,  96, false, &ui::Theme::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"5s", 155, 113, false, &ui::Theme::PromptColour2,     "ua at the last pass on the output line"},
     // Circuits 6: centre (115, 75), the emitter end at (103, 68); the strokes "L8" at 121 and
     // 149 degrees end at (103 + 4, 68 + 7) and (103 + 7, 68 + 4); the clockwise turn would put
     // the first at (107, 61).
-    {"6v", 107,  75, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"6v", 110,  72, false, &ui::FgColour,          "emitter arrow stroke at 149 degrees"},
+    {"6v", 107,  75, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"6v", 110,  72, false, &ui::Theme::FgColour,          "emitter arrow stroke at 149 degrees"},
     {"6v", 107,  61, false, nullptr,                   "no stroke turned clockwise"},
-    {"6v",  80,  55, false, &ui::TitleColour,       "UCE arrow tip"},
-    {"6v",  87,  53, false, &ui::TitleColour,       "UCE arrow barb end"},
-    {"6v", 441,  68, true,  &ui::InputWaveColour,   "ue at t = 0 over the terminal E"},
-    {"6v", 459,  68, true,  &ui::InputWaveColour,   "ue at the last pass on the input line"},
-    {"6v", 620,  68, true,  &ui::PromptColour2,     "ua at the last pass"},
-    {"6v", 606,  43, true,  &ui::PromptColour2,     "ua at its peak, in phase with ue"},
-    {"6s", 107,  75, false, &ui::FgColour,          "emitter arrow stroke at 121 degrees"},
-    {"6s",  97, 135, false, &ui::DimColour,         "dotted-role line from the UB0 arrow"},
-    {"6s", 100, 129, false, &ui::PromptColour1,     "Iq arrow tip"},
-    {"6s", 441,  68, true,  &ui::InputWaveColour,   "ue at t = 0"},
+    {"6v",  80,  55, false, &ui::Theme::TitleColour,       "UCE arrow tip"},
+    {"6v",  87,  53, false, &ui::Theme::TitleColour,       "UCE arrow barb end"},
+    {"6v", 441,  68, true,  &ui::Theme::InputWaveColour,   "ue at t = 0 over the terminal E"},
+    {"6v", 459,  68, true,  &ui::Theme::InputWaveColour,   "ue at the last pass on the input line"},
+    {"6v", 620,  68, true,  &ui::Theme::PromptColour2,     "ua at the last pass"},
+    {"6v", 606,  43, true,  &ui::Theme::PromptColour2,     "ua at its peak, in phase with ue"},
+    {"6s", 107,  75, false, &ui::Theme::FgColour,          "emitter arrow stroke at 121 degrees"},
+    {"6s",  97, 135, false, &ui::Theme::DimColour,         "dotted-role line from the UB0 arrow"},
+    {"6s", 100, 129, false, &ui::Theme::PromptColour1,     "Iq arrow tip"},
+    {"6s", 441,  68, true,  &ui::Theme::InputWaveColour,   "ue at t = 0"},
 };
 // clang-format on
 
@@ -418,7 +418,7 @@ protected:
     void SetUp() override {
         SchematicsTest::SetUp();
         // Scheme "c" gives DimColour and FgColour the same index; a distinct one shows a swap.
-        ui::DimColour = 4;
+        ui::Colours().DimColour = 4;
     }
 };
 
@@ -427,11 +427,11 @@ TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
         const Circuit& c = Find(k.id);
         gfx::ClearScreen();
         PlaceForLesson(c);
-        ui::MenuChoice = c.typeChoice;
+        ui::Program().nav.MenuChoice = c.typeChoice;
         c.draw();
         const int x = k.x + (k.absoluteX ? 0 : OriginXOf(c));
         const int y = k.y + OriginYOf(c);
-        const int expected = k.role == nullptr ? 0 : (*k.role & 15);
+        const int expected = k.role == nullptr ? 0 : (ui::Colours().*k.role & 15);
         EXPECT_EQ(At(x, y), expected) << k.id << " at (" << x << ", " << y << "): " << k.what;
     }
 }
@@ -442,9 +442,9 @@ TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
         gfx::ClearScreen();
         PlaceForOverview(c);
         c.draw();
-        EXPECT_EQ(At(441, 257 + 68), ui::InputWaveColour & 15) << id;
-        EXPECT_EQ(At(620, 257 + 68), ui::PromptColour2 & 15) << id;
-        EXPECT_EQ(At(420 + 107, 257 + 75), ui::FgColour & 15) << id;
+        EXPECT_EQ(At(441, 257 + 68), ui::Colours().InputWaveColour & 15) << id;
+        EXPECT_EQ(At(620, 257 + 68), ui::Colours().PromptColour2 & 15) << id;
+        EXPECT_EQ(At(420 + 107, 257 + 75), ui::Colours().FgColour & 15) << id;
     }
 }
 
@@ -471,7 +471,7 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
         PlaceForLesson(c);
         c.draw();
         const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
-        const int fg = ui::FgColour & 15;
+        const int fg = ui::Colours().FgColour & 15;
         SCOPED_TRACE(testing::Message()
                      << k.id << " " << k.what << " at (" << x << ", " << y << ")");
         if (c.six) {
@@ -508,8 +508,8 @@ TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
     for (const Circuit& c : kCircuits) {
         gfx::ClearScreen();
         PlaceForLesson(c);
-        ui::MenuChoice = c.typeChoice;
-        ui::MenuKey = c.six ? "6" : c.id;
+        ui::Program().nav.MenuChoice = c.typeChoice;
+        ui::Program().nav.MenuKey = c.six ? "6" : c.id;
         c.draw();
         const std::string name = std::string("schematic_") + c.id;
         const fs::path png = dir / (name + ".png");

@@ -26,7 +26,7 @@ void FreshDisplay() {
     gfx::KitLoadFont(32, &gfx::Font32());
     gfx::KitLoadFont(34, &gfx::Font34());
     gfx::KitLoadFont(35, &gfx::Font35());
-    gfx::SetColours(ui::FgColour, ui::BgColour);
+    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     gfx::ClearScreen();
     gfx::ClearKitLog();
 }

@@ -15,7 +15,9 @@ class FrequencyResponseTest : public ViewsTest {
 protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
-        Ck = lessons::Store(1.0 / (2.0 * static_cast<double>(PI) * hertz * reing));
+        ui::Quantities().Ck =
+            lessons::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
+                                  ui::Quantities().reing));
     }
 };
 
@@ -56,10 +58,10 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
         SCOPED_TRACE(c.ub);
         gstest::FreshDisplay();
         DistinctRoles();
-        UB = c.ub;
-        URa = c.ura;
-        UC0 = c.uc0;
-        Ck = 1; // cut-off far below 10 Hz
+        ui::Quantities().UB = c.ub;
+        ui::Quantities().URa = c.ura;
+        ui::Quantities().UC0 = c.uc0;
+        ui::Quantities().Ck = 1; // cut-off far below 10 Hz
         views::FrequencyResponse();
         for (int x = 450; x <= 629; ++x) {
             ASSERT_EQ(RowsOf(x, 256, 463, kOutput), std::vector<int>{c.row}) << x;
@@ -69,10 +71,10 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
 }
 
 TEST_F(FrequencyResponseTest, AxesGridAndTicks) {
-    Ck = 1;
+    ui::Quantities().Ck = 1;
     views::FrequencyResponse();
     EXPECT_TRUE(KitHas(424, 210, 31, kFg, 1, "Frequenzgang:"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
     // Decade lines at 100 Hz, 1 kHz, 10 kHz and 100 kHz, dotted from y = 430 upwards.
     for (const int x : {495, 540, 585}) {
         EXPECT_EQ(Pixel(x, 302), kFg) << x;
@@ -134,20 +136,26 @@ TEST_F(FrequencyResponseTest, UeTextByCircuit) {
         SCOPED_TRACE(c.text);
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = c.circuit;
-        vu = c.vu;
+        ui::Program().nav.MenuChoice = c.circuit;
+        ui::Quantities().vu = c.vu;
         views::FrequencyResponse();
         EXPECT_EQ(Cells(15, 64, 16), c.text);
     }
 }
 
 TEST_F(FrequencyResponseTest, DesignValuesStayAsTheyWere) {
-    MenuChoice = 2;
-    RE = 250;
-    CE = 1e-4f;
-    const float before[] = {B, UB, URa, UC0, vu, reing, Ck, RE, CE, rBE};
+    ui::Program().nav.MenuChoice = 2;
+    ui::Quantities().RE = 250;
+    ui::Quantities().CE = 1e-4f;
+    const float before[] = {ui::Quantities().B,   ui::Quantities().UB, ui::Quantities().URa,
+                            ui::Quantities().UC0, ui::Quantities().vu, ui::Quantities().reing,
+                            ui::Quantities().Ck,  ui::Quantities().RE, ui::Quantities().CE,
+                            ui::Quantities().rBE};
     views::FrequencyResponse();
-    const float after[] = {B, UB, URa, UC0, vu, reing, Ck, RE, CE, rBE};
+    const float after[] = {ui::Quantities().B,   ui::Quantities().UB, ui::Quantities().URa,
+                           ui::Quantities().UC0, ui::Quantities().vu, ui::Quantities().reing,
+                           ui::Quantities().Ck,  ui::Quantities().RE, ui::Quantities().CE,
+                           ui::Quantities().rBE};
     for (size_t i = 0; i < std::size(before); ++i) {
         EXPECT_EQ(before[i], after[i]) << i;
     }
@@ -155,21 +163,21 @@ TEST_F(FrequencyResponseTest, DesignValuesStayAsTheyWere) {
 
 TEST_F(FrequencyResponseTest, Lesson2WithALargeEmitterCapacitorIsThePlainCurve) {
     CutOff(1000);
-    RE = 1000;
-    CE = 1;
+    ui::Quantities().RE = 1000;
+    ui::Quantities().CE = 1;
     views::FrequencyResponse();
     const auto plain = gfx::TheCanvas().pixels;
     gstest::FreshDisplay();
     DistinctRoles();
-    MenuChoice = 2;
+    ui::Program().nav.MenuChoice = 2;
     views::FrequencyResponse();
     EXPECT_TRUE(plain == gfx::TheCanvas().pixels);
 }
 
 TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
     CutOff(20);
-    RE = 1000;
-    CE = 1e-6f;
+    ui::Quantities().RE = 1000;
+    ui::Quantities().CE = 1e-6f;
     views::FrequencyResponse();
     std::vector<int> plain;
     for (int x = 450; x <= 629; ++x) {
@@ -177,7 +185,7 @@ TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
     }
     gstest::FreshDisplay();
     DistinctRoles();
-    MenuChoice = 2;
+    ui::Program().nav.MenuChoice = 2;
     views::FrequencyResponse();
     // At 1 kHz RE || CE still leaves about 25 ohms against rBE = 4: only 14 percent of the
     // signal reaches the junction, 24 pixels instead of the plain curve's 174 (1 kHz is the top
@@ -193,17 +201,17 @@ TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
 }
 
 TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
-    UB = 20;
-    URa = 6;
-    UC0 = 10;
-    Ck = 1;
-    RE = 1000;
-    CE = 1;
+    ui::Quantities().UB = 20;
+    ui::Quantities().URa = 6;
+    ui::Quantities().UC0 = 10;
+    ui::Quantities().Ck = 1;
+    ui::Quantities().RE = 1000;
+    ui::Quantities().CE = 1;
     views::FrequencyResponse();
     EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326}); // 2 x 6 x 8.7
     gstest::FreshDisplay();
     DistinctRoles();
-    MenuChoice = 2;
+    ui::Program().nav.MenuChoice = 2;
     views::FrequencyResponse();
     EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378}); // half: 52.2 pixels
     // The grid keeps its 1 V divisions.

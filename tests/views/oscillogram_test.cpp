@@ -36,10 +36,10 @@ TEST_F(OscillogramTest, HorizontalGridHasOneDottedLinePerDivision) {
         SCOPED_TRACE(c.ub);
         gstest::FreshDisplay();
         DistinctRoles();
-        UB = c.ub;
-        URa = 0;
-        UC0 = 0;
-        UB0 = 0;
+        ui::Quantities().UB = c.ub;
+        ui::Quantities().URa = 0;
+        ui::Quantities().UC0 = 0;
+        ui::Quantities().UB0 = 0;
         views::Oscillogram();
         EXPECT_EQ(RowsOf(452, 257, 429, kFg), c.rows);
         // The dots fall on every other pixel from x = 450.
@@ -71,14 +71,14 @@ TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
     EXPECT_EQ(Pixel(100, 479), kFg);
     EXPECT_EQ(Pixel(639, 200), kFg);
     EXPECT_TRUE(KitHas(424, 210, 31, kFg, 1, "Oszillogramme:"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
 }
 
 TEST_F(OscillogramTest, QuiescentLinesAndTheirRows) {
     views::Oscillogram();
     // UC0 = 6 V: 430 - 14.5 x 6 = 343; UB0 = 0.62 V: 430 - 8.99 = 421.01.
-    EXPECT_FLOAT_EQ(OscYOut, 343.0f);
-    EXPECT_NEAR(OscYIn, 421.01f, 1e-4);
+    EXPECT_FLOAT_EQ(ui::Program().osc.OscYOut, 343.0f);
+    EXPECT_NEAR(ui::Program().osc.OscYIn, 421.01f, 1e-4);
     EXPECT_EQ(Pixel(450, 343), kTitle);
     EXPECT_EQ(Pixel(629, 343), kTitle);
     EXPECT_EQ(Pixel(620, 343), kTitle);
@@ -119,7 +119,7 @@ TEST_F(OscillogramTest, OutputInPhaseForCircuits5And6) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = c.circuit;
+        ui::Program().nav.MenuChoice = c.circuit;
         views::Oscillogram();
         EXPECT_EQ(RowsOf(460, 257, 429, kOutput), c.rows);
     }
@@ -159,8 +159,8 @@ TEST_F(OscillogramTest, InputLevelLabelByCircuit) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = c.circuit;
-        URE = 0.4f;
+        ui::Program().nav.MenuChoice = c.circuit;
+        ui::Quantities().URE = 0.4f;
         views::Oscillogram();
         EXPECT_EQ(Cells(21, 54, 3), "Uco");
         EXPECT_EQ(Cells(26, 54, 3), c.label);
@@ -182,8 +182,8 @@ TEST_F(OscillogramTest, MagnificationSteps) {
         SCOPED_TRACE(c.vu);
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = c.circuit;
-        vu = c.vu;
+        ui::Program().nav.MenuChoice = c.circuit;
+        ui::Quantities().vu = c.vu;
         views::Oscillogram();
         EXPECT_EQ(Cells(29, 62, static_cast<int>(std::string(c.text).size())), c.text);
     }
@@ -192,12 +192,12 @@ TEST_F(OscillogramTest, MagnificationSteps) {
 TEST_F(OscillogramTest, InputTraceFollowsTheMagnification) {
     // vu = 99: magnification 5, the input at t = 10 lies 66.6 / 99 x 5 = 3.4 pixels above
     // its line; vu = 500: 66.6 / 500 x 40 = 5.3 pixels.
-    vu = 99;
+    ui::Quantities().vu = 99;
     views::Oscillogram();
     EXPECT_EQ(RowsOf(460, 400, 429, kInput), std::vector<int>{418});
     gstest::FreshDisplay();
     DistinctRoles();
-    vu = 500;
+    ui::Quantities().vu = 500;
     views::Oscillogram();
     EXPECT_EQ(RowsOf(460, 400, 429, kInput), std::vector<int>{416});
 }
@@ -218,10 +218,10 @@ TEST_F(OscillogramTest, UeInMillivoltsOrVolts) {
         SCOPED_TRACE(c.text);
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = c.circuit;
-        URa = c.swing;
-        UC0 = 6;
-        vu = c.vu;
+        ui::Program().nav.MenuChoice = c.circuit;
+        ui::Quantities().URa = c.swing;
+        ui::Quantities().UC0 = 6;
+        ui::Quantities().vu = c.vu;
         views::Oscillogram();
         EXPECT_EQ(Cells(28, 62, 18), c.text);
     }
@@ -238,21 +238,21 @@ TEST_F(OscillogramTest, SwingTakesTheSmallerOfURaAndUC0) {
         SCOPED_TRACE(c.ua);
         gstest::FreshDisplay();
         DistinctRoles();
-        URa = c.ura;
-        UC0 = c.uc0;
+        ui::Quantities().URa = c.ura;
+        ui::Quantities().UC0 = c.uc0;
         views::Oscillogram();
         EXPECT_EQ(Cells(16, 64, 16), c.ua);
     }
 }
 
 TEST_F(OscillogramTest, Circuit5LabelsEmitterAndBase) {
-    MenuChoice = 5;
-    UB = 12;
-    UC0 = 6; // the emitter
-    URa = 6;
-    UB0 = 6.62f;
-    URE = 6;
-    vu = 0.99f;
+    ui::Program().nav.MenuChoice = 5;
+    ui::Quantities().UB = 12;
+    ui::Quantities().UC0 = 6; // the emitter
+    ui::Quantities().URa = 6;
+    ui::Quantities().UB0 = 6.62f;
+    ui::Quantities().URE = 6;
+    ui::Quantities().vu = 0.99f;
     views::Oscillogram();
     // Output row 21, input row INT((430 - 14.5 x 6.62) / 16) = 20.
     EXPECT_EQ(Cells(20, 54, 3), "UB0");
@@ -267,11 +267,11 @@ TEST_F(OscillogramTest, Circuit5LabelsEmitterAndBase) {
 
 TEST_F(OscillogramTest, ValueColumnAndOverflow) {
     // All levels at least 10 V: the input value moves to column 53 with "##.#".
-    UB = 30;
-    UC0 = 15;
-    URa = 15;
-    UB0 = 10.5f;
-    URE = 10;
+    ui::Quantities().UB = 30;
+    ui::Quantities().UC0 = 15;
+    ui::Quantities().URa = 15;
+    ui::Quantities().UB0 = 10.5f;
+    ui::Quantities().URE = 10;
     views::Oscillogram();
     // 5.8 pixels per volt: output 343 (row 21), input 369.1 (row 23).
     EXPECT_EQ(Cells(22, 53, 4), "15.0");
@@ -279,25 +279,25 @@ TEST_F(OscillogramTest, ValueColumnAndOverflow) {
     // With UC0 below 10 the same UB0 stays in column 54 and overflows "#.#".
     gstest::FreshDisplay();
     DistinctRoles();
-    UC0 = 8;
-    UB0 = 12;
+    ui::Quantities().UC0 = 8;
+    ui::Quantities().UB0 = 12;
     views::Oscillogram();
     // Input at 430 - 69.6 = 360.4, row 22; its value overflows "#.#".
     EXPECT_EQ(Cells(23, 54, 5), "%12.0");
 }
 
 TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
-    MenuChoice = 4;
-    UB = 12;
-    vu = 11;
-    URE = 0.5f;
-    URa = 5.5f;
-    UC0 = 6.5f;
-    UB0 = 1.12f;
+    ui::Program().nav.MenuChoice = 4;
+    ui::Quantities().UB = 12;
+    ui::Quantities().vu = 11;
+    ui::Quantities().URE = 0.5f;
+    ui::Quantities().URa = 5.5f;
+    ui::Quantities().UC0 = 6.5f;
+    ui::Quantities().UB0 = 1.12f;
     views::Oscillogram();
     // Levels: output 430 - 14.5 x 6.5 = 335.75, input (URE) 430 - 7.25 = 422.75.
-    EXPECT_FLOAT_EQ(OscYOut, 335.75f);
-    EXPECT_FLOAT_EQ(OscYIn, 422.75f);
+    EXPECT_FLOAT_EQ(ui::Program().osc.OscYOut, 335.75f);
+    EXPECT_FLOAT_EQ(ui::Program().osc.OscYIn, 422.75f);
     // Swing UB / (1 + vu) x vu / 2 = 5.5 V, ue = 11 / 11 = 1 V, magnification 1.
     EXPECT_EQ(Cells(16, 64, 16), "max. ua=11.00Vss");
     EXPECT_EQ(Cells(28, 62, 18), "max. ue = 1000mVss");

@@ -34,8 +34,8 @@ class StabilisationTest : public ViewsTest {
 protected:
     void SetUp() override {
         ViewsTest::SetUp();
-        MenuChoice = 0; // as the main menu leaves it for "s"
-        MenuKey = "s";
+        ui::Program().nav.MenuChoice = 0; // as the main menu leaves it for "s"
+        ui::Program().nav.MenuKey = "s";
     }
     void TearDown() override { runtime::SetDevice(nullptr); }
 
@@ -60,7 +60,7 @@ protected:
         } catch (const ReturnToMenu&) {
             outcome = "menu";
         } catch (const runtime::ProgramEnd&) {
-            outcome = CircuitTitle.empty() ? "end" : "lesson";
+            outcome = ui::Program().nav.CircuitTitle.empty() ? "end" : "lesson";
         }
         runtime::SetDevice(nullptr);
         return outcome;
@@ -82,7 +82,7 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
     EXPECT_TRUE(KitHas(50, 2, 31, kFg, 1,
                        ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren "
                        "Transistorschaltungen   <<<"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
 
     // Number boxes in EmitterWaveColour, filled with NumberFillColour, digits and headings.
     struct Box {
@@ -219,7 +219,7 @@ TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
 
 TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_EQ(RunLesson("{RET}"), "menu");
-    EXPECT_EQ(OverviewKey, "\r");
+    EXPECT_EQ(ui::Program().nav.OverviewKey, "\r");
     EXPECT_TRUE(KitHas(5, 466, 31, kAccent, 0,
                        "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"));
     EXPECT_TRUE(KitHas(350, 466, 31, kAccent, 0, "weitere Erklär.="));
@@ -266,15 +266,15 @@ TEST_F(StabilisationTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
         gstest::FreshDisplay();
         DistinctRoles();
         EXPECT_EQ(RunLesson(c.script), "menu");
-        EXPECT_EQ(MenuKey, c.echo);
-        EXPECT_EQ(MenuChoice, c.choice);
+        EXPECT_EQ(ui::Program().nav.MenuKey, c.echo);
+        EXPECT_EQ(ui::Program().nav.MenuChoice, c.choice);
         EXPECT_TRUE(KitHas(430, 466, 31, kNote, 1, c.echo));
         EXPECT_FALSE(KitHasText("Emitterschaltung mit Rv zur Stromansteuerung"));
     }
     // Without the second key the lesson keeps waiting (here: until the script is used up).
     gstest::FreshDisplay();
     DistinctRoles();
-    CircuitTitle.clear();
+    ui::Program().nav.CircuitTitle.clear();
     EXPECT_EQ(RunLesson("4"), "end");
 }
 
@@ -285,12 +285,12 @@ TEST_F(StabilisationTest, DigitsStartTheirLessons) {
         ASSERT_NE(lesson, nullptr);
         gstest::FreshDisplay();
         DistinctRoles();
-        CircuitTitle.clear();
+        ui::Program().nav.CircuitTitle.clear();
         // The lesson frame takes over and waits at its m/w choice.
         EXPECT_EQ(RunLesson(key), "lesson");
-        EXPECT_EQ(MenuKey, key);
-        EXPECT_EQ(MenuChoice, static_cast<float>(key[0] - '0'));
-        EXPECT_EQ(CircuitTitle, lesson->title);
+        EXPECT_EQ(ui::Program().nav.MenuKey, key);
+        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
+        EXPECT_EQ(ui::Program().nav.CircuitTitle, lesson->title);
         EXPECT_TRUE(KitHasText(lesson->title));
     }
 }

@@ -25,21 +25,21 @@ struct Case {
 // clang-format off
 // {name, values set over the lesson-1 results, nothing plotted}
 const Case kCases[] = {
-    {"UB = 0",                 [] { UB = 0; },                                             true},
-    {"UB negative",            [] { UB = -12; },                                           false},
-    {"UB huge",                [] { UB = 1e30f; },                                         false},
-    {"UB tiny",                [] { UB = 1e-30f; },                                        false},
-    {"vu = 0",                 [] { vu = 0; },                                             false},
-    {"everything 0",           [] { UB = URa = UC0 = UB0 = URE = vu = reing = Ck = RE = CE = rBE = 0; },
+    {"UB = 0",                 [] { ui::Quantities().UB = 0; },                                             true},
+    {"UB negative",            [] { ui::Quantities().UB = -12; },                                           false},
+    {"UB huge",                [] { ui::Quantities().UB = 1e30f; },                                         false},
+    {"UB tiny",                [] { ui::Quantities().UB = 1e-30f; },                                        false},
+    {"vu = 0",                 [] { ui::Quantities().vu = 0; },                                             false},
+    {"everything 0",           [] { ui::Quantities().UB = ui::Quantities().URa = ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; },
                                                                                            true},
-    {"levels NaN",             [] { UC0 = UB0 = URE = kNaN; },                             true},
-    {"levels infinite",        [] { UC0 = URa = kInf; UB0 = -kInf; },                      true},
-    {"huge levels",            [] { UC0 = URa = URE = 1e30f; UB0 = -1e30f; },              false},
-    {"circuit 4, vu = -1",     [] { MenuChoice = 4; vu = -1; URE = 3; },                   false},
-    {"circuit 4, UB = 0",      [] { MenuChoice = 4; UB = 0; },                             true},
-    {"circuit 5, vu = 0",      [] { MenuChoice = 5; vu = 0; },                             false},
-    {"lesson 2, everything 0", [] { MenuChoice = 2; vu = reing = Ck = RE = CE = rBE = 0; }, false},
-    {"lesson 2, vu = 0",       [] { MenuChoice = 2; vu = 0; RE = 250; CE = 1e-4f; },       false},
+    {"levels NaN",             [] { ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = kNaN; },                             true},
+    {"levels infinite",        [] { ui::Quantities().UC0 = ui::Quantities().URa = kInf; ui::Quantities().UB0 = -kInf; },                      true},
+    {"huge levels",            [] { ui::Quantities().UC0 = ui::Quantities().URa = ui::Quantities().URE = 1e30f; ui::Quantities().UB0 = -1e30f; },              false},
+    {"circuit 4, vu = -1",     [] { ui::Program().nav.MenuChoice = 4; ui::Quantities().vu = -1; ui::Quantities().URE = 3; },                   false},
+    {"circuit 4, UB = 0",      [] { ui::Program().nav.MenuChoice = 4; ui::Quantities().UB = 0; },                             true},
+    {"circuit 5, vu = 0",      [] { ui::Program().nav.MenuChoice = 5; ui::Quantities().vu = 0; },                             false},
+    {"lesson 2, everything 0", [] { ui::Program().nav.MenuChoice = 2; ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; }, false},
+    {"lesson 2, vu = 0",       [] { ui::Program().nav.MenuChoice = 2; ui::Quantities().vu = 0; ui::Quantities().RE = 250; ui::Quantities().CE = 1e-4f; },       false},
 };
 // clang-format on
 
@@ -105,10 +105,10 @@ TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
     for (const float circuit : {1.0f, 2.0f}) {
         gstest::FreshDisplay();
         DistinctRoles();
-        MenuChoice = circuit;
-        RE = 250;
-        CE = 1e-4f;
-        Ck = 0;
+        ui::Program().nav.MenuChoice = circuit;
+        ui::Quantities().RE = 250;
+        ui::Quantities().CE = 1e-4f;
+        ui::Quantities().Ck = 0;
         views::FrequencyResponse();
         for (int x = 450; x <= 630; ++x) {
             ASSERT_TRUE(RowsOf(x, 256, 463, kOutput).empty()) << circuit << " " << x;
@@ -117,7 +117,7 @@ TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
 }
 
 TEST_F(UndefinedValuesTest, ZeroGainDrawsTheOutputButNoInputTrace) {
-    vu = 0;
+    ui::Quantities().vu = 0;
     views::Oscillogram();
     EXPECT_EQ(RowsOf(460, 257, 429, kOutput), (std::vector<int>{408, 409, 410, 411, 412}));
     for (int x = 451; x <= 630; ++x) {
@@ -126,8 +126,8 @@ TEST_F(UndefinedValuesTest, ZeroGainDrawsTheOutputButNoInputTrace) {
 }
 
 TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
-    MenuChoice = 4;
-    UB = 0;
+    ui::Program().nav.MenuChoice = 4;
+    ui::Quantities().UB = 0;
     views::Oscillogram();
     // Only the URE arrow from below the box, which needs no level, is drawn.
     EXPECT_EQ(Pixel(468, 440), kTitle);

@@ -21,58 +21,58 @@ inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAcc
 
 inline void DistinctRoles() {
     using namespace ui;
-    FgColour = kFg;
-    BgColour = kBg;
-    TitleColour = kTitle;
-    PromptColour2 = kOutput;
-    InputWaveColour = kInput;
-    AccentColour = kAccent;
-    DimColour = kDim;
-    EmitterWaveColour = kEmitterWave;
-    NumberFillColour = kNumberFill;
-    BoxFillColour = kBoxFill;
-    NoteColour = kNote;
-    HintColour = kHint;
-    PromptColour1 = kPrompt1;
-    KeyBoxColour = kKeyBox;
-    KeyFillColour = kKeyFill;
-    MenuHiColour = kNote;
-    ChoiceColour = kAccent;
-    FrameColour = kBg;
+    ui::Colours().FgColour = kFg;
+    ui::Colours().BgColour = kBg;
+    ui::Colours().TitleColour = kTitle;
+    ui::Colours().PromptColour2 = kOutput;
+    ui::Colours().InputWaveColour = kInput;
+    ui::Colours().AccentColour = kAccent;
+    ui::Colours().DimColour = kDim;
+    ui::Colours().EmitterWaveColour = kEmitterWave;
+    ui::Colours().NumberFillColour = kNumberFill;
+    ui::Colours().BoxFillColour = kBoxFill;
+    ui::Colours().NoteColour = kNote;
+    ui::Colours().HintColour = kHint;
+    ui::Colours().PromptColour1 = kPrompt1;
+    ui::Colours().KeyBoxColour = kKeyBox;
+    ui::Colours().KeyFillColour = kKeyFill;
+    ui::Colours().MenuHiColour = kNote;
+    ui::Colours().ChoiceColour = kAccent;
+    ui::Colours().FrameColour = kBg;
 }
 
 // Lesson 1 solved with its sample values.
 inline void Lesson1Results() {
     using namespace ui;
-    MenuChoice = 1;
-    UB = 12;
-    Ic = 2;
-    B = 280;
-    UCE = 6;
-    UBE = 0.62f;
-    rCE = 20;
-    rBE = 4;
-    fgu = 20;
-    URa = 6;
-    UC0 = 6;
-    UB0 = 0.62f;
-    URE = 0;
-    Ra = 3000;
-    reing = 3990;
-    Ck = 1.994e-6f;
-    vu = 183.07f;
-    RE = 0;
-    CE = 0;
+    ui::Program().nav.MenuChoice = 1;
+    ui::Quantities().UB = 12;
+    ui::Quantities().Ic = 2;
+    ui::Quantities().B = 280;
+    ui::Quantities().UCE = 6;
+    ui::Quantities().UBE = 0.62f;
+    ui::Quantities().rCE = 20;
+    ui::Quantities().rBE = 4;
+    ui::Quantities().fgu = 20;
+    ui::Quantities().URa = 6;
+    ui::Quantities().UC0 = 6;
+    ui::Quantities().UB0 = 0.62f;
+    ui::Quantities().URE = 0;
+    ui::Quantities().Ra = 3000;
+    ui::Quantities().reing = 3990;
+    ui::Quantities().Ck = 1.994e-6f;
+    ui::Quantities().vu = 183.07f;
+    ui::Quantities().RE = 0;
+    ui::Quantities().CE = 0;
 }
 
 class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::PI = 3.1415927f;
-        ui::VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
+        ui::Program().constants.PI = 3.1415927f;
+        ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
-        gfx::SetColours(ui::FgColour, ui::BgColour);
+        gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         Lesson1Results();
     }
 

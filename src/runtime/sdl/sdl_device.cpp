@@ -471,7 +471,8 @@ void SdlDevice::ComposeNotice() {
     }
     composed_ = shown_;
     // In the colours the pages give their own prompt-line texts.
-    DrawGrabNotice(composed_.data(), noticeText_, ui::AccentColour, ui::BgColour);
+    DrawGrabNotice(composed_.data(), noticeText_, ui::Colours().AccentColour,
+                   ui::Colours().BgColour);
 }
 
 void SdlDevice::EndNoticeWhenDue() {
