@@ -51,6 +51,8 @@ var GS = (function () {
   let ended = false;
   const shots = {};
   let lastShot = null, shownSinceShot = false;
+  let asks = 0, askingNow = false;
+  const captures = [];
 
   // The key script of the address, or null; a script that is not valid URL encoding ends the
   // page with a message.
@@ -70,6 +72,7 @@ var GS = (function () {
       return;
     }
     queue.push(input);
+    askingNow = false;
     if (wake) {
       wake();
     }
@@ -300,6 +303,14 @@ var GS = (function () {
         wake = done;
       });
     },
+    asking() {
+      askingNow = true;
+      asks += 1;
+      body.dataset.asks = String(asks);
+      for (const capture of captures.splice(0)) {
+        capture(canvas.toDataURL('image/png'));
+      }
+    },
     tone,
     tonesPendingMs() {
       return audio ? Math.max(0, Math.ceil((toneEnd - audio.currentTime) * 1000)) : 0;
@@ -324,8 +335,13 @@ var GS = (function () {
       body.dataset.end = canvas.toDataURL('image/png');
     },
     end,
-    // For tests: the pictures of the script's {SHOT name} steps, as PNG data URLs.
+    // For tests: the pictures of the script's {SHOT name} steps, as PNG data URLs; the screen
+    // at the next moment the program starts asking an empty keyboard.
     shots,
+    askingNow: () => askingNow,
+    captureAtNextAsk() {
+      return new Promise((resolve) => captures.push(resolve));
+    },
   };
 })();
 

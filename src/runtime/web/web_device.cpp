@@ -46,6 +46,9 @@ EM_JS(void, gs_web_tone, (int frequencyHz, double seconds), {
 EM_JS(int, gs_web_tones_pending_ms, (), {
     return GS.tonesPendingMs();
 });
+EM_JS(void, gs_web_asking, (), {
+    GS.asking();
+});
 EM_JS(int, gs_web_script_bytes, (), {
     const script = GS.script();
     return script === null ? -1 : lengthBytesUTF8(script);
@@ -84,6 +87,8 @@ constexpr double kScriptYieldMs = 100;
 // poll and longer on each further one, up to 100 ms, as in the desktop window; a key wakes it.
 constexpr int kIdleFirstSleepMs = 10;
 constexpr int kIdleLongestSleepMs = 100;
+// The longest the end waits for tones still playing.
+constexpr int kLongestFinishMs = 5000;
 
 // What the page's input queue holds: a key of the keyboard or the strip (with the bit below),
 // a character typed (its Unicode code point), or a tap on the canvas (with its own bit).
@@ -211,6 +216,7 @@ private:
     std::string toneLog_;
     bool finished_ = false;
     int idleSleepMs_ = kIdleFirstSleepMs;
+    bool asking_ = false; // the program asks an empty keyboard and has been told so
 
     // The picture the page shows (palette indices and its palette) and its RGBA pixels.
     std::vector<uint8_t> shown_ = std::vector<uint8_t>(kWidth * kHeight, 0);
@@ -218,7 +224,7 @@ private:
     std::vector<uint8_t> rgba_ = std::vector<uint8_t>(kWidth * kHeight * 4, 0);
     bool anyShown_ = false;
 
-    void PumpPage();
+    void PumpPage(bool wantKey);
     bool PumpScript(bool wantKey);
     void YieldWhenDue();
     void SleepMs(uint64_t ms) { gs_web_sleep(static_cast<int>(std::min<uint64_t>(ms, 1 << 30))); }
@@ -282,12 +288,16 @@ void WebDevice::Pump(bool wantKey) {
         }
         return;
     }
-    PumpPage();
+    PumpPage(wantKey);
 }
 
-// Every key and tap the page has queued since the last call.
-void WebDevice::PumpPage() {
+// Every key and tap the page has queued since the last call. The page hears when the program
+// starts asking an empty keyboard, the moment at which the headless device would press its
+// next key (the browser tests type their keys then).
+void WebDevice::PumpPage(bool wantKey) {
+    bool anyInput = false;
     for (int input = gs_web_take_input(); input != kInputNone; input = gs_web_take_input()) {
+        anyInput = true;
         if ((input & kInputKeyBit) != 0) {
             PressKey(KeyPress{(input & 0x100) != 0, static_cast<uint8_t>(input & 0xFF)});
         } else if ((input & kInputTapBit) != 0) {
@@ -303,6 +313,12 @@ void WebDevice::PumpPage() {
                 PressKey(KeyPress{false, static_cast<uint8_t>(code[0])});
             }
         }
+    }
+    if (anyInput) {
+        asking_ = false;
+    } else if (wantKey && !asking_) {
+        asking_ = true;
+        gs_web_asking();
     }
 }
 
@@ -411,13 +427,11 @@ void WebDevice::Finish() {
         gs_web_script_end(toneLog_.c_str());
         return;
     }
-    // The farewell tones play to their end before the page says that the program has ended.
-    for (int guard = 0; guard < 100; ++guard) {
-        const int pendingMs = gs_web_tones_pending_ms();
-        if (pendingMs <= 0) {
-            break;
-        }
-        SleepMs(static_cast<uint64_t>(pendingMs));
+    // The farewell tones play to their end before the page says that the program has ended
+    // (by the clock: a browser that holds its sound back does not hold the page up).
+    const int pendingMs = gs_web_tones_pending_ms();
+    if (pendingMs > 0) {
+        SleepMs(static_cast<uint64_t>(std::min(pendingMs, kLongestFinishMs)));
     }
 }
 

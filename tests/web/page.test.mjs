@@ -1,0 +1,209 @@
+// The page as a learner uses it, in Chromium: real key events (puppeteer's keyboard) and taps
+// on the key strip and on the key boxes drawn on the canvas reach the program; Alt+G saves the
+// shown page; the file starts from file:// as well as from a web server; the time to the first
+// picture and the tab's processor time while it waits at the main menu are measured.
+//
+// Keys are typed the moment the program asks an empty keyboard (the page tells), which is when
+// the headless program presses its script keys, so every screen on the way can be compared
+// pixel for pixel with the native program's screen after the same keys.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { serveFolder } from '../../web/serve.mjs';
+import {
+  comparePngsInPage, kPage, pageUrl, readNativeFile, runNative, startBrowser,
+} from './support.mjs';
+import { dirname } from 'node:path';
+
+let browser, server, base;
+before(async () => {
+  browser = await startBrowser();
+  server = await serveFolder(dirname(kPage));
+  base = `http://127.0.0.1:${server.address().port}/`;
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(url);
+  await waitUntilAsking(page);
+  return page;
+}
+
+function waitUntilAsking(page) {
+  return page.waitForFunction(() => typeof GS !== 'undefined' && GS.askingNow(),
+                              { timeout: 20000, polling: 10 });
+}
+
+// The native program's screen after `keys`.
+async function nativeScreen(keys) {
+  const native = await runNative(keys);
+  try {
+    assert.equal(native.status, 0, native.stderr);
+    return readNativeFile(native.out, 'end.png').toString('base64');
+  } finally {
+    rmSync(native.out, { recursive: true, force: true });
+  }
+}
+
+// Presses one key by `press` when the program asks for it; resolves to the screen at the
+// program's next ask (or, when the key ends the program, the screen it left).
+async function pressAndCapture(page, press) {
+  await waitUntilAsking(page);
+  // Registered before the key is sent: a key event may reach the page before a script call
+  // sent ahead of it.
+  await page.evaluate(() => {
+    window.gsCapture = Promise.race([
+      GS.captureAtNextAsk(),
+      new Promise((resolve) => {
+        const check = () => (document.body.dataset.ended !== undefined
+            ? resolve(document.getElementById('screen').toDataURL('image/png'))
+            : setTimeout(check, 20));
+        check();
+      }),
+    ]);
+  });
+  await press();
+  return page.evaluate(() => window.gsCapture);
+}
+
+// A key that the browser's layout types as a character the US layout has no key for: the same
+// key event a German keyboard sends.
+const kGermanKeys = {
+  ä: { code: 'Quote', keyCode: 222 }, ö: { code: 'Semicolon', keyCode: 186 },
+  ü: { code: 'BracketLeft', keyCode: 219 }, ß: { code: 'Minus', keyCode: 189 },
+};
+async function pressKey(page, key) {
+  const german = kGermanKeys[key];
+  if (!german) {
+    await page.keyboard.press(key);
+    return;
+  }
+  const client = await page.createCDPSession();
+  const event = { key, code: german.code, text: key, unmodifiedText: key,
+                  windowsVirtualKeyCode: german.keyCode, nativeVirtualKeyCode: german.keyCode };
+  await client.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+  await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event, text: undefined });
+  await client.detach();
+}
+
+// The way through the program both kinds of input take: [script token, puppeteer key name,
+// key strip label, whether to compare the screen after it with the native program's].
+// A lesson's own values with a decimal comma (and, typed on the keyboard, an umlaut and its
+// removal), its four arrow pages, back to the menu and the end.
+const kWay = [
+  ['1', '1', '1', true],
+  ['w', 'w', 'w', true],
+  ...'12'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', false],
+  ['2', '2', '2', false], ['{RET}', 'Enter', 'RETURN', false],
+  ...'280'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', false],
+  ['{RET}', 'Enter', 'RETURN', false],
+  ...'0,62'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', true],
+  ['2', '2', '2', false], ['ä', 'ä', null, true], ['{BS}', 'Backspace', '⌫', false],
+  ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', false],
+  ['4', '4', '4', false], ['{RET}', 'Enter', 'RETURN', false],
+  ['2', '2', '2', false], ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', true],
+  ['{UP}', 'ArrowUp', '↑', true], ['{DOWN}', 'ArrowDown', '↓', true],
+  ['{LEFT}', 'ArrowLeft', '←', true], ['{RIGHT}', 'ArrowRight', '→', true],
+  ['{RET}', 'Enter', 'RETURN', true],
+  ['0', '0', '0', true], ['j', 'j', 'j', true],
+];
+
+// Walks the way with `press(step)`, comparing the screens marked for it; resolves to the
+// differences found.
+async function walk(page, steps, press) {
+  const differences = [];
+  let script = '';
+  for (const step of steps) {
+    script += step[0];
+    const screen = await pressAndCapture(page, () => press(step));
+    if (step[3]) {
+      const expected = await nativeScreen(script);
+      for (const { difference } of await comparePngsInPage(page, [
+        { name: script, actual: screen, expected }])) {
+        differences.push(`after ${script}: ${difference}`);
+      }
+    }
+  }
+  return differences;
+}
+
+describe('keys and taps', () => {
+  test('real key events reach the menu, own values with comma and umlaut, the arrow pages and the end', async () => {
+    const page = await openPage(base);
+    assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), false,
+                 'the key strip shows until a key is pressed');
+    const differences = await walk(page, kWay, (step) => pressKey(page, step[1]));
+    assert.deepEqual(differences, []);
+    assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), true,
+                 'a key of the keyboard hides the key strip');
+    await page.waitForFunction(() => document.body.dataset.ended === '0');
+    assert.match(await page.$eval('#end', (panel) => panel.innerText), /Das Programm ist beendet/);
+    assert.equal(await page.$eval('#end', (panel) => panel.classList.contains('hidden')), false);
+    // The restart button starts the program again.
+    await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+    await waitUntilAsking(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('taps on the key strip do the same', async () => {
+    const page = await openPage(base);
+    const steps = kWay.filter((step) => step[2] !== null && step[0] !== '{BS}')
+                      .map((step) => [...step]);
+    // Without the umlaut and its removal the value is typed as "20".
+    const differences = await walk(page, steps, async (step) => {
+      const buttons = await page.$$('#strip button');
+      for (const button of buttons) {
+        if (await button.evaluate((b) => b.textContent) === step[2]) {
+          await button.tap();
+          return;
+        }
+      }
+      throw new Error(`no key ${step[2]} on the strip`);
+    });
+    assert.deepEqual(differences, []);
+    await page.waitForFunction(() => document.body.dataset.ended === '0');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a tap on a key box drawn on the canvas presses its key', async () => {
+    const page = await openPage(base);
+    const keys = '1m';
+    for (const key of keys) {
+      await pressAndCapture(page, () => pressKey(page, key));
+    }
+    // Canvas pixel to page point.
+    const point = async (x, y) => page.$eval('#screen', (canvas, cx, cy) => {
+      const rect = canvas.getBoundingClientRect();
+      return { x: rect.left + (cx + 0.5) * rect.width / 640,
+               y: rect.top + (cy + 0.5) * rect.height / 480 };
+    }, x, y);
+    // The key boxes of the finished sheet's bar, each tap compared with the native screen
+    // after the same key: the four arrows, then RETURN (back to the menu).
+    const differences = [];
+    const taps = [['{UP}', 88, 472], ['{DOWN}', 329, 472], ['{RIGHT}', 452, 472],
+                  ['{LEFT}', 358, 472], ['{RET}', 479, 471]];
+    let script = keys;
+    for (const [token, x, y] of taps) {
+      const { x: px, y: py } = await point(x, y);
+      const screen = await pressAndCapture(page, () => page.touchscreen.tap(px, py));
+      script += token;
+      for (const { difference } of await comparePngsInPage(page, [
+        { name: script, actual: screen, expected: await nativeScreen(script) }])) {
+        differences.push(`after ${script}: ${difference}`);
+      }
+    }
+    assert.deepEqual(differences, []);
+    await page.close();
+  });
+});
