@@ -37,7 +37,7 @@ var GS = (function () {
   ];
 
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const strip = document.getElementById('strip');
   const endPanel = document.getElementById('end');
   const body = document.body;

@@ -207,3 +207,130 @@ describe('keys and taps', () => {
     await page.close();
   });
 });
+
+describe('the page', () => {
+  test('Alt+G downloads the shown page as GRAB_01.PNG, GRAB_02.PNG, the canvas as it is', async () => {
+    const page = await openPage(base);
+    const downloads = mkdtempSync(join(tmpdir(), 'gs-downloads-'));
+    try {
+      const client = await browser.target().createCDPSession();
+      await client.send('Browser.setDownloadBehavior',
+                        { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+      // The notes page waits for any key without blinking.
+      await pressAndCapture(page, () => pressKey(page, 'F1'));
+      const asksBefore = await page.evaluate(() => document.body.dataset.asks);
+      for (const number of [1, 2]) {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyG');
+        await page.keyboard.up('Alt');
+        await page.waitForFunction((n) => document.body.dataset.grabs === String(n), {}, number);
+      }
+      const names = ['GRAB_01.PNG', 'GRAB_02.PNG'];
+      const deadline = Date.now() + 10000;
+      while (!names.every((name) => existsSync(join(downloads, name))) && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.deepEqual(readdirSync(downloads).sort(), names);
+      const canvas = await page.$eval('#screen', (screen) => screen.toDataURL('image/png'));
+      const expected = await nativeScreen('{F1}');
+      const pairs = names.flatMap((name) => {
+        const file = readFileSync(join(downloads, name)).toString('base64');
+        return [{ name: `${name} and the canvas`, actual: file, expected: canvas },
+                { name: `${name} and the native screen`, actual: file, expected }];
+      });
+      assert.deepEqual(await comparePngsInPage(page, pairs), []);
+      // The program never saw the keys: it still asks, as before them.
+      assert.equal(await page.evaluate(() => document.body.dataset.asks), asksBefore);
+      assert.equal(await page.evaluate(() => GS.askingNow()), true);
+      await client.detach();
+    } finally {
+      rmSync(downloads, { recursive: true, force: true });
+      await page.close();
+    }
+  });
+
+  test('the single file opened from file:// starts with the main menu', async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    // The screen at the program's first question, as the headless program's with no keys (the
+    // page's scripts have run by then, the program starts after them).
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        window.gsFirstAsk = GS.captureAtNextAsk();
+      });
+    });
+    await page.goto(pageUrl());
+    assert.ok(page.url().startsWith('file://'));
+    assert.equal(await page.title(), 'Transistor-Grundschaltungen');
+    const screen = await page.evaluate(() => window.gsFirstAsk);
+    assert.deepEqual(await comparePngsInPage(page, [
+      { name: 'menu', actual: screen, expected: await nativeScreen('') }]), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('one file, under 2 MB', () => {
+    const bytes = statSync(kPage).size;
+    console.log(`page: ${kPage} ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
+    assert.ok(bytes < 2e6, `${bytes} bytes`);
+    const html = readFileSync(kPage, 'utf8');
+    // Nothing is loaded from elsewhere: no script, style, picture or WebAssembly file besides.
+    assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href=|\.wasm["']/);
+  });
+
+  test('start to first picture, from a web server and from file://', async () => {
+    const times = {};
+    for (const [kind, url] of [['http', base], ['file', pageUrl()]]) {
+      const samples = [];
+      for (let i = 0; i < 5; ++i) {
+        const page = await browser.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => document.body.dataset.firstFrameMs !== undefined,
+                                   { polling: 10 });
+        samples.push(Number(await page.evaluate(() => document.body.dataset.firstFrameMs)));
+        await page.close();
+      }
+      samples.sort((a, b) => a - b);
+      times[kind] = samples[2];
+      console.log(`first picture from ${kind}: median ${samples[2]} ms of ${samples.join(', ')}`);
+    }
+    // The aim is 300 ms on the development machine; the bound only catches a start that hangs.
+    assert.ok(times.http < 3000 && times.file < 3000, JSON.stringify(times));
+  });
+
+  test('the tab waits at the main menu prompt without using the processor', async () => {
+    const idleBrowser = await startBrowser();
+    try {
+      const page = await idleBrowser.newPage();
+      await page.goto(base);
+      await waitUntilAsking(page);
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+      const client = await idleBrowser.target().createCDPSession();
+      const cpu = async () => {
+        const { processInfo } = await client.send('SystemInfo.getProcessInfo');
+        const byType = {};
+        for (const { type, cpuTime } of processInfo) {
+          byType[type] = (byType[type] || 0) + cpuTime;
+        }
+        return byType;
+      };
+      const seconds = 10;
+      const before = await cpu();
+      const start = Date.now();
+      await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+      const after = await cpu();
+      const elapsed = (Date.now() - start) / 1000;
+      const share = (type) => (100 * ((after[type] || 0) - (before[type] || 0)) / elapsed);
+      const all = Object.keys(after).reduce((sum, type) => sum + share(type), 0);
+      console.log(`idle at the menu prompt over ${seconds} s: the tab (renderer) ` +
+                  `${share('renderer').toFixed(2)} % of a core, the whole browser ` +
+                  `${all.toFixed(2)} % (${Object.keys(after).map((t) => `${t} ` +
+                  `${share(t).toFixed(2)} %`).join(', ')})`);
+      assert.ok(share('renderer') < 2, `the tab took ${share('renderer').toFixed(2)} %`);
+      await client.detach();
+    } finally {
+      await idleBrowser.close();
+    }
+  });
+});
