@@ -29,16 +29,25 @@ struct NamedKey {
 };
 
 // clang-format off
-// Braced key names: name, extended?, code (character code or scan code).
+// Braced key names besides the function keys {F1} ... {F12}: name, extended?, code (character
+// code or scan code).
 constexpr NamedKey kNamedKeys[] = {
     {"RET",   {false, 13}},       {"ESC",  {false, 27}},       {"BS",    {false, 8}},
     {"UP",    {true, kScanUp}},   {"DOWN", {true, kScanDown}}, {"LEFT",  {true, kScanLeft}},
     {"RIGHT", {true, kScanRight}},
-    {"F1",  {true, 59}}, {"F2",  {true, 60}}, {"F3", {true, 61}}, {"F4", {true, 62}},
-    {"F5",  {true, 63}}, {"F6",  {true, 64}}, {"F7", {true, 65}}, {"F8", {true, 66}},
-    {"F9",  {true, 67}}, {"F10", {true, 68}}, {"F11", {true, kScanF11}}, {"F12", {true, kScanF12}},
 };
 // clang-format on
+
+// {F1} ... {F12}: the scan code of the function key the name gives, false for any other name.
+bool FunctionKey(std::string_view token, uint8_t& scanCode) {
+    for (size_t i = 0; i < kScanFunctionKeys.size(); ++i) {
+        if (token == "F" + std::to_string(i + 1)) {
+            scanCode = kScanFunctionKeys[i];
+            return true;
+        }
+    }
+    return false;
+}
 
 // "{token}", built by appending (GCC 12 warns falsely about chained string additions here).
 std::string Braced(std::string_view token) {
@@ -106,6 +115,11 @@ ScriptStep ParseToken(std::string_view token) {
                 step.key = named.key;
                 return step;
             }
+        }
+        if (uint8_t scanCode = 0; FunctionKey(token, scanCode)) {
+            ScriptStep step;
+            step.key = KeyPress{true, scanCode};
+            return step;
         }
         if (token == "GRAB") {
             ScriptStep step;

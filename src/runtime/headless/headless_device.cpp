@@ -12,7 +12,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
-#include "ui/state.h"
+#include "runtime/screen.h"
+#include "runtime/shot.h"
 
 namespace runtime {
 
@@ -43,13 +44,14 @@ void HeadlessDevice::Present(const Canvas&) {
     // after this call; nothing else is shown.
 }
 
-void HeadlessDevice::Pump(bool wantKey) {
+PumpResult HeadlessDevice::Pump(bool wantKey) {
     if (!wantKey) {
-        return;
+        return PumpResult::KeepRunning;
     }
     while (next_ < script_.size()) {
         if (nowMs_ < notBeforeMs_) {
-            return; // a {WAIT} is still running; the clock moves on in WaitUntil and Idle
+            // A {WAIT} is still running; the clock moves on in WaitUntil and Idle.
+            return PumpResult::KeepRunning;
         }
         const ScriptStep& step = script_[next_];
         switch (step.kind) {
@@ -76,11 +78,12 @@ void HeadlessDevice::Pump(bool wantKey) {
         case ScriptStep::Key:
             ++next_;
             PressKey(step.key);
-            return;
+            return PumpResult::KeepRunning;
         }
     }
+    // The script is used up: the program ends at this question for a key.
     WriteEnd();
-    throw runtime::ProgramEnd{0};
+    return PumpResult::ProgramMustEnd;
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {
@@ -105,7 +108,7 @@ void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (ticks < 0) {
         // Only the length in milliseconds is known: one tick is about 55 ms, so the nearest
         // whole tick is the one the page asked for.
-        ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
+        ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * kTicksPerSecond / 1000.0));
     }
     tones_.emplace_back(frequencyHz, ticks);
     if (!outDir_.empty()) {

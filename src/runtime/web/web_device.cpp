@@ -27,7 +27,7 @@
 #include "gfx/kit.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
-#include "runtime/program_end.h"
+#include "runtime/screen.h"
 
 // clang-format off
 // The page's side (web/page.js defines the object GS before the program starts).
@@ -76,7 +76,6 @@ using namespace gfx;
 
 namespace {
 
-constexpr double kTicksPerSecond = 18.2065;
 // Program time that passes for one poll of an empty keyboard in a scripted run, as in the
 // headless device.
 constexpr uint64_t kIdleStepMs = 10;
@@ -198,7 +197,7 @@ public:
           lastYieldMs_(startMs_) {}
 
     void Present(const Canvas& canvas) override;
-    void Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
@@ -281,14 +280,13 @@ void WebDevice::Present(const Canvas& canvas) {
     gs_web_present(rgba_.data(), x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
-void WebDevice::Pump(bool wantKey) {
+PumpResult WebDevice::Pump(bool wantKey) {
     if (scripted_) {
-        if (!PumpScript(wantKey)) {
-            throw ProgramEnd{0};
-        }
-        return;
+        // The script used up ends the program at this question for a key.
+        return PumpScript(wantKey) ? PumpResult::KeepRunning : PumpResult::ProgramMustEnd;
     }
     PumpPage(wantKey);
+    return PumpResult::KeepRunning;
 }
 
 // Every key and tap the page has queued since the last call. The page hears when the program
@@ -405,7 +403,8 @@ void WebDevice::Idle() {
 void WebDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (scripted_) {
         if (ticks < 0) {
-            ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
+            ticks =
+                static_cast<int>(std::lround(std::max(durationMs, 0) * kTicksPerSecond / 1000.0));
         }
         toneLog_ += std::to_string(frequencyHz) + ' ' + std::to_string(ticks) + '\n';
         return;
