@@ -31,6 +31,8 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGS_WERROR=ON \
     -DGS_NATIVE_BUILD_DIR="$PWD/build"
 cmake --build build-web -j "$jobs"
 npm ci --no-audit --no-fund
-node --test tests/web/
+# One file after the other: the page's timings are measured while nothing else runs.
+node --test tests/web/page.test.mjs
+node --test tests/web/corpus.test.mjs
 
 echo "== all tests passed in the native builds and in the browser"

@@ -141,8 +141,19 @@ describe('keys and taps', () => {
     const page = await openPage(base);
     assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), false,
                  'the key strip shows until a key is pressed');
+    // Whether the page kept the browser's own meaning of each key from it (scrolling, going
+    // back, reloading, help ...): a listener after the page's own sees every key event.
+    await page.evaluate(() => {
+      window.gsKeys = [];
+      window.addEventListener('keydown', (event) => {
+        window.gsKeys.push([event.key, event.defaultPrevented]);
+      });
+    });
     const differences = await walk(page, kWay, (step) => pressKey(page, step[1]));
     assert.deepEqual(differences, []);
+    const keys = await page.evaluate(() => window.gsKeys);
+    assert.equal(keys.length, kWay.length);
+    assert.deepEqual(keys.filter(([, prevented]) => !prevented), []);
     assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), true,
                  'a key of the keyboard hides the key strip');
     await page.waitForFunction(() => document.body.dataset.ended === '0');
@@ -332,5 +343,39 @@ describe('the page', () => {
     } finally {
       await idleBrowser.close();
     }
+  });
+
+  test('the canvas takes the largest whole scale that fits, again after a resize', async () => {
+    const page = await openPage(base);
+    const sizes = [];
+    // The last window is too small for the picture: then it is shrunk to fit.
+    for (const [width, height] of [[800, 700], [1400, 1200], [2100, 1700], [1000, 800],
+                                   [500, 500]]) {
+      await page.setViewport({ width, height });
+      await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      const shown = await page.$eval('#screen', (canvas) => {
+        const rect = canvas.getBoundingClientRect();
+        const strip = document.getElementById('strip').getBoundingClientRect();
+        return { width: rect.width, height: rect.height, strip: strip.height,
+                 rendering: getComputedStyle(canvas).imageRendering };
+      });
+      const fit = Math.min(width / 640, (height - shown.strip) / 480);
+      const scale = fit >= 1 ? Math.floor(fit) : fit;
+      sizes.push(`${width} x ${height}: ${shown.width} x ${shown.height}`);
+      assert.equal(shown.rendering, 'pixelated');
+      assert.ok(Math.abs(shown.width - 640 * scale) < 0.5 &&
+                Math.abs(shown.height - 480 * scale) < 0.5, sizes.join('; '));
+    }
+    await page.close();
+  });
+
+  test('a malformed script in the address shows its German message', async () => {
+    const page = await browser.newPage();
+    await page.goto(pageUrl('1{FOO}'));
+    await page.waitForFunction(() => document.body.dataset.ended !== undefined);
+    assert.equal(await page.evaluate(() => document.body.dataset.ended), '2');
+    assert.match(await page.$eval('#end-text', (text) => text.textContent),
+                 /Das Programm konnte nicht starten: Fehlerhafte Tastenfolge: unbekannte Taste \{FOO\}/);
+    await page.close();
   });
 });
