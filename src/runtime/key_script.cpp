@@ -3,6 +3,7 @@
 // {F1} ...) and the steps that are no key ({SHOT name}, {GRAB}, {WAIT s}).
 #include "runtime/key_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,9 @@ namespace runtime {
 using namespace gfx;
 
 namespace {
+
+// Program time that passes for one poll of an empty keyboard.
+constexpr uint64_t kIdleStepMs = 10;
 
 // The longest {WAIT s}: a day of program time is far more than any screen needs.
 constexpr double kMaxWaitSeconds = 86400.0;
@@ -194,6 +198,53 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
         i += length;
     }
     return steps;
+}
+
+bool ScriptRunner::Step(bool wantKey, const std::function<void(const ScriptStep&)>& onStep) {
+    if (!wantKey) {
+        return true;
+    }
+    while (next_ < script_.size()) {
+        if (nowMs_ < notBeforeMs_) {
+            // A {WAIT} is still running; the clock moves on in WaitUntil and Idle.
+            return true;
+        }
+        const ScriptStep& step = script_[next_];
+        ++next_;
+        switch (step.kind) {
+        case ScriptStep::Shot:
+        case ScriptStep::Grab:
+            onStep(step);
+            break;
+        case ScriptStep::Wait:
+            notBeforeMs_ = nowMs_ + static_cast<uint64_t>(std::llround(step.waitSeconds * 1000.0));
+            break;
+        case ScriptStep::Key:
+            PressKey(step.key);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptRunner::WaitUntil(uint64_t deadlineMs) {
+    if (notBeforeMs_ > nowMs_ && notBeforeMs_ < deadlineMs) {
+        nowMs_ = notBeforeMs_;
+    } else if (deadlineMs > nowMs_) {
+        nowMs_ = deadlineMs;
+    }
+}
+
+void ScriptRunner::Idle() {
+    nowMs_ += kIdleStepMs;
+}
+
+int ScriptRunner::ToneTicks(int durationMs, int ticks) {
+    if (ticks >= 0) {
+        return ticks;
+    }
+    // One tick is about 55 ms, so the nearest whole tick is the one the page asked for.
+    return static_cast<int>(std::lround(std::max(durationMs, 0) * kTicksPerSecond / 1000.0));
 }
 
 } // namespace runtime

@@ -36,15 +36,12 @@ public:
 
     // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
-    bool ScriptUsedUp() const { return next_ >= script_.size(); }
+    bool ScriptUsedUp() const { return runner_.UsedUp(); }
 
 private:
-    std::vector<ScriptStep> script_;
-    size_t next_ = 0;
+    ScriptRunner runner_;
     std::filesystem::path outDir_;
     std::filesystem::path exportDir_;
-    uint64_t nowMs_ = 0;
-    uint64_t notBeforeMs_ = 0;
     std::vector<std::pair<int, int>> tones_;
     bool endWritten_ = false;
 

@@ -76,9 +76,6 @@ using namespace gfx;
 
 namespace {
 
-// Program time that passes for one poll of an empty keyboard in a scripted run, as in the
-// headless device.
-constexpr uint64_t kIdleStepMs = 10;
 // A scripted run hands control to the page this often (real time), so that the page paints and
 // stays responsive while a long script runs.
 constexpr double kScriptYieldMs = 100;
@@ -193,7 +190,7 @@ std::string Utf8(int codePoint) {
 class WebDevice final : public Device {
 public:
     explicit WebDevice(std::vector<ScriptStep> script, bool scripted)
-        : script_(std::move(script)), scripted_(scripted), startMs_(emscripten_get_now()),
+        : runner_(std::move(script)), scripted_(scripted), startMs_(emscripten_get_now()),
           lastYieldMs_(startMs_) {}
 
     void Present(const Canvas& canvas) override;
@@ -205,13 +202,10 @@ public:
     void Finish() override;
 
 private:
-    std::vector<ScriptStep> script_;
-    size_t next_ = 0;
+    ScriptRunner runner_;
     bool scripted_ = false;
     double startMs_ = 0;
     double lastYieldMs_ = 0;
-    uint64_t virtualNowMs_ = 0;
-    uint64_t notBeforeMs_ = 0;
     std::string toneLog_;
     bool finished_ = false;
     int idleSleepMs_ = kIdleFirstSleepMs;
@@ -320,37 +314,17 @@ void WebDevice::PumpPage(bool wantKey) {
     }
 }
 
-// The headless device's script stepping: false when the script is used up.
+// The headless device's script stepping (ScriptRunner): false when the script is used up.
 bool WebDevice::PumpScript(bool wantKey) {
     YieldWhenDue();
-    if (!wantKey) {
-        return true;
-    }
-    while (next_ < script_.size()) {
-        if (virtualNowMs_ < notBeforeMs_) {
-            return true; // a {WAIT} is still running
-        }
-        const ScriptStep& step = script_[next_];
-        ++next_;
-        switch (step.kind) {
-        case ScriptStep::Shot:
-            Present(TheCanvas());
+    return runner_.Step(wantKey, [this](const ScriptStep& step) {
+        Present(TheCanvas());
+        if (step.kind == ScriptStep::Shot) {
             gs_web_shot(step.shotName.c_str());
-            break;
-        case ScriptStep::Grab:
-            Present(TheCanvas());
-            gs_web_grab(0);
-            break;
-        case ScriptStep::Wait:
-            notBeforeMs_ =
-                virtualNowMs_ + static_cast<uint64_t>(std::llround(step.waitSeconds * 1000.0));
-            break;
-        case ScriptStep::Key:
-            PressKey(step.key);
-            return true;
+        } else {
+            gs_web_grab(0); // like a shot, without the tones of Alt+G
         }
-    }
-    return false;
+    });
 }
 
 void WebDevice::YieldWhenDue() {
@@ -363,11 +337,7 @@ void WebDevice::YieldWhenDue() {
 
 void WebDevice::WaitUntil(uint64_t deadlineMs) {
     if (scripted_) {
-        if (notBeforeMs_ > virtualNowMs_ && notBeforeMs_ < deadlineMs) {
-            virtualNowMs_ = notBeforeMs_;
-        } else if (deadlineMs > virtualNowMs_) {
-            virtualNowMs_ = deadlineMs;
-        }
+        runner_.WaitUntil(deadlineMs);
         return;
     }
     idleSleepMs_ = kIdleFirstSleepMs;
@@ -379,7 +349,7 @@ void WebDevice::WaitUntil(uint64_t deadlineMs) {
 
 uint64_t WebDevice::NowMs() {
     if (scripted_) {
-        return virtualNowMs_;
+        return runner_.NowMs();
     }
     const double elapsed = emscripten_get_now() - startMs_;
     return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
@@ -387,7 +357,7 @@ uint64_t WebDevice::NowMs() {
 
 void WebDevice::Idle() {
     if (scripted_) {
-        virtualNowMs_ += kIdleStepMs;
+        runner_.Idle();
         return;
     }
     const uint64_t before = NowMs();
@@ -402,11 +372,8 @@ void WebDevice::Idle() {
 
 void WebDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (scripted_) {
-        if (ticks < 0) {
-            ticks =
-                static_cast<int>(std::lround(std::max(durationMs, 0) * kTicksPerSecond / 1000.0));
-        }
-        toneLog_ += std::to_string(frequencyHz) + ' ' + std::to_string(ticks) + '\n';
+        toneLog_ += std::to_string(frequencyHz) + ' ' +
+                    std::to_string(ScriptRunner::ToneTicks(durationMs, ticks)) + '\n';
         return;
     }
     const double seconds = ticks >= 0 ? ticks / kTicksPerSecond : durationMs / 1000.0;
