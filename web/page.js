@@ -5,6 +5,11 @@
 // the shown page as GRAB_01.PNG, GRAB_02.PNG ... (Alt+G), and says so when the program has
 // ended. With #keys=SCRIPT in the address it runs the script instead (for tests) and leaves the
 // final screen (data-end, a PNG data URL) and the tone log (data-tones) on <body>.
+//
+// What the page tells on <body>, for tests and for anyone curious: data-first-frame-ms (from
+// navigation to the first painted picture), data-asks (how often the program has started to
+// ask an empty keyboard), data-grabs (pages saved with Alt+G), data-ended (the program's exit
+// status, once it has ended).
 'use strict';
 
 var GS = (function () {
