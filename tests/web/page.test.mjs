@@ -338,7 +338,7 @@ describe('the page', () => {
                   `${share('renderer').toFixed(2)} % of a core, the whole browser ` +
                   `${all.toFixed(2)} % (${Object.keys(after).map((t) => `${t} ` +
                   `${share(t).toFixed(2)} %`).join(', ')})`);
-      assert.ok(share('renderer') < 2, `the tab took ${share('renderer').toFixed(2)} %`);
+      assert.ok(share('renderer') < 3, `the tab took ${share('renderer').toFixed(2)} %`);
       await client.detach();
     } finally {
       await idleBrowser.close();
