@@ -8,8 +8,8 @@
 //
 // What the page tells on <body>, for tests and for anyone curious: data-first-frame-ms (from
 // navigation to the first painted picture), data-asks (how often the program has started to
-// ask an empty keyboard), data-grabs (pages saved with Alt+G), data-ended (the program's exit
-// status, once it has ended).
+// ask an empty keyboard), data-grabs (pages saved with Alt+G), data-tones-played (tones sent to
+// the sound), data-ended (the program's exit status, once it has ended).
 'use strict';
 
 var GS = (function () {
@@ -51,7 +51,7 @@ var GS = (function () {
   let wake = null;             // ends the program's current sleep
   let image = null, imageBuffer = null, imageAddress = -1;
   let firstFrame = false;
-  let audio = null, toneGain = null, toneEnd = 0, audioSuspendTimer = null;
+  let audio = null, toneGain = null, toneEnd = 0, audioSuspendTimer = null, tonesPlayed = 0;
   let grabs = 0;
   let ended = false;
   const shots = {};
@@ -138,6 +138,8 @@ var GS = (function () {
     oscillator.start(start);
     oscillator.stop(start + seconds);
     toneEnd = start + seconds;
+    tonesPlayed += 1;
+    body.dataset.tonesPlayed = String(tonesPlayed);
     suspendAudioWhenQuiet();
   }
 

@@ -107,7 +107,8 @@ const kWay = [
   ...'280'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', false],
   ['{RET}', 'Enter', 'RETURN', false],
   ...'0,62'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', true],
-  ['2', '2', '2', false], ['ä', 'ä', null, true], ['{BS}', 'Backspace', '⌫', false],
+  ['2', '2', '2', false], ['ä', 'ä', null, false], ['ß', 'ß', null, true],
+  ['{BS}', 'Backspace', '⌫', false], ['{BS}', 'Backspace', '⌫', false],
   ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', false],
   ['4', '4', '4', false], ['{RET}', 'Enter', 'RETURN', false],
   ['2', '2', '2', false], ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', true],
@@ -154,6 +155,20 @@ describe('keys and taps', () => {
     const keys = await page.evaluate(() => window.gsKeys);
     assert.equal(keys.length, kWay.length);
     assert.deepEqual(keys.filter(([, prevented]) => !prevented), []);
+    // The sound starts with the first key: every tone after it went to Web Audio, as many as
+    // the native program logs after its first key.
+    const native = await runNative(kWay.map((step) => step[0]).join(''));
+    const before = await runNative('');
+    try {
+      const lines = (out) => (readNativeFile(out, 'tones.txt')?.toString() ?? '')
+                                 .split('\n').filter(Boolean).length;
+      assert.ok(lines(native.out) > lines(before.out));
+      assert.equal(await page.evaluate(() => document.body.dataset.tonesPlayed),
+                   String(lines(native.out) - lines(before.out)));
+    } finally {
+      rmSync(native.out, { recursive: true, force: true });
+      rmSync(before.out, { recursive: true, force: true });
+    }
     assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), true,
                  'a key of the keyboard hides the key strip');
     await page.waitForFunction(() => document.body.dataset.ended === '0');
@@ -220,7 +235,7 @@ describe('keys and taps', () => {
 });
 
 describe('the page', () => {
-  test('Alt+G downloads the shown page as GRAB_01.PNG, GRAB_02.PNG, the canvas as it is', async () => {
+  test('Alt+G downloads the shown page as GRAB_01.PNG, GRAB_02.PNG; Alt+RETURN toggles full screen', async () => {
     const page = await openPage(base);
     const downloads = mkdtempSync(join(tmpdir(), 'gs-downloads-'));
     try {
@@ -250,6 +265,13 @@ describe('the page', () => {
                 { name: `${name} and the native screen`, actual: file, expected }];
       });
       assert.deepEqual(await comparePngsInPage(page, pairs), []);
+      // Alt+RETURN switches to full screen and back.
+      for (const full of [true, false]) {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('Enter');
+        await page.keyboard.up('Alt');
+        await page.waitForFunction((f) => (document.fullscreenElement !== null) === f, {}, full);
+      }
       // The program never saw the keys: it still asks, as before them.
       assert.equal(await page.evaluate(() => document.body.dataset.asks), asksBefore);
       assert.equal(await page.evaluate(() => GS.askingNow()), true);

@@ -33,8 +33,7 @@ function findChromium() {
 export async function startBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'gs-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=no-user-gesture-required'];
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
   }
