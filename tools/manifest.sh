@@ -10,6 +10,8 @@
 #                                    difference name the first differing screens and write each
 #                                    beside the screen before it (the last one that matched) as
 #                                    build/manifest/diff-*.png; exit status 1
+#   tools/manifest.sh test [FILE]    what the test suite runs: check, or write when
+#                                    GS_UPDATE_GOLDEN=1 is set
 #   tools/manifest.sh list           print the corpus, one "name keys" line per run (the browser
 #                                    tests run the same scripts in the WebAssembly build)
 #
@@ -18,6 +20,9 @@
 # it, when GS_UPDATE_GOLDEN=1 is set, as they do the golden screens.
 set -euo pipefail
 mode=${1:-check}
+if [ "$mode" = test ]; then
+    mode=$([ "${GS_UPDATE_GOLDEN:-}" = 1 ] && echo write || echo check)
+fi
 manifest=$( [ $# -gt 1 ] && realpath -m "$2" || true)
 binary=$( [ -n "${GS_BINARY:-}" ] && realpath -m "$GS_BINARY" || true)
 work=$( [ -n "${GS_MANIFEST_WORK:-}" ] && realpath -m "$GS_MANIFEST_WORK" || true)
@@ -25,7 +30,7 @@ cd "$(dirname "$0")/.."
 manifest=${manifest:-tests/screen_manifest.txt}
 binary=${binary:-build/grundschaltungen}
 work=${work:-build/manifest}
-case "$mode" in write | check | list) ;; *) echo "usage: $0 write|check [FILE] | list" >&2; exit 2 ;; esac
+case "$mode" in write | check | list) ;; *) echo "usage: $0 write|check|test [FILE] | list" >&2; exit 2 ;; esac
 if [ "$mode" != list ] && ! [ -x "$binary" ]; then
     echo "$binary is missing: build first" >&2
     exit 2

@@ -1,39 +1,19 @@
-// Decimal text of numbers through snprintf and strtod.
+// Reading decimal numbers through strtod.
 #include "gfx/decimal.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace gfx {
 
 namespace {
 
-constexpr int kMaxDecimals = 1100;
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Printed(const char* format, int precision, double value) {
-    // A double below 1e308 has at most 309 integer digits; the precision adds its places.
-    std::string text(static_cast<size_t>(precision) + 400, '\0');
-    const int length = std::snprintf(text.data(), text.size(), format, precision, value);
-    text.resize(length > 0 ? std::min(static_cast<size_t>(length), text.size() - 1) : 0);
-    return text;
-}
-
 } // namespace
-
-std::string FixedText(double value, int decimals) {
-    return Printed("%.*f", std::clamp(decimals, 0, kMaxDecimals), value);
-}
-
-std::string GeneralText(double value, int significant) {
-    return Printed("%.*g", std::clamp(significant, 1, 17), value);
-}
 
 std::optional<ParsedNumber> ParseDecimal(std::string_view text, bool exponentAllowed) {
     size_t k = 0;
