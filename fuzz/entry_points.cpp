@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "app/colours.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -28,6 +27,7 @@
 #include "runtime/session.h"
 #include "ui/print.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace gsfuzz {
 
@@ -172,7 +172,7 @@ void Prepare() {
     runtime::KitLoadFont(35, &gfx::Font35());
     Check(runtime::KitFontsAvailable(), "the kit fonts load");
     runtime::OpenCanvas();
-    app::ApplyScheme('c');
+    ui::ApplyScheme('c');
     runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     runtime::ClearScreen();
     runtime::ClearKitLog();

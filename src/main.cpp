@@ -12,7 +12,7 @@
 
 #include "app/startup.h"
 #include "runtime/device.h"
-#include "ui/state.h"
+#include "runtime/program_end.h"
 #ifdef __EMSCRIPTEN__
 #include "runtime/web/web_device.h"
 #else

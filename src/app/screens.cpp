@@ -1,16 +1,19 @@
 // The notes page (F1), the print-advice page (F2) and the exit confirmation, all drawn into the
-// message panel of whatever screen is shown, and the key boxes and RETURN sign of the bars.
+// message panel of whatever screen is shown.
 #include "app/screens.h"
 
-#include "app/menu.h"
+#include <span>
+
 #include "gfx/canvas.h"
-#include "gfx/cp437.h"
 #include "gfx/draw.h"
-#include "gfx/kit.h"
-#include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 
 namespace app {
 
@@ -18,11 +21,9 @@ using namespace ui;
 
 namespace {
 
-using lessons::KitLine;
-
 // clang-format off
 // Notes page: x, y, font, role, spacing, text.
-const KitLine kNotesLines[] = {
+const TextRow kNotesLines[] = {
     {5, 343, 35, &ui::Theme::FgColour, 1, "* Das Programm stellt die üblichen Transistor-Grundschaltungen gegenüber, erklärt die wesentlichen Eigen- "},
     {5, 354, 35, &ui::Theme::FgColour, 1, "  schaften, gibt Dimensionierungshinweise, berechnet die Bauelemente,  die Ein- und Ausgangswiderstände   "},
     {5, 365, 35, &ui::Theme::FgColour, 1, "  und die Spannungsverstärkung. Es oszilloskopiert u1 und u2 für maximale Aussteuerung und berechnet"},
@@ -35,7 +36,7 @@ const KitLine kNotesLines[] = {
 };
 
 // Print-advice page: x, y, font, role, spacing, text.
-const KitLine kPrintAdviceLines[] = {
+const TextRow kPrintAdviceLines[] = {
     {5,   343, 32, &ui::Theme::FgColour,     0, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
     {5,   353, 32, &ui::Theme::FgColour,     0, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite"},
     {5,   363, 32, &ui::Theme::FgColour,     0, "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten."},
@@ -57,12 +58,12 @@ const KitLine kPrintAdviceLines[] = {
 };
 
 // The line under both pages that asks for a key.
-const KitLine kContinueLine[] = {
+const TextRow kContinueLine[] = {
     {5, 466, 31, &ui::Theme::AccentColour, 0, "-> Weiter mit beliebiger Taste !"},
 };
 
 // Exit confirmation: the question, with a gap for the RETURN sign at (425, 440).
-const KitLine kExitQuestion[] = {
+const TextRow kExitQuestion[] = {
     {50, 440, 31, &ui::Theme::PromptColour1, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
 };
 
@@ -75,19 +76,15 @@ constexpr Tone kExitQuestionTones[] = {{F5, 3}, {A4, 3}, {C6, 5}};
 constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
-void ClearMessagePanel() {
-    runtime::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
-}
-
 // Steps shared by the notes and print-advice pages around their texts: the key line, the wait
 // for any key, and the blank message panel and bar start they leave behind.
-void RunMessagePage(std::span<const KitLine> lines) {
+void RunMessagePage(std::span<const TextRow> lines) {
     ClearMessagePanel();
-    lessons::DrawKitLines(lines);
+    DrawRows(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
     // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
-    runtime::FilledBox(1, 465, 200, 478, ui::Colours().BgColour);
-    lessons::DrawKitLines(kContinueLine);
+    ClearArea(PromptLineTo(200));
+    DrawRows(kContinueLine);
     for (;;) {
         ui::Program().nav.ContinueKey = runtime::ReadKey();
         if (!ui::Program().nav.ContinueKey.empty()) {
@@ -96,7 +93,7 @@ void RunMessagePage(std::span<const KitLine> lines) {
         runtime::ServeEvents();
     }
     ClearMessagePanel();
-    runtime::FilledBox(1, 464, 200, 478, ui::Colours().BgColour);
+    ClearArea(BottomBarTo(200));
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).
@@ -117,41 +114,6 @@ void PlaySignal(std::span<const Tone> tones) {
 
 } // namespace
 
-void KeyBox(int x1, int y1, int x2, int y2) {
-    runtime::Box(x1, y1, x2, y2, ui::Colours().KeyBoxColour);
-    runtime::Paint(x1 + 1, y1 + 1, ui::Colours().KeyFillColour, ui::Colours().KeyBoxColour);
-}
-
-void ReturnSign(int x, int y, int colour) {
-    runtime::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
-    runtime::KitText(y, x + 4, colour, 31, 1, "─");
-    runtime::KitText(y - 1, x + 10, colour, 31, 1, "┘");
-}
-
-void DrawBarSteps(std::span<const BarStep> steps) {
-    for (const BarStep& step : steps) {
-        const int colour = step.role != nullptr ? ui::Colours().*step.role : gfx::kCurrentColour;
-        switch (step.kind) {
-        case BarStep::Line:
-            runtime::Line(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Box:
-            runtime::Box(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Filled:
-            runtime::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Key:
-            KeyBox(step.x1, step.y1, step.x2, step.y2);
-            break;
-        case BarStep::Text:
-            runtime::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
-            break;
-        }
-        runtime::ServeEvents();
-    }
-}
-
 void NotesPage() {
     RunMessagePage(kNotesLines);
 }
@@ -162,7 +124,7 @@ void PrintAdvicePage() {
 
 void ExitConfirmation() {
     PlaySignal(kExitQuestionTones);
-    lessons::DrawKitLines(kExitQuestion);
+    DrawRows(kExitQuestion);
     ReturnSign(425, 440, ui::Colours().PromptColour1);
     ui::Program().nav.ExitKey = BlinkForKey({.x = 560,
                                              .y = 440,
@@ -177,7 +139,7 @@ void ExitConfirmation() {
         EndProgram();
     }
     if (ui::Program().nav.ExitKey == "n" || ui::Program().nav.ExitKey == "N") {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
     EndProgram(); // any other key ends the program at once, without the farewell
 }

@@ -2,7 +2,6 @@
 // proportional fonts and the canvas; then the main loop that every screen returns to.
 #include "app/startup.h"
 
-#include "app/colours.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
@@ -11,7 +10,9 @@
 #include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace app {
 

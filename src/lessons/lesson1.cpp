@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -17,12 +16,12 @@
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -30,7 +29,7 @@ namespace {
 // Explanation page: {x, y, font, colour role, spacing, text}. The small signs of font 32 sit in
 // the gaps of the fourth line: the degree sign after 180 and the arrows after UBE, Ib, Ic, URa
 // (up, code 24) and UCE (down, code 25).
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4,   18, 35, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
     {4,   30, 35, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
     {4,   42, 35, &ui::Theme::FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
@@ -113,7 +112,7 @@ constexpr ResultCell kCells[] = {
 
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines, offer}.
-constexpr KitLine kOwnUCE[] = {
+constexpr TextRow kOwnUCE[] = {
     {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
     {427, 334, 32, &ui::Theme::HintColour, 0, "  oder auch andere UCE wählen."},
 };
@@ -121,11 +120,11 @@ constexpr HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
-constexpr KitLine kOwnUBE[] = {
+constexpr TextRow kOwnUBE[] = {
     {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
     {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Trans. wählen."},
 };
-constexpr KitLine kOwnFgu[] = {
+constexpr TextRow kOwnFgu[] = {
     {425, 442, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
     {427, 452, 32, &ui::Theme::HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
 };
@@ -162,7 +161,7 @@ void OwnValuesStart() {
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGivenRows);
     runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
                        gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
@@ -178,7 +177,7 @@ void OwnValuesStart() {
 } // namespace
 
 void ExplainPage1() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kForm);
@@ -202,7 +201,7 @@ void SamplePage1() {
     };
     // clang-format on
     runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -20,18 +19,19 @@
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
     {4, 30, 35, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
     {4, 42, 35, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
@@ -46,13 +46,13 @@ constexpr FormRow kGiven[] = {
     {8, "      fgu =     Hz ; q =        ; rBE =     kΩ     "},
 };
 
-constexpr KitLine kWanted[] = {
+constexpr TextRow kWanted[] = {
     {9, 131, 1, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
 };
 
 // The empty solution up to the divider (the rule between Rq and R1 follows it), then the rest
 // with the side notes on the root of two.
-constexpr KitLine kSolutionTop[] = {
+constexpr TextRow kSolutionTop[] = {
     {97,  146, 1,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
     {9,   154, 1,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
     {120, 164, 1,  &ui::Theme::FgColour,   16, "Ic             mA"},
@@ -71,7 +71,7 @@ constexpr KitLine kSolutionTop[] = {
     {227, 300, 1,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
     {254, 310, 1,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
 };
-constexpr KitLine kSolutionBottom[] = {
+constexpr TextRow kSolutionBottom[] = {
     {57,  330, 1,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
     {57,  350, 1,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
     {57,  358, 1,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
@@ -117,7 +117,7 @@ constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 
 // Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
 // before and after HalfUBText, further lines, offer}.
-constexpr KitLine kOwnUC0[] = {
+constexpr TextRow kOwnUC0[] = {
     {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
 constexpr HalfUBHint kHalfUBHintUC0 = {
@@ -126,7 +126,7 @@ constexpr HalfUBHint kHalfUBHintUC0 = {
 };
 constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
 // The factor entry of the dimensioning page: the RaRE hint and this line below it.
-constexpr KitLine kFactorHintURE[] = {
+constexpr TextRow kFactorHintURE[] = {
     {425, 444, 32, &ui::Theme::HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
@@ -193,6 +193,9 @@ void Clear(int x1, int y1, int x2, int y2) {
     runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
+void Clear(const ui::Rect& area) {
+    Clear(area.x1, area.y1, area.x2, area.y2);
+}
 
 // One pass of the dimensioning page. False when the learner left the factor entry at 0 or the
 // Rgen entry empty: then the own-values page runs and the page starts again.
@@ -214,8 +217,8 @@ bool DimensionPass() {
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
-        DrawKitLines(kHints2.RaRE);
-        DrawKitLines(kFactorHintURE);
+        DrawRows(kHints2.RaRE);
+        DrawRows(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         runtime::Locate(29, 25);
         ui::Quantities().RaREFactor = runtime::InputNumber();
@@ -247,8 +250,8 @@ bool DimensionPass() {
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         Clear(425, 444, 638, 455);
-        DrawKitLines(kHints2.Rgen);
-        Clear(1, 465, 465, 478);
+        DrawRows(kHints2.Rgen);
+        Clear(ui::PromptLineTo(465));
         runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
                          "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                          "3.2k oder ...) !");
@@ -257,7 +260,7 @@ bool DimensionPass() {
             return false;
         }
         Clear(100, 450, 258, 462);
-        Clear(1, 465, 465, 478);
+        Clear(ui::PromptLineTo(465));
     }
     // The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson
     // that is not keeps Rgen as it was.
@@ -321,15 +324,15 @@ bool DimensionPass() {
 } // namespace
 
 void ExplainPage2() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 416, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
-    DrawKitLines(kWanted);
+    DrawRows(kWanted);
     runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
-    DrawKitLines(kSolutionTop);
+    DrawRows(kSolutionTop);
     runtime::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
-    DrawKitLines(kSolutionBottom);
+    DrawRows(kSolutionBottom);
     runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
@@ -352,7 +355,7 @@ void SamplePage2() {
         {&model::Quantities::Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);

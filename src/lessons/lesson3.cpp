@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -17,18 +16,18 @@
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing, text}.
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
     {4, 30, 35, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
     {4, 42, 35, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
@@ -134,7 +133,7 @@ const HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
-constexpr KitLine kOwnFgu[] = {
+constexpr TextRow kOwnFgu[] = {
     {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
     {425, 422, 32, &ui::Theme::HintColour, 0, "          300Hz beim Telefonband"},
 };
@@ -168,7 +167,7 @@ void OwnUCEChosen() {
 
 void OwnQPrompt() {
     PromptQ();
-    DrawKitLines(kOwnQ);
+    DrawRows(kOwnQ);
 }
 
 void OwnValuesStart() {
@@ -178,7 +177,7 @@ void OwnValuesStart() {
 } // namespace
 
 void ExplainPage3() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);

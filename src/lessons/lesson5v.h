@@ -21,7 +21,7 @@ void FormulaPage5v();
 // --- Shared with lesson 5s ---
 
 // The explanation lines from y = 42 on (with the "°" over "phi=0°"), the same in both lessons.
-std::span<const KitLine> FollowerExplanationTail();
+std::span<const ui::TextRow> FollowerExplanationTail();
 
 // Rows 10 to 12 (RE) and 24 to 28 (Ck, rausg) of the solution template, the same in both.
 std::span<const FormRow> FollowerSolutionTop();

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/lesson6v.h"
@@ -19,7 +18,6 @@
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -90,7 +88,7 @@ void StartValuePage6s() {
 } // namespace
 
 void ExplainPage6s() {
-    DrawKitLines(CommonBaseExplanation());
+    DrawRows(CommonBaseExplanation());
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
@@ -162,7 +160,7 @@ void DimensionPage6s() {
 void HintsPage6s() {
     StartHintsPage();
     DrawCommonBaseHints();
-    DrawKitLines(CommonBaseFields()[kQField].hints);
+    DrawRows(CommonBaseFields()[kQField].hints);
     DrawRuleOfThumbHints(kRuleOfThumbDy);
 }
 

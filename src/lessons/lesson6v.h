@@ -19,7 +19,7 @@ void FormulaPage6v(); // also the formula page of lesson 6s
 // --- Shared with lesson 6s ---
 
 // The six explanation lines with the "°" of "phi = 0°".
-std::span<const KitLine> CommonBaseExplanation();
+std::span<const ui::TextRow> CommonBaseExplanation();
 // Rows 7 and 8 of the worksheet head (the given values up to rCE), the same in both lessons.
 std::span<const FormRow> CommonBaseHeadTop();
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -12,15 +11,16 @@
 #include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
-void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
-    for (const KitLine& line : lines) {
+void DrawRowsShifted(std::span<const TextRow> lines, int dy) {
+    for (const TextRow& line : lines) {
         runtime::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
                          line.text);
         runtime::ServeEvents();
@@ -44,7 +44,7 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
 
 void DrawFieldHints(std::span<const ValueField> fields) {
     for (const ValueField& field : fields) {
-        DrawKitLines(field.hints);
+        DrawRows(field.hints);
     }
 }
 
@@ -72,7 +72,7 @@ void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
     runtime::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
                      hint.head + ui::Program().texts.HalfUBText + hint.tail);
     runtime::ServeEvents();
-    DrawKitLinesShifted(hint.rest, dy);
+    DrawRowsShifted(hint.rest, dy);
 }
 
 void OfferHalfUB(const HalfUBHint& hint) {
@@ -84,7 +84,7 @@ void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& half
                      std::span<const int> groupDy) {
     FormHalfUBText();
     for (size_t i = 0; i < values.size(); ++i) {
-        DrawKitLinesShifted(values[i].hints, groupDy[i]);
+        DrawRowsShifted(values[i].hints, groupDy[i]);
         if (values[i].value == halfUB.value) {
             DrawHalfUBHint(halfUB, groupDy[i]);
         }
@@ -99,7 +99,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(headRows);
     runtime::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::FilledBox(ui::Program().placement.OriginX + 175.0,
                        ui::Program().placement.OriginY + 19.0,
                        ui::Program().placement.OriginX + 210.0,
@@ -110,7 +110,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(givenRows);

@@ -15,7 +15,7 @@ namespace lessons {
 // --- Tables and side pages -------------------------------------------------------------------
 
 // A kit-text table drawn dy pixels lower (negative: higher) than its rows say.
-void DrawKitLinesShifted(std::span<const KitLine> lines, int dy);
+void DrawRowsShifted(std::span<const ui::TextRow> lines, int dy);
 
 // The panel of a hints page cleared and labelled "Auswahlkriterien:"; then the hint colour.
 void StartHintsPage();
@@ -47,7 +47,7 @@ struct HalfUBHint {
     int x, y;
     const char* head;
     const char* tail;
-    std::span<const KitLine> rest;
+    std::span<const ui::TextRow> rest;
     const char* offer;
 };
 // The hint dy pixels lower than its rows say, with the current HalfUBText.

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/lesson_frame.h"
-#include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -17,12 +15,14 @@
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/print.h"
+#include "ui/prompts.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -32,14 +32,6 @@ int RoundCoordOf(float value) {
 }
 
 } // namespace
-
-void DrawKitLines(std::span<const KitLine> lines) {
-    for (const KitLine& line : lines) {
-        runtime::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing,
-                         line.text);
-        runtime::ServeEvents();
-    }
-}
 
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
@@ -122,7 +114,7 @@ void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields) {
 restart:
     pageStart();
     for (const ValueField& field : fields) {
-        DrawKitLines(field.hints);
+        DrawRows(field.hints);
         if (field.before != nullptr) {
             field.before();
         }
@@ -203,20 +195,6 @@ std::string CapacitanceText(double farads) {
     return model::FormatCapacitance(model::Store(farads));
 }
 
-void Prompt(int x, int y, int font, int spacing, std::string_view text) {
-    ClearPromptLine();
-    runtime::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
-    runtime::ServeEvents();
-}
-
-void ReturnSignPrompt(std::string_view text) {
-    Prompt(5, 466, 31, 1, text);
-    runtime::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
-    runtime::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
-    runtime::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
-    runtime::ServeEvents();
-}
-
 void ShowUBLabel() {
     runtime::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
                      RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
@@ -225,15 +203,13 @@ void ShowUBLabel() {
 }
 
 void SidePanel(const char* label, int boxRight) {
-    runtime::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
-    runtime::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
-    runtime::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
+    DrawHintPanelLabel(label, boxRight);
     runtime::ServeEvents();
 }
 
 void RunSampleValues(std::span<const SampleValue> values) {
     for (const SampleValue& step : values) {
-        DrawKitLines(step.hints);
+        DrawRows(step.hints);
         if (step.before != nullptr) {
             step.before();
         }
