@@ -246,13 +246,17 @@ var GS = (function () {
     }
   }
 
-  function end(status, message) {
+  // The program has ended (status, and the German reason when it could not start) or stopped
+  // with an error (text: the whole note).
+  function end(status, message, text = null) {
     if (ended) {
       return;
     }
     ended = true;
     body.dataset.ended = String(status);
-    if (message) {
+    if (text !== null) {
+      document.getElementById('end-text').textContent = text;
+    } else if (message) {
       document.getElementById('end-text').textContent =
           'Das Programm konnte nicht starten: ' + message;
     }
@@ -352,8 +356,12 @@ var GS = (function () {
   };
 })();
 
+// An error the program cannot go on from ends the page with a note instead of a picture that
+// no longer answers.
+const kFailureNote = 'Das Programm ist mit einem Fehler stehen geblieben.';
+window.addEventListener('error', () => GS.end(1, '', kFailureNote));
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  onAbort: () => GS.end(1, 'Fehler im Programm.'),
+  onAbort: () => GS.end(1, '', kFailureNote),
 };
