@@ -262,6 +262,7 @@ var GS = (function () {
     }
     strip.classList.add('hidden');
     endPanel.classList.remove('hidden');
+    fit();
     const restart = document.getElementById('restart');
     restart.addEventListener('click', () => location.reload());
     restart.focus();
