@@ -15,7 +15,7 @@
 namespace model {
 
 // π as the formulas use it, a single-precision constant like every value the program keeps.
-inline constexpr float kPI = 3.1415927f;
+constexpr float kPI = 3.1415927f;
 
 // Circuit 1, the common-emitter stage with the base series resistor Rv: URa = UB - UCE,
 // Ra = URa/Ic, Ib = Ic/B, Rv = (UB - UBE)/Ib, reing = Rv ║ rBE, Ck, rausg = Ra ║ rCE,
