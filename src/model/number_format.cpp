@@ -5,10 +5,10 @@
 #include "model/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
 
 namespace model {
 
@@ -24,14 +24,30 @@ constexpr size_t kMaxIntegerDigits = 12;
 constexpr double kHalfRelativeNoise = 1e-6;
 constexpr double kHalfLargestNoise = 0.1;
 
+// A value as printf writes it with `format` ("%.*f", "%.*g") and `precision`: the C library's
+// conversions are exact, rounding on the exact binary value, and they are there in every build
+// (the WebAssembly build's C++ library has no floating-point std::to_chars).
+std::string Printed(const char* format, int precision, double value) {
+    // A double below 1e308 has at most 309 integer digits; the precision adds its places.
+    std::string text(static_cast<size_t>(precision) + 400, '\0');
+    const int length = std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(length > 0 ? std::min(static_cast<size_t>(length), text.size() - 1) : 0);
+    return text;
+}
+
 // The first 17 digits carry all a double can hold.
 constexpr size_t kSignificantDigits = 17;
+
+// The first digits of a run read as a number (strtod, which every build's C library has).
+double HeadValue(std::string_view digits) {
+    const std::string head(digits.substr(0, std::min(digits.size(), kSignificantDigits)));
+    return head.empty() ? 0.0 : std::strtod(head.c_str(), nullptr);
+}
 
 // A run of digits read as a whole number (infinite beyond the range of a double).
 double WholeValue(std::string_view digits) {
     const std::string_view head = digits.substr(0, std::min(digits.size(), kSignificantDigits));
-    double value = 0;
-    std::from_chars(head.data(), head.data() + head.size(), value);
+    const double value = HeadValue(head);
     const auto scale = static_cast<double>(digits.size() - head.size());
     return scale > 0 ? value * std::pow(10.0, scale) : value;
 }
@@ -39,22 +55,17 @@ double WholeValue(std::string_view digits) {
 // A run of digits read as the fraction digits after a point (0.25 for "25").
 double FractionValue(std::string_view digits) {
     const std::string_view head = digits.substr(0, std::min(digits.size(), kSignificantDigits));
-    double value = 0;
-    std::from_chars(head.data(), head.data() + head.size(), value);
+    const double value = HeadValue(head);
     return value / std::pow(10.0, static_cast<double>(head.size()));
 }
 
 // The exact decimal expansion of a finite magnitude: its integer digits and its fraction digits
 // (a double has at most 1074 decimals and 309 integer digits, so nothing is rounded here).
 void ExactDigits(double magnitude, std::string& integerDigits, std::string& fractionDigits) {
-    char buffer[1500];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1080);
-    const std::string_view exact(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    const std::string exact = Printed("%.*f", 1080, magnitude);
     const size_t point = exact.find('.');
-    integerDigits = std::string(exact.substr(0, point));
-    fractionDigits =
-        point == std::string_view::npos ? std::string{} : std::string(exact.substr(point + 1));
+    integerDigits = exact.substr(0, point);
+    fractionDigits = point == std::string::npos ? std::string{} : exact.substr(point + 1);
     if (integerDigits.empty()) {
         integerDigits = "0";
     }
@@ -261,10 +272,7 @@ std::string FreeFormat(double value) {
     if (!std::isfinite(value)) {
         return " % ";
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::general, 7);
-    std::string digits(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    std::string digits = Printed("%.*g", 7, std::fabs(value));
     std::transform(digits.begin(), digits.end(), digits.begin(),
                    [](char c) { return c == 'e' ? 'E' : c; });
     return (value < 0 ? "-" : " ") + digits + " ";
