@@ -229,7 +229,6 @@ void DimensionPage3() {
     runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
-    ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
     runtime::SetColour(ui::Colours().FgColour);

@@ -10,9 +10,10 @@ namespace model {
 
 // The value in the digit mask: "#" are digit places, one "." the decimal point, a "-" right
 // after the field takes the sign; the text around the field is kept. Rounds by RoundDigits. A
-// value too wide for its field grows the field to the left behind "%" with all its digits; only
-// a value that is no number (NaN, infinite) shows "%" and the field with every digit place as
-// "-". A mask without a field is followed by the value in free format.
+// value too wide for its field grows the field to the left behind "%" with all its digits (more
+// than twelve, which no float result means, as a power of ten: "%3.4E38"); only a value that is
+// no number (NaN, infinite) shows "%" and the field with every digit place as "-". A mask
+// without a field is followed by the value in free format.
 std::string FormatUsing(std::string_view mask, double value);
 
 // A digit mask taken apart, for a sheet that places a value's field by itself: the literal text
