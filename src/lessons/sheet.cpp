@@ -87,7 +87,7 @@ bool BlankCell(int row, int col) {
 }
 
 bool InOtherField(int row, int col, std::span<const FieldCells> others) {
-    return std::ranges::any_of(others, [row, col](const FieldCells& field) {
+    return std::any_of(others.begin(), others.end(), [row, col](const FieldCells& field) {
         return field.row == row && col >= field.first && col <= field.last;
     });
 }
