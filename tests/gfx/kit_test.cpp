@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -144,6 +145,30 @@ TEST(KitFonts, DescendersAndUmlautsFitTheLine) {
         ASSERT_FALSE(ink.Empty());
         EXPECT_GE(ink.top, 100) << "font " << font;
         EXPECT_LT(ink.bottom, 100 + lineHeight) << "font " << font;
+    }
+}
+
+// Code 225 is the German sharp s of "groß" and "größte" (and the pages' current gain): it
+// stands on the baseline like "b", from about b's height, with no descender as a Greek beta has,
+// and keeps the advance the pages were laid out with. The fixed fonts' 225 is the same letter.
+TEST(KitFonts, SharpSStandsOnTheBaselineLikeB) {
+    FreshKit();
+    // font, advance of ß
+    const std::array<std::array<int, 2>, 4> fonts = {{{31, 7}, {32, 5}, {34, 8}, {35, 7}}};
+    for (const auto& [font, advance] : fonts) {
+        const Ink sharpS = TextInk(10, 100, font, 0, "ß");
+        const Ink b = TextInk(10, 100, font, 0, "b");
+        ASSERT_FALSE(sharpS.Empty()) << "font " << font;
+        EXPECT_EQ(sharpS.bottom, b.bottom) << "font " << font;
+        EXPECT_LE(std::abs(sharpS.top - b.top), 1) << "font " << font;
+        EXPECT_EQ(Advance(font, "ß"), advance) << "font " << font;
+    }
+    // fixed font, its height
+    const std::array<std::array<int, 2>, 3> fixedFonts = {{{1, 16}, {2, 14}, {3, 8}}};
+    for (const auto& [font, height] : fixedFonts) {
+        const Ink sharpS = TextInk(10, 100, font, height, "ß");
+        const Ink b = TextInk(10, 100, font, height, "b");
+        EXPECT_EQ(sharpS.bottom, b.bottom) << "fixed font " << font;
     }
 }
 
@@ -446,7 +471,7 @@ void DrawSamples() {
     // clang-format off
     // x, y, colour, font, spacing, text
     const struct { int x, y, colour, font, spacing; const char* text; } lines[] = {
-        {5, 0, 1, 34, 1, "Emitterschaltung mit Spannungs-Gegenkopplung über R1"},
+        {5, 0, 1, 34, 1, "Emitterschaltung mit Spannungs-Gegenkopplung über R1   Größe, groß"},
         {5, 17, 1, 34, 0, "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung"},
         {4, 36, 8, 35, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
         {4, 48, 8, 35, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
