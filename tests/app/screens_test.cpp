@@ -119,31 +119,40 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     RunMenu("{F2}");
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 19u);
-    struct Expected {
-        size_t index;
+    // clang-format off
+    // x, y, colour of every line: the page's layout of three columns in rows 393 to 413
+    struct Place {
         int x, y, colour;
-        const char* text;
     };
-    const Expected expected[] = {
-        {0, 5, 343, 15,
-         "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer "
-         "Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
-        {8, 338, 393, 1, "=>  pcxgrab/I"},
-        {13, 433, 413, 14, "<=  Ende: pcxgrab.exe wird geschlossen."},
-        {17, 5, 453, 14,
-         "Achtung: pcxgrab.exe + *.bat-Datei + Tervamolina-Progr. müssen im "
-         "gleichen Verzeichnis stehen."},
-        {18, 5, 466, 14, "-> Weiter mit beliebiger Taste !"},
+    const Place places[] = {
+        {5, 343, 15}, {5, 353, 15}, {5, 363, 15}, {5, 373, 15}, {5, 383, 15},
+        {5, 393, 15}, {5, 403, 15}, {5, 413, 15},
+        {338, 393, 1}, {338, 403, 1}, {338, 413, 1},
+        {433, 393, 14}, {433, 403, 14}, {433, 413, 14},
+        {5, 423, 15}, {5, 433, 15}, {5, 443, 15}, {5, 453, 14},
+        {5, 466, 14},
     };
-    for (const Expected& e : expected) {
-        EXPECT_EQ(texts[e.index].text, e.text);
-        EXPECT_EQ(texts[e.index].x, e.x) << e.text;
-        EXPECT_EQ(texts[e.index].y, e.y) << e.text;
-        EXPECT_EQ(texts[e.index].colour, e.colour) << e.text;
-    }
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(texts[i].font, 32) << texts[i].text;
+    // clang-format on
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].x, places[i].x) << texts[i].text;
+        EXPECT_EQ(texts[i].y, places[i].y) << texts[i].text;
+        EXPECT_EQ(texts[i].colour, places[i].colour) << texts[i].text;
+        EXPECT_EQ(texts[i].font, i < 18 ? 32 : 31) << texts[i].text;
         EXPECT_EQ(texts[i].spacing, 0) << texts[i].text;
+    }
+    EXPECT_EQ(texts[18].text, "-> Weiter mit beliebiger Taste !");
+    // The steps are this program's own: Alt+G, the file names it writes, the option that names
+    // the folder, and a viewer to print with; nothing of grab tools for other systems.
+    std::string page;
+    for (size_t i = 0; i < 18; ++i) {
+        page += texts[i].text + '\n';
+    }
+    for (const char* told : {"'ALT' + 'G'", "GRAB_01.PNG", "GRAB_02.PNG", "--export-dir",
+                             "aktuellen Verzeichnis", "Bildbetrachter", "Textprogramm"}) {
+        EXPECT_NE(page.find(told), std::string::npos) << told;
+    }
+    for (const char* gone : {"Windows", "pcxgrab", "PCX", ".exe", ".bat", "download", "Druck'"}) {
+        EXPECT_EQ(page.find(gone), std::string::npos) << gone;
     }
 
     StartProgram();
@@ -161,7 +170,7 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     const Outcome run = RunMenu("{F1}{F2}ab");
     EXPECT_TRUE(run.scriptUsedUp);
     EXPECT_EQ(ui::Program().nav.ContinueKey, "b");
-    EXPECT_TRUE(HasKitText("=>  kolvex2.exe"));
+    EXPECT_TRUE(HasKitText("<=  GRAB_02.PNG wird gespeichert"));
     EXPECT_TRUE(run.tones.empty());
 }
 
