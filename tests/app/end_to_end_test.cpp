@@ -92,7 +92,7 @@ TEST(ShellEndToEnd, NotesAndPrintAdviceOverTheMenu) {
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 466 31 6 0 -> Weiter mit beliebiger Taste !\n"));
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 420 35 8 1 * Grundschaltungen"));
-    EXPECT_TRUE(Contains(run.Kit("advice"), "338 403 32 1 0 =>  kolvex2.exe\n"));
+    EXPECT_TRUE(Contains(run.Kit("advice"), "433 403 32 6 0 <=  GRAB_02.PNG wird gespeichert\n"));
     EXPECT_EQ(run.Tones(), ""); // the keys went to the pages, not to the menu
     const gstest::Image notes = gstest::ReadPng(run.dir / "notes.png");
     const gstest::Image after = gstest::ReadPng(run.dir / "after.png");
