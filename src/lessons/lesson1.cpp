@@ -161,10 +161,7 @@ void OwnValuesStart() {
     gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
     gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
     gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 31, ui::Colours().BgColour);
+    ClearSupplyValue(12);
     ClearPromptLine();
     gfx::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
                  "Geben Sie nun Ihre Werte ein von UB bis fgu !");

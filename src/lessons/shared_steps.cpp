@@ -52,9 +52,9 @@ void ShowSupplyLabel() {
 
 void ShowSampleUBLabel() {
     ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
-    gfx::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                 gfx::RoundCoord(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
-                 31, 1, ui::Program().texts.UBLabelText + "V");
+    const SupplyValuePlace at = SupplyValueAt();
+    gfx::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1,
+                 ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
@@ -97,9 +97,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     PrintForm(headRows);
     gfx::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
     gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::FilledBox(ui::Program().placement.OriginX + 175.0, ui::Program().placement.OriginY + 19.0,
-                   ui::Program().placement.OriginX + 210.0, ui::Program().placement.OriginY + 30.0,
-                   ui::Colours().BgColour);
+    ClearSupplyValue(11);
     gfx::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
@@ -114,10 +112,7 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
     ClearPromptLine();
     gfx::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
     gfx::SetColour(ui::Colours().HintColour);
-    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 30, ui::Colours().BgColour);
+    ClearSupplyValue(11);
     runtime::ServeEvents();
 }
 
