@@ -2,6 +2,10 @@
 // message panel of whatever screen is shown, and the key boxes and RETURN sign of the bars.
 #include "app/screens.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
@@ -79,13 +83,32 @@ void ClearMessagePanel() {
     gfx::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
 }
 
-// Steps shared by the notes and print-advice pages around their texts: the key line, the wait
-// for any key, and the blank message panel and bar start they leave behind.
+// What a message page covers: the whole screen as the pages see it (pixels, palette, cell
+// texts, drawing state and kit log), given back exactly when the page ends.
+struct CoveredScreen {
+    std::unique_ptr<const gfx::Canvas> canvas = std::make_unique<gfx::Canvas>(gfx::TheCanvas());
+    gfx::DrawState draw = gfx::TheDrawState();
+    std::vector<gfx::KitLogEntry> kitLog = gfx::KitLog();
+
+    void GiveBack() const {
+        // A new generation, so that the device shows the screen again.
+        const uint64_t generation = gfx::TheCanvas().generation + 1;
+        gfx::TheCanvas() = *canvas;
+        gfx::TheCanvas().generation = generation;
+        gfx::TheDrawState() = draw;
+        gfx::RestoreKitLog(kitLog);
+    }
+};
+
+// Steps shared by the notes and print-advice pages around their texts: the key line and the
+// wait for any key; then the screen they were opened over is back as it was, and the program
+// goes on there.
 void RunMessagePage(std::span<const KitLine> lines) {
+    const CoveredScreen covered;
     ClearMessagePanel();
     lessons::DrawKitLines(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
-    // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
+    // cleared first so that it can be read over a lesson too.
     gfx::FilledBox(1, 465, 200, 478, ui::Colours().BgColour);
     lessons::DrawKitLines(kContinueLine);
     for (;;) {
@@ -95,8 +118,7 @@ void RunMessagePage(std::span<const KitLine> lines) {
         }
         runtime::ServeEvents();
     }
-    ClearMessagePanel();
-    gfx::FilledBox(1, 464, 200, 478, ui::Colours().BgColour);
+    covered.GiveBack();
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
@@ -224,6 +225,10 @@ const std::vector<KitLogEntry>& KitLog() {
 
 void ClearKitLog() {
     gLog.clear();
+}
+
+void RestoreKitLog(std::vector<KitLogEntry> log) {
+    gLog = std::move(log);
 }
 
 } // namespace gfx

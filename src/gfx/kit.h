@@ -60,6 +60,8 @@ int KitTextWidth(int font, int spacing, std::string_view text);
 
 const std::vector<KitLogEntry>& KitLog();
 void ClearKitLog();
+// Puts back a log taken earlier (a page that gives back the screen it covered).
+void RestoreKitLog(std::vector<KitLogEntry> log);
 
 // Built-in font data (generated at build time plus our own glyphs).
 const KitFont& Font31();

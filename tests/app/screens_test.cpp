@@ -2,6 +2,8 @@
 // and the key box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,19 +82,51 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
     }
 }
 
-TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
+// A menu that has blinked a while without a page (the shot keeps the wait from being the
+// script's end, which ends the run at once).
+const char kBlinked[] = "{WAIT 1}{SHOT blinked}";
+
+// The menu as it waits for its next key after SCRIPT: pixels and cell texts.
+struct MenuScreen {
+    std::unique_ptr<gfx::Canvas> canvas;
+    Outcome run;
+};
+// The first pixel in which two screens differ, as "(x, y) a/b", or "" when none does.
+std::string FirstDifference(const gfx::Canvas& a, const gfx::Canvas& b) {
+    for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i) {
+        if (a.pixels[i] != b.pixels[i]) {
+            return "(" + std::to_string(i % gfx::kWidth) + ", " + std::to_string(i / gfx::kWidth) +
+                   ") " + std::to_string(a.pixels[i]) + "/" + std::to_string(b.pixels[i]);
+        }
+    }
+    return "";
+}
+
+bool SameCells(const gfx::Canvas& a, const gfx::Canvas& b) {
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(),
+                      [](const gfx::CellRecord& x, const gfx::CellRecord& y) {
+                          return x.code == y.code && x.colour == y.colour && x.written == y.written;
+                      });
+}
+
+MenuScreen MenuAfter(const char* script) {
     StartProgram();
-    app::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
-    const Outcome run = RunMenu("{F1}a");
-    EXPECT_TRUE(run.ended);
+    app::ApplyScheme('\r'); // BgColour 7: a page's filled boxes differ from the cleared 0
+    const Outcome run = RunMenu(script);
+    return {std::make_unique<gfx::Canvas>(gfx::TheCanvas()), run};
+}
+
+TEST(NotesPage, AnyKeyEndsItAndGivesBackTheMenu) {
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F1}a");
+    EXPECT_TRUE(paged.run.ended);
     EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
-    EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
-    EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
-    // The key went to the page, not to the menu, which blinks on unchanged.
-    EXPECT_TRUE(run.tones.empty());
+    // The key went to the page, not to the menu, which blinks on unchanged: the screen is the
+    // one of a menu that never had the page.
+    EXPECT_TRUE(paged.run.tones.empty());
     EXPECT_FALSE(HasKitText(kExitQuestion));
-    EXPECT_EQ(CountPixels(0, 341, 639, 341, 15), 640);
-    EXPECT_GT(CountPixels(220, 466, 420, 478, 15), 50); // the brand text right of x 200 stays
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
+    EXPECT_TRUE(SameCells(*paged.canvas, *plain.canvas));
 }
 
 // Over a lesson the bar holds texts of its own where the key line stands; they are cleared
@@ -155,23 +189,30 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
         EXPECT_EQ(page.find(gone), std::string::npos) << gone;
     }
 
-    StartProgram();
-    app::ApplyScheme('\r');
-    RunMenu("{F2}q");
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F2}q");
     EXPECT_EQ(ui::Program().nav.ContinueKey, "q");
-    EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
-    EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
+    EXPECT_TRUE(SameCells(*paged.canvas, *plain.canvas));
 }
 
 // F2 is still armed while the notes wait: the print advice opens over them, and each page takes
 // one key.
 TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     StartProgram();
-    const Outcome run = RunMenu("{F1}{F2}ab");
-    EXPECT_TRUE(run.scriptUsedUp);
+    const Outcome open = RunMenu("{F1}{F2}a");
+    EXPECT_TRUE(open.scriptUsedUp);
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
+    // The notes wait again, with their texts back.
+    EXPECT_FALSE(HasKitText("<=  GRAB_02.PNG wird gespeichert"));
+    EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
+    EXPECT_TRUE(open.tones.empty());
+
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F1}{F2}ab");
     EXPECT_EQ(ui::Program().nav.ContinueKey, "b");
-    EXPECT_TRUE(HasKitText("<=  GRAB_02.PNG wird gespeichert"));
-    EXPECT_TRUE(run.tones.empty());
+    EXPECT_TRUE(paged.run.tones.empty());
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
 }
 
 TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,7 +33,7 @@ bool Overlap(const TextBox& a, const TextBox& b) {
 // Where a kit text's pixels lie, and whether the screen still shows all of them: it is drawn
 // alone onto a blank canvas and compared with the screen, which is put back afterwards.
 TextBox KitInk(const gfx::KitLogEntry& entry) {
-    const gfx::Canvas screen = gfx::TheCanvas();
+    const auto screen = std::make_unique<gfx::Canvas>(gfx::TheCanvas());
     gfx::TheCanvas().pixels.fill(0);
     gfx::KitText(entry.y, entry.x, 15, entry.font, entry.spacing, entry.text);
     TextBox box{"kit \"" + entry.text + "\"", gfx::kWidth, gfx::kHeight, -1, -1};
@@ -43,11 +44,11 @@ TextBox KitInk(const gfx::KitLogEntry& entry) {
                 box.y1 = std::min(box.y1, y);
                 box.x2 = std::max(box.x2, x);
                 box.y2 = std::max(box.y2, y);
-                box.whole = box.whole && screen.At(x, y) == (entry.colour & 15);
+                box.whole = box.whole && screen->At(x, y) == (entry.colour & 15);
             }
         }
     }
-    gfx::TheCanvas() = screen;
+    gfx::TheCanvas() = *screen;
     return box;
 }
 
