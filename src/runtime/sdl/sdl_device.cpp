@@ -171,12 +171,50 @@ int DefaultScale() {
     return scale;
 }
 
+// Whether a video driver can show something: SDL's own fallbacks without a screen (offscreen,
+// dummy, and evdev, which only reads input) would let the program run invisibly and never end,
+// so they are taken only when SDL_VIDEODRIVER names one. Wayland without a runtime folder or
+// an absolute socket path cannot connect, and trying only makes its library complain on
+// standard error.
+bool CanShow(std::string_view driver) {
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        return false;
+    }
+    if (driver == "wayland") {
+        const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+        const char* socket = std::getenv("WAYLAND_DISPLAY");
+        return (runtimeDir != nullptr && *runtimeDir != '\0') ||
+               (socket != nullptr && socket[0] == '/');
+    }
+    return true;
+}
+
+// Starts SDL's video with the driver SDL_VIDEODRIVER asks for, or else with the first of its
+// drivers that can show a window on a screen; false when there is none.
+bool InitVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') {
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (driver == nullptr || !CanShow(driver)) {
+            continue;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 SdlDevice::SdlDevice(const SdlOptions& options)
     : fullscreen_(options.fullscreen), exportDir_(options.exportDir) {
     // The window surface with the window system's own framebuffer (shared memory on X11) is
     // the cheap path; a GL-backed framebuffer costs milliseconds per present without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         throw std::runtime_error(
             "Keine Anzeige gefunden: Das Programm braucht eine grafische Oberfläche "
             "(ohne Bildschirm läuft es mit --headless).");
