@@ -148,6 +148,8 @@ private:
     void EndNoticeWhenDue();
     void DrawNoticeArea();
     void ToggleFullscreen();
+    void EnterFullscreen();
+    void LeaveFullscreen();
     void OpenAudio();
     void StopAudioSubsystem();
     void CloseAudioWhenPlayed();
@@ -221,12 +223,8 @@ SdlDevice::SdlDevice(const SdlOptions& options)
     }
 
     windowScale_ = options.scale > 0 ? options.scale : DefaultScale();
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (fullscreen_) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth * windowScale_, kHeight * windowScale_, flags);
+                               kWidth * windowScale_, kHeight * windowScale_, SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
         SDL_Quit();
         throw std::runtime_error(
@@ -234,7 +232,7 @@ SdlDevice::SdlDevice(const SdlOptions& options)
             "(ohne Bildschirm läuft das Programm mit --headless).");
     }
     if (fullscreen_) {
-        SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
+        EnterFullscreen();
     }
     SDL_StartTextInput();
 }
@@ -528,13 +526,36 @@ void SdlDevice::DrawNoticeArea() {
     }
 }
 
+// Full screen over the whole display. Without a window manager nobody carries out the request
+// for full screen: the window would keep its size and place while SDL takes it for the whole
+// display, and the picture, centred for that size, would be cut off and shifted. So the window
+// is first moved and sized onto the display itself, which a bare X server does at once and a
+// window manager does anyway when it makes the window full screen.
+void SdlDevice::EnterFullscreen() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
+}
+
+// Back to the window of the program's scale, centred on its display.
+void SdlDevice::LeaveFullscreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, kWidth * windowScale_, kHeight * windowScale_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
 void SdlDevice::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen_) {
-        SDL_SetWindowSize(window_, kWidth * windowScale_, kHeight * windowScale_);
+    if (fullscreen_) {
+        EnterFullscreen();
+    } else {
+        LeaveFullscreen();
     }
-    SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
     RedrawShown();
 }
 
