@@ -14,6 +14,8 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "lesson_run.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
@@ -31,24 +33,24 @@ bool Overlap(const TextBox& a, const TextBox& b) {
 }
 
 // Where a kit text's pixels lie, and whether the screen still shows all of them: it is drawn
-// alone onto a blank canvas and compared with the screen, which is put back afterwards.
+// alone onto a blank canvas, with a copy of the session's kit, and compared with the screen.
 TextBox KitInk(const gfx::KitLogEntry& entry) {
-    const auto screen = std::make_unique<gfx::Canvas>(gfx::TheCanvas());
-    gfx::TheCanvas().pixels.fill(0);
-    gfx::KitText(entry.y, entry.x, 15, entry.font, entry.spacing, entry.text);
+    const gfx::Canvas& screen = runtime::TheCanvas();
+    const auto alone = std::make_unique<gfx::Canvas>();
+    gfx::KitState kit = runtime::TheSession().kit;
+    gfx::KitText(*alone, kit, entry.y, entry.x, 15, entry.font, entry.spacing, entry.text);
     TextBox box{"kit \"" + entry.text + "\"", gfx::kWidth, gfx::kHeight, -1, -1};
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
-            if (gfx::TheCanvas().At(x, y) != 0) {
+            if (alone->At(x, y) != 0) {
                 box.x1 = std::min(box.x1, x);
                 box.y1 = std::min(box.y1, y);
                 box.x2 = std::max(box.x2, x);
                 box.y2 = std::max(box.y2, y);
-                box.whole = box.whole && screen->At(x, y) == (entry.colour & 15);
+                box.whole = box.whole && screen.At(x, y) == (entry.colour & 15);
             }
         }
     }
-    gfx::TheCanvas() = *screen;
     return box;
 }
 
@@ -57,7 +59,7 @@ TextBox KitInk(const gfx::KitLogEntry& entry) {
 // background colour are erasures).
 std::vector<TextBox> CornerTexts() {
     std::vector<TextBox> texts;
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     for (int row = 1; row <= 30; ++row) {
         for (int col = 1; col <= 80; ++col) {
             const int x = (col - 1) * 8, y = (row - 1) * 16;
@@ -85,7 +87,7 @@ std::vector<TextBox> CornerTexts() {
         }
     }
     std::map<std::tuple<int, int, int>, gfx::KitLogEntry> shown;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.x >= kLeft && entry.x <= kRight && entry.y >= kTop && entry.y <= kBottom) {
             shown.insert_or_assign({entry.x, entry.y, entry.font}, entry);
         }
