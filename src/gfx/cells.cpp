@@ -66,7 +66,7 @@ void DrawCell(Canvas& canvas, int row, int col, uint8_t code, int colour) {
     }
     canvas.cells[static_cast<size_t>(row - 1) * kTextCols + (col - 1)] =
         CellRecord{code, ink, true};
-    ++canvas.generation;
+    canvas.Changed(top, top + kCellHeight - 1);
 }
 
 // The block cursor of the editor: every pixel i of the cell becomes 15 - i.
@@ -79,7 +79,7 @@ void InvertCellImpl(Canvas& canvas, int row, int col) {
             pixel[x] = static_cast<uint8_t>(15 - pixel[x]);
         }
     }
-    ++canvas.generation;
+    canvas.Changed(top, top + kCellHeight - 1);
 }
 
 // The cursor goes one cell right, after column 80 to column 1 of the next row; it never

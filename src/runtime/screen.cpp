@@ -126,11 +126,12 @@ std::unique_ptr<const ScreenCopy> CopyScreen() {
 }
 
 void RestoreScreen(const ScreenCopy& copy) {
-    // A generation never seen before, so that the device does not take the copy for the picture
-    // it shows already.
-    const uint64_t generation = SessionCanvas().generation + 1;
+    const uint64_t generation = SessionCanvas().generation;
     SessionCanvas() = copy.canvas;
+    // A generation never seen before, so that the device does not take the copy for the picture
+    // it shows already, and every row to be looked at again.
     SessionCanvas().generation = generation;
+    SessionCanvas().ChangedAll();
     SessionState() = copy.draw;
     SessionKit().log = copy.kitLog;
 }
