@@ -109,8 +109,37 @@ TEST(MainMenu, BindsTheNotesPageToF1) {
     EXPECT_TRUE(run.tones.empty());
 }
 
+// The blinking prompts keep the timer's rhythm: the menu's cycle is 2 x 4 ticks (0.4394 s),
+// the overview's 2 x 5 ticks (0.5493 s). Ten seconds of waiting end with the cycle that starts
+// after them, on the tick the rhythm gives.
+TEST(MainMenu, BlinkCyclesLastTheirTicksExactly) {
+    struct Case {
+        const char* script;
+        uint64_t endTick; // the tick at which the program next asks for a key
+    };
+    // clang-format off
+    const Case cases[] = {
+        // The menu blinks from tick 0 in cycles of 8 ticks; the first cycle start at or after
+        // 10 s is tick 184.
+        {"{WAIT 10}", 184},
+        // "u" ends the menu's first cycle at tick 8; the overview then blinks from there in
+        // cycles of 10 ticks, the wait counting from its first question: the first cycle start
+        // at or after 10.440 s is tick 198, and "x" ends that cycle at tick 208, back at the
+        // menu.
+        {"u{WAIT 10}x", 208},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        StartProgram();
+        const Outcome run = RunMenu(c.script);
+        EXPECT_TRUE(run.ended) << c.script;
+        EXPECT_EQ(run.clockMs, runtime::TickStartMs(c.endTick)) << c.script;
+    }
+}
+
 // The key is sampled once per cycle, at its start: with the key due after 1 s it is taken at the
-// fourth cycle (0, 440, 880, 1320 ms), whose "?"/"¿" halves still run before the echo.
+// fifth cycle (ticks 0, 8, 16, 24: 0, 440, 879, 1319 ms), whose "?"/"¿" halves still run before
+// the echo.
 TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
     StartProgram();
     std::string key;
@@ -124,9 +153,8 @@ TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
                                 .eraseColour = 7});
     });
     EXPECT_EQ(key, "a");
-    // Four cycles of 2 x 4 ticks (220 ms each), plus the idle steps of three empty polls.
-    EXPECT_GE(run.clockMs, 4u * 440u);
-    EXPECT_LT(run.clockMs, 4u * 440u + 50u);
+    // Four cycles of 2 x 4 ticks, exactly: the questions to the empty keyboard take no time.
+    EXPECT_EQ(run.clockMs, runtime::TickStartMs(4 * 8));
     int shown = 0, inverted = 0, erased = 0;
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_EQ(entry.x, 570);

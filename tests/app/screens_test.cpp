@@ -84,9 +84,8 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
     }
 }
 
-// A menu that has blinked a while without a page (the shot keeps the wait from being the
-// script's end, which ends the run at once).
-const char kBlinked[] = "{WAIT 1}{SHOT blinked}";
+// A menu that has blinked a while without a page.
+const char kBlinked[] = "{WAIT 1}";
 
 // The menu as it waits for its next key after SCRIPT: pixels and cell texts.
 struct MenuScreen {

@@ -149,8 +149,6 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
-    device.Idle();
-    EXPECT_EQ(device.NowMs(), 210u); // an empty poll lets time run on
     EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
@@ -160,6 +158,24 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
     EXPECT_EQ(device.NowMs(), 4000u);
+    device.WaitUntil(runtime::kNoDeadline); // a key wait with nothing to wait for takes no time
+    EXPECT_EQ(device.NowMs(), 4000u);
+}
+
+// A key wait (until input arrives) lasts until the key after a {WAIT} is due; a {WAIT} at the
+// end of the script runs out before the program ends.
+TEST_F(HeadlessDeviceTest, KeyWaitsLastUntilTheWaitIsOverAlsoAtTheScriptsEnd) {
+    runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 1.5}x{WAIT 3}"), {});
+    runtime::SetDevice(&device);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    device.WaitUntil(runtime::kNoDeadline);
+    EXPECT_EQ(device.NowMs(), 1500u);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_EQ(runtime::ReadKey(), "x");
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning); // the last wait runs
+    device.WaitUntil(runtime::kNoDeadline);
+    EXPECT_EQ(device.NowMs(), 4500u);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIsPressed) {

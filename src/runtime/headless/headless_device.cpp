@@ -22,10 +22,6 @@ using namespace gfx;
 
 namespace {
 
-// Program time that passes for one poll of an empty keyboard, so that loops which wait without
-// Delay still reach the next key.
-constexpr uint64_t kIdleStepMs = 10;
-
 // The longest {WAIT s}: a day of program time is far more than any screen needs.
 constexpr double kMaxWaitSeconds = 86400.0;
 
@@ -232,7 +228,7 @@ PumpResult HeadlessDevice::Pump(bool wantKey) {
     }
     while (next_ < script_.size()) {
         if (nowMs_ < notBeforeMs_) {
-            // A {WAIT} is still running; the clock moves on in WaitUntil and Idle.
+            // A {WAIT} is still running; the clock moves on in WaitUntil.
             return PumpResult::KeepRunning;
         }
         const ScriptStep& step = script_[next_];
@@ -263,27 +259,27 @@ PumpResult HeadlessDevice::Pump(bool wantKey) {
             return PumpResult::KeepRunning;
         }
     }
+    if (nowMs_ < notBeforeMs_) {
+        return PumpResult::KeepRunning; // a {WAIT} at the end of the script runs out first
+    }
     // The script is used up: the program ends at this question for a key.
     WriteEnd();
     return PumpResult::ProgramMustEnd;
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {
-    // A wait ends early when a waited-for key becomes due inside it; otherwise the clock jumps to
-    // the deadline.
+    // A wait ends early when the end of a {WAIT} falls inside it; otherwise the clock jumps to
+    // the deadline. A key wait without a running {WAIT} takes no time: the script presses its
+    // next key as soon as the program asks again.
     if (notBeforeMs_ > nowMs_ && notBeforeMs_ < deadlineMs) {
         nowMs_ = notBeforeMs_;
-    } else if (deadlineMs > nowMs_) {
+    } else if (deadlineMs > nowMs_ && deadlineMs != kNoDeadline) {
         nowMs_ = deadlineMs;
     }
 }
 
 uint64_t HeadlessDevice::NowMs() {
     return nowMs_;
-}
-
-void HeadlessDevice::Idle() {
-    nowMs_ += kIdleStepMs;
 }
 
 void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {

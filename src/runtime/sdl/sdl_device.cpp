@@ -44,13 +44,6 @@ constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
 constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
-// A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
-// message pages) sleeps 10 ms on its first empty poll and longer on each further one, up to
-// 100 ms: a key wakes it at once all the same, and a long wait then costs ten wake-ups a second
-// instead of a hundred. Any timed wait in between starts again at 10 ms, so a blinking prompt
-// that reads the keyboard once per cycle keeps its rhythm.
-constexpr int kIdleFirstSleepMs = 10;
-constexpr int kIdleLongestSleepMs = 100;
 // Time the sound device keeps playing after its queue is empty (its own buffer), with margin.
 constexpr uint64_t kAudioTailMs = 250;
 
@@ -104,7 +97,6 @@ public:
     [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
-    void Idle() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
@@ -128,7 +120,6 @@ private:
     uint64_t audioEndMs_ = 0;
     bool windowClosed_ = false;
     bool finished_ = false;
-    int idleSleepMs_ = kIdleFirstSleepMs; // the next sleep of Idle
     bool firstFrameShown_ = false;
 
     // Page export and its notice.
@@ -265,9 +256,11 @@ void SdlDevice::Present(const Canvas& canvas) {
         NoteFirstFrame();
         return;
     }
-    // Bands of consecutive changed rows, each with the span of columns that changed in it.
+    // Bands of consecutive changed rows, each with the span of columns that changed in it; only
+    // the rows the canvas names as changed can differ from the shown picture.
     std::vector<DirtyBand> bands;
-    for (int y = 0; y < kHeight; ++y) {
+    const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
+    for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
         const uint8_t* now = canvas.pixels.data() + y * kWidth;
         uint8_t* before = shown_.data() + y * kWidth;
         if (std::memcmp(now, before, kWidth) == 0) {
@@ -580,15 +573,29 @@ void SdlDevice::ToggleFullscreen() {
 }
 
 void SdlDevice::WaitUntil(uint64_t deadlineMs) {
-    idleSleepMs_ = kIdleFirstSleepMs;
+    if (!heldEvents_.empty()) {
+        return; // input is waiting already
+    }
     for (;;) {
         EndNoticeWhenDue();
+        CloseAudioWhenPlayed();
         const uint64_t now = NowMs();
         if (deadlineMs <= now) {
             return;
         }
-        // A notice that ends within the wait is taken down on time; the wait goes on after it.
-        const uint64_t wakeMs = noticeShown_ ? std::min(deadlineMs, noticeEndMs_) : deadlineMs;
+        // A notice that ends within the wait is taken down on time, and the sound device is
+        // closed when its tones have played (its thread would otherwise keep waking); the wait
+        // goes on after either. A key wait (kNoDeadline) sleeps until input arrives.
+        uint64_t wakeMs = deadlineMs;
+        if (noticeShown_) {
+            wakeMs = std::min(wakeMs, noticeEndMs_);
+        }
+        if (audio_ != 0) {
+            // Past that time only a queue that has not drained yet keeps it open: look again
+            // a little later.
+            const uint64_t closeMs = audioEndMs_ + kAudioTailMs + 1;
+            wakeMs = std::min(wakeMs, closeMs > now ? closeMs : now + 50);
+        }
         const uint64_t sleepMs = wakeMs > now ? wakeMs - now : 0;
         const auto timeout = static_cast<int>(std::min<uint64_t>(sleepMs, INT_MAX / 2));
         SDL_Event event;
@@ -603,26 +610,6 @@ uint64_t SdlDevice::NowMs() {
     const auto elapsed = std::chrono::steady_clock::now() - start_;
     return static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-void SdlDevice::Idle() {
-    // A loop that polls without Delay sleeps on every empty poll, longer the longer it polls;
-    // any event wakes it.
-    // A notice of the page export is taken down on time all the same.
-    int sleepMs = idleSleepMs_;
-    if (noticeShown_) {
-        const uint64_t now = NowMs();
-        sleepMs = static_cast<int>(
-            std::min<uint64_t>(sleepMs, noticeEndMs_ > now ? noticeEndMs_ - now : 0));
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, sleepMs) != 0) {
-        heldEvents_.push_back(event);
-        idleSleepMs_ = kIdleFirstSleepMs;
-    } else {
-        idleSleepMs_ = std::min(2 * idleSleepMs_, kIdleLongestSleepMs);
-    }
-    EndNoticeWhenDue();
 }
 
 void SdlDevice::OpenAudio() {
