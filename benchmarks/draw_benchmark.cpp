@@ -17,13 +17,16 @@
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "app/screens.h"
+#include "app/stabilisation_lesson.h"
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "runtime/device.h"
 #include "runtime/fake_device.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -111,8 +114,11 @@ void RegisterLesson(const app::Lesson& lesson) {
     Register(prefix + "sample sheet up to the final wait", Nothing, start, SampleKeys(id));
     Register(prefix + "hints page", sheet, lesson.hints);
     Register(prefix + "formula page", sheet, lesson.formula);
-    Register(prefix + "oscillogram", sheet, views::Oscillogram);
-    Register(prefix + "frequency response", sheet, views::FrequencyResponse);
+    const int circuit = id[0] - '0';
+    Register(prefix + "oscillogram", sheet,
+             [circuit] { views::Oscillogram(circuit, ui::Quantities()); });
+    Register(prefix + "frequency response", sheet,
+             [circuit] { views::FrequencyResponse(circuit, ui::Quantities()); });
 }
 
 void RegisterPages() {
@@ -126,13 +132,11 @@ void RegisterPages() {
         "overview divider variants", [] { Draw(app::ShowOverview); }, app::ShowDividerVariants);
     Register(
         "overview Rv variants", [] { Draw(app::ShowOverview); }, app::ShowRvVariants);
-    Register("stabilisation lesson", Nothing, views::StabilisationLesson);
+    Register("stabilisation lesson", Nothing, app::StabilisationLesson);
     Register(
-        "stabilisation page 1", [] { Draw(views::StabilisationLesson); },
-        views::StabilisationPage1);
+        "stabilisation page 1", [] { Draw(app::StabilisationLesson); }, views::StabilisationPage1);
     Register(
-        "stabilisation page 2", [] { Draw(views::StabilisationLesson); },
-        views::StabilisationPage2);
+        "stabilisation page 2", [] { Draw(app::StabilisationLesson); }, views::StabilisationPage2);
     for (const app::Lesson& lesson : app::Lessons()) {
         RegisterLesson(lesson);
     }

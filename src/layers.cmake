@@ -26,10 +26,12 @@ target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
 add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
 target_link_libraries(gs_device_fake PUBLIC gs_runtime)
 
-add_library(gs_model STATIC ${d}/model/units.cpp)
+add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
-add_library(gs_ui STATIC ${d}/ui/state.cpp)
+add_library(gs_ui STATIC
+  ${d}/ui/flow.cpp ${d}/ui/layout.cpp ${d}/ui/print.cpp ${d}/ui/prompts.cpp ${d}/ui/state.cpp ${d}/ui/text_row.cpp
+  ${d}/ui/theme.cpp)
 target_link_libraries(gs_ui PUBLIC gs_runtime gs_model)
 
 add_library(gs_schematics STATIC
@@ -53,8 +55,7 @@ add_library(gs_app STATIC
   ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
 target_link_libraries(gs_app PUBLIC gs_lessons)
 
-# Everything the program, the tests, the fuzz programs and the benchmark link.
+# Everything the program, the tests, the fuzz programs and the benchmark link. The layers point one
+# way, so the linker takes the libraries in one pass, each after the layers above it.
 add_library(gscore INTERFACE)
-target_link_libraries(gscore INTERFACE
-  "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  gs_device_headless gs_device_sdl gs_device_fake)
+target_link_libraries(gscore INTERFACE gs_app gs_device_headless gs_device_sdl gs_device_fake)

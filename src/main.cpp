@@ -13,8 +13,8 @@
 #include "app/startup.h"
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
+#include "runtime/program_end.h"
 #include "runtime/sdl/sdl_device.h"
-#include "ui/state.h"
 
 namespace {
 

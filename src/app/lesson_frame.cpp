@@ -4,15 +4,17 @@
 // pages while the lesson is shown.
 #include "app/lesson_frame.h"
 
-#include "app/menu.h"
-#include "app/screens.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 #include "views/views.h"
 
 namespace app {
@@ -22,67 +24,68 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Frame panels: kind, x1, y1, x2, y2, role, font, spacing, text (texts at (x1, y1)).
-const BarStep kFramePanels[] = {
-    {BarStep::Line, 0,   16,  418, 16,  &ui::Theme::FgColour},                       // under the title
-    {BarStep::Text, 424, 3,   0,   0,   &ui::Theme::FgColour, 31, 1, "Schaltung:"},
-    {BarStep::Box,  420, 0,   495, 16,  &ui::Theme::FgColour},
-    {BarStep::Text, 424, 210, 0,   0,   &ui::Theme::FgColour, 31, 1, "Auswahlkriterien:"},
-    {BarStep::Box,  420, 207, 541, 223, &ui::Theme::FgColour},
-    {BarStep::Box,  0,   0,   639, 479, &ui::Theme::FgColour},                       // outer frame
-    {BarStep::Line, 418, 0,   418, 479, &ui::Theme::FgColour},
-    {BarStep::Line, 420, 0,   420, 479, &ui::Theme::FgColour},
-    {BarStep::Line, 420, 205, 639, 205, &ui::Theme::FgColour},
-    {BarStep::Line, 420, 207, 639, 207, &ui::Theme::FgColour},
+// Frame panels: kind, x1, y1, x2, y2 (or an area of ui/layout.h), role, font, spacing, text
+// (texts at (x1, y1)).
+const TextRow kFramePanels[] = {
+    {TextRow::Line, 0,   16,  418, 16,  &ui::Theme::FgColour},                       // under the title
+    {TextRow::Text, 424, 3,   0,   0,   &ui::Theme::FgColour, 31, 1, "Schaltung:"},
+    {TextRow::Box,  420, 0,   495, 16,  &ui::Theme::FgColour},
+    {TextRow::Text, 424, 210, 0,   0,   &ui::Theme::FgColour, 31, 1, "Auswahlkriterien:"},
+    {TextRow::Box,  420, 207, 541, 223, &ui::Theme::FgColour},
+    {TextRow::Box,  0,   0,   639, 479, &ui::Theme::FgColour},                       // outer frame
+    {TextRow::Line, 418, 0,   418, 479, &ui::Theme::FgColour},
+    {TextRow::Line, 420, 0,   420, 479, &ui::Theme::FgColour},
+    {TextRow::Line, 420, 205, 639, 205, &ui::Theme::FgColour},
+    {TextRow::Line, 420, 207, 639, 207, &ui::Theme::FgColour},
 };
 
 // Choice bar up to the version label, then its two separators.
-const BarStep kChoiceBar[] = {
-    {BarStep::Line,   1,   464, 638, 464, &ui::Theme::FgColour},
-    {BarStep::Filled, 1,   465, 638, 478, &ui::Theme::BgColour},
-    {BarStep::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
-    {BarStep::Key,    472, 466, 487, 477},
-    {BarStep::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  31, 0, gfx::kGlyphReturnHead},
-    {BarStep::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  31, 0, "─"},
-    {BarStep::Text,   481, 468, 0,   0,   &ui::Theme::TitleColour,  32, 0, "┘"},
-    {BarStep::Text,   493, 466, 0,   0,   &ui::Theme::NoteColour,   31, 1, "= zurück"},
+const TextRow kChoiceBar[] = {
+    {TextRow::Line,   1,   464, 638, 464, &ui::Theme::FgColour},
+    {TextRow::Filled, ui::PromptLineTo(638),  &ui::Theme::BgColour},
+    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {TextRow::Key,    472, 466, 487, 477},
+    {TextRow::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  31, 0, gfx::kGlyphReturnHead},
+    {TextRow::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  31, 0, "─"},
+    {TextRow::Text,   481, 468, 0,   0,   &ui::Theme::TitleColour,  32, 0, "┘"},
+    {TextRow::Text,   493, 466, 0,   0,   &ui::Theme::NoteColour,   31, 1, "= zurück"},
 };
-const BarStep kChoiceBarSeparators[] = {
-    {BarStep::Line, 466, 464, 466, 478, &ui::Theme::FgColour},
-    {BarStep::Line, 551, 464, 551, 478, &ui::Theme::FgColour},
+const TextRow kChoiceBarSeparators[] = {
+    {TextRow::Line, 466, 464, 466, 478, &ui::Theme::FgColour},
+    {TextRow::Line, 551, 464, 551, 478, &ui::Theme::FgColour},
 };
 
 // The choice text alone, for putting it back after the no-values sentence.
-const BarStep kChoiceText[] = {
-    {BarStep::Filled, 1, 465, 345, 478, &ui::Theme::BgColour},
-    {BarStep::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+const TextRow kChoiceText[] = {
+    {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
+    {TextRow::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
 };
-const BarStep kNoValuesText[] = {
-    {BarStep::Filled, 1, 465, 345, 478, &ui::Theme::BgColour},
-};
-
-const BarStep kHintsLegend[] = {
-    {BarStep::Text, 371, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Hinweise ="},
-    {BarStep::Key,  446, 466, 458, 477},
-    {BarStep::Text, 449, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
+const TextRow kNoValuesText[] = {
+    {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
 };
 
-const BarStep kNavigationBar[] = {
-    {BarStep::Filled, 1,   465, 460, 478, &ui::Theme::BgColour},
-    {BarStep::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
-    {BarStep::Key,    82,  466, 94,  477},
-    {BarStep::Text,   85,  468, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyUp},
-    {BarStep::Line,   203, 464, 203, 478, &ui::Theme::FgColour},
-    {BarStep::Text,   213, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Frequenzgang ="},
-    {BarStep::Key,    323, 466, 335, 477},
-    {BarStep::Text,   326, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyDown},
-    {BarStep::Line,   343, 464, 343, 478, &ui::Theme::FgColour},
-    {BarStep::Text,   391, 465, 0,   0,   &ui::Theme::AccentColour, 32, 0, "Hinweise =>"},
-    {BarStep::Text,   368, 471, 0,   0,   &ui::Theme::AccentColour, 32, 0, "<= Formeln"},
-    {BarStep::Key,    447, 466, 459, 477},
-    {BarStep::Text,   450, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
-    {BarStep::Key,    352, 466, 364, 477},
-    {BarStep::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyLeft},
+const TextRow kHintsLegend[] = {
+    {TextRow::Text, 371, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Hinweise ="},
+    {TextRow::Key,  446, 466, 458, 477},
+    {TextRow::Text, 449, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
+};
+
+const TextRow kNavigationBar[] = {
+    {TextRow::Filled, ui::kPromptLine,        &ui::Theme::BgColour},
+    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
+    {TextRow::Key,    82,  466, 94,  477},
+    {TextRow::Text,   85,  468, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyUp},
+    {TextRow::Line,   203, 464, 203, 478, &ui::Theme::FgColour},
+    {TextRow::Text,   213, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Frequenzgang ="},
+    {TextRow::Key,    323, 466, 335, 477},
+    {TextRow::Text,   326, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyDown},
+    {TextRow::Line,   343, 464, 343, 478, &ui::Theme::FgColour},
+    {TextRow::Text,   391, 465, 0,   0,   &ui::Theme::AccentColour, 32, 0, "Hinweise =>"},
+    {TextRow::Text,   368, 471, 0,   0,   &ui::Theme::AccentColour, 32, 0, "<= Formeln"},
+    {TextRow::Key,    447, 466, 459, 477},
+    {TextRow::Text,   450, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
+    {TextRow::Key,    352, 466, 364, 477},
+    {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyLeft},
 };
 
 // Where the schematic of a lesson stands.
@@ -95,7 +98,7 @@ const PlacementValues kCircuits1To5Placement = {&ui::Placement::OriginX, &ui::Pl
 const PlacementValues kCircuit6Placement     = {&ui::Placement::PenX,    &ui::Placement::PenY,    420, 0,  53, 1};
 // clang-format on
 
-constexpr int kExamplePromptX = 350, kPromptLineY = 466;
+constexpr int kExamplePromptX = 350, kPromptLineY = ui::kBarTextY;
 
 void Run(runtime::Page page) {
     if (page != nullptr) {
@@ -103,13 +106,39 @@ void Run(runtime::Page page) {
     }
 }
 
-void SetPlacement(Placement placement) {
+// Keeps the placement for the lesson pages, which put their labels beside the schematic, and
+// returns it for the schematic itself.
+schematics::Placement SetPlacement(Placement placement) {
     const PlacementValues& values =
         placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
     ui::Program().placement.*values.xVar = values.x;
     ui::Program().placement.*values.yVar = values.y;
     ui::Program().placement.LabelCol = values.labelCol;
     ui::Program().placement.LabelRow = values.labelRow;
+    return {values.x, values.y, values.labelCol, values.labelRow};
+}
+
+// The circuit number of a lesson id ("1" ... "6s"), 0 for any other.
+int CircuitOf(const char* id) {
+    return id[0] >= '1' && id[0] <= '6' ? id[0] - '0' : 0;
+}
+
+// The circuit the signal views draw for: MenuChoice when it is 1 to 6, else 0.
+int ViewCircuit() {
+    for (int circuit = 1; circuit <= 6; ++circuit) {
+        if (ui::Program().nav.MenuChoice == static_cast<float>(circuit)) {
+            return circuit;
+        }
+    }
+    return 0;
+}
+
+// The pages of the up and down arrows: the views of the current circuit's values.
+void OscillogramPage() {
+    views::Oscillogram(ViewCircuit(), ui::Quantities());
+}
+void FrequencyResponsePage() {
+    views::FrequencyResponse(ViewCircuit(), ui::Quantities());
 }
 
 bool IsExampleChoice(const std::string& key) {
@@ -138,20 +167,20 @@ void WaitForExample() {
                                                     .invertedColour = ui::Colours().AccentColour,
                                                     .eraseColour = ui::Colours().BgColour});
         if (ui::Program().nav.ExampleKey == "\r") {
-            EnterMainMenu();
+            ui::EnterMainMenu();
         }
         if (IsExampleChoice(ui::Program().nav.ExampleKey) || !NoDesignValuesYet()) {
             break;
         }
         if (!sentenceShown) {
-            DrawBarSteps(kNoValuesText);
+            ui::DrawRows(kNoValuesText);
             runtime::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1,
                              kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
-        DrawBarSteps(kChoiceText);
+        ui::DrawRows(kChoiceText);
     }
     runtime::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
                      ui::Program().nav.ExampleKey);
@@ -172,31 +201,33 @@ void FinalWait() {
 const char* const kNoValuesSentence = "Noch keine Werte: bitte m oder w wählen!";
 
 void DrawFramePanels() {
-    DrawBarSteps(kFramePanels);
+    ui::DrawRows(kFramePanels);
 }
 
 void DrawChoiceBar() {
-    DrawBarSteps(kChoiceBar);
-    DrawVersionLabel();
-    DrawBarSteps(kChoiceBarSeparators);
+    ui::DrawRows(kChoiceBar);
+    ui::DrawVersionLabel();
+    ui::DrawRows(kChoiceBarSeparators);
 }
 
 void DrawHintsLegend() {
-    DrawBarSteps(kHintsLegend);
+    ui::DrawRows(kHintsLegend);
 }
 
 void DrawNavigationBar() {
-    DrawBarSteps(kNavigationBar);
+    ui::DrawRows(kNavigationBar);
 }
 
-void ClearPromptLine() {
-    runtime::FilledBox(1, 465, 460, 478, ui::Colours().BgColour);
+schematics::Labels SchematicLabels(int circuit) {
+    const ui::Navigation& nav = ui::Program().nav;
+    return {.transistorType = circuit >= 1 && nav.MenuChoice == static_cast<float>(circuit),
+            .supply = nav.MenuKey == "u" || nav.MenuKey == "6"};
 }
 
 void StartLesson(std::string_view id) {
     const Lesson* lesson = FindLesson(id);
     if (lesson == nullptr) {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
     RunLesson(*lesson);
 }
@@ -215,8 +246,10 @@ void RunLesson(const Lesson& lesson) {
     DrawFramePanels();
     DrawChoiceBar();
 
-    SetPlacement(lesson.placement);
-    Run(lesson.schematic);
+    const schematics::Placement at = SetPlacement(lesson.placement);
+    if (lesson.schematic != nullptr) {
+        lesson.schematic(at, SchematicLabels(CircuitOf(lesson.id)));
+    }
     Run(lesson.explain);
     DrawHintsLegend();
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
@@ -234,13 +267,13 @@ void RunLesson(const Lesson& lesson) {
     Run(lesson.dimension);
 
     DrawNavigationBar();
-    runtime::BindKey(runtime::kKeyUp, views::Oscillogram);
+    runtime::BindKey(runtime::kKeyUp, OscillogramPage);
     runtime::BindKey(runtime::kKeyLeft, lesson.formula);
-    runtime::BindKey(runtime::kKeyDown, views::FrequencyResponse);
+    runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
     FinalWait();
-    EnterMainMenu();
+    ui::EnterMainMenu();
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/keys.h"
+#include "schematics/schematics.h"
 #include "ui/state.h"
 
 namespace app {
@@ -16,13 +17,13 @@ struct Lesson {
     const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
     const char* title;
     int titleSpacing;
-    runtime::Page schematic;
+    schematics::Drawing schematic;
     Placement placement;
     std::string ui::Navigation::*ownExampleKey; // the lesson's own copy of the m/w key
     runtime::Page explain, sample, ownValues, dimension, hints, formula;
 };
 
-// The lessons that exist (defined in lessons/lesson_table.cpp).
+// The lessons that exist (defined in app/lesson_table.cpp).
 std::span<const Lesson> Lessons();
 const Lesson* FindLesson(std::string_view id);
 
@@ -36,11 +37,15 @@ const Lesson* FindLesson(std::string_view id);
 // while no design values exist yet; the key is then asked again.
 extern const char* const kNoValuesSentence;
 
-// Shared steps of the frame, also used by lesson pages.
+// Shared steps of the frame.
 void DrawFramePanels();
 void DrawChoiceBar();
 void DrawHintsLegend();
 void DrawNavigationBar();
-void ClearPromptLine(); // filled box (1, 465)-(460, 478) in BgColour
+
+// The labels a schematic gets from how it was reached: the transistor type in the lesson of its
+// own circuit (MenuChoice is the circuit's number), "+UB" of circuits 6v and 6s when the key
+// taken by the main menu (or the overview) was "u" or "6".
+schematics::Labels SchematicLabels(int circuit);
 
 } // namespace app

@@ -1,5 +1,5 @@
 // The lessons that exist, one row each: title, schematic, placement, the lesson's own copy of
-// the m/w key and its pages. The frame (shell/lesson_frame.cpp) is driven by this table.
+// the m/w key and its pages. The frame (app/lesson_frame.cpp) is driven by this table.
 #include "app/lesson_frame.h"
 
 #include <array>

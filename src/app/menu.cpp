@@ -5,16 +5,18 @@
 #include "app/colours.h"
 #include "app/lesson_frame.h"
 #include "app/screens.h"
+#include "app/stabilisation_lesson.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
-#include "views/views.h"
+#include "ui/text_row.h"
 
 namespace app {
 
@@ -22,17 +24,15 @@ using namespace ui;
 
 namespace {
 
-using lessons::KitLine;
-
 // clang-format off
 // The two bars: kind, x1, y1, x2, y2, role.
-const BarStep kMenuBars[] = {
-    {BarStep::Filled, 0, 0,   639, 16,  &ui::Theme::FrameColour},  // title bar
-    {BarStep::Filled, 0, 463, 639, 479, &ui::Theme::BgColour},     // bottom bar
+const TextRow kMenuBars[] = {
+    {TextRow::Filled, 0, 0,   639, 16,  &ui::Theme::FrameColour},  // title bar
+    {TextRow::Filled, 0, 463, 639, 479, &ui::Theme::BgColour},     // bottom bar
 };
 
 // Title and bottom bar: x, y, font, role, spacing, text.
-const KitLine kMenuBarTexts[] = {
+const TextRow kMenuBarTexts[] = {
     {70,  3,   31, &ui::Theme::FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
     {220, 466, 31, &ui::Theme::FgColour, 1, "ein »Tervamolina  «- Programm"},
     {328, 466, 31, &ui::Theme::FgColour, 1, gfx::kGlyphRecord},
@@ -40,15 +40,15 @@ const KitLine kMenuBarTexts[] = {
 
 // Outer frame and the lines under the title bar, above and below the message panel; drawn in the
 // current colour: kind, x1, y1, x2, y2.
-const BarStep kMenuFrame[] = {
-    {BarStep::Box,  0, 0,   639, 479},
-    {BarStep::Line, 0, 16,  639, 16},
-    {BarStep::Line, 0, 341, 639, 341},
-    {BarStep::Line, 0, 463, 639, 463},
+const TextRow kMenuFrame[] = {
+    {TextRow::Box,  0, 0,   639, 479},
+    {TextRow::Line, 0, 16,  639, 16},
+    {TextRow::Line, 0, 341, 639, 341},
+    {TextRow::Line, 0, 463, 639, 463},
 };
 
 // The list, its key legends and the prompt label: x, y, font, role, spacing, text.
-const KitLine kMenuList[] = {
+const TextRow kMenuList[] = {
     {70,  30,  31, &ui::Theme::AccentColour, 1, "*  Schaltungsübersicht                           "},
     {70,  50,  31, &ui::Theme::MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
     {70,  60,  31, &ui::Theme::MenuHiColour, 1, "    bipolaren Transistoren                       "},
@@ -105,11 +105,11 @@ void DrawMenu() {
     runtime::DisarmKey(runtime::kKeyRight);
     runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
 
-    DrawBarSteps(kMenuBars);
-    lessons::DrawKitLines(kMenuBarTexts);
-    DrawVersionLabel();
-    DrawBarSteps(kMenuFrame);
-    lessons::DrawKitLines(kMenuList);
+    ui::DrawRows(kMenuBars);
+    ui::DrawRows(kMenuBarTexts);
+    ui::DrawVersionLabel();
+    ui::DrawRows(kMenuFrame);
+    ui::DrawRows(kMenuList);
 
     runtime::BindKey(runtime::kKeyF1, NotesPage);
     runtime::BindKey(runtime::kKeyF2, PrintAdvicePage);
@@ -143,10 +143,6 @@ constexpr const char* kLessonOfDigit[] = {"", "1", "2", "3", "4"};
 
 } // namespace
 
-void EnterMainMenu() {
-    throw ReturnToMenu{};
-}
-
 float KeyNumber(std::string_view key) {
     // Digits, optionally with a decimal part; a key string that does not start with a digit
     // (letters, RETURN, blank, extended keys) counts as 0.
@@ -162,30 +158,6 @@ float KeyNumber(std::string_view key) {
         }
     }
     return static_cast<float>(value);
-}
-
-std::string BlinkForKey(const BlinkPrompt& prompt) {
-    const auto show = [&prompt](int colour, const char* sign) {
-        runtime::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
-    };
-    for (;;) {
-        // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
-        // key buffer for the next cycle.
-        std::string key = runtime::ReadKey();
-        show(prompt.questionColour, "?");
-        runtime::Delay(prompt.halfCycleSeconds);
-        show(prompt.eraseColour, "?");
-        show(prompt.invertedColour, "¿");
-        runtime::Delay(prompt.halfCycleSeconds);
-        show(prompt.eraseColour, "¿");
-        if (!key.empty()) {
-            return key;
-        }
-    }
-}
-
-void DrawVersionLabel() {
-    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
 }
 
 void RunMainMenu() {
@@ -208,7 +180,7 @@ void RunMainMenu() {
         ShowOverview();
     }
     if (ui::Program().nav.MenuKey == "s" || ui::Program().nav.MenuKey == "S") {
-        views::StabilisationLesson();
+        StabilisationLesson();
     }
     if (ui::Program().nav.MenuChoice == 0) {
         ExitConfirmation();

@@ -13,6 +13,8 @@
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "schematics/schematics.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace app {
@@ -23,11 +25,10 @@ namespace {
 
 // One panel: the schematic at its placement, then the numbered box, the digit, the circuit name
 // and one or two caption lines. Box, fill start, digit, name and caption are offsets from the
-// placement (x, y); circuit 6 takes its placement in PenX/PenY, the others in OriginX/OriginY.
+// placement (x, y).
 struct Panel {
     const char* digit;
-    runtime::Page draw;
-    bool penOrigin;
+    schematics::Drawing draw;
     float x, y, labelCol, labelRow;
     int boxX1, boxY1, boxX2, boxY2;
     int fillX, fillY;
@@ -40,22 +41,22 @@ struct Panel {
 };
 
 // clang-format off
-//  digit schematic                      pen?   x    y    col  row  box corners          fill      digit     name      caption
-constexpr Panel kPanel1  {"1", schematics::DrawSchematic1,  false,   2,  33,  2,  4,  0, -15, 18,  2,  2, -13,  6, -12, 25, -15,  5, 183,
+//  digit schematic                      x    y    col  row  box corners          fill      digit     name      caption
+constexpr Panel kPanel1  {"1", schematics::DrawSchematic1,    2,  33,  2,  4,  0, -15, 18,  2,  2, -13,  6, -12, 25, -15,  5, 183,
     "Emitterschaltung", "mit Stromansteuerung über", "Rv zur Basisstrom-Stabilisierung "};
-constexpr Panel kPanel2  {"2", schematics::DrawSchematic2,  false, 210,  33, 28,  4,  4, -15, 22,  2,  6, -13, 10, -12, 30, -15, 10, 183,
+constexpr Panel kPanel2  {"2", schematics::DrawSchematic2,  210,  33, 28,  4,  4, -15, 22,  2,  6, -13, 10, -12, 30, -15, 10, 183,
     "Emitterschaltung", "mit Gleichstromgegenkopplung über", "RE zur Basisstrom-Stabilisierung"};
-constexpr Panel kPanel3  {"3", schematics::DrawSchematic3,  false, 427,  33, 55,  4, -1, -15, 18,  2,  1, -13,  5, -12, 25, -15,  5, 183,
+constexpr Panel kPanel3  {"3", schematics::DrawSchematic3,  427,  33, 55,  4, -1, -15, 18,  2,  1, -13,  5, -12, 25, -15,  5, 183,
     "Emitterschaltung", "mit Spannungsgegenkopplung über", "R1 zur Basisstrom-Stabilisierung "};
-constexpr Panel kPanel4  {"4", schematics::DrawSchematic4,  false,   2, 257,  2, 18,  0, -13, 18,  4,  2, -11,  6, -10, 25, -13,  2, 183,
+constexpr Panel kPanel4  {"4", schematics::DrawSchematic4,    2, 257,  2, 18,  0, -13, 18,  4,  2, -11,  6, -10, 25, -13,  2, 183,
     "Emitterschaltung", "mit Stromgegenkopplung über RE zur", "Stabilisierung und Verstärkungsmind."};
-constexpr Panel kPanel5v {"5", schematics::DrawSchematic5v, false, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
+constexpr Panel kPanel5v {"5", schematics::DrawSchematic5v, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
     "Kollektorschaltung", "mit Rv zur Stromansteuerung", nullptr};
-constexpr Panel kPanel5s {"5", schematics::DrawSchematic5s, false, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
+constexpr Panel kPanel5s {"5", schematics::DrawSchematic5s, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
     "Kollektorschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
-constexpr Panel kPanel6v {"6", schematics::DrawSchematic6v, true,  420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
+constexpr Panel kPanel6v {"6", schematics::DrawSchematic6v, 420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
     "Basisschaltung", "mit Rv zur Basisstrom-Stabilisierung", nullptr};
-constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, true,  420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
+constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, 420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
     "Basisschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
 // clang-format on
 
@@ -66,16 +67,8 @@ void Kit(int x, int y, int colour, int font, int spacing, const std::string& tex
 }
 
 void DrawPanel(const Panel& panel) {
-    if (panel.penOrigin) {
-        ui::Program().placement.PenX = panel.x;
-        ui::Program().placement.PenY = panel.y;
-    } else {
-        ui::Program().placement.OriginX = panel.x;
-        ui::Program().placement.OriginY = panel.y;
-    }
-    ui::Program().placement.LabelCol = panel.labelCol;
-    ui::Program().placement.LabelRow = panel.labelRow;
-    panel.draw();
+    panel.draw({panel.x, panel.y, panel.labelCol, panel.labelRow},
+               SchematicLabels(panel.digit[0] - '0'));
 
     const int x = static_cast<int>(panel.x), y = static_cast<int>(panel.y);
     runtime::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
@@ -112,11 +105,11 @@ void DrawFrame() {
     runtime::Line(210, 17, 210, 462);
     runtime::Line(424, 17, 424, 462);
     runtime::Line(422, 17, 422, 462);
-    runtime::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    runtime::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    ui::ClearArea(ui::kTitleBar);
+    ui::ClearArea(ui::kBottomBar);
     Kit(100, 2, ui::Colours().FgColour, 31, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
-    Kit(555, 466, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawVersionLabel();
 }
 
 void DrawBottomBar() {
@@ -217,7 +210,7 @@ void ShowOverview() {
 
     const std::string key = WaitForOverviewKey();
     if (key == "\r") {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
     ui::Program().nav.MenuChoice = KeyNumber(key);
     ui::Program().nav.MenuKey = key;
@@ -230,7 +223,7 @@ void ShowOverview() {
             OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {
         StartLesson(lesson);
     }
-    EnterMainMenu();
+    ui::EnterMainMenu();
 }
 
 } // namespace app

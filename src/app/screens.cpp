@@ -1,18 +1,20 @@
 // The notes page (F1), the print-advice page (F2) and the exit confirmation, all drawn into the
-// message panel of whatever screen is shown, and the key boxes and RETURN sign of the bars.
+// message panel of whatever screen is shown.
 #include "app/screens.h"
 
 #include <memory>
+#include <span>
 
-#include "app/menu.h"
 #include "gfx/canvas.h"
-#include "gfx/cp437.h"
 #include "gfx/draw.h"
-#include "gfx/kit.h"
-#include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 
 namespace app {
 
@@ -20,11 +22,9 @@ using namespace ui;
 
 namespace {
 
-using lessons::KitLine;
-
 // clang-format off
 // Notes page: x, y, font, role, spacing, text.
-const KitLine kNotesLines[] = {
+const TextRow kNotesLines[] = {
     {5, 343, 35, &ui::Theme::FgColour, 1, "* Das Programm stellt die üblichen Transistor-Grundschaltungen gegenüber, erklärt die wesentlichen Eigen- "},
     {5, 354, 35, &ui::Theme::FgColour, 1, "  schaften, gibt Dimensionierungshinweise, berechnet die Bauelemente,  die Ein- und Ausgangswiderstände   "},
     {5, 365, 35, &ui::Theme::FgColour, 1, "  und die Spannungsverstärkung. Es oszilloskopiert u1 und u2 für maximale Aussteuerung und berechnet"},
@@ -38,7 +38,7 @@ const KitLine kNotesLines[] = {
 
 // Print-advice page: x, y, font, role, spacing, text. The steps are what this program does
 // itself: Alt+G saves the page shown as a PNG file, which any viewer prints.
-const KitLine kPrintAdviceLines[] = {
+const TextRow kPrintAdviceLines[] = {
     {5,   343, 32, &ui::Theme::FgColour,     0, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede"},
     {5,   353, 32, &ui::Theme::FgColour,     0, "Seite selbst als Bilddatei im PNG-Format, genau so, wie sie zu sehen ist; ein weiteres Programm ist dazu nicht nötig."},
     {5,   363, 32, &ui::Theme::FgColour,     0, "Das geht auf jeder Seite und während jeder Wartezeit; das Programm selbst bekommt die Tasten nicht zu sehen."},
@@ -60,12 +60,12 @@ const KitLine kPrintAdviceLines[] = {
 };
 
 // The line under both pages that asks for a key.
-const KitLine kContinueLine[] = {
+const TextRow kContinueLine[] = {
     {5, 466, 31, &ui::Theme::AccentColour, 0, "-> Weiter mit beliebiger Taste !"},
 };
 
 // Exit confirmation: the question, with a gap for the RETURN sign at (425, 440).
-const KitLine kExitQuestion[] = {
+const TextRow kExitQuestion[] = {
     {50, 440, 31, &ui::Theme::PromptColour1, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
 };
 
@@ -78,22 +78,18 @@ constexpr Tone kExitQuestionTones[] = {{F5, 3}, {A4, 3}, {C6, 5}};
 constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
-void ClearMessagePanel() {
-    runtime::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
-}
-
 // Steps shared by the notes and print-advice pages around their texts: the key line and the
 // wait for any key; then the screen they were opened over is back as it was, and the program
 // goes on there.
-void RunMessagePage(std::span<const KitLine> lines) {
+void RunMessagePage(std::span<const TextRow> lines) {
     // The screen the page covers, given back exactly when it ends.
     const std::unique_ptr<const runtime::ScreenCopy> covered = runtime::CopyScreen();
     ClearMessagePanel();
-    lessons::DrawKitLines(lines);
+    DrawRows(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
     // cleared first so that it can be read over a lesson too.
-    runtime::FilledBox(1, 465, 200, 478, ui::Colours().BgColour);
-    lessons::DrawKitLines(kContinueLine);
+    ClearArea(PromptLineTo(200));
+    DrawRows(kContinueLine);
     for (;;) {
         ui::Program().nav.ContinueKey = runtime::ReadKey();
         if (!ui::Program().nav.ContinueKey.empty()) {
@@ -122,41 +118,6 @@ void PlaySignal(std::span<const Tone> tones) {
 
 } // namespace
 
-void KeyBox(int x1, int y1, int x2, int y2) {
-    runtime::Box(x1, y1, x2, y2, ui::Colours().KeyBoxColour);
-    runtime::Paint(x1 + 1, y1 + 1, ui::Colours().KeyFillColour, ui::Colours().KeyBoxColour);
-}
-
-void ReturnSign(int x, int y, int colour) {
-    runtime::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
-    runtime::KitText(y, x + 4, colour, 31, 1, "─");
-    runtime::KitText(y - 1, x + 10, colour, 31, 1, "┘");
-}
-
-void DrawBarSteps(std::span<const BarStep> steps) {
-    for (const BarStep& step : steps) {
-        const int colour = step.role != nullptr ? ui::Colours().*step.role : gfx::kCurrentColour;
-        switch (step.kind) {
-        case BarStep::Line:
-            runtime::Line(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Box:
-            runtime::Box(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Filled:
-            runtime::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
-            break;
-        case BarStep::Key:
-            KeyBox(step.x1, step.y1, step.x2, step.y2);
-            break;
-        case BarStep::Text:
-            runtime::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
-            break;
-        }
-        runtime::ServeEvents();
-    }
-}
-
 void NotesPage() {
     RunMessagePage(kNotesLines);
 }
@@ -167,7 +128,7 @@ void PrintAdvicePage() {
 
 void ExitConfirmation() {
     PlaySignal(kExitQuestionTones);
-    lessons::DrawKitLines(kExitQuestion);
+    DrawRows(kExitQuestion);
     ReturnSign(425, 440, ui::Colours().PromptColour1);
     ui::Program().nav.ExitKey = BlinkForKey({.x = 560,
                                              .y = 440,
@@ -182,7 +143,7 @@ void ExitConfirmation() {
         EndProgram();
     }
     if (ui::Program().nav.ExitKey == "n" || ui::Program().nav.ExitKey == "N") {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
     EndProgram(); // any other key ends the program at once, without the farewell
 }

@@ -1,6 +1,8 @@
 // The key loop of the temperature-stabilisation lesson: the arrows page through the
 // explanation, 1, 2 or 3 starts that circuit's lesson, RETURN goes back to the main menu, and
 // any other key is echoed and, after one more key, also leads back to the menu.
+#include "app/stabilisation_lesson.h"
+
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
@@ -8,15 +10,25 @@
 #include "gfx/kit.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "schematics/schematics.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 #include "views/views.h"
 
-namespace views {
+namespace app {
 
 namespace {
 
 using namespace ui;
-using namespace app;
+
+// The three schematics of the lesson's screen, at the origins of its columns.
+void DrawSchematic(int circuit, float originX, float originY, float labelCol, float labelRow) {
+    constexpr schematics::Drawing kDrawings[] = {
+        schematics::DrawSchematic1, schematics::DrawSchematic2, schematics::DrawSchematic3};
+    if (circuit >= 1 && circuit <= 3) {
+        kDrawings[circuit - 1]({originX, originY, labelCol, labelRow}, SchematicLabels(circuit));
+    }
+}
 
 void DrawKeyBar() {
     runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 0,
@@ -39,10 +51,10 @@ void WaitForKey() {
 } // namespace
 
 void StabilisationLesson() {
-    DrawStabilisationScreen();
-    StabilisationPage1();
-    runtime::BindKey(runtime::kKeyUp, StabilisationPage1);
-    runtime::BindKey(runtime::kKeyDown, StabilisationPage2);
+    views::DrawStabilisationScreen(DrawSchematic);
+    views::StabilisationPage1();
+    runtime::BindKey(runtime::kKeyUp, views::StabilisationPage1);
+    runtime::BindKey(runtime::kKeyDown, views::StabilisationPage2);
 
     for (;;) {
         ui::Program().nav.OverviewKey = runtime::ReadKey();
@@ -53,7 +65,7 @@ void StabilisationLesson() {
         runtime::WaitKeyPress();
     }
     if (ui::Program().nav.OverviewKey == "\r") {
-        EnterMainMenu();
+        ui::EnterMainMenu();
     }
 
     ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
@@ -71,7 +83,7 @@ void StabilisationLesson() {
     }
     WaitForKey();
     runtime::DiscardWaitingKeys();
-    EnterMainMenu();
+    ui::EnterMainMenu();
 }
 
-} // namespace views
+} // namespace app

@@ -2,15 +2,17 @@
 // proportional fonts and the canvas; then the main loop that every screen returns to.
 #include "app/startup.h"
 
-#include "app/colours.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace app {
 
@@ -51,7 +53,7 @@ void ShowKitFailure() {
 }
 
 bool InitProgram() {
-    ui::Program().constants.PI = 3.1415927f;
+    ui::Program().constants.PI = model::kPI;
     ui::Program().constants.NoteFreq = kNoteFreq;
     ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');

@@ -8,6 +8,7 @@
 #include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -21,18 +22,18 @@ namespace {
 // are placed at the heights these pages give them.
 
 // Circuit 1.
-constexpr KitLine kB1[] = {
+constexpr ui::TextRow kB1[] = {
     {425, 272, 32, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie :"},
     {425, 282, 32, &ui::Theme::HintColour, 0, "     A-Typen :  100 ... 200"},
     {425, 292, 32, &ui::Theme::HintColour, 0, "     B-Typen :  200 ... 350"},
     {425, 302, 32, &ui::Theme::HintColour, 0, "     C-Typen :  350 ... 750"},
 };
-constexpr KitLine kUCE1[] = {
+constexpr ui::TextRow kUCE1[] = {
     {425, 314, 32, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =      V wählen für optimale"},
     {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
     {427, 334, 32, &ui::Theme::HintColour, 0, "  oder andere UCE wählen."},
 };
-constexpr KitLine kUBE1[] = {
+constexpr ui::TextRow kUBE1[] = {
     {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
     {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Transistoren wählen."},
 };
@@ -42,35 +43,35 @@ constexpr auto kFgu1 = HintAt(kHintBlockFgu, 442);
 
 // Circuits 2 and 3 set their hints closer; the lines from B to rBE are common to both but for
 // the UBE line.
-constexpr KitLine kUC02[] = {
+constexpr ui::TextRow kUC02[] = {
     {425, 304, 32, &ui::Theme::HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
     {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
-constexpr KitLine kUCE3[] = {
+constexpr ui::TextRow kUCE3[] = {
     {425, 304, 32, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =        für optimale Aussteu-"},
     {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
-constexpr KitLine kUBE2[] = {
+constexpr ui::TextRow kUBE2[] = {
     {425, 326, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Si-Trans. wählen"},
 };
 constexpr auto kUBE3  = HintAt(kHintBlockUBE, 326);
 constexpr auto kRCE23 = HintAt(kHintBlockRCE, 338);
 constexpr auto kRBE23 = HintAt(kHintBlockRBE, 380);
-constexpr KitLine kFgu2[] = {
+constexpr ui::TextRow kFgu2[] = {
     {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu z.B. 20Hz oder 300Hz beim Telefon"},
 };
-constexpr KitLine kQ2[] = {
+constexpr ui::TextRow kQ2[] = {
     {425, 423, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20, z.B. 10"},
 };
-constexpr KitLine kRaRE2[] = {
+constexpr ui::TextRow kRaRE2[] = {
     {425, 434, 32, &ui::Theme::HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
 };
-constexpr KitLine kRgen2[] = {
+constexpr ui::TextRow kRgen2[] = {
     {425, 445, 32, &ui::Theme::HintColour, 0, "* Rgen => Funktionsgen. : 50Ω - Mikrofon :"},
     {425, 455, 32, &ui::Theme::HintColour, 0, "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
 };
 constexpr auto kFgu3 = HintAt(kHintBlockFgu, 412);
-constexpr KitLine kQ3[] = {
+constexpr ui::TextRow kQ3[] = {
     {425, 434, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20 , z.B. 10"},
     {425, 444, 32, &ui::Theme::HintColour, 0, "  Je größer q ist, desto kleiner werden Rq"},
     {425, 454, 32, &ui::Theme::HintColour, 0, "  und R1 und damit auch der reing."},
@@ -127,13 +128,13 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
                    std::span<const HintGroup> afterGap) {
     StartHintsPage();
     for (const HintGroup& group : beforeGap) {
-        DrawKitLines(group);
+        DrawRows(group);
     }
     runtime::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
-                     gfx::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
+                     model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
-        DrawKitLines(group);
+        DrawRows(group);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -13,14 +12,16 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -28,7 +29,7 @@ namespace {
 // Explanation page: {x, y, font, colour role, spacing, text}. The small signs of font 32 sit in
 // the gaps of the fourth line: the degree sign after 180 and the arrows after UBE, Ib, Ic, URa
 // (up, code 24) and UCE (down, code 25).
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4,   18, 35, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
     {4,   30, 35, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
     {4,   42, 35, &ui::Theme::FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
@@ -111,7 +112,7 @@ constexpr ResultCell kCells[] = {
 
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines, offer}.
-constexpr KitLine kOwnUCE[] = {
+constexpr TextRow kOwnUCE[] = {
     {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
     {427, 334, 32, &ui::Theme::HintColour, 0, "  oder auch andere UCE wählen."},
 };
@@ -119,11 +120,11 @@ constexpr HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
-constexpr KitLine kOwnUBE[] = {
+constexpr TextRow kOwnUBE[] = {
     {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
     {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Trans. wählen."},
 };
-constexpr KitLine kOwnFgu[] = {
+constexpr TextRow kOwnFgu[] = {
     {425, 442, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
     {427, 452, 32, &ui::Theme::HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
 };
@@ -140,7 +141,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleHalfUB() {
     ui::Program().texts.HalfUBText =
-        gfx::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
     runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -151,7 +152,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
     ClearPromptLine();
 }
@@ -160,7 +161,7 @@ void OwnValuesStart() {
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGivenRows);
     runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     ClearSupplyValue(12);
     ClearPromptLine();
@@ -172,7 +173,7 @@ void OwnValuesStart() {
 } // namespace
 
 void ExplainPage1() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kForm);
@@ -196,7 +197,7 @@ void SamplePage1() {
     };
     // clang-format on
     runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
@@ -220,35 +221,14 @@ void OwnValuesPage1() {
     ClearPromptLine();
 }
 
-void ComputeLesson1() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) /
-                                ui::Quantities().Ib);
-    ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
-              (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
-}
-
 void DimensionPage1() {
     runtime::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
     runtime::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
                      "Die Dimensionierung erfolgt nach den gewählten Werten :");
-    ComputeLesson1();
+    ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
     runtime::ServeEvents();
     PrintCells(kCells);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
     runtime::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     runtime::Line(1, 205, 63, 205, ui::Colours().FgColour);

@@ -4,10 +4,8 @@
 // formatters. With own values the page also asks the ratio Ra/RE and the generator resistance.
 #include "lessons/lesson2.h"
 
-#include <cmath>
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -16,21 +14,24 @@
 #include "lessons/rgen.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
     {4, 30, 35, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
     {4, 42, 35, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
@@ -45,13 +46,13 @@ constexpr FormRow kGiven[] = {
     {8, "      fgu =     Hz ; q =        ; rBE =     kΩ     "},
 };
 
-constexpr KitLine kWanted[] = {
+constexpr TextRow kWanted[] = {
     {9, 131, 1, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
 };
 
 // The empty solution up to the divider (the rule between Rq and R1 follows it), then the rest
 // with the side notes on the root of two.
-constexpr KitLine kSolutionTop[] = {
+constexpr TextRow kSolutionTop[] = {
     {97,  146, 1,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
     {9,   154, 1,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
     {120, 164, 1,  &ui::Theme::FgColour,   16, "Ic             mA"},
@@ -70,7 +71,7 @@ constexpr KitLine kSolutionTop[] = {
     {227, 300, 1,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
     {254, 310, 1,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
 };
-constexpr KitLine kSolutionBottom[] = {
+constexpr TextRow kSolutionBottom[] = {
     {57,  330, 1,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
     {57,  350, 1,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
     {57,  358, 1,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
@@ -116,7 +117,7 @@ constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 
 // Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
 // before and after HalfUBText, further lines, offer}.
-constexpr KitLine kOwnUC0[] = {
+constexpr TextRow kOwnUC0[] = {
     {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
 constexpr HalfUBHint kHalfUBHintUC0 = {
@@ -125,7 +126,7 @@ constexpr HalfUBHint kHalfUBHintUC0 = {
 };
 constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
 // The factor entry of the dimensioning page: the RaRE hint and this line below it.
-constexpr KitLine kFactorHintURE[] = {
+constexpr TextRow kFactorHintURE[] = {
     {425, 444, 32, &ui::Theme::HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
@@ -146,7 +147,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleUC0Text() {
     ui::Program().texts.UC0Text =
-        gfx::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
     runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -161,7 +162,7 @@ void OwnUC0Hint() {
 }
 
 void OwnUC0Chosen() {
-    ui::Program().texts.UC0Text = gfx::FormatUsing("##.#V", ui::Quantities().UC0);
+    ui::Program().texts.UC0Text = model::FormatUsing("##.#V", ui::Quantities().UC0);
     ClearPromptLine();
 }
 
@@ -192,6 +193,9 @@ void Clear(int x1, int y1, int x2, int y2) {
     runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
+void Clear(const ui::Rect& area) {
+    Clear(area.x1, area.y1, area.x2, area.y2);
+}
 
 // One pass of the dimensioning page. False when the learner left the factor entry at 0 or the
 // Rgen entry empty: then the own-values page runs and the page starts again.
@@ -199,22 +203,22 @@ bool DimensionPass() {
     Clear(280, 66, 417, 77);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
-    ComputeLesson2Currents();
+    ui::Quantities() = model::ComputeCircuit2Currents(ui::Quantities());
     const std::string raText = ResistanceText(ui::Quantities().Ra);
-    const std::string bText = gfx::FormatUsing("###", ui::Quantities().B);
+    const std::string bText = model::FormatUsing("###", ui::Quantities().B);
     Fill({185, 146, 290, 158, 185, 146},
          ui::Program().texts.UBLabelText + " - " + ui::Program().texts.UC0Text);
     Fill({314, 154, 360, 166, 320, 154}, raText);
 
-    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
-    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
-    const std::string qText = gfx::FormatUsing("##", ui::Quantities().q);
-    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
+    const std::string icText = model::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
+    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
+    const std::string qText = model::FormatUsing("##", ui::Quantities().q);
+    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
-        DrawKitLines(kHints2.RaRE);
-        DrawKitLines(kFactorHintURE);
+        DrawRows(kHints2.RaRE);
+        DrawRows(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         runtime::Locate(29, 25);
         ui::Quantities().RaREFactor = runtime::InputNumber();
@@ -225,8 +229,8 @@ bool DimensionPass() {
     }
 
     runtime::SetColour(ui::Colours().HintColour);
-    ComputeLesson2Divider();
-    const std::string factorText = gfx::FormatUsing("##", ui::Quantities().RaREFactor);
+    ui::Quantities() = model::ComputeCircuit2Divider(ui::Quantities());
+    const std::string factorText = model::FormatUsing("##", ui::Quantities().RaREFactor);
     const std::string reText = ResistanceText(ui::Quantities().RE);
     const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
     const std::string rqText = ResistanceText(ui::Quantities().Rq);
@@ -234,11 +238,11 @@ bool DimensionPass() {
     const std::string reingText = ResistanceText(ui::Quantities().reing);
     const std::string rceText = ResistanceText(ui::Quantities().rCEOhm);
     const std::string rausgText = ResistanceText(ui::Quantities().rausg);
-    const std::string ubeText = gfx::FormatUsing("#.##V", ui::Quantities().UBE);
-    const std::string ub0Text = gfx::FormatUsing("#.##V", ui::Quantities().UB0);
-    const std::string fguText = gfx::FormatUsing("###Hz", ui::Quantities().fgu);
+    const std::string ubeText = model::FormatUsing("#.##V", ui::Quantities().UBE);
+    const std::string ub0Text = model::FormatUsing("#.##V", ui::Quantities().UB0);
+    const std::string fguText = model::FormatUsing("###Hz", ui::Quantities().fgu);
     const std::string ckText = CapacitanceText(ui::Quantities().Ck);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
@@ -246,8 +250,8 @@ bool DimensionPass() {
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         Clear(425, 444, 638, 455);
-        DrawKitLines(kHints2.Rgen);
-        Clear(1, 465, 465, 478);
+        DrawRows(kHints2.Rgen);
+        Clear(ui::PromptLineTo(465));
         runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
                          "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                          "3.2k oder ...) !");
@@ -256,7 +260,7 @@ bool DimensionPass() {
             return false;
         }
         Clear(100, 450, 258, 462);
-        Clear(1, 465, 465, 478);
+        Clear(ui::PromptLineTo(465));
     }
     // The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson
     // that is not keeps Rgen as it was.
@@ -265,7 +269,7 @@ bool DimensionPass() {
     }
 
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ComputeLesson2CE();
+    ui::Quantities() = model::ComputeCircuit2CE(ui::Quantities());
     const std::string ceText = CapacitanceText(ui::Quantities().CE);
     Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
                                            "+" + rbeText + ") = " + ceText);
@@ -283,8 +287,8 @@ bool DimensionPass() {
     SheetText(185, 300, ui::Colours().FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, ui::Colours().FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = gfx::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
-    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
+    const std::string diffText = model::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
+    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
@@ -320,15 +324,15 @@ bool DimensionPass() {
 } // namespace
 
 void ExplainPage2() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 416, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
-    DrawKitLines(kWanted);
+    DrawRows(kWanted);
     runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
-    DrawKitLines(kSolutionTop);
+    DrawRows(kSolutionTop);
     runtime::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
-    DrawKitLines(kSolutionBottom);
+    DrawRows(kSolutionBottom);
     runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
@@ -351,7 +355,7 @@ void SamplePage2() {
         {&model::Quantities::Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
@@ -374,46 +378,6 @@ void OwnValuesPage2() {
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
     ClearPromptLine();
-}
-
-void ComputeLesson2Currents() {
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-}
-
-void ComputeLesson2Divider() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().RE =
-        Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA +
-                                 ui::Quantities().UBE);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().reing = Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
-                                          1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().Ck =
-        Store((1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
-    ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
-void ComputeLesson2CE() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().CE =
-        Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
-              (2.0 * pi * ui::Quantities().fgu *
-               (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
 }
 
 void DimensionPage2() {

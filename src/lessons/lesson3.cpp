@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
@@ -13,20 +12,22 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing, text}.
-constexpr KitLine kExplain[] = {
+constexpr TextRow kExplain[] = {
     {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
     {4, 30, 35, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
     {4, 42, 35, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
@@ -132,7 +133,7 @@ const HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 304, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHints3.UCE.subspan(1),
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
-constexpr KitLine kOwnFgu[] = {
+constexpr TextRow kOwnFgu[] = {
     {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
     {425, 422, 32, &ui::Theme::HintColour, 0, "          300Hz beim Telefonband"},
 };
@@ -150,7 +151,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quant
 // clang-format on
 
 void SampleUCEText() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
 }
 
@@ -160,13 +161,13 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     ClearPromptLine();
 }
 
 void OwnQPrompt() {
     PromptQ();
-    DrawKitLines(kOwnQ);
+    DrawRows(kOwnQ);
 }
 
 void OwnValuesStart() {
@@ -176,7 +177,7 @@ void OwnValuesStart() {
 } // namespace
 
 void ExplainPage3() {
-    DrawKitLines(kExplain);
+    DrawRows(kExplain);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
@@ -224,43 +225,10 @@ void OwnValuesPage3() {
     ClearPromptLine();
 }
 
-void ComputeLesson3() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().Ra =
-        Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
-                                      ui::Quantities().IcA + ui::Quantities().Ib));
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().rausg =
-        Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
-                     1.0 / ui::Quantities().R1));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().rBEOhm);
-    ui::Quantities().R1DivVu =
-        Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
-    ui::Quantities().RE = Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().reing =
-        Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().k = Store(static_cast<double>(ui::Quantities().RE) /
-                               (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().UCEminusUBE =
-        Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
 void DimensionPage3() {
     runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
-    ComputeLesson3();
+    ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
     ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);

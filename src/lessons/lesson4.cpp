@@ -3,50 +3,50 @@
 // oscillogram of that drive, and then dimensions Ra, RE, the divider Rq/R1, reing, Ck and rausg.
 #include "lessons/lesson4.h"
 
-#include "app/lesson_frame.h"
-#include "app/screens.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "views/views.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // x, y, font, role, spacing, text
-const KitLine kExplanation[] = {
+const TextRow kExplanation[] = {
     {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
     {4, 30, 35, &ui::Theme::FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
     {4, 42, 35, &ui::Theme::FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
     {4, 54, 35, &ui::Theme::FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
     {4, 66, 35, &ui::Theme::FgColour, 0, "Geben Sie nun Ihre Werte ein."},
 };
-const KitLine kOscillogramNote[] = {
+const TextRow kOscillogramNote[] = {
     {55, 146, 31, &ui::Theme::FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
     {55, 158, 31, &ui::Theme::FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
 };
-const KitLine kDimensionHeading[] = {
+const TextRow kDimensionHeading[] = {
     {4, 66, 35, &ui::Theme::FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
 };
-const KitLine kSampleBar[] = {
+const TextRow kSampleBar[] = {
     {  5, 466, 31, &ui::Theme::AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
     {333, 469, 31, &ui::Theme::TitleColour,  1, gfx::kGlyphKeyRight},
 };
 
 // Hint lines of the value pages, one table per value: the shared blocks at the heights of this
 // panel (vu is this lesson's own).
-const KitLine kHintVu[] = {
+const TextRow kHintVu[] = {
     {425, 304, 32, &ui::Theme::HintColour, 0, "* vu wählen => eher kleinere Werte "},
     {427, 314, 32, &ui::Theme::HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
     {427, 324, 32, &ui::Theme::HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
@@ -230,11 +230,11 @@ void StartValuePage4() {
 } // namespace
 
 void ExplainPage4() {
-    DrawKitLines(kExplanation);
+    DrawRows(kExplanation);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    DrawKitLines(kOscillogramNote);
+    DrawRows(kOscillogramNote);
     runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().TitleColour);
     PrintForm(kVoltageRow);
@@ -252,9 +252,9 @@ void SamplePage4() {
     StartValuePage4();
     RunSampleValues(kSample);
     ClearPromptLine();
-    DrawKitLines(std::span(kSampleBar).first(1));
+    DrawRows(std::span(kSampleBar).first(1));
     KeyBox(330, 466, 342, 477);
-    DrawKitLines(std::span(kSampleBar).subspan(1));
+    DrawRows(std::span(kSampleBar).subspan(1));
     // The right arrow only ends the wait; any other key ends it too and stays in the key
     // buffer, where it ends the frame's final wait once the dimensioning is drawn.
     runtime::BindKey(runtime::kKeyRight, DoNothing);
@@ -263,31 +263,15 @@ void SamplePage4() {
 
 void DimensionPage4() {
     runtime::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
-    DrawKitLines(kDimensionHeading);
+    DrawRows(kDimensionHeading);
 
-    ConvertDesignValues();
-    ui::Quantities().U2 = Store(ui::Quantities().UB / (1.0 + ui::Quantities().vu));
-    ui::Quantities().UCE = Store(static_cast<double>(ui::Quantities().UB) / 2.0);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().U2) / 2.0);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().UCE) + ui::Quantities().URE);
-    ui::Quantities().URa =
-        Store(static_cast<double>(ui::Quantities().vu) * ui::Quantities().U2 / 2.0);
-    // The oscillogram chooses the column of its level labels by UB0 as well; give it this
-    // lesson's base potential rather than one left from an earlier lesson.
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities() = model::ComputeCircuit4(ui::Quantities());
     runtime::ServeEvents();
 
-    views::Oscillogram();
+    views::Oscillogram(4, ui::Quantities());
 
     runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
-
-    ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));
-    ui::Quantities().RE = Store(ui::Quantities().Ra / static_cast<double>(ui::Quantities().vu));
-    ComputeBaseDivider();
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
     runtime::ServeEvents();
 
     PrintCells(kRaCells);

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/lesson5v.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -15,14 +15,13 @@
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
 // into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
-const KitLine kExplanation[] = {
+const TextRow kExplanation[] = {
     {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
     {  3, 30, 35, &ui::Theme::FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
     { 58, 33, 35, &ui::Theme::FgColour, 0, "~"},
@@ -126,8 +125,8 @@ void StartValuePage5s() {
 } // namespace
 
 void ExplainPage5s() {
-    DrawKitLines(kExplanation);
-    DrawKitLines(FollowerExplanationTail());
+    DrawRows(kExplanation);
+    DrawRows(FollowerExplanationTail());
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
@@ -152,11 +151,9 @@ void SamplePage5s() {
 void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ConvertDesignValues();
         DrawFollowerDimensionHeading();
 
-        ComputeFollowerRE();
-        ComputeBaseDivider();
+        ui::Quantities() = model::ComputeCircuit5s(ui::Quantities());
         runtime::ServeEvents();
 
         PrintFollowerRECells();
@@ -179,8 +176,8 @@ void DimensionPage5s() {
 void HintsPage5s() {
     StartHintsPage();
     DrawFollowerHints(kHintGroupDy);
-    const std::span<const KitLine> qHint = FollowerFields()[kQField].hints;
-    DrawKitLinesShifted(qHint, kHintQY - qHint.front().y);
+    const std::span<const TextRow> qHint = FollowerFields()[kQField].hints;
+    DrawRowsShifted(qHint, kHintQY - qHint.front().y);
     DrawSourceResistanceBlock(kSourceBlockDy);
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -14,21 +13,22 @@
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/rgen.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
 // lower into an approximately-equal sign.
-const KitLine kExplanation[] = {
+const TextRow kExplanation[] = {
     {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
     {  3, 30, 35, &ui::Theme::FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
     {302, 21, 35, &ui::Theme::FgColour, 0, "~"},
@@ -37,50 +37,50 @@ const KitLine kExplanation[] = {
     { 96, 33, 35, &ui::Theme::FgColour, 0, "~"},
     {395, 33, 35, &ui::Theme::FgColour, 0, "~"},
 };
-const KitLine kExplanationTail[] = {
+const TextRow kExplanationTail[] = {
     {  3, 42, 35, &ui::Theme::FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
     {230, 43, 32, &ui::Theme::FgColour, 0, "°"},
     {  3, 54, 35, &ui::Theme::FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
     {  3, 66, 35, &ui::Theme::FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
 };
-const KitLine kDimensionHeading[] = {
+const TextRow kDimensionHeading[] = {
     {213, 66, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
-const KitLine kRgenPrompt[] = {
+const TextRow kRgenPrompt[] = {
     {5, 466, 35, &ui::Theme::AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
 // hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
 // The URE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
-const KitLine kHintURE[] = {
+const TextRow kHintURE[] = {
     {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere URE wählen"},
 };
 const HalfUBHint kHalfUBHintURE = {
     &model::Quantities::URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
     "Mit      = RETURN wählen Sie URE = UB/2 = ",
 };
-const KitLine kSampleHintRCE[] = {
+const TextRow kSampleHintRCE[] = {
     {425, 331, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
     {425, 341, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
     {425, 351, 32, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
 };
-const KitLine kSampleHintRBE[] = {
+const TextRow kSampleHintRBE[] = {
     {425, 362, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
     {425, 372, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
     {425, 382, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
 };
-const KitLine kSampleHintFgu[] = {
+const TextRow kSampleHintFgu[] = {
     {425, 393, 32, &ui::Theme::HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
 };
 
 // The source-resistance block: three hint lines and a small formula box for rausg.
-const KitLine kSourceHints[] = {
+const TextRow kSourceHints[] = {
     {425, 403, 32, &ui::Theme::HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
     {425, 413, 32, &ui::Theme::HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
     {425, 423, 32, &ui::Theme::HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
 };
-const KitLine kSourceFormula[] = {
+const TextRow kSourceFormula[] = {
     {513, 437, 32, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
     {438, 443, 32, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────  "},
     {543, 450, 32, &ui::Theme::TitleColour, 0, "ß"},
@@ -267,7 +267,7 @@ void EraseRgenEntry(const std::string& text) {
 bool AskSourceResistance() {
     runtime::FilledBox(421, 403, 638, 463, ui::Colours().BgColour);
     DrawSourceResistanceBlock(0);
-    DrawKitLines(kRgenPrompt);
+    DrawRows(kRgenPrompt);
     runtime::SetColour(ui::Colours().HintColour);
     const bool taken = AskRgen(kRgenEntry);
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
@@ -299,7 +299,7 @@ float SourceAtEmitter() {
     return ui::Quantities().Rg;
 }
 
-std::span<const KitLine> FollowerExplanationTail() {
+std::span<const TextRow> FollowerExplanationTail() {
     return kExplanationTail;
 }
 
@@ -323,10 +323,10 @@ std::span<const SampleValue> FollowerSample() {
 }
 
 void DrawSourceResistanceBlock(int dy) {
-    DrawKitLinesShifted(kSourceHints, dy);
+    DrawRowsShifted(kSourceHints, dy);
     runtime::Box(431, 434 + dy, 579, 459 + dy, ui::Colours().DimColour);
     runtime::FilledBox(432, 435 + dy, 578, 458 + dy, ui::Colours().BoxFillColour);
-    DrawKitLinesShifted(kSourceFormula, dy);
+    DrawRowsShifted(kSourceFormula, dy);
     runtime::Line(518, 447 + dy, 574, 447 + dy, ui::Colours().TitleColour);
     runtime::ServeEvents();
 }
@@ -340,15 +340,9 @@ void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
     DrawSampleHints(std::span(kSample).first(kFollowerValues5v), kHalfUBHintURE, groupDy);
 }
 
-void ComputeFollowerRE() {
-    ui::Quantities().vu = 1;
-    ui::Quantities().RE = Store(ui::Quantities().URE / static_cast<double>(ui::Quantities().IcA));
-    ui::Quantities().Ra = ui::Quantities().RE;
-}
-
 void DrawFollowerDimensionHeading() {
     runtime::FilledBox(210, 66, 410, 80, ui::Colours().BgColour);
-    DrawKitLines(kDimensionHeading);
+    DrawRows(kDimensionHeading);
     runtime::SetColour(ui::Colours().HintColour);
 }
 
@@ -371,10 +365,7 @@ bool FinishFollowerDimension(const std::string& exampleKey,
         return false;
     }
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ui::Quantities().Rg =
-        Store((static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm) /
-              ui::Quantities().B);
-    ui::Quantities().rausg = Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
+    ui::Quantities() = model::ComputeFollowerOutput(ui::Quantities());
     runtime::ServeEvents();
 
     runtime::SetColour(ui::Colours().HintColour);
@@ -383,9 +374,6 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     runtime::PrintText(rgenText);
     runtime::ServeEvents();
     PrintCells(kRow28AfterRgen);
-
-    ui::Quantities().UC0 = ui::Quantities().URE;
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().URE);
     DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);
@@ -395,8 +383,8 @@ bool FinishFollowerDimension(const std::string& exampleKey,
 // --- Lesson 5v ---
 
 void ExplainPage5v() {
-    DrawKitLines(kExplanation);
-    DrawKitLines(kExplanationTail);
+    DrawRows(kExplanation);
+    DrawRows(kExplanationTail);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
@@ -419,20 +407,7 @@ void SamplePage5v() {
 void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ConvertDesignValues();
-        ComputeFollowerRE();
-        ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-        ui::Quantities().UB0 =
-            Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-        ui::Quantities().Rv =
-            Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                  ui::Quantities().Ib);
-        ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                     ui::Quantities().rBEOhm);
-        ui::Quantities().reing =
-            Store(1.0 / (1.0 / ui::Quantities().Rv + 1.0 / ui::Quantities().Rin));
-        ui::Quantities().Ck = Store(1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu *
-                                           ui::Quantities().reing));
+        ui::Quantities() = model::ComputeCircuit5v(ui::Quantities());
         runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();

@@ -6,11 +6,11 @@
 
 #include <array>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/lesson6v.h"
 #include "lessons/shared_steps.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -18,7 +18,6 @@
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -89,7 +88,7 @@ void StartValuePage6s() {
 } // namespace
 
 void ExplainPage6s() {
-    DrawKitLines(CommonBaseExplanation());
+    DrawRows(CommonBaseExplanation());
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
@@ -116,15 +115,8 @@ void SamplePage6s() {
 
 void DimensionPage6s() {
     StartCommonBaseDimension();
-    ComputeCollectorSide();
-    ComputeEmitterSide();
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ComputeSignalSide();
+    ui::Quantities() = model::ComputeCircuit6s(ui::Quantities());
+    runtime::ServeEvents();
 
     const char* const ibMask = BaseCurrentMask(false);
     const char* const ibUnitMask = BaseCurrentMask(true);
@@ -168,7 +160,7 @@ void DimensionPage6s() {
 void HintsPage6s() {
     StartHintsPage();
     DrawCommonBaseHints();
-    DrawKitLines(CommonBaseFields()[kQField].hints);
+    DrawRows(CommonBaseFields()[kQField].hints);
     DrawRuleOfThumbHints(kRuleOfThumbDy);
 }
 

@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -16,21 +15,23 @@
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
 // clang-format off
 // x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
 // is printed after the fourth line.
-const KitLine kExplanation[] = {
+const TextRow kExplanation[] = {
     {  4, 18, 35, &ui::Theme::FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
     {  4, 30, 35, &ui::Theme::FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
     {  4, 42, 35, &ui::Theme::FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
@@ -39,14 +40,14 @@ const KitLine kExplanation[] = {
     {  4, 66, 35, &ui::Theme::FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
     {  4, 78, 35, &ui::Theme::FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
 };
-const KitLine kDimensionHeading[] = {
+const TextRow kDimensionHeading[] = {
     {178, 78, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
 // hint; the sample page and the hints page show the same lines at the same places.
 // The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
-const KitLine kHintUCE[] = {
+const TextRow kHintUCE[] = {
     {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
 const HalfUBHint kHalfUBHintUCE = {
@@ -54,7 +55,7 @@ const HalfUBHint kHalfUBHintUCE = {
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 // The rule of thumb for RE, at the end of the sample page.
-const KitLine kHintRuleOfThumb[] = {
+const TextRow kHintRuleOfThumb[] = {
     {425, 424, 32, &ui::Theme::HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
     {425, 434, 32, &ui::Theme::HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
 };
@@ -195,7 +196,7 @@ int SupplyY() {
 }
 
 void ShowSupplyValue() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     runtime::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
                      ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
@@ -277,7 +278,7 @@ float BaseAtEmitter() {
     return ui::Quantities().rB;
 }
 
-std::span<const KitLine> CommonBaseExplanation() {
+std::span<const TextRow> CommonBaseExplanation() {
     return kExplanation;
 }
 std::span<const FormRow> CommonBaseHeadTop() {
@@ -289,7 +290,7 @@ void StartCommonBaseValuePage(const FormRow& row9) {
     PrintForm(CommonBaseHeadTop());
     PrintForm(std::span(&row9, 1));
     runtime::Line(50, 98, 50, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12,
                        ui::Colours().BgColour);
     runtime::SetColour(ui::Colours().HintColour);
@@ -304,7 +305,7 @@ std::span<const SampleValue> CommonBaseSample() {
 }
 
 void DrawRuleOfThumbHints(int dy) {
-    DrawKitLinesShifted(kHintRuleOfThumb, dy);
+    DrawRowsShifted(kHintRuleOfThumb, dy);
 }
 
 void DrawCommonBaseHints() {
@@ -323,44 +324,11 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 }
 
 void StartCommonBaseDimension() {
-    ConvertDesignValues();
     runtime::ServeEvents();
     // The box erases the end of the last explanation line.
     runtime::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
-    DrawKitLines(kDimensionHeading);
+    DrawRows(kDimensionHeading);
     runtime::SetColour(ui::Colours().HintColour);
-}
-
-void ComputeCollectorSide() {
-    ui::Quantities().URa = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE) /
-                                 (1.0 / 15.0 + 1.0));
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    runtime::ServeEvents();
-}
-
-void ComputeEmitterSide() {
-    ui::Quantities().RE = Store(static_cast<double>(ui::Quantities().Ra) / 15.0);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-    runtime::ServeEvents();
-}
-
-void ComputeSignalSide() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().rB = Store(static_cast<double>(ui::Quantities().rBEOhm) / ui::Quantities().B);
-    ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rB) * ui::Quantities().RE /
-              (static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().CB = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().rBEOhm));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().B) * ui::Quantities().rausg /
-                                ui::Quantities().rBEOhm);
-    runtime::ServeEvents();
 }
 
 const char* BaseCurrentMask(bool withUnit) {
@@ -388,15 +356,14 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
                                std::span<const UndefinedCause> causes) {
     DrawUnderlines(underlines, ui::Colours().FgColour);
     ClearPromptLine();
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
-    ui::Quantities().UB0 = ui::Quantities().URE;
+    ui::Quantities() = model::ComputeCommonBaseViewLevels(ui::Quantities());
     ReportUndefinedResults(results, causes);
 }
 
 // --- Lesson 6v ---
 
 void ExplainPage6v() {
-    DrawKitLines(kExplanation);
+    DrawRows(kExplanation);
     runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
@@ -423,13 +390,9 @@ void SamplePage6v() {
 
 void DimensionPage6v() {
     StartCommonBaseDimension();
-    ComputeCollectorSide();
+    ui::Quantities() = model::ComputeCircuit6v(ui::Quantities());
+    runtime::ServeEvents();
     PrintCollectorCells();
-
-    ComputeEmitterSide();
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                ui::Quantities().Ib);
-    ComputeSignalSide();
 
     // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
     const std::string raText = FillRaSlot(ResistanceText(ui::Quantities().Ra));

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/lesson_frame.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
@@ -14,6 +13,7 @@
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -116,7 +116,7 @@ std::optional<float> ParseRgen(std::string_view text) {
     if (!std::isfinite(ohms) || ohms > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
-    return Store(ohms);
+    return model::Store(ohms);
 }
 
 bool AskRgen(const RgenEntry& entry) {
@@ -133,7 +133,7 @@ bool AskRgen(const RgenEntry& entry) {
         }
         runtime::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
                            ui::Colours().BgColour);
-        runtime::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
+        ui::ClearArea(ui::PromptLineTo(465));
         runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }

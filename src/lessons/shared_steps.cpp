@@ -1,25 +1,26 @@
 // Shifted kit tables, the start of the side pages, the shared labels and UB/2 hint, the first
-// steps and prompts of the value pages, and the shared computations of the dimensioning pages.
+// steps and prompts of the value pages.
 #include "lessons/shared_steps.h"
 
 #include <algorithm>
 
-#include "app/lesson_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
-void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
-    for (const KitLine& line : lines) {
+void DrawRowsShifted(std::span<const TextRow> lines, int dy) {
+    for (const TextRow& line : lines) {
         runtime::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
                          line.text);
         runtime::ServeEvents();
@@ -42,35 +43,35 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
 
 void DrawFieldHints(std::span<const ValueField> fields) {
     for (const ValueField& field : fields) {
-        DrawKitLines(field.hints);
+        DrawRows(field.hints);
     }
 }
 
 void ShowSupplyLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
 }
 
 void ShowSampleUBLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
     const SupplyValuePlace at = SupplyValueAt();
     runtime::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1,
                      ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
-    ui::Program().texts.HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
+    ui::Program().texts.HalfUBText = model::FormatUsing("##.#V", HalfUB());
 }
 
 float HalfUB() {
-    return Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    return model::Store(static_cast<double>(ui::Quantities().UB) / 2.0);
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
     runtime::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
                      hint.head + ui::Program().texts.HalfUBText + hint.tail);
     runtime::ServeEvents();
-    DrawKitLinesShifted(hint.rest, dy);
+    DrawRowsShifted(hint.rest, dy);
 }
 
 void OfferHalfUB(const HalfUBHint& hint) {
@@ -82,7 +83,7 @@ void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& half
                      std::span<const int> groupDy) {
     FormHalfUBText();
     for (size_t i = 0; i < values.size(); ++i) {
-        DrawKitLinesShifted(values[i].hints, groupDy[i]);
+        DrawRowsShifted(values[i].hints, groupDy[i]);
         if (values[i].value == halfUB.value) {
             DrawHalfUBHint(halfUB, groupDy[i]);
         }
@@ -97,7 +98,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(headRows);
     runtime::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     ClearSupplyValue(11);
     runtime::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
@@ -105,7 +106,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(givenRows);
@@ -126,31 +127,6 @@ void PromptQ() {
     Prompt(
         5, 469, 32, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
-}
-
-void ConvertDesignValues() {
-    ui::Quantities().IcA = Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
-    ui::Quantities().rCEOhm = Store(1000.0 * ui::Quantities().rCE);
-    ui::Quantities().rBEOhm = Store(1000.0 * ui::Quantities().rBE);
-}
-
-void ComputeBaseDivider() {
-    ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-    ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
-    ui::Quantities().R1 =
-        Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
-    ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                 ui::Quantities().rBEOhm);
-    ui::Quantities().reing = Store(
-        1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().Rin));
-    ui::Quantities().Ck = Store(
-        1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu * ui::Quantities().reing));
 }
 
 } // namespace lessons

@@ -5,22 +5,24 @@
 #include <cmath>
 #include <limits>
 
-#include "app/lesson_frame.h"
-#include "app/menu.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
+#include "ui/layout.h"
+#include "ui/print.h"
+#include "ui/prompts.h"
 
 namespace lessons {
 
 using namespace ui;
-using namespace app;
 
 namespace {
 
@@ -30,14 +32,6 @@ int RoundCoordOf(float value) {
 }
 
 } // namespace
-
-void DrawKitLines(std::span<const KitLine> lines) {
-    for (const KitLine& line : lines) {
-        runtime::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing,
-                         line.text);
-        runtime::ServeEvents();
-    }
-}
 
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
@@ -74,9 +68,9 @@ void PrintInSheet(int row, int col, std::string text) {
 } // namespace
 
 void WriteValue(int row, int col, const char* mask, double value) {
-    std::string text = gfx::FormatUsing(mask, value);
+    std::string text = model::FormatUsing(mask, value);
     if (col + CellWidth(text) - 1 > kSheetLastColumn) {
-        text = gfx::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+        text = model::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
     }
     PrintInSheet(row, col, text);
 }
@@ -98,7 +92,7 @@ void PrintCells(std::span<const ResultCell> cells) {
             PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
             runtime::Locate(cell.row, cell.col);
-            runtime::PrintNumber(cell.value());
+            ui::PrintNumber(cell.value());
             runtime::ServeEvents();
         } else {
             WriteValue(cell.row, cell.col, cell.mask, cell.value());
@@ -120,7 +114,7 @@ void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields) {
 restart:
     pageStart();
     for (const ValueField& field : fields) {
-        DrawKitLines(field.hints);
+        DrawRows(field.hints);
         if (field.before != nullptr) {
             field.before();
         }
@@ -194,25 +188,11 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
 }
 
 std::string ResistanceText(double ohms) {
-    return model::FormatResistance(Store(ohms));
+    return model::FormatResistance(model::Store(ohms));
 }
 
 std::string CapacitanceText(double farads) {
-    return model::FormatCapacitance(Store(farads));
-}
-
-void Prompt(int x, int y, int font, int spacing, std::string_view text) {
-    ClearPromptLine();
-    runtime::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
-    runtime::ServeEvents();
-}
-
-void ReturnSignPrompt(std::string_view text) {
-    Prompt(5, 466, 31, 1, text);
-    runtime::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
-    runtime::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
-    runtime::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
-    runtime::ServeEvents();
+    return model::FormatCapacitance(model::Store(farads));
 }
 
 SupplyValuePlace SupplyValueAt() {
@@ -237,15 +217,13 @@ void ShowUBLabel() {
 }
 
 void SidePanel(const char* label, int boxRight) {
-    runtime::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
-    runtime::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
-    runtime::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
+    DrawHintPanelLabel(label, boxRight);
     runtime::ServeEvents();
 }
 
 void RunSampleValues(std::span<const SampleValue> values) {
     for (const SampleValue& step : values) {
-        DrawKitLines(step.hints);
+        DrawRows(step.hints);
         if (step.before != nullptr) {
             step.before();
         }

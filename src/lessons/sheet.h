@@ -3,24 +3,18 @@
 // A lesson is mostly tables of these types; the few steps that are its own stay code.
 #pragma once
 
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "ui/layout.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 
 namespace lessons {
 
-// A kit text: {x, y, font, colour role, spacing, text}. For fonts 1 and 2 the spacing column
-// holds the glyph height, as for KitText.
-struct KitLine {
-    int x, y, font;
-    ui::Role role;
-    int spacing;
-    const char* text;
-};
-void DrawKitLines(std::span<const KitLine> lines);
+// The kit texts of a sheet are ui::TextRow tables {x, y, font, colour role, spacing, text},
+// drawn by ui::DrawRows.
 
 // A form row printed at a column in the current colour, with or without a line end.
 struct FormRow {
@@ -51,18 +45,15 @@ struct ResultCell {
 void PrintCells(std::span<const ResultCell> cells);
 void WriteValue(int row, int col, const char* mask, double value);
 
-// The sheet ends in column 52 (x 415); the schematic and the hint panel lie to its right. A
-// value whose text would run past it (an overflowing mask grows by its "%" and extra digits) is
-// shown by the overflow marker of its mask, moved left just as far as it must.
-constexpr int kSheetLastColumn = 52;
-// The right edge of the text area in pixels, for the kit texts of a sheet.
-constexpr int kSheetRightX = 417;
+// A value whose text would run past the sheet's last column (ui::kSheetLastColumn; an
+// overflowing mask grows by its "%" and extra digits) is shown by the overflow marker of its
+// mask, moved left just as far as it must.
 
 // A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
 // text area (undefined or huge values make the formatters' texts longer) is set in the small
 // font 32 instead, and moved left if even that is too wide. rightX is the last pixel column the
 // text may use (a slot between two formulas ends earlier).
-void SheetText(int x, int y, int colour, const std::string& text, int rightX = kSheetRightX);
+void SheetText(int x, int y, int colour, const std::string& text, int rightX = ui::kSheetRightX);
 
 // A result underline: x from-to at y; a double one also at y + 2.
 struct Underline {
@@ -81,9 +72,9 @@ enum class ZeroRule {
 // One field of an own-values page.
 struct ValueField {
     model::QuantityRef value;
-    std::span<const KitLine> hints; // printed before the input (font 32, HintColour usually)
-    int row, col;                   // input cell (the editor's "?" stands here)
-    int echoRow, echoCol;           // where the value is written with its mask
+    std::span<const ui::TextRow> hints; // printed before the input (font 32, HintColour usually)
+    int row, col;                       // input cell (the editor's "?" stands here)
+    int echoRow, echoCol;               // where the value is written with its mask
     const char* mask;
     ZeroRule rule = ZeroRule::Restart;
     void (*before)() = nullptr;        // extra step before the input (a prompt line, a default)
@@ -94,20 +85,6 @@ struct ValueField {
 // Runs an own-values page: pageStart (blank the fields, clear panels, prompt), then every field
 // in order. Restart goes back to pageStart; LeaveLesson enters the main menu.
 void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields);
-
-// Stores a computed double into a float result; the one place results are rounded. A finite
-// value beyond the float range becomes an infinity of its sign (the conversion itself would be
-// undefined), so that the sheet shows the overflow marker.
-inline float Store(double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (value > kMax) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value < -kMax) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
-}
 
 // Sheets show an undefined result (a zero divisor) by the overflow marker; this tells whether a
 // stored value is such a result.
@@ -136,12 +113,6 @@ extern const char* const kUndefinedGeneral;
 std::string ResistanceText(double ohms);
 std::string CapacitanceText(double farads);
 
-// Clears the prompt line and prints an instruction there in AccentColour.
-void Prompt(int x, int y, int font, int spacing, std::string_view text);
-// The prompt "Mit      = RETURN wählen Sie ..." at (5, 466), font 31, with the RETURN sign drawn
-// into its gap (code 7 at (30, 470), "─" at (34, 467), "┘" at (40, 466)).
-void ReturnSignPrompt(std::string_view text);
-
 // The supply value's place in the schematic of circuits 1 to 5s. Beside "+UB", at (OriginX + 175,
 // OriginY + 19), the schematics of circuits 1 to 4 have the cell label "URa"; there the value
 // stands below that label, right of URa's arrow and above the output terminal, at (OriginX + 170,
@@ -158,8 +129,7 @@ void ClearSupplyValue(int height);
 void ShowUBLabel();
 
 // The hint panel below the schematic cleared, with a framed label (the hints and formula
-// pages): filled box (421, 208)-(638, 463), label at (424, 210) in font 31, box
-// (420, 207)-(boxRight, 223).
+// pages): ui::DrawHintPanelLabel.
 void SidePanel(const char* label, int boxRight);
 
 // --- Sample pages ----------------------------------------------------------------------------
@@ -169,7 +139,7 @@ void SidePanel(const char* label, int boxRight);
 struct SampleValue {
     model::QuantityRef value;
     float sample;
-    std::span<const KitLine> hints;
+    std::span<const ui::TextRow> hints;
     int row, col;
     const char* mask;
     void (*before)() = nullptr;

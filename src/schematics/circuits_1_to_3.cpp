@@ -10,7 +10,7 @@ namespace {
 // Rows: Colour(role), Terminal(x, y), Dot(x, y), Pen(x, y), Transistor(x, y), DrawColour(role),
 // Draw(commands), Arrow(x, tipY, tailY), BentArrow(tipX, tipY, back, up),
 // CellText(text, row offset, column), Text(text, x, y, font, role, spacing),
-// TextIfChoice(MenuChoice, text, x, y, font, role, spacing), Line(x1, y1, x2, y2),
+// TypeLabel(text, x, y, font, role, spacing), Line(x1, y1, x2, y2),
 // DottedLine(x1, y1, x2, y2), Sketch(). Trailing numbers count the steps of the drawing.
 
 // clang-format off
@@ -63,8 +63,8 @@ constexpr Step kSteps1[] = {
     Text("Rv", 44, 47, 31, &ui::Theme::FgColour, 0),                          // 42
     Text("Ra", 99, 39, 31, &ui::Theme::FgColour, 0),                          // 43
     Text("Ck", 44, 113, 31, &ui::Theme::FgColour, 0),                         // 44
-    TextIfChoice(1, "BC547B", 164, 95, 31, &ui::Theme::FgColour, 0),          // 45
-    TextIfChoice(1, "o.ä.", 174, 107, 31, &ui::Theme::FgColour, 0),           // 46
+    TypeLabel("BC547B", 164, 95, 31, &ui::Theme::FgColour, 0),                // 45
+    TypeLabel("o.ä.", 174, 107, 31, &ui::Theme::FgColour, 0),                 // 46
 };
 
 // Circuit 2: common-emitter stage with RE bridged by CE. Base divider R1 (fixed, rail to base)
@@ -130,8 +130,8 @@ constexpr Step kSteps2[] = {
     CellText("CE", 8, 16),                                        // 56
     CellText("Ra", 0, 11),                                        // 57
     CellText("Ck", 3, 4),                                         // 58
-    TextIfChoice(2, "BC547B", 166, 97, 31, &ui::Theme::FgColour, 0),          // 59
-    TextIfChoice(2, "o.ä.", 176, 109, 31, &ui::Theme::FgColour, 0),           // 60
+    TypeLabel("BC547B", 166, 97, 31, &ui::Theme::FgColour, 0),                // 59
+    TypeLabel("o.ä.", 176, 109, 31, &ui::Theme::FgColour, 0),                 // 60
 };
 
 // Circuit 3: common-emitter stage with voltage feedback. Ra, the feedback resistor R1 drawn
@@ -185,8 +185,8 @@ constexpr Step kSteps3[] = {
     CellText("Rq", 8, 5),                                         // 45
     CellText("Ra", 0, 11),                                        // 46
     CellText("Ck", 3, 4),                                         // 47
-    TextIfChoice(3, "BC547B", 164, 85, 31, &ui::Theme::FgColour, 0),          // 48
-    TextIfChoice(3, "o.ä.", 174, 97, 31, &ui::Theme::FgColour, 0),            // 49
+    TypeLabel("BC547B", 164, 85, 31, &ui::Theme::FgColour, 0),                // 48
+    TypeLabel("o.ä.", 174, 97, 31, &ui::Theme::FgColour, 0),                  // 49
 };
 // clang-format on
 

@@ -10,7 +10,7 @@ namespace {
 // Rows: Colour(role), Terminal(x, y), Dot(x, y), Pen(x, y), Transistor(x, y), DrawColour(role),
 // Draw(commands), Arrow(x, tipY, tailY), BentArrow(tipX, tipY, back, up),
 // CellText(text, row offset, column), Text(text, x, y, font, role, spacing),
-// TextIfChoice(MenuChoice, text, x, y, font, role, spacing), Line(x1, y1, x2, y2),
+// TypeLabel(text, x, y, font, role, spacing), Line(x1, y1, x2, y2),
 // DottedLine(x1, y1, x2, y2), Sketch(). Trailing numbers count the steps of the drawing.
 
 // clang-format off
@@ -76,8 +76,8 @@ constexpr Step kSteps4[] = {
     CellText("RE", 8, 12),                                        // 55
     CellText("Ra", 0, 11),                                        // 56
     CellText("Ck", 3, 4),                                         // 57
-    TextIfChoice(4, "BC547B", 166, 97, 31, &ui::Theme::FgColour, 0),          // 58
-    TextIfChoice(4, "o.ä.", 176, 109, 31, &ui::Theme::FgColour, 0),           // 59
+    TypeLabel("BC547B", 166, 97, 31, &ui::Theme::FgColour, 0),                // 58
+    TypeLabel("o.ä.", 176, 109, 31, &ui::Theme::FgColour, 0),                 // 59
 };
 
 // Circuit 5v: common-collector stage with base series resistor Rv (fixed plus adjustable), the
@@ -131,8 +131,8 @@ constexpr Step kSteps5v[] = {
     Text("ua", 138, 90, 31, &ui::Theme::PromptColour2, 1),                    // 44
     Text("=uE", 135, 124, 31, &ui::Theme::PromptColour2, 1),                  // 45
     Sketch(),                                                     // 46 sketch of ue, ua
-    TextIfChoice(5, "BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),          // 47
-    TextIfChoice(5, "o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),            // 48
+    TypeLabel("BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),                // 47
+    TypeLabel("o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),                  // 48
     Colour(&ui::Theme::FgColour),                                             // 49
 };
 
@@ -191,8 +191,8 @@ constexpr Step kSteps5s[] = {
     CellText("Rq", 8, 5),                                         // 49
     CellText("RE", 8, 12),                                        // 50
     CellText("Ck", 3, 4),                                         // 51
-    TextIfChoice(5, "BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),          // 52
-    TextIfChoice(5, "o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),            // 53
+    TypeLabel("BC547B", 166, 77, 31, &ui::Theme::FgColour, 0),                // 52
+    TypeLabel("o.ä.", 176, 89, 31, &ui::Theme::FgColour, 0),                  // 53
 };
 // clang-format on
 

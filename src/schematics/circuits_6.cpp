@@ -1,5 +1,4 @@
-// The step tables of the two common-base stages (circuits 6v and 6s). Their origin is
-// (PenX, PenY).
+// The step tables of the two common-base stages (circuits 6v and 6s).
 #include "schematics/steps.h"
 #include "ui/state.h"
 
@@ -8,10 +7,10 @@ namespace schematics {
 namespace {
 
 // Rows as in the other circuits, plus Circle(x, y, radius), Box(x1, y1, x2, y2),
-// LineIn(role, x1, y1, x2, y2) and TextIfOverviewOrSix (text, x, y, font, role, spacing: only
-// while MenuKey is "u" or "6"). An arrow of these drawings is a run of Line rows whose barbs are
-// 7 pixels long. CellText columns are absolute screen columns (55 to 79); the sketch's x is an
-// absolute pixel column and only its y follows PenY.
+// LineIn(role, x1, y1, x2, y2) and SupplyLabel(text, x, y, font, role, spacing: only when the
+// caller asks for the label "+UB"). An arrow of these drawings is a run of Line rows whose barbs
+// are 7 pixels long. CellText columns are absolute screen columns (55 to 79); the sketch's x is an
+// absolute pixel column and only its y follows the placement.
 
 // clang-format off
 // Circuit 6v: common-base stage with base series resistor Rv. Ck from E to the emitter, RE to
@@ -21,7 +20,7 @@ namespace {
 // of UCE, URa, UB0, URE, UBE, Ic and IB.
 constexpr Step kSteps6v[] = {
     Colour(&ui::Theme::TitleColour),                                          // 1
-    TextIfOverviewOrSix("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),     // 2
+    SupplyLabel("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),             // 2
     Colour(&ui::Theme::FgColour),                                             // 3
     CellText("A", 4, 79),                                         // 4
     Text("0", 12, 156, 31, &ui::Theme::FgColour, 1),                          // 5
@@ -100,7 +99,7 @@ constexpr Step kSteps6v[] = {
 // arrow and the divider.
 constexpr Step kSteps6s[] = {
     Colour(&ui::Theme::TitleColour),                                          // 1
-    TextIfOverviewOrSix("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),     // 2
+    SupplyLabel("+UB", 184, 134, 31, &ui::Theme::TitleColour, 1),             // 2
     Colour(&ui::Theme::FgColour),                                             // 3
     CellText("A", 4, 79),                                         // 4
     Text("0", 12, 156, 31, &ui::Theme::FgColour, 1),                          // 5

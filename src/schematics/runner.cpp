@@ -1,4 +1,4 @@
-// The step runner: draws one circuit's step table at the origin its caller set.
+// The step runner: draws one circuit's step table at the placement its caller gives.
 #include <cmath>
 #include <string>
 
@@ -27,27 +27,23 @@ constexpr const char* kTransistorStrings[] = {
 // The string that fills a junction dot from its centre.
 constexpr const char* kDotFill = "U1L1D2R2U2";
 
-struct Placement {
+// Where the steps of one drawing count from.
+struct Origin {
     double x, y;     // pixel origin
-    double labelRow; // LabelRow
-    double labelCol; // LabelCol, or 0 where cell columns are absolute
+    double labelRow; // the row cell texts count from
+    double labelCol; // the column they count from, or 0 where cell columns are absolute
 };
 
-Placement PlacementOf(Frame frame) {
-    if (frame == Frame::Pen) {
-        return {ui::Program().placement.PenX, ui::Program().placement.PenY,
-                ui::Program().placement.LabelRow, 0.0};
-    }
-    return {ui::Program().placement.OriginX, ui::Program().placement.OriginY,
-            ui::Program().placement.LabelRow, ui::Program().placement.LabelCol};
+Origin OriginOf(Frame frame, const Placement& at) {
+    return {at.x, at.y, at.labelRow, frame == Frame::Pen ? 0.0 : at.labelCol};
 }
 
-void KitAt(const Placement& at, const Step& step) {
+void KitAt(const Origin& at, const Step& step) {
     runtime::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a),
                      ui::Colours().*step.role, step.font, step.spacing, step.text);
 }
 
-void RunStep(const Schematic& schematic, const Placement& at, const Step& step) {
+void RunStep(const Schematic& schematic, const Origin& at, const Labels& labels, const Step& step) {
     using runtime::Line;
     const double x1 = at.x + step.a, y1 = at.y + step.b;
     const double x2 = at.x + step.c, y2 = at.y + step.d;
@@ -104,13 +100,13 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
     case StepKind::Text:
         KitAt(at, step);
         break;
-    case StepKind::TextIfChoice:
-        if (ui::Program().nav.MenuChoice == static_cast<float>(step.c)) {
+    case StepKind::TypeLabel:
+        if (labels.transistorType) {
             KitAt(at, step);
         }
         break;
-    case StepKind::TextIfOverviewOrSix:
-        if (ui::Program().nav.MenuKey == "u" || ui::Program().nav.MenuKey == "6") {
+    case StepKind::SupplyLabel:
+        if (labels.supply) {
             KitAt(at, step);
         }
         break;
@@ -157,10 +153,10 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     return passes;
 }
 
-void RunSchematic(const Schematic& schematic) {
-    const Placement at = PlacementOf(schematic.frame);
+void RunSchematic(const Schematic& schematic, const Placement& placement, const Labels& labels) {
+    const Origin at = OriginOf(schematic.frame, placement);
     for (const Step& step : schematic.steps) {
-        RunStep(schematic, at, step);
+        RunStep(schematic, at, labels, step);
     }
     // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
     // to the current colour.
@@ -169,14 +165,14 @@ void RunSchematic(const Schematic& schematic) {
 
 // The eight drawings, one per table.
 // clang-format off
-void DrawSchematic1() { RunSchematic(kSchematic1); }
-void DrawSchematic2() { RunSchematic(kSchematic2); }
-void DrawSchematic3() { RunSchematic(kSchematic3); }
-void DrawSchematic4() { RunSchematic(kSchematic4); }
-void DrawSchematic5v() { RunSchematic(kSchematic5v); }
-void DrawSchematic5s() { RunSchematic(kSchematic5s); }
-void DrawSchematic6v() { RunSchematic(kSchematic6v); }
-void DrawSchematic6s() { RunSchematic(kSchematic6s); }
+void DrawSchematic1(const Placement& at, const Labels& labels) { RunSchematic(kSchematic1, at, labels); }
+void DrawSchematic2(const Placement& at, const Labels& labels) { RunSchematic(kSchematic2, at, labels); }
+void DrawSchematic3(const Placement& at, const Labels& labels) { RunSchematic(kSchematic3, at, labels); }
+void DrawSchematic4(const Placement& at, const Labels& labels) { RunSchematic(kSchematic4, at, labels); }
+void DrawSchematic5v(const Placement& at, const Labels& labels) { RunSchematic(kSchematic5v, at, labels); }
+void DrawSchematic5s(const Placement& at, const Labels& labels) { RunSchematic(kSchematic5s, at, labels); }
+void DrawSchematic6v(const Placement& at, const Labels& labels) { RunSchematic(kSchematic6v, at, labels); }
+void DrawSchematic6s(const Placement& at, const Labels& labels) { RunSchematic(kSchematic6s, at, labels); }
 // clang-format on
 
 } // namespace schematics

@@ -1,36 +1,37 @@
 // The step language of the circuit drawings: one step table per circuit, read by one runner.
 // A table lists terminals, junction dots, the transistor, drawing strings, arrows, labels and the
-// waveform sketch in the order they are drawn; positions are relative to the origin the caller
-// set (OriginX/OriginY for circuits 1 to 5s, PenX/PenY for circuits 6v and 6s).
+// waveform sketch in the order they are drawn; positions are relative to the placement the caller
+// gives.
 #pragma once
 
 #include <array>
 #include <span>
 
+#include "schematics/schematics.h"
 #include "ui/state.h"
 
 namespace schematics {
 
 enum class StepKind {
-    Colour,              // SetColour with the role
-    Terminal,            // open terminal: circle of radius 3 at (a, b)
-    Dot,                 // junction dot: circle of radius 2 at (a, b), filled by a drawing string
-    Pen,                 // circle of radius 0 at (a, b): places the pen for the next string
-    Transistor,          // NPN symbol centred at (a, b)
-    DrawColour,          // drawing-command colour from the role
-    Draw,                // drawing string `text` from the pen
-    Arrow,               // downward arrow at x = a, tip y = b, tail y = c
-    BentArrow,           // base-current arrow: tip (a, b), back c, up d
-    CellText,            // `text` at row LabelRow + a, column b (LabelCol + b, or absolute)
-    Text,                // kit text `text` at (a, b), font, role, spacing
-    TextIfChoice,        // as Text, only while MenuChoice = c
-    TextIfOverviewOrSix, // as Text, only while MenuKey is "u" or "6"
-    Line,                // (a, b)-(c, d) in the current colour
-    DottedLine,          // the same, every other pixel
-    LineIn,              // (a, b)-(c, d) in the role
-    Circle,              // circle at (a, b) of radius c
-    Box,                 // box outline (a, b)-(c, d)
-    Sketch,              // the circuit's waveform sketch
+    Colour,      // SetColour with the role
+    Terminal,    // open terminal: circle of radius 3 at (a, b)
+    Dot,         // junction dot: circle of radius 2 at (a, b), filled by a drawing string
+    Pen,         // circle of radius 0 at (a, b): places the pen for the next string
+    Transistor,  // NPN symbol centred at (a, b)
+    DrawColour,  // drawing-command colour from the role
+    Draw,        // drawing string `text` from the pen
+    Arrow,       // downward arrow at x = a, tip y = b, tail y = c
+    BentArrow,   // base-current arrow: tip (a, b), back c, up d
+    CellText,    // `text` at row labelRow + a, column b (labelCol + b, or absolute)
+    Text,        // kit text `text` at (a, b), font, role, spacing
+    TypeLabel,   // as Text, only when the caller asks for the transistor type
+    SupplyLabel, // as Text, only when the caller asks for the label "+UB"
+    Line,        // (a, b)-(c, d) in the current colour
+    DottedLine,  // the same, every other pixel
+    LineIn,      // (a, b)-(c, d) in the role
+    Circle,      // circle at (a, b) of radius c
+    Box,         // box outline (a, b)-(c, d)
+    Sketch,      // the circuit's waveform sketch
 };
 
 struct Step {
@@ -51,15 +52,15 @@ struct SketchTrace {
 // The waveform sketch: s = amplitude * sin(PI * 8 / 72 * t) for t = 0, 0.2, ... while t <= 18.
 struct WaveformSketch {
     float amplitude;
-    bool absoluteX; // circuits 6: x is a screen column, only y is taken from PenY
+    bool absoluteX; // circuits 6: x is a screen column, only y follows the placement
     std::array<SketchTrace, 3> traces;
     int traceCount;
 };
 
-// Where a drawing takes its origin and how its cell texts find their column.
+// How a drawing's cell texts find their column.
 enum class Frame {
-    Origin, // circuits 1 to 5s: (OriginX, OriginY); cell columns LabelCol + offset
-    Pen,    // circuits 6v, 6s: (PenX, PenY); cell columns absolute
+    Origin, // circuits 1 to 5s: cell columns labelCol + offset
+    Pen,    // circuits 6v, 6s: cell columns absolute
 };
 
 struct Schematic {
@@ -68,8 +69,9 @@ struct Schematic {
     WaveformSketch sketch;
 };
 
-// Draws a schematic and leaves FgColour as the current colour.
-void RunSchematic(const Schematic& schematic);
+// Draws a schematic at a placement with the labels asked for and leaves FgColour as the current
+// colour.
+void RunSchematic(const Schematic& schematic, const Placement& at, const Labels& labels);
 
 // Runs the sketch loop from the origin of the frame; returns the number of passes.
 int RunSketch(const WaveformSketch& sketch, double originX, double originY);
@@ -95,13 +97,11 @@ constexpr Step CellText(const char* text, int row, int col) {
 constexpr Step Text(const char* text, int x, int y, int font, ui::Role role, int spacing) {
     return {StepKind::Text, x, y, 0, 0, role, text, font, spacing};
 }
-constexpr Step TextIfChoice(int choice, const char* text, int x, int y, int font,
-                            ui::Role role, int spacing) {
-    return {StepKind::TextIfChoice, x, y, choice, 0, role, text, font, spacing};
+constexpr Step TypeLabel(const char* text, int x, int y, int font, ui::Role role, int spacing) {
+    return {StepKind::TypeLabel, x, y, 0, 0, role, text, font, spacing};
 }
-constexpr Step TextIfOverviewOrSix(const char* text, int x, int y, int font, ui::Role role,
-                                   int spacing) {
-    return {StepKind::TextIfOverviewOrSix, x, y, 0, 0, role, text, font, spacing};
+constexpr Step SupplyLabel(const char* text, int x, int y, int font, ui::Role role, int spacing) {
+    return {StepKind::SupplyLabel, x, y, 0, 0, role, text, font, spacing};
 }
 constexpr Step Line(int x1, int y1, int x2, int y2) { return {StepKind::Line, x1, y1, x2, y2}; }
 constexpr Step DottedLine(int x1, int y1, int x2, int y2) {

@@ -1,15 +1,13 @@
 // The program's state, in one object: constants set at start-up, navigation, schematic
-// placement, colour roles, the design values and results, the texts of the value pages and the
-// oscillogram's quiescent lines. Everything lives for the whole run and keeps its value from one
-// lesson to the next; the names are the symbols the screens print. A test starts afresh with
-// `ui::Program() = {}`.
+// placement, colour roles, the design values and results and the texts of the value pages.
+// Everything lives for the whole run and keeps its value from one lesson to the next; the names
+// are the symbols the screens print. A test starts afresh with `ui::Program() = {}`.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "model/values.h"
-#include "runtime/program_end.h"
 
 namespace ui {
 
@@ -34,7 +32,8 @@ struct Navigation {
     std::string SchemeKey, ContinueKey, ExitKey, OverviewKey;
 };
 
-// Where the schematic runner draws: the circuit's origin, the label cell, the pen.
+// Where the lesson frame placed its schematic: the circuit's origin (circuits 1 to 5s) or pen
+// (circuits 6v and 6s) and the label cell; the lesson pages put their labels beside it.
 struct Placement {
     float OriginX = 0, OriginY = 0;
     float LabelCol = 0, LabelRow = 0;
@@ -58,11 +57,6 @@ struct SheetTexts {
     std::string ReingText; // the formatted input resistance and one blank (lesson 3)
 };
 
-// Quiescent lines of the oscillogram, read by the level arrows of lesson 4.
-struct OscLevels {
-    float OscYOut = 0, OscYIn = 0;
-};
-
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).
 using Role = int Theme::*;
 
@@ -73,7 +67,6 @@ struct ProgramState {
     Theme theme;
     model::Quantities quantities;
     SheetTexts texts;
-    OscLevels osc;
 };
 
 // The one instance, and its two parts that nearly every page reads.
@@ -84,8 +77,5 @@ inline model::Quantities& Quantities() {
 inline Theme& Colours() {
     return Program().theme;
 }
-
-// Leaving for the main menu unwinds to the main loop, where it is caught.
-struct ReturnToMenu {};
 
 } // namespace ui

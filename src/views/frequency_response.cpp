@@ -8,7 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -19,10 +19,10 @@ namespace views {
 
 namespace {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
-void DrawAxes(const panel::Scale& scale, int circuit) {
+void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q) {
     panel::DrawHead("Frequenzgang:");
     runtime::Line(420, 464, 638, 464, ui::Colours().FgColour);
     runtime::Line(418, 0, 418, 463);
@@ -39,7 +39,7 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
 
     // The vertical axis.
     runtime::SetColour(ui::Colours().TitleColour);
-    panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
+    panel::CellValue(16, 54, "UB=##.#V", q.UB);
     panel::CellText(17, 56, "↑");
     panel::CellText(18, 55, "ua");
     panel::CellText(19, 54, "───");
@@ -49,7 +49,7 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::DrawUaText(scale.swing);
     runtime::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
-    panel::DrawUeValue(15, scale.swing, circuit);
+    panel::DrawUeValue(15, scale.swing, q.vu, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
     runtime::SetColour(ui::Colours().DimColour);
@@ -92,15 +92,14 @@ float CurveX(float f) {
 // The reactance of Ck and the high-pass it forms with reing: the part of a height that passes.
 // Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
 // and with it the curve are undefined.
-float CouplingHeight(float f, float height) {
-    const float xc = Store(1.0 / (2.0 * ui::Program().constants.PI * f * ui::Quantities().Ck));
+float CouplingHeight(const model::Quantities& q, float f, float height) {
+    const float xc = Store(1.0 / (2.0 * ui::Program().constants.PI * f * q.Ck));
     if (!std::isfinite(xc)) {
         return std::numeric_limits<float>::quiet_NaN();
     }
     const float z =
-        Store(std::sqrt(static_cast<double>(ui::Quantities().reing) * ui::Quantities().reing +
-                        static_cast<double>(xc) * xc));
-    return Store(static_cast<double>(ui::Quantities().reing) * height / z);
+        Store(std::sqrt(static_cast<double>(q.reing) * q.reing + static_cast<double>(xc) * xc));
+    return Store(static_cast<double>(q.reing) * height / z);
 }
 
 // A point of the curve; an undefined height (a zero Ck, reing or UB) draws nothing.
@@ -110,45 +109,42 @@ void CurvePoint(float f, float h) {
     }
 }
 
-void DrawPlainCurve(const panel::Scale& scale) {
+void DrawPlainCurve(const panel::Scale& scale, const model::Quantities& q) {
     const float flatHeight = Store(2.0 * scale.swingDivisions * scale.gridStep);
-    ForEachFrequency([&](float f) { CurvePoint(f, CouplingHeight(f, flatHeight)); });
+    ForEachFrequency([&](float f) { CurvePoint(f, CouplingHeight(q, f, flatHeight)); });
 }
 
 // Lesson 2: the emitter resistor RE is bridged by CE. What reaches the base after the coupling
 // high-pass is divided between the real part of RE || CE and rBE (taken as the number in kOhm,
 // as the lesson's formula sheet has it); only the part across the base-emitter junction is
 // amplified.
-void DrawEmitterCapacitorCurve(const panel::Scale& scale) {
+void DrawEmitterCapacitorCurve(const panel::Scale& scale, const model::Quantities& q) {
     const float flatHeight = Store(2.0 * scale.gridStep * scale.swingDivisions);
-    const float inputHeight = Store(static_cast<double>(flatHeight) / ui::Quantities().vu);
+    const float inputHeight = Store(static_cast<double>(flatHeight) / q.vu);
     ForEachFrequency([&](float f) {
-        const float hi = CouplingHeight(f, inputHeight);
-        const float y = Store(2.0 * ui::Program().constants.PI * f * ui::Quantities().CE);
-        const float ze = Store(
-            1.0 / std::sqrt(std::pow(1.0 / ui::Quantities().RE, 2.0) + static_cast<double>(y) * y));
-        const float phi = Store(std::atan(static_cast<double>(ui::Quantities().RE) * y));
+        const float hi = CouplingHeight(q, f, inputHeight);
+        const float y = Store(2.0 * ui::Program().constants.PI * f * q.CE);
+        const float ze =
+            Store(1.0 / std::sqrt(std::pow(1.0 / q.RE, 2.0) + static_cast<double>(y) * y));
+        const float phi = Store(std::atan(static_cast<double>(q.RE) * y));
         const float zer = Store(std::cos(static_cast<double>(phi)) * ze);
-        const float uE = Store(static_cast<double>(zer) * hi /
-                               (static_cast<double>(zer) + ui::Quantities().rBE));
-        CurvePoint(
-            f, Store(static_cast<double>(ui::Quantities().vu) * (static_cast<double>(hi) - uE)));
+        const float uE = Store(static_cast<double>(zer) * hi / (static_cast<double>(zer) + q.rBE));
+        CurvePoint(f, Store(static_cast<double>(q.vu) * (static_cast<double>(hi) - uE)));
     });
 }
 
 } // namespace
 
-void FrequencyResponse() {
-    const int circuit = panel::Circuit();
+void FrequencyResponse(int circuit, const model::Quantities& q) {
     const bool emitterCapacitor = circuit == 2;
     // Lesson 2's curve counts its swing in 2 V divisions from 20 V on, the plain curve only
     // above 20 V, while the grid changes above 20 V for both.
-    const panel::Scale scale = panel::ComputeScale(true, emitterCapacitor);
-    DrawAxes(scale, circuit);
+    const panel::Scale scale = panel::ComputeScale(circuit, q, true, emitterCapacitor);
+    DrawAxes(scale, circuit, q);
     if (emitterCapacitor) {
-        DrawEmitterCapacitorCurve(scale);
+        DrawEmitterCapacitorCurve(scale, q);
     } else {
-        DrawPlainCurve(scale);
+        DrawPlainCurve(scale, q);
     }
 }
 

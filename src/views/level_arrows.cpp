@@ -36,9 +36,9 @@ void Label(double x, double y, const char* text) {
 
 } // namespace
 
-void LevelArrows() {
-    const double yO = ui::Program().osc.OscYOut;
-    const double yI = ui::Program().osc.OscYIn;
+void LevelArrows(const Levels& levels) {
+    const double yO = levels.yOut;
+    const double yI = levels.yIn;
     runtime::SetColour(ui::Colours().TitleColour);
 
     // URa: a double arrow from the UB line down to the output level.

@@ -1,16 +1,17 @@
 // The oscillogram: input voltage ue and output voltage ua of the current circuit at maximum
 // drive, two and a half periods of each over their quiescent levels, on a dotted grid of one or
 // two volts per division between 0 V and UB. It is the page of the up arrow during a lesson and
-// is drawn by the dimensioning page of circuit 4, which then reads OscYOut and OscYIn.
+// is drawn by the dimensioning page of circuit 4, whose level arrows stand on its quiescent lines.
 #include <cmath>
 #include <span>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/print.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -19,22 +20,22 @@ namespace views {
 
 namespace {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 // The input trace is magnified so that it stays visible beside the large output; circuits 4
 // and 5 have gains near 1 or below and show it as it is.
-float InputMagnification(int circuit) {
+float InputMagnification(int circuit, float vu) {
     if (circuit == 4 || circuit == 5) {
         return 1;
     }
-    if (ui::Quantities().vu >= 500) {
+    if (vu >= 500) {
         return 40;
     }
-    if (ui::Quantities().vu >= 200) {
+    if (vu >= 200) {
         return 20;
     }
-    if (ui::Quantities().vu >= 100) {
+    if (vu >= 100) {
         return 10;
     }
     return 5;
@@ -104,14 +105,11 @@ std::span<const LevelCell> LevelCells(int circuit) {
     }
 }
 
-void DrawLevelLabels(int circuit) {
-    const int outputRow = panel::TextRow(ui::Program().osc.OscYOut);
-    const int inputRow = panel::TextRow(ui::Program().osc.OscYIn);
+void DrawLevelLabels(int circuit, const Levels& levels, const model::Quantities& q) {
+    const int outputRow = panel::TextRow(levels.yOut);
+    const int inputRow = panel::TextRow(levels.yIn);
     // Two-digit values need column 53 when every level has two digits.
-    const int valueCol =
-        (ui::Quantities().UC0 >= 10 && ui::Quantities().UB0 >= 10 && ui::Quantities().URE >= 10)
-            ? 53
-            : 54;
+    const int valueCol = (q.UC0 >= 10 && q.UB0 >= 10 && q.URE >= 10) ? 53 : 54;
     for (const LevelCell& cell : LevelCells(circuit)) {
         const int row = (cell.level == Level::Output ? outputRow : inputRow) + cell.rowOffset;
         const int col = cell.column == Column::Label    ? 54
@@ -120,16 +118,23 @@ void DrawLevelLabels(int circuit) {
         if (cell.label != nullptr) {
             panel::CellText(row, col, cell.label);
         } else {
-            panel::CellValue(row, col, col == 54 ? "#.#" : "##.#", ui::Quantities().*cell.value);
+            panel::CellValue(row, col, col == 54 ? "#.#" : "##.#", q.*cell.value);
         }
     }
 }
 
 } // namespace
 
-void Oscillogram() {
-    const int circuit = panel::Circuit();
-    const panel::Scale scale = panel::ComputeScale(true, false);
+Levels QuiescentLevels(int circuit, const model::Quantities& q) {
+    const double voltScale = panel::ComputeScale(circuit, q, true, false).voltScale;
+    Levels levels;
+    levels.yOut = Store(panel::kPlotBottom - voltScale * q.UC0);
+    levels.yIn = Store(panel::kPlotBottom - voltScale * (circuit == 4 ? q.URE : q.UB0));
+    return levels;
+}
+
+Levels Oscillogram(int circuit, const model::Quantities& q) {
+    const panel::Scale scale = panel::ComputeScale(circuit, q, true, false);
 
     panel::DrawHead("Oszillogramme:");
     runtime::Line(420, 464, 638, 464, ui::Colours().FgColour);
@@ -143,32 +148,25 @@ void Oscillogram() {
     runtime::ServeEvents();
 
     // Quiescent lines of output and input.
-    const double voltScale = scale.voltScale;
-    ui::Program().osc.OscYOut = Store(panel::kPlotBottom - voltScale * ui::Quantities().UC0);
-    panel::Line(450, ui::Program().osc.OscYOut, 629, ui::Program().osc.OscYOut,
-                ui::Colours().TitleColour);
-    ui::Program().osc.OscYIn =
-        Store(panel::kPlotBottom -
-              voltScale * (circuit == 4 ? ui::Quantities().URE : ui::Quantities().UB0));
-    panel::Line(450, ui::Program().osc.OscYIn, 629, ui::Program().osc.OscYIn,
-                ui::Colours().TitleColour);
+    const Levels levels = QuiescentLevels(circuit, q);
+    panel::Line(450, levels.yOut, 629, levels.yOut, ui::Colours().TitleColour);
+    panel::Line(450, levels.yIn, 629, levels.yIn, ui::Colours().TitleColour);
     runtime::ServeEvents();
 
     // Traces: a period of 72 pixels, t stepped by 0.2 in single precision. The output of
     // circuits 1 to 4 is inverted, that of circuits 5 and 6 in phase with the input.
     const float amplitude = Store(static_cast<double>(scale.swingDivisions) * scale.gridStep);
-    const float magnification = InputMagnification(circuit);
+    const float magnification = InputMagnification(circuit, q.vu);
     const bool inPhase = circuit == 5 || circuit == 6;
     const double radiansPerPixel = 2.0 * static_cast<double>(ui::Program().constants.PI) / 72.0;
     float previousS = 0;
     for (float t = 1; t <= 180; t += 0.2f) {
         const float s = Store(-static_cast<double>(amplitude) * std::sin(radiansPerPixel * t));
         const float x = Store(450.0 + t);
-        const float y1 = Store(inPhase ? static_cast<double>(ui::Program().osc.OscYOut) + s
-                                       : static_cast<double>(ui::Program().osc.OscYOut) - s);
+        const float y1 = Store(inPhase ? static_cast<double>(levels.yOut) + s
+                                       : static_cast<double>(levels.yOut) - s);
         const float y2 = Store(y1 + std::fabs(static_cast<double>(s) - previousS) / 2.0);
-        const float y3 = Store(ui::Program().osc.OscYIn +
-                               static_cast<double>(s) / ui::Quantities().vu * magnification);
+        const float y3 = Store(levels.yIn + static_cast<double>(s) / q.vu * magnification);
         panel::Pixel(x, y2, ui::Colours().PromptColour2);
         panel::Pixel(x, y1, ui::Colours().PromptColour2);
         panel::Pixel(x, y3, ui::Colours().InputWaveColour);
@@ -179,16 +177,16 @@ void Oscillogram() {
     // Scale labels and the levels.
     runtime::SetColour(ui::Colours().TitleColour);
     panel::CellText(28, 55, "0V");
-    panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
-    DrawLevelLabels(circuit);
+    panel::CellValue(16, 54, "UB=##.#V", q.UB);
+    DrawLevelLabels(circuit, levels, q);
 
     // Peak-to-peak values and the magnification of the input trace.
     panel::DrawUaText(scale.swing);
     runtime::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
-    panel::DrawUeValue(28, scale.swing, circuit);
+    panel::DrawUeValue(28, scale.swing, q.vu, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    runtime::PrintNumber(magnification);
+    ui::PrintNumber(magnification);
     runtime::PrintText(")");
     if (circuit == 4) {
         runtime::SetColour(ui::Colours().AccentColour);
@@ -197,15 +195,16 @@ void Oscillogram() {
 
     // A cell in column 53 repaints the frame lines at x = 418 and 420 beside the plot.
     runtime::SetColour(ui::Colours().FgColour);
-    if (ui::Quantities().UC0 < 10) {
+    if (q.UC0 < 10) {
         runtime::Line(418, 256, 418, 430, ui::Colours().FgColour);
         runtime::Line(420, 256, 420, 430, ui::Colours().FgColour);
     }
     runtime::ServeEvents();
 
     if (circuit == 4) {
-        LevelArrows();
+        LevelArrows(levels);
     }
+    return levels;
 }
 
 } // namespace views

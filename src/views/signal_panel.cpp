@@ -8,36 +8,28 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/number_format.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 
 namespace views::panel {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
-int Circuit() {
-    for (int circuit = 1; circuit <= 6; ++circuit) {
-        if (ui::Program().nav.MenuChoice == static_cast<float>(circuit)) {
-            return circuit;
-        }
-    }
-    return 0;
-}
-
-Scale ComputeScale(bool circuit4Swing, bool halveFrom20V) {
+Scale ComputeScale(int circuit, const model::Quantities& q, bool circuit4Swing, bool halveFrom20V) {
     Scale scale;
-    const double ub = ui::Quantities().UB;
+    const double ub = q.UB;
     scale.voltScale = Store(kPlotHeight / ub);
     scale.gridStep = Store(ub <= 20 ? kPlotHeight / ub : 2 * kPlotHeight / ub);
-    if (circuit4Swing && Circuit() == 4) {
-        scale.swing = Store(ub / (1.0 + static_cast<double>(ui::Quantities().vu)) *
-                            static_cast<double>(ui::Quantities().vu) / 2.0);
+    if (circuit4Swing && circuit == 4) {
+        scale.swing =
+            Store(ub / (1.0 + static_cast<double>(q.vu)) * static_cast<double>(q.vu) / 2.0);
     } else {
-        scale.swing = ui::Quantities().URa <= ui::Quantities().UC0 ? ui::Quantities().URa
-                                                                   : ui::Quantities().UC0;
+        scale.swing = q.URa <= q.UC0 ? q.URa : q.UC0;
     }
     const bool twoVoltDivisions = halveFrom20V ? ub >= 20 : ub > 20;
     scale.swingDivisions =
@@ -67,11 +59,9 @@ void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style
 }
 
 void DrawHead(const char* title) {
-    runtime::FilledBox(kLeft, kTop, kRight, kBottom, ui::Colours().BgColour);
     runtime::SetColour(ui::Colours().FgColour);
-    runtime::KitText(210, 424, ui::Colours().FgColour, 31, 1, title);
-    runtime::Box(420, 207, 523, 223, ui::Colours().FgColour);
-    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawHintPanelLabel(title, 523);
+    ui::DrawVersionLabel();
     runtime::ServeEvents();
 }
 
@@ -130,7 +120,7 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     }
     // A value too wide for its field grows behind its "%"; at the panel's right edge it is cut,
     // so that it never runs on into the next row.
-    std::string codes = gfx::ToCp437(gfx::FormatUsing(mask, value));
+    std::string codes = gfx::ToCp437(model::FormatUsing(mask, value));
     const size_t room = static_cast<size_t>(80 - col + 1);
     if (codes.size() > room) {
         codes.resize(room);
@@ -149,8 +139,8 @@ void DrawUaText(float swing) {
     CellValue(16, 72, "##.##", 2.0 * swing);
 }
 
-void DrawUeValue(int row, float swing, int circuit) {
-    const float ue = Store(2.0 * swing / ui::Quantities().vu);
+void DrawUeValue(int row, float swing, float vu, int circuit) {
+    const float ue = Store(2.0 * swing / vu);
     if (circuit != 5 && ue < 10) {
         CellValue(row, 72, "####", static_cast<double>(ue) * 1000.0);
     } else {

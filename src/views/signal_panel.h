@@ -6,20 +6,20 @@
 #include <cstdint>
 
 #include "gfx/draw.h"
+#include "model/values.h"
+#include "ui/layout.h"
 
 namespace views::panel {
 
 // The hint panel of a lesson screen; no computed point of a view lands outside it.
-constexpr int kLeft = 421, kTop = 208, kRight = 638, kBottom = 463;
+constexpr int kLeft = ui::kHintPanel.x1, kTop = ui::kHintPanel.y1;
+constexpr int kRight = ui::kHintPanel.x2, kBottom = ui::kHintPanel.y2;
 // Its text rows (row 14 is y 208 to 223, row 29 is y 448 to 463).
 constexpr int kFirstRow = 14, kLastRow = 29;
 
 // The plot box.
 constexpr double kPlotLeft = 450, kPlotRight = 630, kPlotTop = 256, kPlotBottom = 430;
 constexpr double kPlotHeight = 174;
-
-// The circuit a view draws for: MenuChoice when it is 1 to 6, else 0.
-int Circuit();
 
 // The scale quantities of a view, each kept in single precision.
 struct Scale {
@@ -29,11 +29,11 @@ struct Scale {
     float swingDivisions = 0; // the swing in grid divisions
 };
 
-// Output swing: the smaller of UC0 and URa (URa when equal); for circuit 4, when asked for,
-// UB / (1 + vu) x vu / 2. The swing in divisions halves it when the divisions are 2 V, which
-// the caller decides: above 20 V on the oscillogram and the plain curve, from 20 V on for the
-// curve with emitter capacitor.
-Scale ComputeScale(bool circuit4Swing, bool halveFrom20V);
+// The scale of a circuit's values. Output swing: the smaller of UC0 and URa (URa when equal);
+// for circuit 4, when asked for, UB / (1 + vu) x vu / 2. The swing in divisions halves it when
+// the divisions are 2 V, which the caller decides: above 20 V on the oscillogram and the plain
+// curve, from 20 V on for the curve with emitter capacitor.
+Scale ComputeScale(int circuit, const model::Quantities& q, bool circuit4Swing, bool halveFrom20V);
 
 // Whether a point, rounded to whole pixels, is a number inside the panel.
 bool Inside(double x, double y);
@@ -58,6 +58,6 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd = 
 // column 72 of its row: millivolts with "####" below 10 V, else volts with "##.##", whose five
 // characters cover the "m" of the label; circuit 5 always shows volts.
 void DrawUaText(float swing);
-void DrawUeValue(int row, float swing, int circuit);
+void DrawUeValue(int row, float swing, float vu, int circuit);
 
 } // namespace views::panel

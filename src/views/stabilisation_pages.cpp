@@ -1,31 +1,27 @@
-// The screen of the temperature-stabilisation lesson: circuits 1, 2 and 3 side by side, each
-// with its number box and heading, the alternative feedback network of circuit 3 in grey, and
-// the two explanation pages below the schematics (page 1 on the up arrow, page 2 on the down
-// arrow; page 2 leaves column 1 as it is).
+// The screen of the temperature-stabilisation lesson: circuits 1, 2 and 3 side by side (drawn by
+// the caller's function), each with its number box and heading, the alternative feedback network of
+// circuit 3 in grey, and the two explanation pages below the schematics (page 1 on the up arrow,
+// page 2 on the down arrow; page 2 leaves column 1 as it is).
 #include <cmath>
 #include <string>
 
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/layout.h"
 #include "ui/state.h"
+#include "ui/text_row.h"
 #include "views/views.h"
-
-namespace schematics {
-void DrawSchematic1();
-void DrawSchematic2();
-void DrawSchematic3();
-} // namespace schematics
 
 namespace views {
 
 namespace {
 
-using lessons::KitLine;
-using lessons::Store;
+using model::Store;
+using ui::TextRow;
 using namespace ui;
 
 // The drawing-command colour of a colour role.
@@ -36,7 +32,7 @@ void CommandColour(int role) {
 // One schematic column of the screen.
 struct Column {
     float originX, originY, labelCol, labelRow;
-    void (*schematic)();
+    int circuit;
     int boxX1, boxY1, boxX2, boxY2; // number box
     int paintX, paintY;
     int digitX, digitY;
@@ -47,14 +43,14 @@ struct Column {
 };
 
 // clang-format off
-// {origin x, y, label column, row, schematic, number box, paint at, digit at, digit,
+// {origin x, y, label column, row, circuit, number box, paint at, digit at, digit,
 //  heading x, heading lines at y = 18 and 29}
 const Column kColumns[] = {
-    {2,   48, 2,  5, schematics::DrawSchematic1, 2,   18, 20,  35, 4,   20, 8,   21, "1",
+    {2,   48, 2,  5, 1, 2,   18, 20,  35, 4,   20, 8,   21, "1",
      27,  "Emitterschaltung mit großem", "Rv zur Stromansteuerung"},
-    {210, 48, 28, 5, schematics::DrawSchematic2, 215, 18, 233, 35, 217, 20, 220, 21, "2",
+    {210, 48, 28, 5, 2, 215, 18, 233, 35, 217, 20, 220, 21, "2",
      240, "Emitterschaltung mit RE", "zur Gleichstromgegenkopplung"},
-    {427, 48, 55, 5, schematics::DrawSchematic3, 427, 18, 445, 35, 429, 20, 432, 21, "3",
+    {427, 48, 55, 5, 3, 427, 18, 445, 35, 429, 20, 432, 21, "3",
      452, "Emitterschaltung mit R1", "zur Spannungsgegenkopplung"},
 };
 
@@ -67,7 +63,7 @@ const char* const kNetworkStrings[] = {
     "BL40D1L1U2R2D2L1",
 };
 // Glyph 171 of font 32 is the one-half sign.
-const KitLine kNetworkLabels[] = {
+const TextRow kNetworkLabels[] = {
     {451, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
     {492, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
     {459, 72, 32, &ui::Theme::DimColour, 1, "C1"},
@@ -75,7 +71,7 @@ const KitLine kNetworkLabels[] = {
 
 // Page 1, {x, y, font, colour role, spacing, text}. Headings start with glyph 197 of font 31
 // ("┼" in the source), which draws as a bold right arrow.
-const KitLine kPage1Column1[] = {
+const TextRow kPage1Column1[] = {
     {3,  232, 35, &ui::Theme::FgColour,     0, "Der Basisstrom wird von Rv + RBE bestimmt."},
     {3,  244, 35, &ui::Theme::FgColour,     0, "RBE ist der Gleichstromwiderstand der"},
     {3,  256, 35, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke, RBE = UBE / Ib."},
@@ -97,7 +93,7 @@ const KitLine kPage1Column1[] = {
     {3,  436, 35, &ui::Theme::FgColour,     0, "erst Gegenkopplungen aus, wie sie bei den"},
     {3,  448, 35, &ui::Theme::FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
 };
-const KitLine kPage1Column2[] = {
+const TextRow kPage1Column2[] = {
     {214, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
     {214, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors: UBE sinkt, Ib"},
     {214, 256, 35, &ui::Theme::FgColour,     0, "und Ic nehmen zu. Der größere Strom Ic"},
@@ -118,7 +114,7 @@ const KitLine kPage1Column2[] = {
     {214, 436, 35, &ui::Theme::FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
     {214, 448, 35, &ui::Theme::FgColour,     0, "Durch CE wird diese aufgehoben."},
 };
-const KitLine kPage1Column3[] = {
+const TextRow kPage1Column3[] = {
     {427, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
     {427, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors, und Ic nimmt"},
     {427, 256, 35, &ui::Theme::FgColour,     0, "zu. Dadurch wächst der Spannungsabfall an"},
@@ -141,7 +137,7 @@ const KitLine kPage1Column3[] = {
 };
 
 // Page 2.
-const KitLine kPage2Column2[] = {
+const TextRow kPage2Column2[] = {
     {214, 232, 35, &ui::Theme::FgColour,     0, "Begründung der Wechselstrom-Gegenkopp-"},
     {214, 244, 35, &ui::Theme::FgColour,     0, "lung: Ohne CE fließt auch der Signalstrom"},
     {214, 256, 35, &ui::Theme::FgColour,     0, "ic durch RE. Die Spannung uE = ic*RE steht"},
@@ -164,12 +160,12 @@ const KitLine kPage2Column2[] = {
     {214, 448, 31, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung"},
     {340, 448, 35, &ui::Theme::FgColour,     0, "umgewandelt !"},
 };
-const KitLine kPage2Column3Head[] = {
+const TextRow kPage2Column3Head[] = {
     {427, 232, 35, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
     {427, 244, 35, &ui::Theme::FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
     {427, 256, 35, &ui::Theme::FgColour, 0, "Basis einen sehr kleinen reing."},
 };
-const KitLine kPage2Column3Text[] = {
+const TextRow kPage2Column3Text[] = {
     {427, 340, 35, &ui::Theme::FgColour, 0, "Aus der Ersatzschaltung für den Eingang"},
     {427, 352, 35, &ui::Theme::FgColour, 0, "sieht man: Am linken Ende von R1 liegt ue,"},
     {427, 364, 35, &ui::Theme::FgColour, 0, "am rechten Ende das um vu verstärkte und"},
@@ -189,7 +185,7 @@ const char kEquivalentWiring[] =
     "BD12D19";
 const char kEquivalentTransistor[] = "NL3U5R1D10l1U5R1TA45NR7TA315R7TA90NR2TA0L2";
 const char kJunctionSquares[] = "U2R2D2L2BU58U2R2D2L2BR30U2R2D2L2BD58U2R2D2L2";
-const KitLine kEquivalentLabels[] = {
+const TextRow kEquivalentLabels[] = {
     {431, 270, 35, &ui::Theme::FgColour,        0, "E"},
     {431, 328, 35, &ui::Theme::FgColour,        0, "0"},
     {443, 299, 35, &ui::Theme::FgColour,        0, "Rq"},
@@ -201,19 +197,15 @@ const KitLine kEquivalentLabels[] = {
     {466, 277, 32, &ui::Theme::InputWaveColour, 0, "ue"},
     {536, 277, 32, &ui::Theme::PromptColour2,   0, "ua"},
 };
-const KitLine kFormulaLabels[] = {
+const TextRow kFormulaLabels[] = {
     {580, 294, 35, &ui::Theme::TitleColour, 0, "reing ="},
     {560, 307, 35, &ui::Theme::TitleColour, 0, "Rq ll rbe ll R1/vu"},
     {561, 325, 35, &ui::Theme::FgColour,    0, "Begründung:"},
 };
 // clang-format on
 
-void DrawColumn(const Column& column, bool withNetwork) {
-    ui::Program().placement.OriginX = column.originX;
-    ui::Program().placement.OriginY = column.originY;
-    ui::Program().placement.LabelCol = column.labelCol;
-    ui::Program().placement.LabelRow = column.labelRow;
-    column.schematic();
+void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic drawSchematic) {
+    drawSchematic(column.circuit, column.originX, column.originY, column.labelCol, column.labelRow);
     runtime::ServeEvents();
     if (withNetwork) {
         runtime::RunDrawString("BM440,60");
@@ -221,7 +213,7 @@ void DrawColumn(const Column& column, bool withNetwork) {
         for (const char* commands : kNetworkStrings) {
             runtime::RunDrawString(commands);
         }
-        lessons::DrawKitLines(kNetworkLabels);
+        ui::DrawRows(kNetworkLabels);
         runtime::Line(495, 75, 517, 105, ui::Colours().DimColour, gfx::kDotted);
         runtime::ServeEvents();
     }
@@ -248,7 +240,7 @@ void DrawEquivalentCircuit() {
     runtime::RunDrawString(kEquivalentTransistor);
     runtime::RunDrawString("BM461,334");
     runtime::RunDrawString(kJunctionSquares);
-    lessons::DrawKitLines(kEquivalentLabels);
+    ui::DrawRows(kEquivalentLabels);
     runtime::Line(494, 277, 510, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::ServeEvents();
@@ -256,7 +248,7 @@ void DrawEquivalentCircuit() {
     runtime::KitText(277, 571, ui::Colours().FgColour, 35, 0, "Es gilt:");
     runtime::Box(556, 293, 637, 321, ui::Colours().DimColour);
     runtime::FilledBox(557, 294, 636, 320, ui::Colours().BoxFillColour);
-    lessons::DrawKitLines(kFormulaLabels);
+    ui::DrawRows(kFormulaLabels);
     runtime::Line(534, 290, 562, 290, ui::Colours().DimColour, gfx::kDotted);
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
@@ -272,7 +264,7 @@ void DrawEquivalentCircuit() {
 
 } // namespace
 
-void DrawStabilisationScreen() {
+void DrawStabilisationScreen(StabilisationSchematic drawSchematic) {
     runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     runtime::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
@@ -285,38 +277,38 @@ void DrawStabilisationScreen() {
     runtime::Line(1, 463, 638, 463, ui::Colours().FgColour);
     runtime::Line(211, 17, 211, 462, ui::Colours().FgColour);
     runtime::Line(423, 17, 423, 462, ui::Colours().FgColour);
-    runtime::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    runtime::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    ui::ClearArea(ui::kTitleBar);
+    ui::ClearArea(ui::kBottomBar);
     runtime::Line(345, 464, 345, 478, ui::Colours().FgColour);
     runtime::Line(470, 464, 470, 478, ui::Colours().FgColour);
     runtime::Line(550, 464, 550, 478, ui::Colours().FgColour);
     runtime::KitText(2, 50, ui::Colours().FgColour, 31, 1,
                      ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
                      "   <<<");
-    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    ui::DrawVersionLabel();
     runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
-        DrawColumn(column, &column == &kColumns[2]);
+        DrawColumn(column, &column == &kColumns[2], drawSchematic);
     }
 }
 
 void StabilisationPage1() {
     runtime::FilledBox(1, 230, 210, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column1);
+    ui::DrawRows(kPage1Column1);
     runtime::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column2);
+    ui::DrawRows(kPage1Column2);
     runtime::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage1Column3);
+    ui::DrawRows(kPage1Column3);
 }
 
 void StabilisationPage2() {
     runtime::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage2Column2);
+    ui::DrawRows(kPage2Column2);
     runtime::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
-    lessons::DrawKitLines(kPage2Column3Head);
+    ui::DrawRows(kPage2Column3Head);
     DrawEquivalentCircuit();
-    lessons::DrawKitLines(kPage2Column3Text);
+    ui::DrawRows(kPage2Column3Text);
 }
 
 } // namespace views

@@ -1,25 +1,34 @@
-// The signal views drawn from a lesson's results, and the temperature-stabilisation lesson.
+// The signal views drawn from a circuit's results, and the pages of the temperature-stabilisation
+// lesson. A view is told its circuit and values by its caller.
 #pragma once
+
+#include "model/values.h"
 
 namespace views {
 
-// Pages bound to the up and down arrows by the lesson frame; they draw into the hint panel and
-// pick their circuit by MenuChoice (lesson 2 gets the curve with emitter capacitor).
-void Oscillogram();
-void FrequencyResponse();
+// The quiescent lines of the oscillogram, in pixel rows: the output level UC0 and the input
+// level (UB0, or URE for circuit 4).
+struct Levels {
+    float yOut = 0, yIn = 0;
+};
+Levels QuiescentLevels(int circuit, const model::Quantities& q);
 
-// The voltage arrows URa, UCE and URE of circuit 4, drawn over the oscillogram from the two
-// quiescent lines it has just left in OscYOut and OscYIn. The oscillogram calls it last when
-// MenuChoice is 4.
-void LevelArrows();
+// The pages of the up and down arrows during a lesson; they draw into the hint panel for the
+// circuit (1 to 6, 0 when none) and its values (circuit 2 gets the curve with emitter
+// capacitor). The oscillogram returns its quiescent lines.
+Levels Oscillogram(int circuit, const model::Quantities& q);
+void FrequencyResponse(int circuit, const model::Quantities& q);
 
-// Menu key "s": the lesson on the temperature stabilisation of the base current. Ends by
-// starting lesson 1, 2 or 3 or by entering the main menu.
-[[noreturn]] void StabilisationLesson();
+// The voltage arrows URa, UCE and URE of circuit 4, drawn over its oscillogram from the
+// quiescent lines. The oscillogram calls it last for circuit 4.
+void LevelArrows(const Levels& levels);
 
-// The parts of that lesson's screen: the frame with its three schematic columns (without the
-// explanation), and the two explanation pages bound to the up and down arrows.
-void DrawStabilisationScreen();
+// The screen of the stabilisation lesson: the frame with its three schematic columns (without
+// the explanation), each schematic drawn by the caller's function at the column's origin, and
+// the two explanation pages bound to the up and down arrows.
+using StabilisationSchematic = void (*)(int circuit, float originX, float originY, float labelCol,
+                                        float labelRow);
+void DrawStabilisationScreen(StabilisationSchematic drawSchematic);
 void StabilisationPage1();
 void StabilisationPage2();
 

@@ -1,4 +1,4 @@
-// The colour schemes and the colour menu.
+// The colour menu.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,92 +8,16 @@
 #include "gfx/canvas.h"
 #include "harness.h"
 #include "runtime/screen.h"
-#include "runtime/session.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
 using namespace shelltest;
 
-std::array<int, 18> Roles() {
-    using namespace ui;
-    using namespace app;
-    return {ui::Colours().FgColour,          ui::Colours().BgColour,
-            ui::Colours().FrameColour,       ui::Colours().AccentColour,
-            ui::Colours().MenuHiColour,      ui::Colours().PromptColour1,
-            ui::Colours().PromptColour2,     ui::Colours().TitleColour,
-            ui::Colours().ChoiceColour,      ui::Colours().DimColour,
-            ui::Colours().EmitterWaveColour, ui::Colours().InputWaveColour,
-            ui::Colours().NumberFillColour,  ui::Colours().KeyBoxColour,
-            ui::Colours().NoteColour,        ui::Colours().KeyFillColour,
-            ui::Colours().HintColour,        ui::Colours().BoxFillColour};
-}
-
-// A few roles per scheme, as the colour menu describes them.
-struct RoleCase {
-    char key;
-    ui::Role role;
-    int value;
-};
-// clang-format off
-const RoleCase kRoleCases[] = {
-    {'w',  &ui::Theme::FgColour, 15}, {'w',  &ui::Theme::BgColour, 0},  {'w', &ui::Theme::KeyFillColour, 8},
-    {'w',  &ui::Theme::BoxFillColour, 8}, {'w', &ui::Theme::KeyBoxColour, 15},
-    {'s',  &ui::Theme::FgColour, 8},  {'s',  &ui::Theme::BgColour, 63}, {'s', &ui::Theme::KeyFillColour, 15},
-    {'s',  &ui::Theme::BoxFillColour, 15},
-    {'f',  &ui::Theme::FrameColour, 0}, {'f', &ui::Theme::PromptColour1, 12}, {'f', &ui::Theme::TitleColour, 9},
-    {'\r', &ui::Theme::BgColour, 7},  {'\r', &ui::Theme::FrameColour, 1}, {'\r', &ui::Theme::PromptColour1, 4},
-    {'\r', &ui::Theme::InputWaveColour, 11},
-    {'c',  &ui::Theme::FgColour, 8},  {'c',  &ui::Theme::AccentColour, 6}, {'c', &ui::Theme::PromptColour2, 2},
-    {'c',  &ui::Theme::InputWaveColour, 3}, {'c', &ui::Theme::BoxFillColour, 14},
-};
-// clang-format on
-
-TEST(ColourSchemes, AssignTheirRoles) {
-    for (const RoleCase& c : kRoleCases) {
-        ASSERT_TRUE(app::ApplyScheme(c.key));
-        EXPECT_EQ(ui::Colours().*c.role, c.value) << "scheme '" << c.key << "'";
-    }
-}
-
-// The page export's notice (drawn by the device) takes the prompt line's colours of the scheme.
-TEST(ColourSchemes, GiveTheSessionTheNoticeColours) {
-    // clang-format off
-    // scheme key, accent (notice text), background
-    const struct { char key; int fg, bg; } cases[] = {
-        {'\r', 14, 7}, {'s', 8, 63}, {'w', 15, 0}, {'f', 14, 0}, {'c', 6, 63},
-    };
-    // clang-format on
-    for (const auto& c : cases) {
-        ASSERT_TRUE(app::ApplyScheme(c.key));
-        EXPECT_EQ(runtime::TheSession().noticeFgColour, c.fg) << "scheme '" << c.key << "'";
-        EXPECT_EQ(runtime::TheSession().noticeBgColour, c.bg) << "scheme '" << c.key << "'";
-    }
-}
-
-TEST(ColourSchemes, OtherKeysChangeNothing) {
-    ASSERT_TRUE(app::ApplyScheme('w'));
-    const auto before = Roles();
-    for (const char key : {'S', 'W', 'F', 'C', 'x', '\0', '\x1b', ' '}) {
-        EXPECT_FALSE(app::ApplyScheme(key)) << static_cast<int>(key);
-        EXPECT_EQ(Roles(), before) << static_cast<int>(key);
-    }
-}
-
-TEST(ColourSchemes, BackToCGivesTheStartUpColours) {
-    StartProgram();
-    const auto startUp = Roles();
-    for (const char key : {'\r', 's', 'w', 'f'}) {
-        app::ApplyScheme(key);
-        EXPECT_NE(Roles(), startUp) << static_cast<int>(key);
-        app::ApplyScheme('c');
-        EXPECT_EQ(Roles(), startUp) << static_cast<int>(key);
-    }
-}
-
 TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
+    ui::ApplyScheme('\r'); // Fg 15, Bg 7, Prompt1 4, Prompt2 10
     const Outcome run = RunMenu("f");
     EXPECT_TRUE(run.ended);
     // The panel is cleared in BgColour (index 7), the menu above stays.
@@ -123,7 +47,7 @@ TEST(ColourMenu, ShowsItsTextsInTheMessagePanel) {
 // text at row 27, column 73 (the panel is cleared right after, so the cursor tells).
 TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     StartProgram();
-    app::ApplyScheme('\r');
+    ui::ApplyScheme('\r');
     const Outcome run = RunScript("{WAIT 0.5}x", [] { app::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(ui::Program().nav.SchemeKey, "x");

@@ -15,8 +15,10 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 
 namespace shelltest {

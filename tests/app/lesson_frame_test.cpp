@@ -1,10 +1,10 @@
 // The lesson frame with a lesson row of its own whose pages count their calls: the steps, the
-// m/w wait, the bars and panels, the placement values and the arrow keys.
+// m/w wait, the bars and panels, the placement values and the arrow keys; and the labels a
+// schematic gets from the way it was reached.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/colours.h"
 #include "app/lesson_frame.h"
 #include "app/screens.h"
 #include "gfx/canvas.h"
@@ -13,6 +13,7 @@
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ struct Placed {
 struct Calls {
     int schematic = 0, explain = 0, sample = 0, ownValues = 0, dimension = 0, hints = 0;
     int formula = 0, otherRight = 0;
-    Placed placed{};
+    Placed placed{};                 // the placement kept for the lesson pages
+    schematics::Placement drawnAt{}; // the placement the schematic was given
+    schematics::Labels labels{};
     bool rebindRight = false; // the sample page binds the right arrow elsewhere (lesson 4 does)
 };
 Calls gCalls;
@@ -33,10 +36,10 @@ Calls gCalls;
 void OtherRight() {
     ++gCalls.otherRight;
 }
-void Schematic() {
+void Schematic(const schematics::Placement& at, const schematics::Labels& labels) {
     ++gCalls.schematic;
-    using namespace ui;
-    using namespace app;
+    gCalls.drawnAt = at;
+    gCalls.labels = labels;
     gCalls.placed = {ui::Program().placement.OriginX,  ui::Program().placement.OriginY,
                      ui::Program().placement.LabelCol, ui::Program().placement.LabelRow,
                      ui::Program().placement.PenX,     ui::Program().placement.PenY};
@@ -153,6 +156,10 @@ TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
     EXPECT_EQ(gCalls.placed.originY, 17);
     EXPECT_EQ(gCalls.placed.labelCol, 55);
     EXPECT_EQ(gCalls.placed.labelRow, 3);
+    EXPECT_EQ(gCalls.drawnAt.x, 427);
+    EXPECT_EQ(gCalls.drawnAt.y, 17);
+    EXPECT_EQ(gCalls.drawnAt.labelCol, 55);
+    EXPECT_EQ(gCalls.drawnAt.labelRow, 3);
 }
 
 TEST(LessonFrame, PlacementOfCircuit6) {
@@ -161,11 +168,54 @@ TEST(LessonFrame, PlacementOfCircuit6) {
     EXPECT_EQ(gCalls.placed.penY, 0);
     EXPECT_EQ(gCalls.placed.labelCol, 53);
     EXPECT_EQ(gCalls.placed.labelRow, 1);
+    EXPECT_EQ(gCalls.drawnAt.x, 420);
+    EXPECT_EQ(gCalls.drawnAt.y, 0);
+    EXPECT_EQ(gCalls.drawnAt.labelRow, 1);
+}
+
+// The test lesson's id is no circuit: its schematic gets no transistor type, and "+UB" only
+// after the keys "u" and "6".
+TEST(LessonFrame, GivesTheSchematicTheLabelsOfHowItWasReached) {
+    RunTestLesson("");
+    EXPECT_FALSE(gCalls.labels.transistorType);
+    EXPECT_FALSE(gCalls.labels.supply); // StartProgram leaves MenuKey empty
+}
+
+// clang-format off
+// circuit, MenuChoice, MenuKey, transistor type shown, "+UB" shown
+struct LabelCase {
+    int circuit;
+    float menuChoice;
+    const char* menuKey;
+    bool transistorType, supply;
+};
+const LabelCase kLabelCases[] = {
+    {1, 1, "1", true,  false},  // lesson 1 from the main menu
+    {4, 4, "4", true,  false},
+    {5, 5, "5", true,  false},  // both variants of circuit 5
+    {6, 6, "6", true,  true},   // lesson 6v or 6s from the main menu or the overview
+    {1, 0, "u", false, true},   // the overview
+    {6, 0, "u", false, true},
+    {6, 0, "U", false, false},  // the overview after upper-case U
+    {3, 0, "s", false, false},  // the stabilisation lesson
+    {2, 1, "1", false, false},  // another circuit's lesson
+    {0, 0, "u", false, true},   // no circuit at all
+};
+// clang-format on
+
+TEST(SchematicLabels, FollowMenuChoiceAndMenuKey) {
+    for (const LabelCase& c : kLabelCases) {
+        ui::Program().nav.MenuChoice = c.menuChoice;
+        ui::Program().nav.MenuKey = c.menuKey;
+        const schematics::Labels labels = app::SchematicLabels(c.circuit);
+        EXPECT_EQ(labels.transistorType, c.transistorType) << c.circuit << " " << c.menuKey;
+        EXPECT_EQ(labels.supply, c.supply) << c.circuit << " " << c.menuKey;
+    }
 }
 
 TEST(LessonFrame, PanelsAndChoiceBarPixels) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
+    ui::ApplyScheme('\r'); // Fg 15, Bg 7, KeyBox 9, KeyFill 15, Title 1
     gCalls = Calls{};
     const app::Lesson lesson = TestLesson();
     RunScript("", [&lesson] { app::RunLesson(lesson); });
@@ -277,7 +327,7 @@ TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
 // they end, give its screen back (no blank box of the background colour 7 is left).
 TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
-    app::ApplyScheme('\r');
+    ui::ApplyScheme('\r');
     ui::Quantities().UB = 0;
     runtime::ArmKey(runtime::kKeyF1);
     runtime::BindKey(runtime::kKeyF1, app::NotesPage);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/colours.h"
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
@@ -12,7 +11,9 @@
 #include "harness.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/flow.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(KeyNumber, IsTheNumberAKeyBeginsWith) {
 // Scheme "RETURN" gives every shape of the menu its own colour index.
 TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
+    ui::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
     RunMenu("");
     EXPECT_EQ(runtime::TheCanvas().palette[0], 7);
     // Title bar filled in FrameColour left of the title text, frame and lines in FgColour.
@@ -61,7 +62,7 @@ TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
 
 TEST(MainMenu, TextsInTheirFontsAndRoles) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Accent 14, MenuHi 5
+    ui::ApplyScheme('\r'); // Fg 15, Accent 14, MenuHi 5
     RunMenu("");
     // Two bar texts, the sign after the brand, the version label, 20 list lines, 11 legends and
     // the prompt label; the prompt has not blinked yet when the first key is asked.
@@ -135,37 +136,6 @@ TEST(MainMenu, BlinkCyclesLastTheirTicksExactly) {
         EXPECT_TRUE(run.ended) << c.script;
         EXPECT_EQ(run.clockMs, runtime::TickStartMs(c.endTick)) << c.script;
     }
-}
-
-// The key is sampled once per cycle, at its start: with the key due after 1 s it is taken at the
-// fifth cycle (ticks 0, 8, 16, 24: 0, 440, 879, 1319 ms), whose "?"/"¿" halves still run before
-// the echo.
-TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
-    StartProgram();
-    std::string key;
-    const Outcome run = RunScript("{WAIT 1}a", [&key] {
-        key = app::BlinkForKey({.x = 570,
-                                .y = 140,
-                                .font = 31,
-                                .spacing = 1,
-                                .questionColour = 14,
-                                .invertedColour = 13,
-                                .eraseColour = 7});
-    });
-    EXPECT_EQ(key, "a");
-    // Four cycles of 2 x 4 ticks, exactly: the questions to the empty keyboard take no time.
-    EXPECT_EQ(run.clockMs, runtime::TickStartMs(4 * 8));
-    int shown = 0, inverted = 0, erased = 0;
-    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-        EXPECT_EQ(entry.x, 570);
-        EXPECT_EQ(entry.y, 140);
-        shown += entry.text == "?" && entry.colour == 14;
-        inverted += entry.text == "¿" && entry.colour == 13;
-        erased += entry.colour == 7;
-    }
-    EXPECT_EQ(shown, 4);
-    EXPECT_EQ(inverted, 4);
-    EXPECT_EQ(erased, 8);
 }
 
 // clang-format off

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/colours.h"
 #include "app/screens.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
@@ -16,6 +15,7 @@
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool SameCells(const gfx::Canvas& a, const gfx::Canvas& b) {
 
 MenuScreen MenuAfter(const char* script) {
     StartProgram();
-    app::ApplyScheme('\r'); // BgColour 7: a page's filled boxes differ from the cleared 0
+    ui::ApplyScheme('\r'); // BgColour 7: a page's filled boxes differ from the cleared 0
     const Outcome run = RunMenu(script);
     return {std::make_unique<gfx::Canvas>(runtime::TheCanvas()), run};
 }
@@ -150,7 +150,7 @@ TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     StartProgram();
-    app::ApplyScheme('\r'); // Fg 15, Title 1, Accent 14
+    ui::ApplyScheme('\r'); // Fg 15, Title 1, Accent 14
     RunMenu("{F2}");
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 19u);
@@ -218,7 +218,7 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
 
 TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {
     StartProgram();
-    app::ApplyScheme('\r'); // Prompt1 4, Bg 7
+    ui::ApplyScheme('\r'); // Prompt1 4, Bg 7
     const Outcome run = RunMenu("0");
     EXPECT_EQ(run.tones, ExitQuestionTones());
     const auto question = KitEntries(kExitQuestion);
@@ -276,21 +276,6 @@ TEST(ExitConfirmation, ThreeEndings) {
             EXPECT_EQ(runtime::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
         }
     }
-}
-
-TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
-    StartProgram();
-    app::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
-    runtime::ClearScreen();
-    runtime::FilledBox(100, 100, 120, 120, 4);
-    app::KeyBox(102, 102, 114, 113);
-    EXPECT_EQ(CountPixels(102, 102, 114, 102, 9), 13);
-    EXPECT_EQ(CountPixels(102, 113, 114, 113, 9), 13);
-    EXPECT_EQ(CountPixels(102, 102, 102, 113, 9), 12);
-    EXPECT_EQ(CountPixels(114, 102, 114, 113, 9), 12);
-    EXPECT_EQ(CountPixels(103, 103, 113, 112, 15), Area(103, 103, 113, 112));
-    EXPECT_EQ(Pixel(101, 101), 4); // the fill stops at the outline
-    EXPECT_EQ(Pixel(115, 114), 4);
 }
 
 } // namespace

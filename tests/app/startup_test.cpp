@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/colours.h"
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
@@ -12,6 +11,7 @@
 #include "harness.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     StartProgram();
-    app::ApplyScheme('f'); // whatever ran before, start-up is what counts
+    ui::ApplyScheme('f'); // whatever ran before, start-up is what counts
     StartProgram();
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);

@@ -15,6 +15,7 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/shot.h"
 #include "support/test_support.h"

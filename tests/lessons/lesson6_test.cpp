@@ -16,6 +16,7 @@
 #include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
+#include "views/views.h"
 
 namespace {
 
@@ -381,9 +382,10 @@ Span ColourSpan(int x, int colour) {
 TEST_F(Lesson6Test, OscillogramShowsTheOutputInPhaseAboveTheLevelURE) {
     ASSERT_EQ(RunLesson6("6v", 6, "m{UP}"), RunEnd::ScriptUsedUp);
     // The lower level is drawn from UB0, which holds URE, and labelled URE.
-    const int inputRow = static_cast<int>(ui::Program().osc.OscYIn / 480.0f * 30.0f);
+    const views::Levels levels = views::QuiescentLevels(6, ui::Quantities());
+    const int inputRow = static_cast<int>(levels.yIn / 480.0f * 30.0f);
     ExpectCells({{inputRow, 54, "URE"}, {inputRow + 1, 54, "0.5"}});
-    EXPECT_NEAR(ui::Program().osc.OscYIn, 430.0 - 174.0 / 15.0 * ui::Quantities().URE, 0.01);
+    EXPECT_NEAR(levels.yIn, 430.0 - 174.0 / 15.0 * ui::Quantities().URE, 0.01);
     // A quarter period in (x = 467) both traces stand above their levels, three quarters in
     // (x = 503) both below: the output is not inverted.
     const Span outQuarter = ColourSpan(467, ui::Colours().PromptColour2);
@@ -393,10 +395,10 @@ TEST_F(Lesson6Test, OscillogramShowsTheOutputInPhaseAboveTheLevelURE) {
     for (const Span& span : {outQuarter, inQuarter, outThreeQuarters, inThreeQuarters}) {
         ASSERT_GE(span.top, 0);
     }
-    EXPECT_LT(outQuarter.bottom, ui::Program().osc.OscYOut - 40);
-    EXPECT_LT(inQuarter.bottom, ui::Program().osc.OscYIn);
-    EXPECT_GT(outThreeQuarters.top, ui::Program().osc.OscYOut + 40);
-    EXPECT_GT(inThreeQuarters.top, ui::Program().osc.OscYIn);
+    EXPECT_LT(outQuarter.bottom, levels.yOut - 40);
+    EXPECT_LT(inQuarter.bottom, levels.yIn);
+    EXPECT_GT(outThreeQuarters.top, levels.yOut + 40);
+    EXPECT_GT(inThreeQuarters.top, levels.yIn);
 }
 
 TEST(Lesson6EndToEnd, BothVariantsFromTheMenu) {

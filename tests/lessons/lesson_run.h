@@ -13,9 +13,11 @@
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/shot.h"
 #include "support/test_support.h"
+#include "ui/flow.h"
 #include "ui/state.h"
 
 namespace gstest {

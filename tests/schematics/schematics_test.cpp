@@ -1,6 +1,6 @@
-// The eight circuit drawings: placement, determinism, the parts that hang on MenuChoice and
-// MenuKey, the sketch loop, and exact pixels of elements that a misplaced or mis-rotated step
-// would move. Golden screens of each drawing at its lesson placement.
+// The eight circuit drawings: placement, determinism, the labels their caller asks for, the
+// sketch loop, and exact pixels of elements that a misplaced or mis-rotated step would move.
+// Golden screens of each drawing at its lesson placement.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,25 +39,24 @@ constexpr Rect kSchaltungLabel{420, 0, 496, 16};
 
 struct Circuit {
     const char* id;
-    void (*draw)();
-    bool six;         // placement in PenX/PenY, absolute cell columns
-    float typeChoice; // the MenuChoice under which "BC547B o.ä." is printed (circuits 1 to 5s)
+    schematics::Drawing draw;
+    bool six; // absolute cell columns, "+UB" as a label the caller asks for
     float overviewX, overviewY, overviewCol, overviewRow;
     Rect overviewPanel; // the panel between the overview's frame lines (bottom: the area the
                         // arrow pages clear)
 };
 
 // clang-format off
-//  id    drawing                          six?   type  overview placement    panel
+//  id    drawing                          six?   overview placement    panel
 const Circuit kCircuits[] = {
-    {"1",  schematics::DrawSchematic1,  false, 1,   2,  33,  2,  4, {  1,  17, 209, 239}},
-    {"2",  schematics::DrawSchematic2,  false, 2, 210,  33, 28,  4, {213,  17, 421, 239}},
-    {"3",  schematics::DrawSchematic3,  false, 3, 427,  33, 55,  4, {425,  17, 638, 239}},
-    {"4",  schematics::DrawSchematic4,  false, 4,   2, 257,  2, 18, {  1, 243, 209, 462}},
-    {"5v", schematics::DrawSchematic5v, false, 5, 210, 257, 28, 18, {214, 243, 421, 462}},
-    {"5s", schematics::DrawSchematic5s, false, 5, 210, 257, 28, 18, {214, 243, 421, 462}},
-    {"6v", schematics::DrawSchematic6v, true,  6, 420, 257, 53, 17, {425, 243, 638, 462}},
-    {"6s", schematics::DrawSchematic6s, true,  6, 420, 257, 53, 17, {425, 243, 638, 462}},
+    {"1",  schematics::DrawSchematic1,  false,   2,  33,  2,  4, {  1,  17, 209, 239}},
+    {"2",  schematics::DrawSchematic2,  false, 210,  33, 28,  4, {213,  17, 421, 239}},
+    {"3",  schematics::DrawSchematic3,  false, 427,  33, 55,  4, {425,  17, 638, 239}},
+    {"4",  schematics::DrawSchematic4,  false,   2, 257,  2, 18, {  1, 243, 209, 462}},
+    {"5v", schematics::DrawSchematic5v, false, 210, 257, 28, 18, {214, 243, 421, 462}},
+    {"5s", schematics::DrawSchematic5s, false, 210, 257, 28, 18, {214, 243, 421, 462}},
+    {"6v", schematics::DrawSchematic6v, true,  420, 257, 53, 17, {425, 243, 638, 462}},
+    {"6s", schematics::DrawSchematic6s, true,  420, 257, 53, 17, {425, 243, 638, 462}},
 };
 // clang-format on
 
@@ -66,47 +65,23 @@ const Circuit& Find(const std::string& id) {
                          [&](const Circuit& c) { return id == c.id; });
 }
 
-void PlaceForLesson(const Circuit& c) {
-    if (c.six) {
-        ui::Program().placement.PenX = 420;
-        ui::Program().placement.PenY = 0;
-        ui::Program().placement.LabelCol = 53;
-        ui::Program().placement.LabelRow = 1;
-    } else {
-        ui::Program().placement.OriginX = 427;
-        ui::Program().placement.OriginY = 17;
-        ui::Program().placement.LabelCol = 55;
-        ui::Program().placement.LabelRow = 3;
-    }
+// The placements of the lesson frame and the overview.
+schematics::Placement LessonPlacement(const Circuit& c) {
+    return c.six ? schematics::Placement{420, 0, 53, 1} : schematics::Placement{427, 17, 55, 3};
+}
+schematics::Placement OverviewPlacement(const Circuit& c) {
+    return {c.overviewX, c.overviewY, c.overviewCol, c.overviewRow};
 }
 
-void PlaceForOverview(const Circuit& c) {
-    if (c.six) {
-        ui::Program().placement.PenX = c.overviewX;
-        ui::Program().placement.PenY = c.overviewY;
-    } else {
-        ui::Program().placement.OriginX = c.overviewX;
-        ui::Program().placement.OriginY = c.overviewY;
-    }
-    ui::Program().placement.LabelCol = c.overviewCol;
-    ui::Program().placement.LabelRow = c.overviewRow;
-}
-
-// The pixel origin of a placed drawing.
-int OriginXOf(const Circuit& c) {
-    return static_cast<int>(c.six ? ui::Program().placement.PenX : ui::Program().placement.OriginX);
-}
-int OriginYOf(const Circuit& c) {
-    return static_cast<int>(c.six ? ui::Program().placement.PenY : ui::Program().placement.OriginY);
-}
+// The labels of a drawing in its own lesson and in the overview.
+constexpr schematics::Labels kInItsLesson = {.transistorType = true, .supply = true};
+constexpr schematics::Labels kInTheOverview = {.transistorType = false, .supply = true};
 
 class SchematicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
         ui::Program().constants.PI = 3.1415927f;
-        ui::Program().nav.MenuChoice = 0;
-        ui::Program().nav.MenuKey = "u";
     }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
     static void MarkCanvas() { runtime::FilledBox(0, 0, 639, 479, kUntouched); }
@@ -166,10 +141,7 @@ void ExpectInside(const Rect& area, const Rect* forbidden, const std::string& wh
 TEST_F(SchematicsTest, StayInsideTheirCornerAtTheLessonPlacement) {
     for (const Circuit& c : kCircuits) {
         MarkCanvas();
-        PlaceForLesson(c);
-        ui::Program().nav.MenuChoice = c.typeChoice;
-        ui::Program().nav.MenuKey = c.six ? "6" : c.id;
-        c.draw();
+        c.draw(LessonPlacement(c), kInItsLesson);
         ExpectInside(kLessonCorner, &kSchaltungLabel, std::string("lesson ") + c.id);
     }
 }
@@ -177,50 +149,61 @@ TEST_F(SchematicsTest, StayInsideTheirCornerAtTheLessonPlacement) {
 TEST_F(SchematicsTest, StayInsideTheirPanelAtTheOverviewPlacement) {
     for (const Circuit& c : kCircuits) {
         MarkCanvas();
-        PlaceForOverview(c);
-        c.draw();
+        c.draw(OverviewPlacement(c), kInTheOverview);
         ExpectInside(c.overviewPanel, nullptr, std::string("overview ") + c.id);
     }
 }
 
 TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
     for (const Circuit& c : kCircuits) {
-        PlaceForLesson(c);
+        const schematics::Placement at = LessonPlacement(c);
         runtime::ClearScreen();
-        c.draw();
+        c.draw(at, kInTheOverview);
         const std::vector<uint8_t> once = Pixels();
         runtime::ClearScreen();
-        c.draw();
+        c.draw(at, kInTheOverview);
         EXPECT_EQ(Pixels(), once) << c.id << " drawn again on a clear screen";
-        c.draw();
+        c.draw(at, kInTheOverview);
         EXPECT_EQ(Pixels(), once) << c.id << " drawn twice at the same place";
     }
 }
 
 TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
     for (const Circuit& c : kCircuits) {
-        PlaceForLesson(c);
         runtime::SetColour(ui::Colours().PromptColour1);
-        c.draw();
+        c.draw(LessonPlacement(c), kInItsLesson);
         EXPECT_EQ(runtime::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
     }
 }
 
-TEST_F(SchematicsTest, ShowTheTransistorTypeOnlyInTheirOwnLesson) {
+// Circuits 1 to 5s print the transistor type as kit texts only when their caller asks for it;
+// nothing else of the drawing changes.
+TEST_F(SchematicsTest, ShowTheKitTextTransistorTypeOnlyWhenAsked) {
     for (const Circuit& c : kCircuits) {
         if (c.six) {
             continue;
         }
-        for (int choice = 0; choice <= 6; ++choice) {
+        std::vector<uint8_t> pixels[2];
+        for (const bool asked : {false, true}) {
             runtime::ClearScreen();
             runtime::ClearKitLog();
-            PlaceForLesson(c);
-            ui::Program().nav.MenuChoice = static_cast<float>(choice);
-            c.draw();
-            const bool expected = static_cast<float>(choice) == c.typeChoice;
-            EXPECT_EQ(KitLogHas("BC547B"), expected) << c.id << " with MenuChoice " << choice;
-            EXPECT_EQ(KitLogHas("o.ä."), expected) << c.id << " with MenuChoice " << choice;
+            c.draw(LessonPlacement(c), {.transistorType = asked, .supply = !asked});
+            EXPECT_EQ(KitLogHas("BC547B"), asked) << c.id << (asked ? " asked" : " not asked");
+            EXPECT_EQ(KitLogHas("o.ä."), asked) << c.id << (asked ? " asked" : " not asked");
+            pixels[asked ? 1 : 0] = Pixels();
         }
+        // The type stands right of the transistor, 164 to 226 pixels right of the origin and
+        // 77 to 121 below it.
+        const Rect type{427 + 160, 17 + 75, 427 + 230, 17 + 122};
+        int differing = 0, outsideType = 0;
+        for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i) {
+            if (pixels[0][i] != pixels[1][i]) {
+                ++differing;
+                outsideType += type.Contains(i % gfx::kWidth, i / gfx::kWidth) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(differing, 20) << c.id;
+        EXPECT_EQ(outsideType, 0) << c.id;
     }
 }
 
@@ -235,9 +218,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
         runtime::ClearKitLog();
-        PlaceForLesson(c);
-        ui::Program().nav.MenuChoice = c.typeChoice;
-        c.draw();
+        c.draw(LessonPlacement(c), kInItsLesson);
         const gfx::KitLogEntry* type = KitEntry("BC547B");
         const gfx::KitLogEntry* below = KitEntry("o.ä.");
         ASSERT_NE(type, nullptr) << k.id;
@@ -253,8 +234,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
 
 TEST_F(SchematicsTest, CircuitOneLabelsAtTheLessonPlacement) {
     const Circuit& c = Find("1");
-    PlaceForLesson(c);
-    c.draw();
+    c.draw(LessonPlacement(c), kInTheOverview);
     // "UBE" at row LabelRow + 7, column LabelCol + 8.
     EXPECT_EQ(CellCodes(10, 63, 3), "UBE");
     const gfx::KitLogEntry* ub = KitEntry("+UB");
@@ -278,8 +258,7 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
         runtime::ClearScreen();
-        PlaceForOverview(c);
-        c.draw();
+        c.draw(OverviewPlacement(c), kInTheOverview);
         EXPECT_EQ(CellCodes(k.row, k.col, std::string(k.text).size()), k.text) << k.id;
     }
 }
@@ -289,42 +268,36 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
         runtime::ClearScreen();
-        PlaceForLesson(c);
-        c.draw();
+        c.draw(LessonPlacement(c), kInItsLesson);
         EXPECT_EQ(CellCodes(2, 65, type.size()), type) << id << " in the lesson";
         runtime::ClearScreen();
-        PlaceForOverview(c);
-        c.draw();
+        c.draw(OverviewPlacement(c), {.transistorType = false, .supply = false});
         EXPECT_EQ(CellCodes(18, 65, type.size()), type) << id << " in the overview";
         EXPECT_EQ(CellCodes(2, 65, type.size()), std::string(type.size(), '\0')) << id;
     }
 }
 
-TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
+// Circuits 6 print "+UB" only when their caller asks for it; the transistor type of circuits 1
+// to 5s does not concern them.
+TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyWhenAsked) {
     const int width = runtime::KitTextWidth(31, 1, "+UB");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        PlaceForLesson(c);
         runtime::ClearScreen();
-        ui::Program().nav.MenuKey = "6";
-        c.draw();
+        c.draw(LessonPlacement(c), {.transistorType = false, .supply = true});
         const std::vector<uint8_t> withLabel = Pixels();
         // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
         const Rect label{420 + 184, 134, 420 + 184 + width, 134 + 11};
-        for (const char* key : {"u", "6"}) {
+        runtime::ClearScreen();
+        runtime::ClearKitLog();
+        c.draw(LessonPlacement(c), {.transistorType = true, .supply = true});
+        EXPECT_TRUE(KitLogHas("+UB")) << id;
+        EXPECT_EQ(Pixels(), withLabel) << id << " with the transistor type asked for";
+        for (const bool type : {false, true}) {
             runtime::ClearScreen();
             runtime::ClearKitLog();
-            ui::Program().nav.MenuKey = key;
-            c.draw();
-            EXPECT_TRUE(KitLogHas("+UB")) << id << " with MenuKey " << key;
-            EXPECT_EQ(Pixels(), withLabel) << id << " with MenuKey " << key;
-        }
-        for (const char* key : {"U", "1", "5", "s", "v", ""}) {
-            runtime::ClearScreen();
-            runtime::ClearKitLog();
-            ui::Program().nav.MenuKey = key;
-            c.draw();
-            EXPECT_FALSE(KitLogHas("+UB")) << id << " with MenuKey \"" << key << "\"";
+            c.draw(LessonPlacement(c), {.transistorType = type, .supply = false});
+            EXPECT_FALSE(KitLogHas("+UB")) << id;
             int differing = 0, outsideLabel = 0;
             const std::vector<uint8_t> without = Pixels();
             for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i) {
@@ -333,8 +306,8 @@ TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
                     outsideLabel += label.Contains(i % gfx::kWidth, i / gfx::kWidth) ? 0 : 1;
                 }
             }
-            EXPECT_GT(differing, 10) << id << " with MenuKey \"" << key << "\"";
-            EXPECT_EQ(outsideLabel, 0) << id << " with MenuKey \"" << key << "\"";
+            EXPECT_GT(differing, 10) << id;
+            EXPECT_EQ(outsideLabel, 0) << id;
         }
     }
 }
@@ -427,11 +400,10 @@ TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
     for (const PixelCase& k : kPixelCases) {
         const Circuit& c = Find(k.id);
         runtime::ClearScreen();
-        PlaceForLesson(c);
-        ui::Program().nav.MenuChoice = c.typeChoice;
-        c.draw();
-        const int x = k.x + (k.absoluteX ? 0 : OriginXOf(c));
-        const int y = k.y + OriginYOf(c);
+        const schematics::Placement at = LessonPlacement(c);
+        c.draw(at, kInItsLesson);
+        const int x = k.x + (k.absoluteX ? 0 : static_cast<int>(at.x));
+        const int y = k.y + static_cast<int>(at.y);
         const int expected = k.role == nullptr ? 0 : (ui::Colours().*k.role & 15);
         EXPECT_EQ(At(x, y), expected) << k.id << " at (" << x << ", " << y << "): " << k.what;
     }
@@ -441,8 +413,7 @@ TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
         runtime::ClearScreen();
-        PlaceForOverview(c);
-        c.draw();
+        c.draw(OverviewPlacement(c), kInTheOverview);
         EXPECT_EQ(At(441, 257 + 68), ui::Colours().InputWaveColour & 15) << id;
         EXPECT_EQ(At(620, 257 + 68), ui::Colours().PromptColour2 & 15) << id;
         EXPECT_EQ(At(420 + 107, 257 + 75), ui::Colours().FgColour & 15) << id;
@@ -469,9 +440,9 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
         runtime::ClearScreen();
-        PlaceForLesson(c);
-        c.draw();
-        const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
+        const schematics::Placement at = LessonPlacement(c);
+        c.draw(at, kInTheOverview);
+        const int x = static_cast<int>(at.x) + k.x, y = static_cast<int>(at.y) + k.y;
         const int fg = ui::Colours().FgColour & 15;
         SCOPED_TRACE(testing::Message()
                      << k.id << " " << k.what << " at (" << x << ", " << y << ")");
@@ -508,10 +479,7 @@ TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
     fs::create_directories(dir);
     for (const Circuit& c : kCircuits) {
         runtime::ClearScreen();
-        PlaceForLesson(c);
-        ui::Program().nav.MenuChoice = c.typeChoice;
-        ui::Program().nav.MenuKey = c.six ? "6" : c.id;
-        c.draw();
+        c.draw(LessonPlacement(c), kInItsLesson);
         const std::string name = std::string("schematic_") + c.id;
         const fs::path png = dir / (name + ".png");
         ASSERT_TRUE(gstest::WritePng(png, gstest::CanvasImage()));

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/colours.h"
 #include "gfx/canvas.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace gstest {
 
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 void FreshDisplay() {
     runtime::ResetSession();
     runtime::OpenCanvas();
-    app::ApplyScheme('c');
+    ui::ApplyScheme('c');
     runtime::KitStart();
     runtime::KitLoadFont(31, &gfx::Font31());
     runtime::KitLoadFont(32, &gfx::Font32());

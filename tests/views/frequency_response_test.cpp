@@ -2,7 +2,7 @@
 // its emitter capacitor.
 #include <cmath>
 
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
@@ -17,14 +17,14 @@ protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
         ui::Quantities().Ck =
-            lessons::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
-                                  ui::Quantities().reing));
+            model::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
+                                ui::Quantities().reing));
     }
 };
 
 TEST_F(FrequencyResponseTest, CurveReachesOneOverRoot2AtItsCutOff) {
     CutOff(1000);
-    views::FrequencyResponse();
+    FrequencyResponse();
     // Flat height 2 x 6 V x 14.5 = 174 pixels; at 1 kHz (x = 450 + 44.7 x 2 = 539.4) the curve
     // is at 174 / sqrt(2) = 123.0 above 0 V, the top of column 539 (970 Hz to 1 kHz).
     EXPECT_EQ(RowsOf(539, 256, 463, kOutput), (std::vector<int>{307, 308, 309, 310}));
@@ -63,7 +63,7 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
         ui::Quantities().URa = c.ura;
         ui::Quantities().UC0 = c.uc0;
         ui::Quantities().Ck = 1; // cut-off far below 10 Hz
-        views::FrequencyResponse();
+        FrequencyResponse();
         for (int x = 450; x <= 629; ++x) {
             ASSERT_EQ(RowsOf(x, 256, 463, kOutput), std::vector<int>{c.row}) << x;
         }
@@ -73,7 +73,7 @@ TEST_F(FrequencyResponseTest, FlatRowAtThePeakToPeakOutput) {
 
 TEST_F(FrequencyResponseTest, AxesGridAndTicks) {
     ui::Quantities().Ck = 1;
-    views::FrequencyResponse();
+    FrequencyResponse();
     EXPECT_TRUE(KitHas(424, 210, 31, kFg, 1, "Frequenzgang:"));
     EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
     // Decade lines at 100 Hz, 1 kHz, 10 kHz and 100 kHz, dotted from y = 430 upwards.
@@ -104,7 +104,7 @@ TEST_F(FrequencyResponseTest, AxesGridAndTicks) {
 }
 
 TEST_F(FrequencyResponseTest, Labels) {
-    views::FrequencyResponse();
+    FrequencyResponse();
     EXPECT_EQ(Cells(16, 54, 8), "UB=12.0V");
     EXPECT_EQ(Cells(17, 56, 1), "↑");
     EXPECT_EQ(Cells(18, 55, 2), "ua");
@@ -137,22 +137,22 @@ TEST_F(FrequencyResponseTest, UeTextByCircuit) {
         SCOPED_TRACE(c.text);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = c.circuit;
+        circuit = static_cast<int>(c.circuit);
         ui::Quantities().vu = c.vu;
-        views::FrequencyResponse();
+        FrequencyResponse();
         EXPECT_EQ(Cells(15, 64, 16), c.text);
     }
 }
 
 TEST_F(FrequencyResponseTest, DesignValuesStayAsTheyWere) {
-    ui::Program().nav.MenuChoice = 2;
+    circuit = 2;
     ui::Quantities().RE = 250;
     ui::Quantities().CE = 1e-4f;
     const float before[] = {ui::Quantities().B,   ui::Quantities().UB, ui::Quantities().URa,
                             ui::Quantities().UC0, ui::Quantities().vu, ui::Quantities().reing,
                             ui::Quantities().Ck,  ui::Quantities().RE, ui::Quantities().CE,
                             ui::Quantities().rBE};
-    views::FrequencyResponse();
+    FrequencyResponse();
     const float after[] = {ui::Quantities().B,   ui::Quantities().UB, ui::Quantities().URa,
                            ui::Quantities().UC0, ui::Quantities().vu, ui::Quantities().reing,
                            ui::Quantities().Ck,  ui::Quantities().RE, ui::Quantities().CE,
@@ -166,12 +166,12 @@ TEST_F(FrequencyResponseTest, Lesson2WithALargeEmitterCapacitorIsThePlainCurve) 
     CutOff(1000);
     ui::Quantities().RE = 1000;
     ui::Quantities().CE = 1;
-    views::FrequencyResponse();
+    FrequencyResponse();
     const auto plain = runtime::TheCanvas().pixels;
     gstest::FreshDisplay();
     DistinctRoles();
-    ui::Program().nav.MenuChoice = 2;
-    views::FrequencyResponse();
+    circuit = 2;
+    FrequencyResponse();
     EXPECT_TRUE(plain == runtime::TheCanvas().pixels);
 }
 
@@ -179,15 +179,15 @@ TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
     CutOff(20);
     ui::Quantities().RE = 1000;
     ui::Quantities().CE = 1e-6f;
-    views::FrequencyResponse();
+    FrequencyResponse();
     std::vector<int> plain;
     for (int x = 450; x <= 629; ++x) {
         plain.push_back(RowsOf(x, 256, 463, kOutput).front());
     }
     gstest::FreshDisplay();
     DistinctRoles();
-    ui::Program().nav.MenuChoice = 2;
-    views::FrequencyResponse();
+    circuit = 2;
+    FrequencyResponse();
     // At 1 kHz RE || CE still leaves about 25 ohms against rBE = 4: only 14 percent of the
     // signal reaches the junction, 24 pixels instead of the plain curve's 174 (1 kHz is the top
     // of column 539).
@@ -208,12 +208,12 @@ TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
     ui::Quantities().Ck = 1;
     ui::Quantities().RE = 1000;
     ui::Quantities().CE = 1;
-    views::FrequencyResponse();
+    FrequencyResponse();
     EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326}); // 2 x 6 x 8.7
     gstest::FreshDisplay();
     DistinctRoles();
-    ui::Program().nav.MenuChoice = 2;
-    views::FrequencyResponse();
+    circuit = 2;
+    FrequencyResponse();
     EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378}); // half: 52.2 pixels
     // The grid keeps its 1 V divisions.
     EXPECT_EQ(Pixel(452, 421), kFg);

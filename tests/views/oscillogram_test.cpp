@@ -41,7 +41,7 @@ TEST_F(OscillogramTest, HorizontalGridHasOneDottedLinePerDivision) {
         ui::Quantities().URa = 0;
         ui::Quantities().UC0 = 0;
         ui::Quantities().UB0 = 0;
-        views::Oscillogram();
+        Oscillogram();
         EXPECT_EQ(RowsOf(452, 257, 429, kFg), c.rows);
         // The dots fall on every other pixel from x = 450.
         for (const int y : c.rows) {
@@ -53,7 +53,7 @@ TEST_F(OscillogramTest, HorizontalGridHasOneDottedLinePerDivision) {
 }
 
 TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
-    views::Oscillogram();
+    Oscillogram();
     // Frame of the plot, cleared inside.
     EXPECT_EQ(Pixel(450, 256), kFg);
     EXPECT_EQ(Pixel(630, 430), kFg);
@@ -76,10 +76,10 @@ TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
 }
 
 TEST_F(OscillogramTest, QuiescentLinesAndTheirRows) {
-    views::Oscillogram();
+    Oscillogram();
     // UC0 = 6 V: 430 - 14.5 x 6 = 343; UB0 = 0.62 V: 430 - 8.99 = 421.01.
-    EXPECT_FLOAT_EQ(ui::Program().osc.OscYOut, 343.0f);
-    EXPECT_NEAR(ui::Program().osc.OscYIn, 421.01f, 1e-4);
+    EXPECT_FLOAT_EQ(levels.yOut, 343.0f);
+    EXPECT_NEAR(levels.yIn, 421.01f, 1e-4);
     EXPECT_EQ(Pixel(450, 343), kTitle);
     EXPECT_EQ(Pixel(629, 343), kTitle);
     EXPECT_EQ(Pixel(620, 343), kTitle);
@@ -89,7 +89,7 @@ TEST_F(OscillogramTest, QuiescentLinesAndTheirRows) {
 }
 
 TEST_F(OscillogramTest, TracePointsOfTheLesson1Example) {
-    views::Oscillogram();
+    Oscillogram();
     // Peak 6 V = 87 pixels. At t = 10 (x = 460): s = -87 sin(2 pi 10 / 72) = -66.6; the
     // inverted output lies at 343 + 66.6, the input (magnified 10 times at vu = 183) at
     // 421.01 - 66.6 / 183.07 x 10. Column 460 also takes t = 9.6, 9.8, 10.2 and 10.4.
@@ -120,14 +120,14 @@ TEST_F(OscillogramTest, OutputInPhaseForCircuits5And6) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = c.circuit;
-        views::Oscillogram();
+        circuit = static_cast<int>(c.circuit);
+        Oscillogram();
         EXPECT_EQ(RowsOf(460, 257, 429, kOutput), c.rows);
     }
 }
 
 TEST_F(OscillogramTest, Lesson1Labels) {
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_EQ(Cells(16, 54, 8), "UB=12.0V");
     EXPECT_EQ(Cells(28, 55, 2), "0V");
     // Output row INT(343 / 16) = 21, input row INT(421.01 / 16) = 26.
@@ -160,9 +160,9 @@ TEST_F(OscillogramTest, InputLevelLabelByCircuit) {
         SCOPED_TRACE(c.circuit);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = c.circuit;
+        circuit = static_cast<int>(c.circuit);
         ui::Quantities().URE = 0.4f;
-        views::Oscillogram();
+        Oscillogram();
         EXPECT_EQ(Cells(21, 54, 3), "Uco");
         EXPECT_EQ(Cells(26, 54, 3), c.label);
         EXPECT_EQ(Cells(27, 54, 3), c.value);
@@ -183,9 +183,9 @@ TEST_F(OscillogramTest, MagnificationSteps) {
         SCOPED_TRACE(c.vu);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = c.circuit;
+        circuit = static_cast<int>(c.circuit);
         ui::Quantities().vu = c.vu;
-        views::Oscillogram();
+        Oscillogram();
         EXPECT_EQ(Cells(29, 62, static_cast<int>(std::string(c.text).size())), c.text);
     }
 }
@@ -194,12 +194,12 @@ TEST_F(OscillogramTest, InputTraceFollowsTheMagnification) {
     // vu = 99: magnification 5, the input at t = 10 lies 66.6 / 99 x 5 = 3.4 pixels above
     // its line; vu = 500: 66.6 / 500 x 40 = 5.3 pixels.
     ui::Quantities().vu = 99;
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_EQ(RowsOf(460, 400, 429, kInput), std::vector<int>{418});
     gstest::FreshDisplay();
     DistinctRoles();
     ui::Quantities().vu = 500;
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_EQ(RowsOf(460, 400, 429, kInput), std::vector<int>{416});
 }
 
@@ -219,11 +219,11 @@ TEST_F(OscillogramTest, UeInMillivoltsOrVolts) {
         SCOPED_TRACE(c.text);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = c.circuit;
+        circuit = static_cast<int>(c.circuit);
         ui::Quantities().URa = c.swing;
         ui::Quantities().UC0 = 6;
         ui::Quantities().vu = c.vu;
-        views::Oscillogram();
+        Oscillogram();
         EXPECT_EQ(Cells(28, 62, 18), c.text);
     }
 }
@@ -241,20 +241,20 @@ TEST_F(OscillogramTest, SwingTakesTheSmallerOfURaAndUC0) {
         DistinctRoles();
         ui::Quantities().URa = c.ura;
         ui::Quantities().UC0 = c.uc0;
-        views::Oscillogram();
+        Oscillogram();
         EXPECT_EQ(Cells(16, 64, 16), c.ua);
     }
 }
 
 TEST_F(OscillogramTest, Circuit5LabelsEmitterAndBase) {
-    ui::Program().nav.MenuChoice = 5;
+    circuit = 5;
     ui::Quantities().UB = 12;
     ui::Quantities().UC0 = 6; // the emitter
     ui::Quantities().URa = 6;
     ui::Quantities().UB0 = 6.62f;
     ui::Quantities().URE = 6;
     ui::Quantities().vu = 0.99f;
-    views::Oscillogram();
+    Oscillogram();
     // Output row 21, input row INT((430 - 14.5 x 6.62) / 16) = 20.
     EXPECT_EQ(Cells(20, 54, 3), "UB0");
     EXPECT_EQ(Cells(21, 54, 3), "6.6");
@@ -273,7 +273,7 @@ TEST_F(OscillogramTest, ValueColumnAndOverflow) {
     ui::Quantities().URa = 15;
     ui::Quantities().UB0 = 10.5f;
     ui::Quantities().URE = 10;
-    views::Oscillogram();
+    Oscillogram();
     // 5.8 pixels per volt: output 343 (row 21), input 369.1 (row 23).
     EXPECT_EQ(Cells(22, 53, 4), "15.0");
     EXPECT_EQ(Cells(24, 53, 4), "10.5");
@@ -282,23 +282,23 @@ TEST_F(OscillogramTest, ValueColumnAndOverflow) {
     DistinctRoles();
     ui::Quantities().UC0 = 8;
     ui::Quantities().UB0 = 12;
-    views::Oscillogram();
+    Oscillogram();
     // Input at 430 - 69.6 = 360.4, row 22; its value overflows "#.#".
     EXPECT_EQ(Cells(23, 54, 5), "%12.0");
 }
 
 TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
-    ui::Program().nav.MenuChoice = 4;
+    circuit = 4;
     ui::Quantities().UB = 12;
     ui::Quantities().vu = 11;
     ui::Quantities().URE = 0.5f;
     ui::Quantities().URa = 5.5f;
     ui::Quantities().UC0 = 6.5f;
     ui::Quantities().UB0 = 1.12f;
-    views::Oscillogram();
+    Oscillogram();
     // Levels: output 430 - 14.5 x 6.5 = 335.75, input (URE) 430 - 7.25 = 422.75.
-    EXPECT_FLOAT_EQ(ui::Program().osc.OscYOut, 335.75f);
-    EXPECT_FLOAT_EQ(ui::Program().osc.OscYIn, 422.75f);
+    EXPECT_FLOAT_EQ(levels.yOut, 335.75f);
+    EXPECT_FLOAT_EQ(levels.yIn, 422.75f);
     // Swing UB / (1 + vu) x vu / 2 = 5.5 V, ue = 11 / 11 = 1 V, magnification 1.
     EXPECT_EQ(Cells(16, 64, 16), "max. ua=11.00Vss");
     EXPECT_EQ(Cells(28, 62, 18), "max. ue = 1000mVss");
@@ -330,7 +330,7 @@ TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
 }
 
 TEST_F(OscillogramTest, NoLevelArrowsOutsideCircuit4) {
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_EQ(Pixel(468, 440), kBg);
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_NE(entry.text, "URa");
@@ -338,9 +338,9 @@ TEST_F(OscillogramTest, NoLevelArrowsOutsideCircuit4) {
 }
 
 TEST_F(OscillogramTest, DrawnTwiceGivesTheSamePicture) {
-    views::Oscillogram();
+    Oscillogram();
     const auto first = runtime::TheCanvas().pixels;
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_TRUE(first == runtime::TheCanvas().pixels);
 }
 

@@ -1,12 +1,11 @@
-// The temperature-stabilisation lesson: its screen, the two explanation pages on the arrows,
-// and the key loop (RETURN, 1 to 3, any other key), in process with the headless device and
-// through the program's headless mode.
-#include <functional>
+// The screen of the temperature-stabilisation lesson and its two explanation pages, with the
+// schematics drawn by the test's own function.
+#include <array>
+#include <vector>
 
-#include "app/lesson_frame.h"
-#include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "schematics/schematics.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
@@ -14,8 +13,6 @@ namespace viewstest {
 namespace {
 
 using namespace ui;
-using namespace app;
-namespace fs = std::filesystem;
 
 using Pixels = std::array<uint8_t, gfx::kWidth * gfx::kHeight>;
 
@@ -31,14 +28,29 @@ bool SameIn(const Pixels& a, const Pixels& b, int x1, int y1, int x2, int y2) {
     return true;
 }
 
+// What the screen asked the caller to draw, and the drawing itself (without labels).
+struct SchematicCall {
+    int circuit;
+    float x, y, labelCol, labelRow;
+    bool operator==(const SchematicCall&) const = default;
+};
+std::vector<SchematicCall> gSchematicCalls;
+
+void DrawSchematic(int circuit, float x, float y, float labelCol, float labelRow) {
+    gSchematicCalls.push_back({circuit, x, y, labelCol, labelRow});
+    constexpr schematics::Drawing kDrawings[] = {
+        schematics::DrawSchematic1, schematics::DrawSchematic2, schematics::DrawSchematic3};
+    if (circuit >= 1 && circuit <= 3) {
+        kDrawings[circuit - 1]({x, y, labelCol, labelRow}, {});
+    }
+}
+
 class StabilisationTest : public ViewsTest {
 protected:
     void SetUp() override {
         ViewsTest::SetUp();
-        ui::Program().nav.MenuChoice = 0; // as the main menu leaves it for "s"
-        ui::Program().nav.MenuKey = "s";
+        gSchematicCalls.clear();
     }
-    void TearDown() override { runtime::SetDevice(nullptr); }
 
     static bool KitHasText(const std::string& text) {
         for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
@@ -48,28 +60,10 @@ protected:
         }
         return false;
     }
-
-    // Runs the lesson with a key script in process. Returns "menu", "end" (the script ran out
-    // while the program waited for a key) or "lesson" (a lesson frame took over and then ran
-    // out of keys).
-    static std::string RunLesson(const std::string& script) {
-        runtime::HeadlessDevice device(runtime::ParseKeyScript(script), {});
-        runtime::SetDevice(&device);
-        std::string outcome;
-        try {
-            views::StabilisationLesson();
-        } catch (const ReturnToMenu&) {
-            outcome = "menu";
-        } catch (const runtime::ProgramEnd&) {
-            outcome = ui::Program().nav.CircuitTitle.empty() ? "end" : "lesson";
-        }
-        runtime::SetDevice(nullptr);
-        return outcome;
-    }
 };
 
 TEST_F(StabilisationTest, ScreenFrameAndColumns) {
-    views::DrawStabilisationScreen();
+    views::DrawStabilisationScreen(DrawSchematic);
     // Frame, title rule, bottom rule, column rules, bottom-bar separators.
     const int lines[][2] = {{0, 0},     {639, 479}, {320, 16},  {320, 463}, {211, 100},
                             {423, 300}, {345, 470}, {470, 470}, {550, 470}};
@@ -107,11 +101,12 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
         EXPECT_TRUE(KitHas(box.headingX, 29, 35, kAccent, 1, box.heading2));
     }
     // The schematics at their origins: the supply labels of circuits 1, 2 and 3.
+    const std::vector<SchematicCall> calls = {
+        {1, 2, 48, 2, 5}, {2, 210, 48, 28, 5}, {3, 427, 48, 55, 5}};
+    EXPECT_EQ(gSchematicCalls, calls);
     EXPECT_TRUE(KitHas(2 + 183, 48 + 8, 31, kTitle, 0, "+UB"));
     EXPECT_TRUE(KitHas(210 + 183, 48 + 8, 31, kTitle, 1, "+UB"));
     EXPECT_TRUE(KitHas(427 + 183, 48 + 8, 31, kTitle, 1, "+UB"));
-    // The transistor type only shows in a circuit's own lesson.
-    EXPECT_FALSE(KitHasText("BC547B"));
     // Arrows armed, F1 and F2 disarmed: an F1 press reaches the key buffer.
     runtime::PressKey({true, runtime::kScanF1});
     EXPECT_TRUE(runtime::KeyWaiting());
@@ -121,7 +116,7 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
 }
 
 TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
-    views::DrawStabilisationScreen();
+    views::DrawStabilisationScreen(DrawSchematic);
     // From (440, 60): a lead, the first half of R1 (450-470 x 55-65), the junction at 480 with
     // C1 (plates at y = 78 and 72-74) to ground, the second half (490-510), the lead to 520.
     const int dim[][2] = {{445, 60}, {450, 55}, {470, 65}, {460, 55}, {480, 66}, {480, 78},
@@ -149,7 +144,7 @@ TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
 }
 
 TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
-    views::DrawStabilisationScreen();
+    views::DrawStabilisationScreen(DrawSchematic);
     views::StabilisationPage1();
     const Pixels page1 = runtime::TheCanvas().pixels;
     EXPECT_TRUE(KitHas(3, 232, 35, kFg, 0, "Der Basisstrom wird von Rv + RBE bestimmt."));
@@ -179,7 +174,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
 }
 
 TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
-    views::DrawStabilisationScreen();
+    views::DrawStabilisationScreen(DrawSchematic);
     views::StabilisationPage2();
     // Terminals E and 0, the top wire, Rq and rbe down to the ground rail, R1 to the collector.
     const int wiring[][2] = {{440, 273}, {450, 275}, {462, 285}, {457, 300}, {467, 300},
@@ -216,125 +211,6 @@ TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
     EXPECT_EQ(Pixel(540, 290), kOutput);
     EXPECT_EQ(Pixel(544, 310), kOutput);
     EXPECT_EQ(Pixel(553, 270), kOutput);
-}
-
-TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
-    EXPECT_EQ(RunLesson("{RET}"), "menu");
-    EXPECT_EQ(ui::Program().nav.OverviewKey, "\r");
-    EXPECT_TRUE(KitHas(5, 466, 31, kAccent, 0,
-                       "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"));
-    EXPECT_TRUE(KitHas(350, 466, 31, kAccent, 0, "weitere Erklär.="));
-    EXPECT_TRUE(KitHas(439, 466, 31, kNote, 1, gfx::kGlyphKeyFrame));
-    EXPECT_TRUE(KitHas(441, 468, 31, kNote, 1, gfx::kGlyphKeyDown));
-    EXPECT_TRUE(KitHas(454, 466, 31, kNote, 1, gfx::kGlyphKeyFrame));
-    EXPECT_TRUE(KitHas(456, 468, 31, kNote, 1, gfx::kGlyphKeyUp));
-    EXPECT_TRUE(KitHas(477, 466, 31, kAccent, 1, "<┘ = Menü"));
-    // Explanation page 1 was drawn at once; RETURN is not echoed.
-    EXPECT_TRUE(KitHasText("Schaltungen 2 und 3 beschrieben sind."));
-    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-        EXPECT_FALSE(entry.x == 430 && entry.y == 466);
-    }
-}
-
-TEST_F(StabilisationTest, ArrowsPageThroughTheExplanationWhileWaiting) {
-    EXPECT_EQ(RunLesson("{DOWN}{WAIT 1}{RET}"), "menu");
-    EXPECT_TRUE(KitHasText("Das belastet das Eingangssignal sehr stark."));
-    runtime::ClearKitLog();
-    // The bindings stay after the lesson: the arrows still open its pages over the menu.
-    runtime::PressKey({true, runtime::kScanUp});
-    runtime::ServeEvents();
-    EXPECT_TRUE(KitHasText("Der Basisstrom wird von Rv + RBE bestimmt."));
-    EXPECT_FALSE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
-    runtime::PressKey({true, runtime::kScanDown});
-    runtime::ServeEvents();
-    EXPECT_TRUE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
-}
-
-TEST_F(StabilisationTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
-    struct Case {
-        std::string script, echo;
-        float choice;
-    };
-    const Case cases[] = {
-        // The pause lets the menu start before the next key is typed.
-        {"4x{WAIT 1}{RET}", "4", 4},
-        {"9{RET}{WAIT 1}{RET}", "9", 9},
-        {"s1{WAIT 1}{RET}", "s", 0}, // the second key is not a lesson choice
-        {"{F1}{RIGHT}{WAIT 1}{RET}", runtime::ExtendedKey(runtime::kScanF1), 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        gstest::FreshDisplay();
-        DistinctRoles();
-        EXPECT_EQ(RunLesson(c.script), "menu");
-        EXPECT_EQ(ui::Program().nav.MenuKey, c.echo);
-        EXPECT_EQ(ui::Program().nav.MenuChoice, c.choice);
-        EXPECT_TRUE(KitHas(430, 466, 31, kNote, 1, c.echo));
-        EXPECT_FALSE(KitHasText("Emitterschaltung mit Rv zur Stromansteuerung"));
-    }
-    // Without the second key the lesson keeps waiting (here: until the script is used up).
-    gstest::FreshDisplay();
-    DistinctRoles();
-    ui::Program().nav.CircuitTitle.clear();
-    EXPECT_EQ(RunLesson("4"), "end");
-}
-
-TEST_F(StabilisationTest, DigitsStartTheirLessons) {
-    for (const char* key : {"1", "2", "3"}) {
-        SCOPED_TRACE(key);
-        const app::Lesson* lesson = FindLesson(key);
-        ASSERT_NE(lesson, nullptr);
-        gstest::FreshDisplay();
-        DistinctRoles();
-        ui::Program().nav.CircuitTitle.clear();
-        // The lesson frame takes over and waits at its m/w choice.
-        EXPECT_EQ(RunLesson(key), "lesson");
-        EXPECT_EQ(ui::Program().nav.MenuKey, key);
-        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
-        EXPECT_EQ(ui::Program().nav.CircuitTitle, lesson->title);
-        EXPECT_TRUE(KitHasText(lesson->title));
-    }
-}
-
-// The whole program: menu key "s", then the pages on the arrows.
-TEST(StabilisationProgram, PagesAndKeysThroughTheHeadlessMode) {
-    const gstest::HeadlessRun run =
-        gstest::RunHeadless("s{WAIT 0.5}{SHOT a}{DOWN}{SHOT b}{UP}{SHOT c}", "stabilisation");
-    ASSERT_EQ(run.exitCode, 0) << run.errorText;
-    const gstest::Image a = gstest::ReadPng(run.dir / "a.png");
-    const gstest::Image b = gstest::ReadPng(run.dir / "b.png");
-    const gstest::Image c = gstest::ReadPng(run.dir / "c.png");
-    ASSERT_EQ(a.width, 640);
-    ASSERT_EQ(b.width, 640);
-    EXPECT_TRUE(a.rgb == c.rgb);
-    const auto sameRows = [&](int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            const size_t from = (static_cast<size_t>(y) * 640 + x1) * 3;
-            const size_t to = (static_cast<size_t>(y) * 640 + x2 + 1) * 3;
-            if (!std::equal(a.rgb.begin() + from, a.rgb.begin() + to, b.rgb.begin() + from)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    EXPECT_TRUE(sameRows(0, 0, 639, 229));
-    EXPECT_TRUE(sameRows(0, 230, 211, 479));
-    EXPECT_FALSE(sameRows(425, 230, 638, 462));
-    EXPECT_NE(run.Kit("a").find("Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"),
-              std::string::npos);
-    EXPECT_NE(run.Kit("b").find("Rq ll rbe ll R1/vu"), std::string::npos);
-
-    // Lesson 2 from here runs its worked example; its down arrow shows the frequency response.
-    const gstest::HeadlessRun lesson2 = gstest::RunHeadless("s2m{DOWN}{SHOT f}", "stabilisation2");
-    ASSERT_EQ(lesson2.exitCode, 0) << lesson2.errorText;
-    EXPECT_NE(lesson2.Kit("f").find("Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung"),
-              std::string::npos);
-    EXPECT_NE(lesson2.Kit("f").find("Frequenzgang:"), std::string::npos);
-
-    const gstest::HeadlessRun other = gstest::RunHeadless("s4x{WAIT 1}{SHOT m}", "stabilisation4");
-    ASSERT_EQ(other.exitCode, 0) << other.errorText;
-    EXPECT_NE(other.Kit("m").find("Schaltungsübersicht"), std::string::npos);
-    EXPECT_EQ(other.Kit("m").find("Temperatur-Stabilisiermaßnahmen"), std::string::npos);
 }
 
 } // namespace

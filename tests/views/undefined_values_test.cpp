@@ -19,28 +19,29 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct Case {
     const char* name;
+    int circuit;
     std::function<void()> set;
     bool nothingPlotted; // no trace or curve point of either view in the plot box
 };
 
 // clang-format off
-// {name, values set over the lesson-1 results, nothing plotted}
+// {name, circuit, values set over the lesson-1 results, nothing plotted}
 const Case kCases[] = {
-    {"UB = 0",                 [] { ui::Quantities().UB = 0; },                                             true},
-    {"UB negative",            [] { ui::Quantities().UB = -12; },                                           false},
-    {"UB huge",                [] { ui::Quantities().UB = 1e30f; },                                         false},
-    {"UB tiny",                [] { ui::Quantities().UB = 1e-30f; },                                        false},
-    {"vu = 0",                 [] { ui::Quantities().vu = 0; },                                             false},
-    {"everything 0",           [] { ui::Quantities().UB = ui::Quantities().URa = ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; },
+    {"UB = 0",                 1, [] { ui::Quantities().UB = 0; },                                             true},
+    {"UB negative",            1, [] { ui::Quantities().UB = -12; },                                           false},
+    {"UB huge",                1, [] { ui::Quantities().UB = 1e30f; },                                         false},
+    {"UB tiny",                1, [] { ui::Quantities().UB = 1e-30f; },                                        false},
+    {"vu = 0",                 1, [] { ui::Quantities().vu = 0; },                                             false},
+    {"everything 0",           1, [] { ui::Quantities().UB = ui::Quantities().URa = ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; },
                                                                                            true},
-    {"levels NaN",             [] { ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = kNaN; },                             true},
-    {"levels infinite",        [] { ui::Quantities().UC0 = ui::Quantities().URa = kInf; ui::Quantities().UB0 = -kInf; },                      true},
-    {"huge levels",            [] { ui::Quantities().UC0 = ui::Quantities().URa = ui::Quantities().URE = 1e30f; ui::Quantities().UB0 = -1e30f; },              false},
-    {"circuit 4, vu = -1",     [] { ui::Program().nav.MenuChoice = 4; ui::Quantities().vu = -1; ui::Quantities().URE = 3; },                   false},
-    {"circuit 4, UB = 0",      [] { ui::Program().nav.MenuChoice = 4; ui::Quantities().UB = 0; },                             true},
-    {"circuit 5, vu = 0",      [] { ui::Program().nav.MenuChoice = 5; ui::Quantities().vu = 0; },                             false},
-    {"lesson 2, everything 0", [] { ui::Program().nav.MenuChoice = 2; ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; }, false},
-    {"lesson 2, vu = 0",       [] { ui::Program().nav.MenuChoice = 2; ui::Quantities().vu = 0; ui::Quantities().RE = 250; ui::Quantities().CE = 1e-4f; },       false},
+    {"levels NaN",             1, [] { ui::Quantities().UC0 = ui::Quantities().UB0 = ui::Quantities().URE = kNaN; },                             true},
+    {"levels infinite",        1, [] { ui::Quantities().UC0 = ui::Quantities().URa = kInf; ui::Quantities().UB0 = -kInf; },                      true},
+    {"huge levels",            1, [] { ui::Quantities().UC0 = ui::Quantities().URa = ui::Quantities().URE = 1e30f; ui::Quantities().UB0 = -1e30f; },              false},
+    {"circuit 4, vu = -1",     4, [] { ui::Quantities().vu = -1; ui::Quantities().URE = 3; },                   false},
+    {"circuit 4, UB = 0",      4, [] { ui::Quantities().UB = 0; },                             true},
+    {"circuit 5, vu = 0",      5, [] { ui::Quantities().vu = 0; },                             false},
+    {"lesson 2, everything 0", 2, [] { ui::Quantities().vu = ui::Quantities().reing = ui::Quantities().Ck = ui::Quantities().RE = ui::Quantities().CE = ui::Quantities().rBE = 0; }, false},
+    {"lesson 2, vu = 0",       2, [] { ui::Quantities().vu = 0; ui::Quantities().RE = 250; ui::Quantities().CE = 1e-4f; },       false},
 };
 // clang-format on
 
@@ -52,13 +53,18 @@ bool Allowed(int x, int y) {
 
 class UndefinedValuesTest : public ViewsTest {
 protected:
-    void Check(const Case& c, void (*view)(), bool frequencyResponse) {
+    void Check(const Case& c, bool frequencyResponse) {
         SCOPED_TRACE(c.name);
         gstest::FreshDisplay();
         DistinctRoles();
         Lesson1Results();
         c.set();
-        view();
+        circuit = c.circuit;
+        if (frequencyResponse) {
+            FrequencyResponse();
+        } else {
+            Oscillogram();
+        }
         for (int y = 0; y < gfx::kHeight; ++y) {
             for (int x = 0; x < gfx::kWidth; ++x) {
                 if (Allowed(x, y) || (frequencyResponse && (x == 418 || x == 420))) {
@@ -92,13 +98,13 @@ protected:
 
 TEST_F(UndefinedValuesTest, Oscillogram) {
     for (const Case& c : kCases) {
-        Check(c, views::Oscillogram, false);
+        Check(c, false);
     }
 }
 
 TEST_F(UndefinedValuesTest, FrequencyResponse) {
     for (const Case& c : kCases) {
-        Check(c, views::FrequencyResponse, true);
+        Check(c, true);
     }
 }
 
@@ -106,11 +112,11 @@ TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
     for (const float circuit : {1.0f, 2.0f}) {
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.MenuChoice = circuit;
+        this->circuit = static_cast<int>(circuit);
         ui::Quantities().RE = 250;
         ui::Quantities().CE = 1e-4f;
         ui::Quantities().Ck = 0;
-        views::FrequencyResponse();
+        FrequencyResponse();
         for (int x = 450; x <= 630; ++x) {
             ASSERT_TRUE(RowsOf(x, 256, 463, kOutput).empty()) << circuit << " " << x;
         }
@@ -119,7 +125,7 @@ TEST_F(UndefinedValuesTest, ZeroCouplingCapacitorDrawsNoCurve) {
 
 TEST_F(UndefinedValuesTest, ZeroGainDrawsTheOutputButNoInputTrace) {
     ui::Quantities().vu = 0;
-    views::Oscillogram();
+    Oscillogram();
     EXPECT_EQ(RowsOf(460, 257, 429, kOutput), (std::vector<int>{408, 409, 410, 411, 412}));
     for (int x = 451; x <= 630; ++x) {
         ASSERT_TRUE(RowsOf(x, 208, 431, kInput).empty()) << x;
@@ -127,9 +133,9 @@ TEST_F(UndefinedValuesTest, ZeroGainDrawsTheOutputButNoInputTrace) {
 }
 
 TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
-    ui::Program().nav.MenuChoice = 4;
+    circuit = 4;
     ui::Quantities().UB = 0;
-    views::Oscillogram();
+    Oscillogram();
     // Only the URE arrow from below the box, which needs no level, is drawn.
     EXPECT_EQ(Pixel(468, 440), kTitle);
     EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));

@@ -12,6 +12,7 @@
 #include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
+#include "views/views.h"
 
 namespace viewstest {
 
@@ -45,7 +46,6 @@ inline void DistinctRoles() {
 // Lesson 1 solved with its sample values.
 inline void Lesson1Results() {
     using namespace ui;
-    ui::Program().nav.MenuChoice = 1;
     ui::Quantities().UB = 12;
     ui::Quantities().Ic = 2;
     ui::Quantities().B = 280;
@@ -75,7 +75,15 @@ protected:
         DistinctRoles();
         runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         Lesson1Results();
+        circuit = 1;
     }
+
+    // The views for the circuit under test and the program's values.
+    void Oscillogram() { levels = views::Oscillogram(circuit, ui::Quantities()); }
+    void FrequencyResponse() const { views::FrequencyResponse(circuit, ui::Quantities()); }
+
+    int circuit = 1;      // the circuit the views draw for
+    views::Levels levels; // the quiescent lines the oscillogram returned
 
     static int Pixel(int x, int y) { return runtime::TheCanvas().At(x, y); }
 

@@ -1,0 +1,33 @@
+// The prompts several screens share: the blinking "?"/"¿" that waits for a key, the key boxes,
+// the RETURN sign, and the instructions of the prompt line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The blinking "?"/"¿" prompt: reads keys until one arrives and returns it. Colours of the two
+// halves, the erase colour, the half-cycle and the kit font arguments are the caller's.
+struct BlinkPrompt {
+    int x, y;
+    int font = 31, spacing = 1;
+    int questionColour, invertedColour, eraseColour;
+    double halfCycleSeconds = 0.2;
+};
+std::string BlinkForKey(const BlinkPrompt& prompt);
+
+// A key box: outline in KeyBoxColour, filled in KeyFillColour.
+void KeyBox(int x1, int y1, int x2, int y2);
+
+// The RETURN sign built from three font-31 kit texts (spacing 1): the arrow head (code 7) at
+// (x, y + 3), "─" at (x + 4, y) and "┘" at (x + 10, y - 1), y being the text line it sits in.
+void ReturnSign(int x, int y, int colour);
+
+// Clears the prompt line and prints an instruction there in AccentColour.
+void Prompt(int x, int y, int font, int spacing, std::string_view text);
+// The prompt "Mit      = RETURN wählen Sie ..." at (5, 466), font 31, with the RETURN sign drawn
+// into its gap (code 7 at (30, 470), "─" at (34, 467), "┘" at (40, 466)).
+void ReturnSignPrompt(std::string_view text);
+
+} // namespace ui
