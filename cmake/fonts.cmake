@@ -18,6 +18,26 @@ set(GS_XFONTS_75DPI_DIR /usr/share/fonts/X11/75dpi CACHE PATH "Folder of Debian'
 
 set(GS_FONT_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(GS_FONT_INCLUDE_DIR ${GS_FONT_GENERATED_DIR})
+
+# The WebAssembly build cannot run a converter it compiles itself (its programs run in a
+# browser), so it compiles the glyph tables that a native build's converter generated: build
+# the native target gs_fonts first (web.sh does).
+if(EMSCRIPTEN)
+  set(GS_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build CACHE PATH
+      "Native build whose generated font sources the WebAssembly build compiles")
+  set(GS_FONT_GENERATED_DIR ${GS_NATIVE_BUILD_DIR}/generated)
+  set(GS_FONT_INCLUDE_DIR ${GS_FONT_GENERATED_DIR})
+  set(GS_FONT_SOURCES)
+  foreach(name IN ITEMS fixed 31 32 34 35)
+    set(source ${GS_FONT_GENERATED_DIR}/fonts_${name}.cpp)
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "${source} is missing: generate the fonts with a native build first "
+                          "(cmake -S . -B build && cmake --build build --target gs_fonts).")
+    endif()
+    list(APPEND GS_FONT_SOURCES ${source})
+  endforeach()
+  return()
+endif()
 file(MAKE_DIRECTORY ${GS_FONT_GENERATED_DIR})
 
 # Fails the configuration with a message naming the Debian package that ships FILE.
@@ -101,3 +121,6 @@ gs_proportional_font(31 helvR12 ${GS_FIXED14})
 gs_proportional_font(32 helvR08 ${GS_FIXED8})
 gs_proportional_font(34 helvR14 ${GS_FIXED16})
 gs_proportional_font(35 helvR10 ${GS_FIXED14})
+
+# The generated sources alone, for the WebAssembly build (cmake --build build --target gs_fonts).
+add_custom_target(gs_fonts DEPENDS ${GS_FONT_SOURCES})

@@ -5,26 +5,47 @@
 # the top-level CMakeLists.txt (the fonts are generated there).
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
-add_library(gs_gfx STATIC
-  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp
-  ${d}/gfx/png.cpp ${GS_FONT_SOURCES})
-target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
-target_link_libraries(gs_gfx PRIVATE PNG::PNG ZLIB::ZLIB)
+# The WebAssembly build has neither libpng nor SDL: its device paints into the page's canvas and
+# the page makes its PNG files itself, so the PNG writer, the shots, the page export's files and
+# the desktop devices stay out.
+if(EMSCRIPTEN)
+  add_library(gs_gfx STATIC
+    ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp ${d}/gfx/draw.cpp
+    ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+  target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
-add_library(gs_runtime STATIC
-  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp
-  ${d}/runtime/screen.cpp ${d}/runtime/session.cpp ${d}/runtime/shot.cpp)
-target_link_libraries(gs_runtime PUBLIC gs_gfx)
+  add_library(gs_runtime STATIC
+    ${d}/runtime/device.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp
+    ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp)
+  target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
-add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
-target_link_libraries(gs_device_headless PUBLIC gs_runtime)
+  add_library(gs_device_web STATIC ${d}/runtime/web/web_device.cpp)
+  target_link_libraries(gs_device_web PUBLIC gs_runtime)
+  set(gs_devices gs_device_web)
+else()
+  add_library(gs_gfx STATIC
+    ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp ${d}/gfx/draw.cpp
+    ${d}/gfx/kit.cpp ${d}/gfx/png.cpp ${GS_FONT_SOURCES})
+  target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+  target_link_libraries(gs_gfx PRIVATE PNG::PNG ZLIB::ZLIB)
 
-add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
-target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+  add_library(gs_runtime STATIC
+    ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp
+    ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp
+    ${d}/runtime/shot.cpp)
+  target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
-# The fake device of the tests, the fuzz programs and the benchmark.
-add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
-target_link_libraries(gs_device_fake PUBLIC gs_runtime)
+  add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
+  target_link_libraries(gs_device_headless PUBLIC gs_runtime)
+
+  add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
+  target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+
+  # The fake device of the tests, the fuzz programs and the benchmark.
+  add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
+  target_link_libraries(gs_device_fake PUBLIC gs_runtime)
+  set(gs_devices gs_device_headless gs_device_sdl gs_device_fake)
+endif()
 
 add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
@@ -58,4 +79,4 @@ target_link_libraries(gs_app PUBLIC gs_lessons)
 # Everything the program, the tests, the fuzz programs and the benchmark link. The layers point one
 # way, so the linker takes the libraries in one pass, each after the layers above it.
 add_library(gscore INTERFACE)
-target_link_libraries(gscore INTERFACE gs_app gs_device_headless gs_device_sdl gs_device_fake)
+target_link_libraries(gscore INTERFACE gs_app ${gs_devices})

@@ -12,9 +12,13 @@
 
 #include "app/startup.h"
 #include "runtime/device.h"
-#include "runtime/headless/headless_device.h"
 #include "runtime/program_end.h"
+#ifdef __EMSCRIPTEN__
+#include "runtime/web/web_device.h"
+#else
+#include "runtime/headless/headless_device.h"
 #include "runtime/sdl/sdl_device.h"
+#endif
 
 namespace {
 
@@ -181,6 +185,10 @@ int main(int argc, char** argv) {
             std::cout << "Transistor-Grundschaltungen " GS_VERSION "\n";
             return 0;
         }
+#ifdef __EMSCRIPTEN__
+        // In the browser the page is the window; its address may carry a key script.
+        device = runtime::CreateWebDevice();
+#else
         if (options.headless) {
             std::vector<runtime::ScriptStep> script = runtime::ParseKeyScript(*options.keys);
             const std::filesystem::path outDir(*options.outDir);
@@ -193,14 +201,19 @@ int main(int argc, char** argv) {
             headless->SetExportDir(options.exportDir.value_or(""));
             device = std::move(headless);
         }
+#endif
     } catch (const std::invalid_argument& bad) {
         std::cerr << "grundschaltungen: " << bad.what() << '\n';
+#ifdef __EMSCRIPTEN__
+        runtime::ShowWebEnd(kExitBadOptions, bad.what());
+#endif
         return kExitBadOptions;
     } catch (const std::runtime_error& failure) {
         std::cerr << "grundschaltungen: " << failure.what() << '\n';
         return kExitFailure;
     }
 
+#ifndef __EMSCRIPTEN__
     if (!device) {
         try {
             device = runtime::CreateSdlDevice(
@@ -210,6 +223,7 @@ int main(int argc, char** argv) {
             return kExitFailure;
         }
     }
+#endif
 
     runtime::SetDevice(device.get());
     int status = 0;
@@ -222,5 +236,8 @@ int main(int argc, char** argv) {
         status = 1;
     }
     runtime::SetDevice(nullptr);
+#ifdef __EMSCRIPTEN__
+    runtime::ShowWebEnd(status, "");
+#endif
     return status;
 }

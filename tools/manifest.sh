@@ -12,6 +12,8 @@
 #                                    build/manifest/diff-*.png; exit status 1
 #   tools/manifest.sh test [FILE]    what the test suite runs: check, or write when
 #                                    GS_UPDATE_GOLDEN=1 is set
+#   tools/manifest.sh list           print the corpus, one "name keys" line per run (the browser
+#                                    tests run the same scripts in the WebAssembly build)
 #
 # GS_BINARY names the program (default build/grundschaltungen), GS_MANIFEST_WORK the folder the
 # corpus is rendered into (default build/manifest). The tests rewrite the manifest, never edit
@@ -28,8 +30,8 @@ cd "$(dirname "$0")/.."
 manifest=${manifest:-tests/screen_manifest.txt}
 binary=${binary:-build/grundschaltungen}
 work=${work:-build/manifest}
-case "$mode" in write | check) ;; *) echo "usage: $0 write|check [FILE]" >&2; exit 2 ;; esac
-if ! [ -x "$binary" ]; then
+case "$mode" in write | check | list) ;; *) echo "usage: $0 write|check|test [FILE] | list" >&2; exit 2 ;; esac
+if [ "$mode" != list ] && ! [ -x "$binary" ]; then
     echo "$binary is missing: build first" >&2
     exit 2
 fi
@@ -93,6 +95,11 @@ for lesson in "${lessons[@]}"; do
 done
 tour+='{UP}{DOWN}0{RET}'
 corpus+=("tour $tour")
+
+if [ "$mode" = list ]; then
+    printf '%s\n' "${corpus[@]}"
+    exit 0
+fi
 
 # ---- Rendering: each script with a shot before every key ("k000", "k001", ...).
 with_shots() {

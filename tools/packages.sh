@@ -10,6 +10,10 @@
 #   screen shots:          libpng-dev zlib1g-dev
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
 #
+# The browser build and its tests (web.sh, test.sh) add GS_WEB_PACKAGES:
+#   WebAssembly compiler:  emscripten (it brings Node.js when the machine has none)
+#   browser tests:         chromium, driven by puppeteer-core from npm (package-lock.json)
+#
 # Only tools/fuzz.sh (libFuzzer) needs clang-14 libclang-rt-14-dev (GS_FUZZ_PACKAGES); it names
 # them itself.
 
@@ -17,6 +21,8 @@ GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletes
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
              pcf2bdf xvfb xdotool imagemagick desktop-file-utils clang-format)
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+GS_WEB_PACKAGES=(emscripten)
+GS_WEB_TEST_PACKAGES=(emscripten chromium)
 
 # Installs the packages that are missing (GS_PACKAGES and any named as arguments): with apt-get
 # when run as root, otherwise prints the one command that installs them and stops.
@@ -37,4 +43,20 @@ gs_install_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
     apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# npm for the browser tests: Debian's package only where no npm came with the machine's Node.js
+# (a Node.js of its own ships npm, and Debian's npm would not install beside it).
+gs_npm_package() {
+    command -v npm >/dev/null 2>&1 || echo npm
+}
+
+# Emscripten's compiler runs its JavaScript tools with the node on PATH; when that is not
+# Debian's own Node.js, it finds Debian's JavaScript modules (acorn) only through NODE_PATH.
+gs_emscripten_env() {
+    local acorn
+    acorn=$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package\.json$' || true)
+    if [ -n "$acorn" ]; then
+        export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+    fi
 }

@@ -6,16 +6,16 @@
 #include <array>
 #include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
+#include "gfx/decimal.h"
 #include "gfx/kit.h"
 
 namespace gfx {
@@ -167,8 +167,8 @@ double TextToNumber(std::string_view text) {
     }
     const std::string number = integerDigits + "." + decimalDigits + "e" + std::to_string(exponent);
     double magnitude = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
+    const std::optional<ParsedNumber> parsed = ParseDecimal(number, true);
+    if (parsed && parsed->outOfRange) {
         // Too small reads as 0, too large as the largest value a page can keep. The place of
         // the first significant digit tells which of the two it is.
         const size_t firstInteger = integerDigits.find_first_not_of('0');
@@ -180,8 +180,8 @@ double TextToNumber(std::string_view text) {
             scale -= static_cast<int64_t>(firstDecimal);
         }
         magnitude = scale > 0 ? FLT_MAX : 0.0;
-    } else if (result.ec != std::errc{}) {
-        magnitude = 0;
+    } else if (parsed) {
+        magnitude = parsed->value;
     }
     // Every value the pages keep is single precision.
     magnitude = std::min<double>(magnitude, FLT_MAX);

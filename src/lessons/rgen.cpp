@@ -2,11 +2,12 @@
 // labelled ("75", "600", "2k", "2K", "2k2", "3,2k", "1M", "4.7kΩ"), read in ohms.
 #include "lessons/rgen.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "gfx/cells.h"
+#include "gfx/decimal.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
@@ -107,12 +108,11 @@ std::optional<float> ParseRgen(std::string_view text) {
     if (pos != text.size()) {
         return std::nullopt;
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) {
+    const std::optional<gfx::ParsedNumber> parsed = gfx::ParseDecimal(number, false);
+    if (!parsed || parsed->outOfRange) {
         return std::nullopt;
     }
-    const double ohms = value * factor;
+    const double ohms = parsed->value * factor;
     if (!std::isfinite(ohms) || ohms > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }

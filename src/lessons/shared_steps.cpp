@@ -36,7 +36,8 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
     SidePanel("Formelzusammenstellung:", 590);
     runtime::SetColour(ui::Colours().AccentColour);
     for (const FormRow& row : rows) {
-        const auto own = std::ranges::find(replaced, row.row, &FormRow::row);
+        const auto own = std::find_if(replaced.begin(), replaced.end(),
+                                      [&](const FormRow& other) { return other.row == row.row; });
         PrintForm(std::span(own != replaced.end() ? &*own : &row, 1), 55);
     }
 }

@@ -4,10 +4,9 @@
 #include "model/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
+#include <cstdio>
 
 namespace model {
 
@@ -16,6 +15,17 @@ namespace {
 // A value with more integer digits than this is no result a page can mean; its field shows
 // the overflow marker with dashes instead of spilling across the sheet.
 constexpr size_t kMaxIntegerDigits = 12;
+
+// A value as printf writes it with `format` ("%.*f", "%.*g") and `precision`: the C library's
+// conversions are exact, rounding on the exact binary value, and they are there in every build
+// (the WebAssembly build's C++ library has no floating-point std::to_chars).
+std::string Printed(const char* format, int precision, double value) {
+    // A double below 1e308 has at most 309 integer digits; the precision adds its places.
+    std::string text(static_cast<size_t>(precision) + 400, '\0');
+    const int length = std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(length > 0 ? std::min(static_cast<size_t>(length), text.size() - 1) : 0);
+    return text;
+}
 
 struct Mask {
     std::string_view before, after; // literal text around the field
@@ -79,10 +89,8 @@ std::string OverflowMarker(const Mask& mask) {
 // has at most 1074 decimals, so nothing is rounded there) and the first dropped digit decides.
 void RoundExact(double magnitude, int decimals, std::string& integerDigits,
                 std::string& decimalDigits) {
-    char buffer[1200];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1080);
-    const std::string_view exact(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    const std::string expansion = Printed("%.*f", 1080, magnitude);
+    const std::string_view exact(expansion);
     const size_t point = exact.find('.');
     integerDigits = std::string(exact.substr(0, point));
     const std::string_view fraction =
@@ -152,10 +160,7 @@ std::string FreeFormat(double value) {
     if (!std::isfinite(value)) {
         return " % ";
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::general, 7);
-    std::string digits(buffer, result.ec == std::errc{} ? result.ptr - buffer : 0);
+    std::string digits = Printed("%.*g", 7, std::fabs(value));
     std::transform(digits.begin(), digits.end(), digits.begin(),
                    [](char c) { return c == 'e' ? 'E' : c; });
     return (value < 0 ? "-" : " ") + digits + " ";

@@ -1,5 +1,5 @@
-// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer (gfx/png.h),
-// and the prompt-line notice for a folder that cannot be written.
+// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer (gfx/png.h);
+// the prompt-line notice for a folder that cannot be written is grab_notice.cpp's.
 #include "runtime/grab.h"
 
 #include <cerrno>
@@ -54,45 +54,6 @@ GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
     result.detail = "Bild nicht gespeichert: In " + dir.string() +
                     " sind GRAB_01.PNG bis GRAB_999.PNG schon belegt.";
     return result;
-}
-
-void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg) {
-    for (int y = kNoticeTop; y <= kNoticeBottom; ++y) {
-        for (int x = kNoticeLeft; x <= kNoticeRight; ++x) {
-            picture[y * kWidth + x] = static_cast<uint8_t>(bg & 15);
-        }
-    }
-    // The proportional font as the kit draws it, into the picture instead of the canvas.
-    const KitFont& font = Font31();
-    constexpr int kSpacing = 1;
-    int penX = kNoticeTextX;
-    for (const char c : ToCp437(text)) {
-        const auto code = static_cast<uint8_t>(c);
-        if (code > font.lastCode) {
-            continue;
-        }
-        const KitGlyph& glyph = font.glyphs[code];
-        for (int r = 0; r < glyph.height; ++r) {
-            const int y = kNoticeTextY + r;
-            const uint8_t* row = glyph.rows + r * glyph.bytesPerRow;
-            for (int col = 0; col < glyph.bytesPerRow * 8; ++col) {
-                const int x = penX + col;
-                if (y <= kNoticeBottom && x <= kNoticeRight &&
-                    (row[col / 8] & (0x80 >> (col % 8)))) {
-                    picture[y * kWidth + x] = static_cast<uint8_t>(fg & 15);
-                }
-            }
-        }
-        penX += glyph.width + kSpacing;
-        if (penX > kNoticeRight) {
-            break;
-        }
-    }
-}
-
-void SetGrabNoticeColours(int fg, int bg) {
-    TheSession().noticeFgColour = fg;
-    TheSession().noticeBgColour = bg;
 }
 
 } // namespace runtime

@@ -12,22 +12,10 @@
 #include <vector>
 
 #include "runtime/device.h"
+#include "runtime/key_script.h"
 #include "runtime/keys.h"
 
 namespace runtime {
-
-// One token of a key script.
-struct ScriptStep {
-    enum Kind { Key, Shot, Wait, Grab } kind = Key;
-    KeyPress key{};
-    std::string shotName;   // Shot
-    double waitSeconds = 0; // Wait
-};
-
-// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}"); throws std::invalid_argument with a German
-// message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
-// "end" and "tones" are taken by the files the device writes itself.
-std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
 class HeadlessDevice : public Device {
 public:
@@ -47,15 +35,12 @@ public:
 
     // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
-    bool ScriptUsedUp() const { return next_ >= script_.size(); }
+    bool ScriptUsedUp() const { return runner_.UsedUp(); }
 
 private:
-    std::vector<ScriptStep> script_;
-    size_t next_ = 0;
+    ScriptRunner runner_;
     std::filesystem::path outDir_;
     std::filesystem::path exportDir_;
-    uint64_t nowMs_ = 0;
-    uint64_t notBeforeMs_ = 0;
     std::vector<std::pair<int, int>> tones_;
     bool endWritten_ = false;
 

@@ -1,0 +1,35 @@
+# The WebAssembly build: the program compiled by emcc into JavaScript with its WebAssembly
+# inside (-sSINGLE_FILE), then put into the page web/shell.html together with the page's script
+# web/page.js, giving one self-contained file, build-web/grundschaltungen.html. Included from the
+# top-level CMakeLists.txt after the layers when the toolchain is Emscripten's (web.sh).
+#
+# -sASYNCIFY lets the program's waits hand control back to the browser and resume later, so that
+# the synchronous page flow runs unchanged; emcc's own HTML output is not used.
+
+add_executable(grundschaltungen src/main.cpp)
+target_link_libraries(grundschaltungen PRIVATE gscore)
+target_compile_definitions(grundschaltungen PRIVATE GS_VERSION="${PROJECT_VERSION}")
+set_target_properties(grundschaltungen PROPERTIES SUFFIX ".js")
+target_link_options(grundschaltungen PRIVATE
+  -sASYNCIFY
+  # The waits unwind from deep inside a lesson's page procedures.
+  -sASYNCIFY_STACK_SIZE=65536
+  -sSINGLE_FILE=1
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sDISABLE_EXCEPTION_CATCHING=0
+  -sEXIT_RUNTIME=0
+  -sFILESYSTEM=0)
+
+set(GS_WEB_PAGE ${CMAKE_BINARY_DIR}/grundschaltungen.html)
+add_custom_command(
+  OUTPUT ${GS_WEB_PAGE}
+  COMMAND ${CMAKE_COMMAND} -DSHELL=${CMAKE_SOURCE_DIR}/web/shell.html
+          -DPAGE_SCRIPT=${CMAKE_SOURCE_DIR}/web/page.js
+          -DPROGRAM=$<TARGET_FILE:grundschaltungen> -DOUTPUT=${GS_WEB_PAGE}
+          -P ${CMAKE_SOURCE_DIR}/web/assemble.cmake
+  DEPENDS grundschaltungen ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/page.js
+          ${CMAKE_SOURCE_DIR}/web/assemble.cmake
+  COMMENT "Putting the program into the page grundschaltungen.html"
+  VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${GS_WEB_PAGE})

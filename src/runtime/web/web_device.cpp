@@ -1,0 +1,402 @@
+// The web device. The canvas reaches the page as RGBA pixels: only the rectangle that changed
+// since the last picture is converted and handed to the page's <canvas>, so a blinking prompt
+// costs a few small rectangles. Waits sleep in the browser (the program is compiled with
+// Asyncify, so a wait hands control back to the page until its timer or the next key wakes it).
+// Everything the browser does itself (keyboard events, the key strip, full screen, downloads,
+// Web Audio) lives in the page's script, web/page.js, which keeps a queue of input for Pump.
+//
+// With a key script in the page's address the device runs it as the headless device does: the
+// virtual clock, one script key each time the program asks an empty keyboard, {SHOT name}
+// pictures kept by the page, {GRAB} as a download; at the end the page gets the final screen
+// and the tone log.
+#include "runtime/web/web_device.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gfx/canvas.h"
+#include "gfx/cp437.h"
+#include "gfx/kit.h"
+#include "runtime/key_script.h"
+#include "runtime/keys.h"
+#include "runtime/screen.h"
+
+// clang-format off
+// The page's side (web/page.js defines the object GS before the program starts).
+EM_JS(void, gs_web_present, (const uint8_t* rgba, int x, int y, int w, int h), {
+    GS.present(HEAPU8, rgba, x, y, w, h);
+});
+EM_JS(int, gs_web_take_input, (), {
+    return GS.takeInput();
+});
+EM_ASYNC_JS(void, gs_web_sleep, (int ms), {
+    await GS.sleep(ms);
+});
+EM_JS(void, gs_web_tone, (int frequencyHz, double seconds), {
+    GS.tone(frequencyHz, seconds);
+});
+EM_JS(int, gs_web_tones_pending_ms, (), {
+    return GS.tonesPendingMs();
+});
+EM_JS(void, gs_web_asking, (), {
+    GS.asking();
+});
+EM_JS(int, gs_web_script_bytes, (), {
+    const script = GS.script();
+    return script === null ? -1 : lengthBytesUTF8(script);
+});
+EM_JS(void, gs_web_script_copy, (char* target, int bytes), {
+    stringToUTF8(GS.script(), target, bytes + 1);
+});
+EM_JS(void, gs_web_shot, (const char* name), {
+    GS.shot(UTF8ToString(name));
+});
+EM_JS(void, gs_web_grab, (int withTones), {
+    GS.grab(withTones !== 0);
+});
+EM_JS(void, gs_web_script_end, (const char* tones), {
+    GS.scriptEnd(UTF8ToString(tones));
+});
+EM_JS(void, gs_web_end, (int status, const char* message), {
+    GS.end(status, UTF8ToString(message));
+});
+// clang-format on
+
+namespace runtime {
+
+using namespace gfx;
+
+namespace {
+
+// A scripted run hands control to the page this often (real time), so that the page paints and
+// stays responsive while a long script runs.
+constexpr double kScriptYieldMs = 100;
+// The longest the end waits for tones still playing.
+constexpr int kLongestFinishMs = 5000;
+
+// What the page's input queue holds: a key of the keyboard or the strip (with the bit below),
+// a character typed (its Unicode code point), or a tap on the canvas (with its own bit).
+constexpr int kInputNone = -1;
+constexpr int kInputKeyBit = 1 << 30; // | extended << 8 | code
+constexpr int kInputTapBit = 1 << 29; // | y << 10 | x, in canvas pixels
+constexpr int kInputCharacterLimit = 0x110000;
+
+// The glyphs of font 31 that the bars draw inside their key boxes, the keys they stand for, and
+// the box a tap may hit around the glyph's top left corner (the key box with a pixel to spare).
+struct TapGlyph {
+    const char* glyph;
+    KeyPress key;
+    int left, top, right, bottom;
+};
+// clang-format off
+// glyph, key, hit box relative to the glyph's position.
+const TapGlyph kTapGlyphs[] = {
+    {kGlyphKeyUp,      {true, kScanUp},    -4, -4, 10, 9},
+    {kGlyphKeyDown,    {true, kScanDown},  -4, -4, 10, 9},
+    {kGlyphKeyLeft,    {true, kScanLeft},  -4, -4, 10, 9},
+    {kGlyphKeyRight,   {true, kScanRight}, -4, -4, 10, 9},
+    {kGlyphReturnHead, {false, 13},        -3, -4, 16, 9},
+};
+// clang-format on
+
+// Whether the kit text of a log entry is still on the canvas: every pixel its glyph set still
+// has the text's colour (a page drawn over it or a cleared bar has taken it away).
+bool GlyphStillShown(const Canvas& canvas, const KitLogEntry& entry, uint8_t code) {
+    const KitFont& font = Font31();
+    if (code > font.lastCode) {
+        return false;
+    }
+    const KitGlyph& glyph = font.glyphs[code];
+    bool anyPixel = false;
+    for (int r = 0; r < glyph.height; ++r) {
+        const uint8_t* row = glyph.rows + r * glyph.bytesPerRow;
+        for (int col = 0; col < glyph.bytesPerRow * 8; ++col) {
+            if ((row[col / 8] & (0x80 >> (col % 8))) == 0) {
+                continue;
+            }
+            const int x = entry.x + col;
+            const int y = entry.y + r;
+            if (x < 0 || x >= kWidth || y < 0 || y >= kHeight ||
+                canvas.At(x, y) != (entry.colour & 15)) {
+                return false;
+            }
+            anyPixel = true;
+        }
+    }
+    return anyPixel;
+}
+
+// The key whose box on the canvas contains (x, y): the newest key glyph of the bars whose hit
+// box contains the point and which is still shown.
+bool KeyAtCanvasPoint(int x, int y, KeyPress& key) {
+    const Canvas& canvas = TheCanvas();
+    const std::vector<KitLogEntry>& log = KitLog();
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        if (entry->font != 31) {
+            continue;
+        }
+        const std::string codes = ToCp437(entry->text);
+        if (codes.size() != 1) {
+            continue;
+        }
+        for (const TapGlyph& tap : kTapGlyphs) {
+            if (codes[0] != tap.glyph[0] || x < entry->x + tap.left || x > entry->x + tap.right ||
+                y < entry->y + tap.top || y > entry->y + tap.bottom) {
+                continue;
+            }
+            if (GlyphStillShown(canvas, *entry, static_cast<uint8_t>(codes[0]))) {
+                key = tap.key;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// UTF-8 of a Unicode code point.
+std::string Utf8(int codePoint) {
+    std::string text;
+    const auto c = static_cast<uint32_t>(codePoint);
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+class WebDevice final : public Device {
+public:
+    explicit WebDevice(std::vector<ScriptStep> script, bool scripted)
+        : runner_(std::move(script)), scripted_(scripted), startMs_(emscripten_get_now()),
+          lastYieldMs_(startMs_) {}
+
+    void Present(const Canvas& canvas) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
+    void WaitUntil(uint64_t deadlineMs) override;
+    uint64_t NowMs() override;
+    void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void Finish() override;
+
+private:
+    ScriptRunner runner_;
+    bool scripted_ = false;
+    double startMs_ = 0;
+    double lastYieldMs_ = 0;
+    std::string toneLog_;
+    bool finished_ = false;
+    bool asking_ = false; // the program asks an empty keyboard and has been told so
+
+    // The picture the page shows (palette indices and its palette) and its RGBA pixels.
+    std::vector<uint8_t> shown_ = std::vector<uint8_t>(kWidth * kHeight, 0);
+    std::array<uint8_t, 16> shownPalette_{};
+    std::vector<uint8_t> rgba_ = std::vector<uint8_t>(kWidth * kHeight * 4, 0);
+    bool anyShown_ = false;
+
+    void PumpPage(bool wantKey);
+    bool PumpScript(bool wantKey);
+    void YieldWhenDue();
+    void SleepMs(uint64_t ms) { gs_web_sleep(static_cast<int>(std::min<uint64_t>(ms, 1 << 30))); }
+};
+
+void WebDevice::Present(const Canvas& canvas) {
+    // The rectangle of pixels that changed (only rows the canvas names as changed can have);
+    // the whole picture when the palette changed.
+    int x0 = 0, y0 = 0, x1 = kWidth - 1, y1 = kHeight - 1;
+    if (anyShown_ && canvas.palette == shownPalette_) {
+        x0 = kWidth;
+        y0 = kHeight;
+        x1 = -1;
+        y1 = -1;
+        const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
+        for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
+            const uint8_t* now = canvas.pixels.data() + y * kWidth;
+            const uint8_t* before = shown_.data() + y * kWidth;
+            if (std::memcmp(now, before, kWidth) == 0) {
+                continue;
+            }
+            int left = 0;
+            while (now[left] == before[left]) {
+                ++left;
+            }
+            int right = kWidth - 1;
+            while (now[right] == before[right]) {
+                --right;
+            }
+            x0 = std::min(x0, left);
+            x1 = std::max(x1, right);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+        if (x1 < 0) {
+            return;
+        }
+    }
+    std::memcpy(shown_.data(), canvas.pixels.data(), shown_.size());
+    shownPalette_ = canvas.palette;
+    anyShown_ = true;
+    std::array<uint32_t, 16> colours{};
+    for (int i = 0; i < 16; ++i) {
+        colours[i] = EgaRgb(shownPalette_[i]);
+    }
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const uint32_t colour = colours[shown_[y * kWidth + x] & 15];
+            uint8_t* pixel = rgba_.data() + (static_cast<size_t>(y) * kWidth + x) * 4;
+            pixel[0] = static_cast<uint8_t>(colour >> 16);
+            pixel[1] = static_cast<uint8_t>(colour >> 8);
+            pixel[2] = static_cast<uint8_t>(colour);
+            pixel[3] = 255;
+        }
+    }
+    gs_web_present(rgba_.data(), x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+PumpResult WebDevice::Pump(bool wantKey) {
+    if (scripted_) {
+        // The script used up ends the program at this question for a key.
+        return PumpScript(wantKey) ? PumpResult::KeepRunning : PumpResult::ProgramMustEnd;
+    }
+    PumpPage(wantKey);
+    return PumpResult::KeepRunning;
+}
+
+// Every key and tap the page has queued since the last call. The page hears when the program
+// starts asking an empty keyboard, the moment at which the headless device would press its
+// next key (the browser tests type their keys then).
+void WebDevice::PumpPage(bool wantKey) {
+    bool anyInput = false;
+    for (int input = gs_web_take_input(); input != kInputNone; input = gs_web_take_input()) {
+        anyInput = true;
+        if ((input & kInputKeyBit) != 0) {
+            PressKey(KeyPress{(input & 0x100) != 0, static_cast<uint8_t>(input & 0xFF)});
+        } else if ((input & kInputTapBit) != 0) {
+            KeyPress key;
+            if (KeyAtCanvasPoint(input & 0x3FF, (input >> 10) & 0x3FF, key)) {
+                PressKey(key);
+            }
+        } else if (input >= 0 && input < kInputCharacterLimit) {
+            // A character as the keyboard layout typed it; those the program's keyboard does
+            // not have (no code page 437 code) are dropped, as in the desktop window.
+            const std::string code = ToCp437(Utf8(input));
+            if (code.size() == 1 && static_cast<uint8_t>(code[0]) >= 32) {
+                PressKey(KeyPress{false, static_cast<uint8_t>(code[0])});
+            }
+        }
+    }
+    if (anyInput) {
+        asking_ = false;
+    } else if (wantKey && !asking_) {
+        asking_ = true;
+        gs_web_asking();
+    }
+}
+
+// The headless device's script stepping (ScriptRunner): false when the script is used up.
+bool WebDevice::PumpScript(bool wantKey) {
+    YieldWhenDue();
+    return runner_.Step(wantKey, [this](const ScriptStep& step) {
+        Present(TheCanvas());
+        if (step.kind == ScriptStep::Shot) {
+            gs_web_shot(step.shotName.c_str());
+        } else {
+            gs_web_grab(0); // like a shot, without the tones of Alt+G
+        }
+    });
+}
+
+void WebDevice::YieldWhenDue() {
+    const double now = emscripten_get_now();
+    if (now - lastYieldMs_ >= kScriptYieldMs) {
+        emscripten_sleep(0);
+        lastYieldMs_ = emscripten_get_now();
+    }
+}
+
+void WebDevice::WaitUntil(uint64_t deadlineMs) {
+    if (scripted_) {
+        runner_.WaitUntil(deadlineMs);
+        return;
+    }
+    // Ends early when a key or tap arrives; a key wait (kNoDeadline) sleeps until then.
+    const uint64_t now = NowMs();
+    if (deadlineMs > now) {
+        SleepMs(deadlineMs - now);
+    }
+}
+
+uint64_t WebDevice::NowMs() {
+    if (scripted_) {
+        return runner_.NowMs();
+    }
+    const double elapsed = emscripten_get_now() - startMs_;
+    return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
+}
+
+void WebDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
+    if (scripted_) {
+        toneLog_ += std::to_string(frequencyHz) + ' ' +
+                    std::to_string(ScriptRunner::ToneTicks(durationMs, ticks)) + '\n';
+        return;
+    }
+    const double seconds = ticks >= 0 ? ticks / kTicksPerSecond : durationMs / 1000.0;
+    if (!(seconds > 0) || frequencyHz <= 0) {
+        return;
+    }
+    gs_web_tone(frequencyHz, std::min(seconds, 60.0));
+}
+
+void WebDevice::Finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    Present(TheCanvas());
+    if (scripted_) {
+        gs_web_script_end(toneLog_.c_str());
+        return;
+    }
+    // The farewell tones play to their end before the page says that the program has ended
+    // (by the clock: a browser that holds its sound back does not hold the page up).
+    const int pendingMs = gs_web_tones_pending_ms();
+    if (pendingMs > 0) {
+        SleepMs(static_cast<uint64_t>(std::min(pendingMs, kLongestFinishMs)));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Device> CreateWebDevice() {
+    const int bytes = gs_web_script_bytes();
+    if (bytes < 0) {
+        return std::make_unique<WebDevice>(std::vector<ScriptStep>{}, false);
+    }
+    std::string text(static_cast<size_t>(bytes) + 1, '\0');
+    gs_web_script_copy(text.data(), bytes);
+    text.resize(static_cast<size_t>(bytes));
+    return std::make_unique<WebDevice>(ParseKeyScript(text), true);
+}
+
+void ShowWebEnd(int status, const char* message) {
+    gs_web_end(status, message);
+}
+
+} // namespace runtime

@@ -1,0 +1,23 @@
+// The device for a web browser: the canvas shown in the page at the largest whole scale that
+// fits, keys from the page's keyboard events, its on-screen key strip and taps on the key boxes
+// drawn on the canvas, square-wave tones through Web Audio. The page's address may carry a key
+// script (#keys=SCRIPT): then the device runs it as the headless device does, with a virtual
+// clock, and leaves the final screen and the tone log on the page for tests to read. Emscripten
+// and the page's script (web/page.js) are seen by web_device.cpp alone.
+#pragma once
+
+#include <memory>
+
+#include "runtime/device.h"
+
+namespace runtime {
+
+// The device of the page. Throws std::invalid_argument with a German message when the page's
+// key script is malformed (the page shows the message).
+std::unique_ptr<Device> CreateWebDevice();
+
+// Tells the page that the program has ended (its closing note and the restart button), or
+// that it could not start, with a German message.
+void ShowWebEnd(int status, const char* message);
+
+} // namespace runtime

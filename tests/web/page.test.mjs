@@ -1,0 +1,403 @@
+// The page as a learner uses it, in Chromium: real key events (puppeteer's keyboard) and taps
+// on the key strip and on the key boxes drawn on the canvas reach the program; Alt+G saves the
+// shown page; the file starts from file:// as well as from a web server; the time to the first
+// picture and the tab's processor time while it waits at the main menu are measured.
+//
+// Keys are typed the moment the program asks an empty keyboard (the page tells), which is when
+// the headless program presses its script keys, so every screen on the way can be compared
+// pixel for pixel with the native program's screen after the same keys.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { serveFolder } from '../../web/serve.mjs';
+import {
+  comparePngsInPage, kPage, pageUrl, readNativeFile, runNative, startBrowser,
+} from './support.mjs';
+import { dirname } from 'node:path';
+
+let browser, server, base;
+before(async () => {
+  browser = await startBrowser();
+  server = await serveFolder(dirname(kPage));
+  base = `http://127.0.0.1:${server.address().port}/`;
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(url);
+  await waitUntilAsking(page);
+  return page;
+}
+
+function waitUntilAsking(page) {
+  return page.waitForFunction(() => typeof GS !== 'undefined' && GS.askingNow(),
+                              { timeout: 20000, polling: 10 });
+}
+
+// The native program's screen after `keys`.
+async function nativeScreen(keys) {
+  const native = await runNative(keys);
+  try {
+    assert.equal(native.status, 0, native.stderr);
+    return readNativeFile(native.out, 'end.png').toString('base64');
+  } finally {
+    rmSync(native.out, { recursive: true, force: true });
+  }
+}
+
+// Presses one key by `press` when the program asks for it; resolves to the screen at the
+// program's next ask (or, when the key ends the program, the screen it left).
+async function pressAndCapture(page, press) {
+  await waitUntilAsking(page);
+  // Registered before the key is sent: a key event may reach the page before a script call
+  // sent ahead of it.
+  await page.evaluate(() => {
+    window.gsCapture = Promise.race([
+      GS.captureAtNextAsk(),
+      new Promise((resolve) => {
+        const check = () => (document.body.dataset.ended !== undefined
+            ? resolve(document.getElementById('screen').toDataURL('image/png'))
+            : setTimeout(check, 20));
+        check();
+      }),
+    ]);
+  });
+  await press();
+  return page.evaluate(() => window.gsCapture);
+}
+
+// A key that the browser's layout types as a character the US layout has no key for: the same
+// key event a German keyboard sends.
+const kGermanKeys = {
+  ä: { code: 'Quote', keyCode: 222 }, ö: { code: 'Semicolon', keyCode: 186 },
+  ü: { code: 'BracketLeft', keyCode: 219 }, ß: { code: 'Minus', keyCode: 189 },
+};
+async function pressKey(page, key) {
+  const german = kGermanKeys[key];
+  if (!german) {
+    await page.keyboard.press(key);
+    return;
+  }
+  const client = await page.createCDPSession();
+  const event = { key, code: german.code, text: key, unmodifiedText: key,
+                  windowsVirtualKeyCode: german.keyCode, nativeVirtualKeyCode: german.keyCode };
+  await client.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+  await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event, text: undefined });
+  await client.detach();
+}
+
+// The way through the program both kinds of input take: [script token, puppeteer key name,
+// key strip label, whether to compare the screen after it with the native program's].
+// A lesson's own values with a decimal comma (and, typed on the keyboard, an umlaut and its
+// removal), its four arrow pages, back to the menu and the end.
+const kWay = [
+  ['1', '1', '1', true],
+  ['w', 'w', 'w', true],
+  ...'12'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', false],
+  ['2', '2', '2', false], ['{RET}', 'Enter', 'RETURN', false],
+  ...'280'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', false],
+  ['{RET}', 'Enter', 'RETURN', false],
+  ...'0,62'.split('').map((c) => [c, c, c, false]), ['{RET}', 'Enter', 'RETURN', true],
+  ['2', '2', '2', false], ['ä', 'ä', null, false], ['ß', 'ß', null, true],
+  ['{BS}', 'Backspace', '⌫', false], ['{BS}', 'Backspace', '⌫', false],
+  ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', false],
+  ['4', '4', '4', false], ['{RET}', 'Enter', 'RETURN', false],
+  ['2', '2', '2', false], ['0', '0', '0', false], ['{RET}', 'Enter', 'RETURN', true],
+  ['{UP}', 'ArrowUp', '↑', true], ['{DOWN}', 'ArrowDown', '↓', true],
+  ['{LEFT}', 'ArrowLeft', '←', true], ['{RIGHT}', 'ArrowRight', '→', true],
+  ['{RET}', 'Enter', 'RETURN', true],
+  ['0', '0', '0', true], ['j', 'j', 'j', true],
+];
+
+// Walks the way with `press(step)`, comparing the screens marked for it; resolves to the
+// differences found.
+async function walk(page, steps, press) {
+  const differences = [];
+  let script = '';
+  for (const step of steps) {
+    script += step[0];
+    const screen = await pressAndCapture(page, () => press(step));
+    if (step[3]) {
+      const expected = await nativeScreen(script);
+      for (const { difference } of await comparePngsInPage(page, [
+        { name: script, actual: screen, expected }])) {
+        differences.push(`after ${script}: ${difference}`);
+      }
+    }
+  }
+  return differences;
+}
+
+describe('keys and taps', () => {
+  test('real key events reach the menu, own values with comma and umlaut, the arrow pages and the end', async () => {
+    const page = await openPage(base);
+    assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), false,
+                 'the key strip shows until a key is pressed');
+    // Whether the page kept the browser's own meaning of each key from it (scrolling, going
+    // back, reloading, help ...): a listener after the page's own sees every key event.
+    await page.evaluate(() => {
+      window.gsKeys = [];
+      window.addEventListener('keydown', (event) => {
+        window.gsKeys.push([event.key, event.defaultPrevented]);
+      });
+    });
+    const differences = await walk(page, kWay, (step) => pressKey(page, step[1]));
+    assert.deepEqual(differences, []);
+    const keys = await page.evaluate(() => window.gsKeys);
+    assert.equal(keys.length, kWay.length);
+    assert.deepEqual(keys.filter(([, prevented]) => !prevented), []);
+    // The sound starts with the first key: every tone after it went to Web Audio, as many as
+    // the native program logs after its first key.
+    const native = await runNative(kWay.map((step) => step[0]).join(''));
+    const before = await runNative('');
+    try {
+      const lines = (out) => (readNativeFile(out, 'tones.txt')?.toString() ?? '')
+                                 .split('\n').filter(Boolean).length;
+      assert.ok(lines(native.out) > lines(before.out));
+      assert.equal(await page.evaluate(() => document.body.dataset.tonesPlayed),
+                   String(lines(native.out) - lines(before.out)));
+    } finally {
+      rmSync(native.out, { recursive: true, force: true });
+      rmSync(before.out, { recursive: true, force: true });
+    }
+    assert.equal(await page.$eval('#strip', (strip) => strip.classList.contains('hidden')), true,
+                 'a key of the keyboard hides the key strip');
+    await page.waitForFunction(() => document.body.dataset.ended === '0');
+    assert.match(await page.$eval('#end', (panel) => panel.innerText), /Das Programm ist beendet/);
+    assert.equal(await page.$eval('#end', (panel) => panel.classList.contains('hidden')), false);
+    // The restart button starts the program again.
+    await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+    await waitUntilAsking(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('taps on the key strip do the same', async () => {
+    const page = await openPage(base);
+    const steps = kWay.filter((step) => step[2] !== null && step[0] !== '{BS}')
+                      .map((step) => [...step]);
+    // Without the umlaut and its removal the value is typed as "20".
+    const differences = await walk(page, steps, async (step) => {
+      const buttons = await page.$$('#strip button');
+      for (const button of buttons) {
+        if (await button.evaluate((b) => b.textContent) === step[2]) {
+          await button.tap();
+          return;
+        }
+      }
+      throw new Error(`no key ${step[2]} on the strip`);
+    });
+    assert.deepEqual(differences, []);
+    await page.waitForFunction(() => document.body.dataset.ended === '0');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a tap on a key box drawn on the canvas presses its key', async () => {
+    const page = await openPage(base);
+    const keys = '1m';
+    for (const key of keys) {
+      await pressAndCapture(page, () => pressKey(page, key));
+    }
+    // Canvas pixel to page point.
+    const point = async (x, y) => page.$eval('#screen', (canvas, cx, cy) => {
+      const rect = canvas.getBoundingClientRect();
+      return { x: rect.left + (cx + 0.5) * rect.width / 640,
+               y: rect.top + (cy + 0.5) * rect.height / 480 };
+    }, x, y);
+    // The key boxes of the finished sheet's bar, each tap compared with the native screen
+    // after the same key: the four arrows, then RETURN (back to the menu).
+    const differences = [];
+    const taps = [['{UP}', 88, 472], ['{DOWN}', 329, 472], ['{RIGHT}', 452, 472],
+                  ['{LEFT}', 358, 472], ['{RET}', 479, 471]];
+    let script = keys;
+    for (const [token, x, y] of taps) {
+      const { x: px, y: py } = await point(x, y);
+      const screen = await pressAndCapture(page, () => page.touchscreen.tap(px, py));
+      script += token;
+      for (const { difference } of await comparePngsInPage(page, [
+        { name: script, actual: screen, expected: await nativeScreen(script) }])) {
+        differences.push(`after ${script}: ${difference}`);
+      }
+    }
+    assert.deepEqual(differences, []);
+    await page.close();
+  });
+});
+
+describe('the page', () => {
+  test('Alt+G downloads the shown page as GRAB_01.PNG, GRAB_02.PNG; Alt+RETURN toggles full screen', async () => {
+    const page = await openPage(base);
+    const downloads = mkdtempSync(join(tmpdir(), 'gs-downloads-'));
+    try {
+      const client = await browser.target().createCDPSession();
+      await client.send('Browser.setDownloadBehavior',
+                        { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+      // The notes page waits for any key without blinking.
+      await pressAndCapture(page, () => pressKey(page, 'F1'));
+      const asksBefore = await page.evaluate(() => document.body.dataset.asks);
+      for (const number of [1, 2]) {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyG');
+        await page.keyboard.up('Alt');
+        await page.waitForFunction((n) => document.body.dataset.grabs === String(n), {}, number);
+      }
+      const names = ['GRAB_01.PNG', 'GRAB_02.PNG'];
+      const deadline = Date.now() + 10000;
+      while (!names.every((name) => existsSync(join(downloads, name))) && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.deepEqual(readdirSync(downloads).sort(), names);
+      const canvas = await page.$eval('#screen', (screen) => screen.toDataURL('image/png'));
+      const expected = await nativeScreen('{F1}');
+      const pairs = names.flatMap((name) => {
+        const file = readFileSync(join(downloads, name)).toString('base64');
+        return [{ name: `${name} and the canvas`, actual: file, expected: canvas },
+                { name: `${name} and the native screen`, actual: file, expected }];
+      });
+      assert.deepEqual(await comparePngsInPage(page, pairs), []);
+      // Alt+RETURN switches to full screen and back.
+      for (const full of [true, false]) {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('Enter');
+        await page.keyboard.up('Alt');
+        await page.waitForFunction((f) => (document.fullscreenElement !== null) === f, {}, full);
+      }
+      // The program never saw the keys: it still asks, as before them.
+      assert.equal(await page.evaluate(() => document.body.dataset.asks), asksBefore);
+      assert.equal(await page.evaluate(() => GS.askingNow()), true);
+      await client.detach();
+    } finally {
+      rmSync(downloads, { recursive: true, force: true });
+      await page.close();
+    }
+  });
+
+  test('the single file opened from file:// starts with the main menu', async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    // The screen at the program's first question, as the headless program's with no keys (the
+    // page's scripts have run by then, the program starts after them).
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        window.gsFirstAsk = GS.captureAtNextAsk();
+      });
+    });
+    await page.goto(pageUrl());
+    assert.ok(page.url().startsWith('file://'));
+    assert.equal(await page.title(), 'Transistor-Grundschaltungen');
+    const screen = await page.evaluate(() => window.gsFirstAsk);
+    assert.deepEqual(await comparePngsInPage(page, [
+      { name: 'menu', actual: screen, expected: await nativeScreen('') }]), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('one file, under 2 MB', () => {
+    const bytes = statSync(kPage).size;
+    console.log(`page: ${kPage} ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
+    assert.ok(bytes < 2e6, `${bytes} bytes`);
+    const html = readFileSync(kPage, 'utf8');
+    // Nothing is loaded from elsewhere: no script, style, picture or WebAssembly file besides.
+    assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href=|\.wasm["']/);
+  });
+
+  test('start to first picture, from a web server and from file://', async () => {
+    const times = {};
+    for (const [kind, url] of [['http', base], ['file', pageUrl()]]) {
+      const samples = [];
+      for (let i = 0; i < 5; ++i) {
+        const page = await browser.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => document.body.dataset.firstFrameMs !== undefined,
+                                   { polling: 10 });
+        samples.push(Number(await page.evaluate(() => document.body.dataset.firstFrameMs)));
+        await page.close();
+      }
+      samples.sort((a, b) => a - b);
+      times[kind] = samples[2];
+      console.log(`first picture from ${kind}: median ${samples[2]} ms of ${samples.join(', ')}`);
+    }
+    // The aim is 300 ms on the development machine; the bound only catches a start that hangs.
+    assert.ok(times.http < 3000 && times.file < 3000, JSON.stringify(times));
+  });
+
+  test('the tab waits at the main menu prompt without using the processor', async () => {
+    const idleBrowser = await startBrowser();
+    try {
+      const page = await idleBrowser.newPage();
+      await page.goto(base);
+      await waitUntilAsking(page);
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+      const client = await idleBrowser.target().createCDPSession();
+      const cpu = async () => {
+        const { processInfo } = await client.send('SystemInfo.getProcessInfo');
+        const byType = {};
+        for (const { type, cpuTime } of processInfo) {
+          byType[type] = (byType[type] || 0) + cpuTime;
+        }
+        return byType;
+      };
+      const seconds = 10;
+      const before = await cpu();
+      const start = Date.now();
+      await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+      const after = await cpu();
+      const elapsed = (Date.now() - start) / 1000;
+      const share = (type) => (100 * ((after[type] || 0) - (before[type] || 0)) / elapsed);
+      const all = Object.keys(after).reduce((sum, type) => sum + share(type), 0);
+      console.log(`idle at the menu prompt over ${seconds} s: the tab (renderer) ` +
+                  `${share('renderer').toFixed(2)} % of a core, the whole browser ` +
+                  `${all.toFixed(2)} % (${Object.keys(after).map((t) => `${t} ` +
+                  `${share(t).toFixed(2)} %`).join(', ')})`);
+      assert.ok(share('renderer') < 3, `the tab took ${share('renderer').toFixed(2)} %`);
+      await client.detach();
+    } finally {
+      await idleBrowser.close();
+    }
+  });
+
+  test('the canvas takes the largest whole scale that fits, again after a resize', async () => {
+    const page = await openPage(base);
+    const sizes = [];
+    // The last window is too small for the picture: then it is shrunk to fit.
+    for (const [width, height] of [[800, 700], [1400, 1200], [2100, 1700], [1000, 800],
+                                   [500, 500]]) {
+      await page.setViewport({ width, height });
+      await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      const shown = await page.$eval('#screen', (canvas) => {
+        const rect = canvas.getBoundingClientRect();
+        const strip = document.getElementById('strip').getBoundingClientRect();
+        return { width: rect.width, height: rect.height, strip: strip.height,
+                 rendering: getComputedStyle(canvas).imageRendering };
+      });
+      const fit = Math.min(width / 640, (height - shown.strip) / 480);
+      const scale = fit >= 1 ? Math.floor(fit) : fit;
+      sizes.push(`${width} x ${height}: ${shown.width} x ${shown.height}`);
+      assert.equal(shown.rendering, 'pixelated');
+      assert.ok(Math.abs(shown.width - 640 * scale) < 0.5 &&
+                Math.abs(shown.height - 480 * scale) < 0.5, sizes.join('; '));
+    }
+    await page.close();
+  });
+
+  test('a malformed script in the address shows its German message', async () => {
+    const page = await browser.newPage();
+    await page.goto(pageUrl('1{FOO}'));
+    await page.waitForFunction(() => document.body.dataset.ended !== undefined);
+    assert.equal(await page.evaluate(() => document.body.dataset.ended), '2');
+    assert.match(await page.$eval('#end-text', (text) => text.textContent),
+                 /Das Programm konnte nicht starten: Fehlerhafte Tastenfolge: unbekannte Taste \{FOO\}/);
+    await page.close();
+  });
+});
