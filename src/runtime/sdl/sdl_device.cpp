@@ -23,6 +23,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -112,6 +113,14 @@ private:
     bool wholeWindowStale_ = true;
 
     std::deque<SDL_Event> heldEvents_; // taken by a wait, handled by the next Pump
+
+    // Kept from one picture to the next, so that a blinking prompt allocates nothing.
+    std::vector<DirtyBand> bands_;
+    std::vector<SDL_Rect> rects_;
+    std::vector<Uint32> scaledRow_;
+    std::array<Uint32, 16> mapped_{};
+    Uint32 mappedFormat_ = 0;
+    std::array<uint8_t, 16> mappedPalette_{};
 
     bool audioSubsystem_ = false;
     bool audioFailed_ = false;
@@ -258,7 +267,8 @@ void SdlDevice::Present(const Canvas& canvas) {
     }
     // Bands of consecutive changed rows, each with the span of columns that changed in it; only
     // the rows the canvas names as changed can differ from the shown picture.
-    std::vector<DirtyBand> bands;
+    std::vector<DirtyBand>& bands = bands_;
+    bands.clear();
     const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
     for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
         const uint8_t* now = canvas.pixels.data() + y * kWidth;
@@ -323,27 +333,34 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
     const int offsetX = std::max(0, (surface->w - kWidth * scale) / 2);
     const int offsetY = std::max(0, (surface->h - kHeight * scale) / 2);
 
-    std::array<Uint32, 16> mapped{};
-    for (int i = 0; i < 16; ++i) {
-        const uint32_t rgb = EgaRgb(shownPalette_[i]);
-        mapped[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
-                               static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+    // The palette in the surface's pixel format, mapped again when either changed.
+    if (surface->format->format != mappedFormat_ || shownPalette_ != mappedPalette_) {
+        for (int i = 0; i < 16; ++i) {
+            const uint32_t rgb = EgaRgb(shownPalette_[i]);
+            mapped_[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
+                                    static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+        }
+        mappedFormat_ = surface->format->format;
+        mappedPalette_ = shownPalette_;
     }
+    const std::array<Uint32, 16>& mapped = mapped_;
 
     // While a notice is up, the window shows the picture with the notice over it.
     const uint8_t* picture = noticeShown_ ? composed_.data() : shown_.data();
-    std::vector<DirtyBand> todo = bands;
+    const DirtyBand wholePicture{0, 0, kWidth - 1, kHeight - 1};
+    const std::span<const DirtyBand> todo =
+        whole ? std::span<const DirtyBand>(&wholePicture, 1) : std::span<const DirtyBand>(bands);
     if (whole) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        todo = {{0, 0, kWidth - 1, kHeight - 1}};
     }
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = rects_;
+    rects.clear();
     const bool direct = surface->format->BytesPerPixel == 4;
     if (direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         wholeWindowStale_ = true;
         return;
     }
-    std::vector<Uint32> scaledRow;
+    std::vector<Uint32>& scaledRow = scaledRow_;
     for (const DirtyBand& band : todo) {
         // The band on the surface, clipped to it (a surface smaller than the canvas shows its
         // top left part).
