@@ -3,15 +3,22 @@
 # the real window under Xvfb, reaches each screen by keys (xdotool), lets it settle for a second
 # and measures the CPU time of all its threads over SECONDS (default 10) seconds. Prints one line
 # per screen with its share of one core, and a PNG of each screen into build/idle-cpu/. Exits
-# non-zero when a screen takes 0.5 % or more.
+# non-zero when a screen takes 0.1 % or more.
+#
+# Then the blink period of the main menu's and the overview's prompts in the window: strace
+# timestamps every picture the program hands the X server (one writev per shown picture) over
+# SECONDS seconds after the CPU measurement of the screen; pictures less than 20 ms apart are one
+# edge of the blink, and the period is the time from the first to the last full cycle's edge
+# divided by the cycles. Exits non-zero when a period is off by 1 % or more from its ticks (menu
+# 2 x 4, overview 2 x 5 ticks of 1/18.2065 s).
 #   tools/idle_cpu.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-gs_install_packages
+gs_install_packages strace
 
 seconds=${1:-10}
-limit=0.5  # per cent of one core
+limit=0.1  # per cent of one core
 out=build/idle-cpu
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target grundschaltungen >/dev/null
@@ -101,8 +108,39 @@ measure() {
     rows+=("$(printf '| %-44s | %6s %% |' "$name" "$share")")
 }
 
+# The blink period of the screen shown now: name, ticks of a cycle.
+periods=()
+blink_period() {
+    local name=$1 ticks=$2 trace
+    trace="$out/$(echo "$name" | tr ' /,' '___').trace"
+    timeout "$seconds" strace -f -ttt -e trace=writev -p "$program" -o "$trace" 2>/dev/null || true
+    local row
+    row=$(awk -v ticks="$ticks" -v name="$name" '
+        {
+            for (i = 2; i <= NF; i++) {
+                if ($i ~ /^writev\(/) {
+                    t = $(i - 1)
+                    if (n == 0 || t - last > 0.02) { edge[n++] = t }
+                    last = t
+                    break
+                }
+            }
+        }
+        END {
+            cycles = int((n - 1) / 2)
+            if (cycles < 2) { printf "| %-30s | too few edges (%d) |\n", name, n; exit 1 }
+            period = (edge[2 * cycles] - edge[0]) / cycles
+            want = ticks / 18.2065
+            off = (period - want) / want * 100
+            printf "| %-30s | %8.1f ms | %8.1f ms | %+6.2f %% |\n", name, period * 1000, want * 1000, off
+            if (off >= 1 || off <= -1) exit 1
+        }' "$trace") || failed=1
+    periods+=("$row")
+}
+
 sleep 1
 measure "main menu, blinking prompt"
+blink_period "main menu prompt" 8
 press F1
 measure "notes page (F1), waiting for any key"
 press x
@@ -117,6 +155,7 @@ measure "exit question, blinking prompt"
 press n
 press u
 measure "overview, key loop"
+blink_period "overview key loop" 10
 press Right
 measure "overview, divider variants"
 press Return
@@ -154,7 +193,11 @@ program=
 echo "| Screen (window under Xvfb, ${seconds} s each)          | CPU     |"
 echo "|----------------------------------------------|---------|"
 printf '%s\n' "${rows[@]}"
+echo
+printf '| %-30s | %11s | %11s | %8s |\n' "Blink period (${seconds} s each)" measured "its ticks" off
+echo "|--------------------------------|-------------|-------------|----------|"
+printf '%s\n' "${periods[@]}"
 if [ "$failed" -ne 0 ]; then
-    echo "idle_cpu: a screen takes ${limit} % of a core or more" >&2
+    echo "idle_cpu: a screen takes ${limit} % of a core or more, or a blink period is off" >&2
 fi
 exit $failed

@@ -2,6 +2,7 @@
 // message panel of whatever screen is shown.
 #include "app/screens.h"
 
+#include <memory>
 #include <span>
 
 #include "gfx/canvas.h"
@@ -35,26 +36,27 @@ const TextRow kNotesLines[] = {
     {5, 452, 35, &ui::Theme::AccentColour, 1, "Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
 };
 
-// Print-advice page: x, y, font, role, spacing, text.
+// Print-advice page: x, y, font, role, spacing, text. The steps are what this program does
+// itself: Alt+G saves the page shown as a PNG file, which any viewer prints.
 const TextRow kPrintAdviceLines[] = {
-    {5,   343, 32, &ui::Theme::FgColour,     0, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
-    {5,   353, 32, &ui::Theme::FgColour,     0, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite"},
-    {5,   363, 32, &ui::Theme::FgColour,     0, "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten."},
-    {5,   373, 32, &ui::Theme::FgColour,     0, "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:"},
-    {5,   383, 32, &ui::Theme::FgColour,     0, "1.  pcxgrab.exe aus dem Internet downloaden."},
-    {5,   393, 32, &ui::Theme::FgColour,     0, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"},
-    {5,   403, 32, &ui::Theme::FgColour,     0, "   erstellen, z.B. hier kolvex2.bat benennen und speichern, dann"},
-    {5,   413, 32, &ui::Theme::FgColour,     0, "   mit kolvex2.bat das Programm starten, dann"},
-    {338, 393, 32, &ui::Theme::TitleColour,  0, "=>  pcxgrab/I"},
-    {338, 403, 32, &ui::Theme::TitleColour,  0, "=>  kolvex2.exe"},
-    {338, 413, 32, &ui::Theme::TitleColour,  0, "=>  pcxgrab/R"},
-    {433, 393, 32, &ui::Theme::AccentColour, 0, "<=  pcxgrab.exe wird gestartet "},
-    {433, 403, 32, &ui::Theme::AccentColour, 0, "<=  Tervamolina-Programm wird gestartet"},
-    {433, 413, 32, &ui::Theme::AccentColour, 0, "<=  Ende: pcxgrab.exe wird geschlossen."},
-    {5,   423, 32, &ui::Theme::FgColour,     0, "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang."},
-    {5,   433, 32, &ui::Theme::FgColour,     0, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis."},
-    {5,   443, 32, &ui::Theme::FgColour,     0, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."},
-    {5,   453, 32, &ui::Theme::AccentColour, 0, "Achtung: pcxgrab.exe + *.bat-Datei + Tervamolina-Progr. müssen im gleichen Verzeichnis stehen."},
+    {5,   343, 32, &ui::Theme::FgColour,     0, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede"},
+    {5,   353, 32, &ui::Theme::FgColour,     0, "Seite selbst als Bilddatei im PNG-Format, genau so, wie sie zu sehen ist; ein weiteres Programm ist dazu nicht nötig."},
+    {5,   363, 32, &ui::Theme::FgColour,     0, "Das geht auf jeder Seite und während jeder Wartezeit; das Programm selbst bekommt die Tasten nicht zu sehen."},
+    {5,   373, 32, &ui::Theme::FgColour,     0, "So wird eine Bildschirmseite gespeichert und ausgedruckt:"},
+    {5,   383, 32, &ui::Theme::FgColour,     0, "1.  Die gewünschte Seite im Programm aufrufen."},
+    {5,   393, 32, &ui::Theme::FgColour,     0, "2. Die Tasten 'ALT' + 'G' zusammen drücken; jede"},
+    {5,   403, 32, &ui::Theme::FgColour,     0, "   Seite bekommt die nächste freie Nummer, schon"},
+    {5,   413, 32, &ui::Theme::FgColour,     0, "   vorhandene Dateien bleiben unberührt:"},
+    {338, 393, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {338, 403, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {338, 413, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {433, 393, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_01.PNG wird gespeichert"},
+    {433, 403, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_02.PNG wird gespeichert"},
+    {433, 413, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_03.PNG usw."},
+    {5,   423, 32, &ui::Theme::FgColour,     0, "3. Eine kleine Tonfolge bestätigt das Speichern. Ist der Ordner nicht beschreibbar, steht zwei Sekunden lang ein Hinweis unten links."},
+    {5,   433, 32, &ui::Theme::FgColour,     0, "   Die gespeicherten Bildschirmseiten erscheinen als GRAB_01.PNG - GRAB_02.PNG usw. im aktuellen Verzeichnis."},
+    {5,   443, 32, &ui::Theme::FgColour,     0, "4. Die PNG-Dateien mit einem Bildbetrachter oder Textprogramm öffnen und drucken."},
+    {5,   453, 32, &ui::Theme::AccentColour, 0, "Achtung: Mit --export-dir ORDNER beim Programmstart landen die Seiten stattdessen in diesem Ordner."},
 };
 
 // The line under both pages that asks for a key.
@@ -76,13 +78,16 @@ constexpr Tone kExitQuestionTones[] = {{F5, 3}, {A4, 3}, {C6, 5}};
 constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
-// Steps shared by the notes and print-advice pages around their texts: the key line, the wait
-// for any key, and the blank message panel and bar start they leave behind.
+// Steps shared by the notes and print-advice pages around their texts: the key line and the
+// wait for any key; then the screen they were opened over is back as it was, and the program
+// goes on there.
 void RunMessagePage(std::span<const TextRow> lines) {
+    // The screen the page covers, given back exactly when it ends.
+    const std::unique_ptr<const runtime::ScreenCopy> covered = runtime::CopyScreen();
     ClearMessagePanel();
     DrawRows(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
-    // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
+    // cleared first so that it can be read over a lesson too.
     ClearArea(PromptLineTo(200));
     DrawRows(kContinueLine);
     for (;;) {
@@ -92,8 +97,7 @@ void RunMessagePage(std::span<const TextRow> lines) {
         }
         runtime::ServeEvents();
     }
-    ClearMessagePanel();
-    ClearArea(BottomBarTo(200));
+    runtime::RestoreScreen(*covered);
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).

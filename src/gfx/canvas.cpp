@@ -50,7 +50,7 @@ void Plot(Canvas& canvas, int x, int y, int colour) {
     const auto value = static_cast<uint8_t>(colour & 15);
     if (pixel != value) {
         pixel = value;
-        ++canvas.generation;
+        canvas.Changed(y, y);
     }
 }
 
@@ -58,12 +58,12 @@ void OpenCanvas(Canvas& canvas, DrawState& state) {
     canvas.pixels.fill(0);
     canvas.cells.fill(CellRecord{});
     canvas.palette = kDefaultPalette;
-    ++canvas.generation;
+    canvas.ChangedAll();
     state = DrawState{};
 }
 
 void CloseCanvas(Canvas& canvas) {
-    ++canvas.generation;
+    canvas.ChangedAll();
 }
 
 void SetColour(DrawState& state, int fg) {
@@ -75,14 +75,14 @@ void SetColours(Canvas& canvas, DrawState& state, int fg, int bg) {
     const auto value = static_cast<uint8_t>(bg & 63);
     if (canvas.palette[0] != value) {
         canvas.palette[0] = value;
-        ++canvas.generation;
+        canvas.ChangedAll();
     }
 }
 
 void ClearScreen(Canvas& canvas, DrawState& state, KitState& kit) {
     canvas.pixels.fill(0);
     canvas.cells.fill(CellRecord{});
-    ++canvas.generation;
+    canvas.ChangedAll();
     state.penX = 320;
     state.penY = 240;
     state.cursorRow = 1;

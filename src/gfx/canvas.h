@@ -4,6 +4,7 @@
 // on (the runtime's session holds the program's one canvas).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,6 +33,22 @@ struct Canvas {
     std::array<uint8_t, 16> palette{};                     // 6-bit EGA values
     std::array<CellRecord, kTextCols * kTextRows> cells{}; // row-major, row 1 column 1 first
     uint64_t generation = 0; // bumped by every change of pixels or palette
+    // The rows whose pixels changed since the canvas was last shown, top to bottom (none when
+    // top > bottom); every row after a change of the palette or a whole new screen. Whoever
+    // shows the canvas empties the span, so a device compares only these rows with its picture.
+    int changedTop = 0, changedBottom = kHeight - 1;
+
+    // A change of the pixels in rows top to bottom (or of everything).
+    void Changed(int top, int bottom) {
+        ++generation;
+        changedTop = std::min(changedTop, std::max(top, 0));
+        changedBottom = std::max(changedBottom, std::min(bottom, kHeight - 1));
+    }
+    void ChangedAll() { Changed(0, kHeight - 1); }
+    void Shown() {
+        changedTop = kHeight;
+        changedBottom = -1;
+    }
 
     uint8_t At(int x, int y) const { return pixels[y * kWidth + x]; }
 };

@@ -61,7 +61,7 @@ void DrawCell(Canvas& canvas, int row, int col, uint8_t code, int colour) {
     }
     canvas.cells[static_cast<size_t>(row - 1) * kTextCols + (col - 1)] =
         CellRecord{code, ink, true};
-    ++canvas.generation;
+    canvas.Changed(top, top + kCellHeight - 1);
 }
 
 uint8_t* CellPixelRow(Canvas& canvas, int row, int col, int y) {
@@ -117,7 +117,7 @@ void RestoreCell(Canvas& canvas, int row, int col, const SavedCell& saved) {
                     &saved.pixels[static_cast<size_t>(y * kCellWidth)], kCellWidth);
     }
     canvas.cells[CellIndex(row, col)] = saved.record;
-    ++canvas.generation;
+    canvas.Changed(kCellHeight * (row - 1), kCellHeight * row - 1);
 }
 
 void DrawBlockCursor(Canvas& canvas, int row, int col, int colour) {
@@ -128,7 +128,7 @@ void DrawBlockCursor(Canvas& canvas, int row, int col, int colour) {
             pixel[x] = ShowsBackground(canvas, pixel[x]) ? block : 0;
         }
     }
-    ++canvas.generation;
+    canvas.Changed(kCellHeight * (row - 1), kCellHeight * row - 1);
 }
 
 void PrintCp437(Canvas& canvas, DrawState& state, std::string_view codes) {

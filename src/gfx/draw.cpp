@@ -104,7 +104,7 @@ void HorizontalSpan(Canvas& canvas, int xa, int xb, int y, int colour) {
     const auto value = static_cast<uint8_t>(colour & 15);
     if (std::find_if(first, last, [value](uint8_t pixel) { return pixel != value; }) != last) {
         std::fill(first, last, value);
-        ++canvas.generation;
+        canvas.Changed(y, y);
     }
 }
 

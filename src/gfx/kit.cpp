@@ -61,7 +61,7 @@ size_t CodesToBuffer(KitState& kit, std::string_view text) {
 // Pen positions are kept in 64 bits so that no text position, however far off the canvas, can
 // overflow; only pixels on the canvas are set. The glyph pixels are written straight into the
 // canvas row by row (a page prints a few thousand glyphs), and the canvas counts one change per
-// text that changed a pixel.
+// text that changed a pixel, with the rows it changed.
 class GlyphPainter {
 public:
     GlyphPainter(Canvas& canvas, int colour)
@@ -70,7 +70,7 @@ public:
     GlyphPainter& operator=(const GlyphPainter&) = delete;
     ~GlyphPainter() {
         if (changed_) {
-            ++canvas_.generation;
+            canvas_.Changed(top_, bottom_);
         }
     }
 
@@ -88,8 +88,10 @@ public:
             const int64_t left = x + 8 * b;
             for (int c = 0; c < 8; ++c) {
                 const int64_t px = left + c;
-                if ((bits & (0x80 >> c)) != 0 && px >= 0 && px < kWidth) {
-                    changed_ |= line[px] != colour_;
+                if ((bits & (0x80 >> c)) != 0 && px >= 0 && px < kWidth && line[px] != colour_) {
+                    changed_ = true;
+                    top_ = std::min(top_, static_cast<int>(y));
+                    bottom_ = std::max(bottom_, static_cast<int>(y));
                     line[px] = colour_;
                 }
             }
@@ -100,6 +102,7 @@ private:
     Canvas& canvas_;
     uint8_t colour_;
     bool changed_ = false;
+    int top_ = kHeight, bottom_ = -1; // the rows it changed
 };
 
 void DrawFixed(Canvas& canvas, const KitState& kit, int64_t x, int64_t y, int colour, int height,

@@ -170,11 +170,7 @@ void OwnValuesStart() {
     runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
     ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    runtime::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                       gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                       gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                       gfx::RoundCoord(ui::Program().placement.OriginY) + 31,
-                       ui::Colours().BgColour);
+    ClearSupplyValue(12);
     ClearPromptLine();
     runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
                      "Geben Sie nun Ihre Werte ein von UB bis fgu !");

@@ -55,9 +55,9 @@ void ShowSupplyLabel() {
 
 void ShowSampleUBLabel() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
-    runtime::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                     gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                     ui::Colours().TitleColour, 31, 1, ui::Program().texts.UBLabelText + "V");
+    const SupplyValuePlace at = SupplyValueAt();
+    runtime::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1,
+                     ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
@@ -100,10 +100,7 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     PrintForm(headRows);
     runtime::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
     ui::ClearArea(ui::kHintPanelBelowLabel);
-    runtime::FilledBox(ui::Program().placement.OriginX + 175.0,
-                       ui::Program().placement.OriginY + 19.0,
-                       ui::Program().placement.OriginX + 210.0,
-                       ui::Program().placement.OriginY + 30.0, ui::Colours().BgColour);
+    ClearSupplyValue(11);
     runtime::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
@@ -118,11 +115,7 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
     ClearPromptLine();
     runtime::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
     runtime::SetColour(ui::Colours().HintColour);
-    runtime::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                       gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                       gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                       gfx::RoundCoord(ui::Program().placement.OriginY) + 30,
-                       ui::Colours().BgColour);
+    ClearSupplyValue(11);
     runtime::ServeEvents();
 }
 

@@ -341,10 +341,24 @@ std::string CapacitanceText(double farads) {
     return model::FormatCapacitance(model::Store(farads));
 }
 
+SupplyValuePlace SupplyValueAt() {
+    const int x = RoundCoordOf(ui::Program().placement.OriginX);
+    const int y = RoundCoordOf(ui::Program().placement.OriginY);
+    if (ui::Program().nav.MenuChoice <= 4.0f) {
+        return {x + 170, y + 33};
+    }
+    return {x + 175, y + 19};
+}
+
+void ClearSupplyValue(int height) {
+    const SupplyValuePlace at = SupplyValueAt();
+    runtime::FilledBox(at.x, at.y, RoundCoordOf(ui::Program().placement.OriginX) + 210,
+                       at.y + height, ui::Colours().BgColour);
+}
+
 void ShowUBLabel() {
-    runtime::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
-                     RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
-                     31, 1, ui::Program().texts.UBLabelText);
+    const SupplyValuePlace at = SupplyValueAt();
+    runtime::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1, ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 

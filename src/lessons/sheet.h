@@ -135,8 +135,19 @@ extern const char* const kUndefinedGeneral;
 std::string ResistanceText(double ohms);
 std::string CapacitanceText(double farads);
 
-// UBLabelText beside "+UB" in the schematic: (OriginX + 175, OriginY + 19), font 31,
-// TitleColour, spacing 1.
+// The supply value's place in the schematic of circuits 1 to 5s. Beside "+UB", at (OriginX + 175,
+// OriginY + 19), the schematics of circuits 1 to 4 have the cell label "URa"; there the value
+// stands below that label, right of URa's arrow and above the output terminal, at (OriginX + 170,
+// OriginY + 33). Circuits 5v and 5s have the place under "+UB" free.
+struct SupplyValuePlace {
+    int x, y;
+};
+SupplyValuePlace SupplyValueAt();
+// Clears the supply value: filled box from its place to (OriginX + 210, its y + HEIGHT) in
+// BgColour.
+void ClearSupplyValue(int height);
+
+// UBLabelText at the supply value's place in the schematic, font 31, TitleColour, spacing 1.
 void ShowUBLabel();
 
 // The hint panel below the schematic cleared, with a framed label (the hints and formula

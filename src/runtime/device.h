@@ -6,17 +6,20 @@
 //
 // A device must provide:
 //   Present(canvas)   show the 640 x 480 index canvas with its palette (called before every wait,
-//                     only when the canvas changed since the last call)
+//                     only when the canvas changed since the last call; rows outside
+//                     canvas.changedTop ... changedBottom are as at the last call)
 //   Pump(wantKey)     collect input: turn every key pressed since the last call into
 //                     runtime::PressKey(...) calls, and return ProgramMustEnd when the program
 //                     must end (the window was closed, the key script is used up), KeepRunning
 //                     otherwise. wantKey is true when the program is asking the keyboard with an
 //                     empty key buffer and no trapped key pending; the headless device presses
 //                     its next script key only then.
-//   WaitUntil(ms)     sleep until the clock reaches ms or input arrives, whichever is first
-//   NowMs()           the clock in milliseconds (virtual for the headless and the fake device)
-//   Idle()            the program polled an empty keyboard without sleeping (the headless device
-//                     lets program time run on; a real device may sleep briefly)
+//   WaitUntil(ms)     sleep until the clock reaches ms or input arrives, whichever is first;
+//                     with kNoDeadline until input arrives (a key wait). The headless device
+//                     lets its virtual clock run on to the deadline, or to the time its script's
+//                     next key is due
+//   NowMs()           the clock in milliseconds (virtual for the headless and the fake device);
+//                     the timer ticks of the waits are counted on it (keys.h)
 //   PlayTone(hz, ms, ticks)  queue a square-wave tone after the ones already queued; ticks is
 //                     its length in timer ticks of 1/18.2 s (runtime::kTicksPerSecond) as the
 //                     page asked for it (the headless tone log keeps ticks), or -1 when the
@@ -36,6 +39,9 @@ namespace runtime {
 
 using gfx::Canvas;
 
+// The deadline of a wait that ends only when input arrives.
+inline constexpr uint64_t kNoDeadline = UINT64_MAX;
+
 // What Pump reports.
 enum class PumpResult { KeepRunning, ProgramMustEnd };
 
@@ -46,7 +52,6 @@ public:
     [[nodiscard]] virtual PumpResult Pump(bool wantKey) = 0;
     virtual void WaitUntil(uint64_t deadlineMs) = 0;
     virtual uint64_t NowMs() = 0;
-    virtual void Idle() = 0;
     virtual void PlayTone(int frequencyHz, int durationMs, int ticks = -1) = 0;
     virtual void Finish() = 0;
 };

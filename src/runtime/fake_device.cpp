@@ -67,16 +67,17 @@ PumpResult FakeDevice::Pump(bool wantKey) {
 
 void FakeDevice::WaitUntil(uint64_t deadlineMs) {
     ++waits;
+    if (deadlineMs == kNoDeadline) {
+        ++keyWaits;
+    }
     uint64_t wake = deadlineMs;
     for (const auto& [at, press] : timed) {
         wake = std::min(wake, std::max(at, now));
     }
-    now = std::max(now, wake);
-}
-
-void FakeDevice::Idle() {
-    ++idles;
-    now += 10;
+    // A key wait with no timed key to come takes no time: the next key is one the program asks for.
+    if (wake != kNoDeadline) {
+        now = std::max(now, wake);
+    }
 }
 
 void FakeDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {

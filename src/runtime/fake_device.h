@@ -30,7 +30,8 @@ public:
     WhenUsedUp whenUsedUp = WhenUsedUp::PressNothing;
 
     uint64_t now = 0;
-    int presents = 0, pumps = 0, asks = 0, waits = 0, idles = 0;
+    int presents = 0, pumps = 0, asks = 0, waits = 0;
+    int keyWaits = 0; // waits with kNoDeadline: until input arrives
     uint64_t presentedGeneration = 0;
     struct Tone {
         int frequencyHz, durationMs, ticks;
@@ -49,7 +50,6 @@ public:
     [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override { return now; }
-    void Idle() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks) override;
     void Finish() override {}
 

@@ -10,15 +10,13 @@
 
 #include "gfx/cp437.h"
 #include "gfx/decimal.h"
+#include "runtime/device.h"
 
 namespace runtime {
 
 using namespace gfx;
 
 namespace {
-
-// Program time that passes for one poll of an empty keyboard.
-constexpr uint64_t kIdleStepMs = 10;
 
 // The longest {WAIT s}: a day of program time is far more than any screen needs.
 constexpr double kMaxWaitSeconds = 86400.0;
@@ -206,7 +204,7 @@ bool ScriptRunner::Step(bool wantKey, const std::function<void(const ScriptStep&
     }
     while (next_ < script_.size()) {
         if (nowMs_ < notBeforeMs_) {
-            // A {WAIT} is still running; the clock moves on in WaitUntil and Idle.
+            // A {WAIT} is still running; the clock moves on in WaitUntil.
             return true;
         }
         const ScriptStep& step = script_[next_];
@@ -224,19 +222,15 @@ bool ScriptRunner::Step(bool wantKey, const std::function<void(const ScriptStep&
             return true;
         }
     }
-    return false;
+    return nowMs_ < notBeforeMs_; // a {WAIT} at the end of the script runs out first
 }
 
 void ScriptRunner::WaitUntil(uint64_t deadlineMs) {
     if (notBeforeMs_ > nowMs_ && notBeforeMs_ < deadlineMs) {
         nowMs_ = notBeforeMs_;
-    } else if (deadlineMs > nowMs_) {
+    } else if (deadlineMs > nowMs_ && deadlineMs != kNoDeadline) {
         nowMs_ = deadlineMs;
     }
-}
-
-void ScriptRunner::Idle() {
-    nowMs_ += kIdleStepMs;
 }
 
 int ScriptRunner::ToneTicks(int durationMs, int ticks) {

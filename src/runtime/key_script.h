@@ -35,17 +35,16 @@ public:
 
     // At a question for a key (wantKey): takes the steps up to the next key and presses it
     // (PressKey). A {SHOT} or {GRAB} on the way goes to onStep; a {WAIT} holds the rest back
-    // until the clock has passed it. False when the script is used up, true otherwise (also
-    // when the program is not asking).
+    // until the clock has passed it, also at the script's end. False when the script is used
+    // up, true otherwise (also when the program is not asking).
     bool Step(bool wantKey, const std::function<void(const ScriptStep&)>& onStep);
 
-    // A wait ends early when a waited-for key becomes due inside it; otherwise the clock jumps
-    // to the deadline.
+    // A wait ends early when the end of a {WAIT} falls inside it; otherwise the clock jumps to
+    // the deadline. A key wait (kNoDeadline) without a running {WAIT} takes no time: the next
+    // key is pressed as soon as the program asks again. The clock runs on in nothing else, so a
+    // loop of Delays keeps exactly its ticks.
     void WaitUntil(uint64_t deadlineMs);
     uint64_t NowMs() const { return nowMs_; }
-    // One poll of an empty keyboard lets a little program time pass, so that loops which wait
-    // without Delay still reach the next key.
-    void Idle();
     bool UsedUp() const { return next_ >= script_.size(); }
 
     // The length of a tone in ticks: as the page asked for it, or (ticks -1) the nearest whole

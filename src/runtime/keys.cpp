@@ -22,7 +22,6 @@ using namespace gfx;
 namespace {
 
 constexpr size_t kBufferSize = 64; // further presses are dropped, as a full keyboard buffer does
-constexpr uint64_t kPollMs = 50;   // longest sleep of a key wait before it looks again
 
 // Without a device nothing but a test presses keys; a program that keeps asking an empty
 // keyboard that long is waiting for a key that will never come.
@@ -46,6 +45,22 @@ void CountEmptyAsk() {
     if (++keys.emptyAsks > kEmptyAsksLimit) {
         keys.emptyAsks = 0;
         throw std::runtime_error("keyboard empty");
+    }
+}
+
+// After a question to an empty keyboard. Without a device only the runaway count grows. With
+// one, the first question after a timed wait costs nothing: a blinking prompt asks once per
+// cycle and times its halves with Delay. A loop that asks again without a timed wait in between
+// waits for a key and nothing else, so it sleeps until input arrives (unless a trapped key's
+// page is due, which the loop serves first).
+void AfterEmptyAsk(Device* device) {
+    if (device == nullptr) {
+        CountEmptyAsk();
+        return;
+    }
+    if (Keys().untimedEmptyAsks++ > 0 && !AnyTrapPending()) {
+        PresentIfChanged();
+        device->WaitUntil(kNoDeadline);
     }
 }
 
@@ -73,6 +88,7 @@ std::string TakeKey() {
     const KeyPress press = keys.buffer.front();
     keys.buffer.pop_front();
     keys.emptyAsks = 0;
+    keys.untimedEmptyAsks = 0;
     return KeyText(press);
 }
 
@@ -127,8 +143,10 @@ void PressKey(KeyPress press) {
     }
 }
 
+// ReadKey and KeyWaiting show the canvas only when they go on to wait: a question that is
+// answered at once, or the one question per cycle of a blinking prompt, is no wait, and the
+// prompt's own Delay shows the cycle's picture.
 std::string ReadKey() {
-    PresentIfChanged();
     Device* device = CurrentDevice();
     if (device != nullptr) {
         Pump(*device, BufferEmpty() && !AnyTrapPending());
@@ -136,16 +154,11 @@ std::string ReadKey() {
     if (!BufferEmpty()) {
         return TakeKey();
     }
-    if (device != nullptr) {
-        device->Idle();
-    } else {
-        CountEmptyAsk();
-    }
+    AfterEmptyAsk(device);
     return "";
 }
 
 bool KeyWaiting() {
-    PresentIfChanged();
     Device* device = CurrentDevice();
     if (device != nullptr) {
         Pump(*device, BufferEmpty() && !AnyTrapPending());
@@ -154,11 +167,7 @@ bool KeyWaiting() {
         Keys().emptyAsks = 0;
         return true;
     }
-    if (device != nullptr) {
-        device->Idle();
-    } else {
-        CountEmptyAsk();
-    }
+    AfterEmptyAsk(device);
     return false;
 }
 
@@ -184,7 +193,7 @@ std::string AwaitEditorKey() {
         if (device == nullptr) {
             CountEmptyAsk();
         } else {
-            device->WaitUntil(device->NowMs() + kPollMs);
+            device->WaitUntil(kNoDeadline); // until input arrives
         }
     }
 }
@@ -196,17 +205,27 @@ void Delay(double seconds) {
         ServeEvents(); // no clock: the wait takes no time, but its step boundary stays
         return;
     }
-    const uint64_t deadline = device->NowMs() + static_cast<uint64_t>(TicksToMs(ticks));
+    // Until the asked ticks have begun; the first of them is the one after the running tick.
+    const uint64_t deadline = TickStartMs(TickAt(device->NowMs()) + static_cast<uint64_t>(ticks));
+    Keys().untimedEmptyAsks = 0;
+    // The device is pumped when its wait ends early, which it does at once when input is
+    // already waiting; a wait that lasted to the end leaves what came at its last moment to the
+    // program's next step boundary, which follows at once.
     for (;;) {
-        Pump(*device, false);
         ServeEvents();
         PresentIfChanged();
         // A page opened meanwhile does not end the delay; it only uses up its time.
         if (device->NowMs() >= deadline) {
-            return;
+            break;
         }
         device->WaitUntil(deadline);
+        if (device->NowMs() >= deadline) {
+            break;
+        }
+        Pump(*device, false);
     }
+    // The questions a page opened meanwhile asked are not the caller's.
+    Keys().untimedEmptyAsks = 0;
 }
 
 void WaitKeyPress() {
@@ -227,8 +246,8 @@ void WaitKeyPress() {
             continue;
         }
         Pump(*device, !AnyTrapPending());
-        if (keys.presses == presses) {
-            device->WaitUntil(device->NowMs() + kPollMs);
+        if (keys.presses == presses && !AnyTrapPending()) {
+            device->WaitUntil(kNoDeadline); // until input arrives
         }
     }
 }
@@ -293,6 +312,15 @@ void ServeEvents() {
     }
 }
 
+uint64_t TickAt(uint64_t ms) {
+    // In whole numbers, so that TickAt(TickStartMs(k)) is k for every tick.
+    return ms * kTicksPer10000Seconds / 10'000'000;
+}
+
+uint64_t TickStartMs(uint64_t tick) {
+    return (tick * 10'000'000 + kTicksPer10000Seconds - 1) / kTicksPer10000Seconds;
+}
+
 int SecondsToTicks(double seconds) {
     if (!(seconds > 0)) {
         return 0; // also NaN
@@ -307,10 +335,14 @@ void PresentIfChanged() {
         return;
     }
     Session& session = TheSession();
-    const Canvas& canvas = session.canvas;
+    Canvas& canvas = session.canvas;
     if (device != session.keys.presentedTo ||
         canvas.generation != session.keys.presentedGeneration) {
+        if (device != session.keys.presentedTo) {
+            canvas.ChangedAll(); // a device that has shown nothing yet
+        }
         device->Present(canvas);
+        canvas.Shown();
         session.keys.presentedTo = device;
         session.keys.presentedGeneration = canvas.generation;
     }

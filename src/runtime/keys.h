@@ -11,8 +11,12 @@ namespace runtime {
 
 using Page = void (*)();
 
-// The timer of the waits and tones: ticks of 1/18.2 s.
-constexpr double kTicksPerSecond = 18.2065;
+// The timer of the waits and tones: 182065 ticks in 10000 s, about 18.2 a second. It runs on
+// the device's clock: tick k begins at k / kTicksPerSecond seconds. A Delay waits until the
+// ticks it asks for have begun, as counting timer ticks does, so a loop of Delays keeps the
+// timer's rhythm exactly whatever the drawing between them costs.
+constexpr uint64_t kTicksPer10000Seconds = 182065;
+constexpr double kTicksPerSecond = kTicksPer10000Seconds / 10000.0;
 
 // Trapped key numbers.
 constexpr int kKeyF1 = 1;
@@ -68,6 +72,9 @@ void ServeEvents();
 
 // Ticks of 1/18.2 s: seconds x kTicksPerSecond rounded to nearest.
 int SecondsToTicks(double seconds);
+// The timer tick running at a time of the device clock, and the first millisecond of a tick.
+uint64_t TickAt(uint64_t ms);
+uint64_t TickStartMs(uint64_t tick);
 // Shows the canvas through the device if it changed (called before every wait).
 void PresentIfChanged();
 bool AnyTrapPending();

@@ -111,4 +111,20 @@ void ClearKitLog() {
     gfx::ClearKitLog(SessionKit());
 }
 
+std::unique_ptr<const ScreenCopy> CopyScreen() {
+    return std::make_unique<const ScreenCopy>(
+        ScreenCopy{SessionCanvas(), SessionState(), gfx::KitLog(SessionKit())});
+}
+
+void RestoreScreen(const ScreenCopy& copy) {
+    const uint64_t generation = SessionCanvas().generation;
+    SessionCanvas() = copy.canvas;
+    // A generation never seen before, so that the device does not take the copy for the picture
+    // it shows already, and every row to be looked at again.
+    SessionCanvas().generation = generation;
+    SessionCanvas().ChangedAll();
+    SessionState() = copy.draw;
+    SessionKit().log = copy.kitLog;
+}
+
 } // namespace runtime

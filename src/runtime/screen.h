@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -50,5 +51,16 @@ void KitText(int y, int x, int colour, int font, int spacing, std::string_view t
 int KitTextWidth(int font, int spacing, std::string_view text);
 const std::vector<gfx::KitLogEntry>& KitLog();
 void ClearKitLog();
+
+// The screen as the pages see it: the canvas (pixels, palette, cell texts), the drawing state and
+// the kit's log. A page that covers the screen keeps a copy and gives it back when it ends.
+struct ScreenCopy {
+    gfx::Canvas canvas;
+    gfx::DrawState draw;
+    std::vector<gfx::KitLogEntry> kitLog;
+};
+std::unique_ptr<const ScreenCopy> CopyScreen();
+// Puts the copy back; the device shows it again at the next wait.
+void RestoreScreen(const ScreenCopy& copy);
 
 } // namespace runtime

@@ -44,6 +44,7 @@ struct KeyState {
     uint64_t presses = 0;             // every press, trapped or not
     uint64_t handlerRuns = 0;         // pages opened by trapped keys
     int emptyAsks = 0;                // questions to an empty keyboard without a device, in a row
+    int untimedEmptyAsks = 0;         // questions to an empty keyboard since the last timed wait
     uint64_t presentedGeneration = 0; // the canvas generation the device shows
     Device* presentedTo = nullptr;
 };

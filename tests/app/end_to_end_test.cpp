@@ -2,6 +2,7 @@
 // pages over the menu and the exit endings with their tone logs.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/test_support.h"
@@ -92,7 +93,7 @@ TEST(ShellEndToEnd, NotesAndPrintAdviceOverTheMenu) {
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 466 31 6 0 -> Weiter mit beliebiger Taste !\n"));
     EXPECT_TRUE(Contains(run.Kit("notes"), "5 420 35 8 1 * Grundschaltungen"));
-    EXPECT_TRUE(Contains(run.Kit("advice"), "338 403 32 1 0 =>  kolvex2.exe\n"));
+    EXPECT_TRUE(Contains(run.Kit("advice"), "433 403 32 6 0 <=  GRAB_02.PNG wird gespeichert\n"));
     EXPECT_EQ(run.Tones(), ""); // the keys went to the pages, not to the menu
     const gstest::Image notes = gstest::ReadPng(run.dir / "notes.png");
     const gstest::Image after = gstest::ReadPng(run.dir / "after.png");
@@ -104,6 +105,65 @@ TEST(ShellEndToEnd, NotesAndPrintAdviceOverTheMenu) {
     // The page leaves the panel blank: the menu is as before, apart from the left end of the
     // bottom bar, which the page clears in the background colour (white on white here).
     EXPECT_EQ(after.rgb, menu.rgb);
+}
+
+// The kit log of a shot after another: the other's log followed only by entries of a blinking
+// prompt ("?" and "¿" drawn and erased), which went on while the page was open.
+bool IsLogPlusBlinking(const std::string& before, const std::string& after) {
+    if (!after.starts_with(before)) {
+        return false;
+    }
+    std::istringstream rest(after.substr(before.size()));
+    std::string line;
+    while (std::getline(rest, line)) {
+        size_t text = 0;
+        for (int field = 0; field < 5 && text != std::string::npos; ++field) {
+            text = line.find(' ', text == 0 ? 0 : text + 1);
+        }
+        if (text == std::string::npos ||
+            (line.substr(text + 1) != "?" && line.substr(text + 1) != "¿")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Covered {
+    const char* name;
+    const char* keysTo;   // keys that lead to the screen
+    const char* pageKeys; // the pages opened over it and the keys that end them
+    const char* then;     // a key the screen takes afterwards
+    const char* shows;    // a kit text (log line) the screen then shows
+};
+
+// F1 and F2 over any screen that has them: when the page ends, the screen it covered is back
+// exactly (picture, cell texts, kit log) and the program goes on where it was.
+TEST(ShellEndToEnd, MessagePagesGiveBackWhatTheyCovered) {
+    // clang-format off
+    const Covered cases[] = {
+        {"menu",             "",   "{F1}x",      "7",    ">>>>   Verstärkerschaltungen"},
+        {"menu, both pages", "",   "{F1}{F2}xy", "7",    ">>>>   Verstärkerschaltungen"},
+        {"exit question",    "0",  "{F2}x",      "n",    ">>>>   Verstärkerschaltungen"},
+        {"colour menu",      "f",  "{F1}x",      "s",    ">>>>   Verstärkerschaltungen"},
+        {"lesson 1, m/w",    "1",  "{F2}x",      "m",    "597 50 31 1 1 12.0V"},
+        {"lesson 1, sheet",  "1m", "{F1}x",      "{UP}", "Oszillogramm"},
+    };
+    // clang-format on
+    for (const Covered& c : cases) {
+        const gstest::HeadlessRun run =
+            gstest::RunHeadless(std::string(c.keysTo) + "{SHOT before}" + c.pageKeys +
+                                    "{SHOT after}" + c.then + "{SHOT then}",
+                                "shell-covered");
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errorText;
+        const gstest::Image before = gstest::ReadPng(run.dir / "before.png");
+        const gstest::Image after = gstest::ReadPng(run.dir / "after.png");
+        ASSERT_GT(before.width, 0) << c.name;
+        EXPECT_TRUE(after.rgb == before.rgb) << c.name << ": the picture differs";
+        EXPECT_EQ(run.Screen("after"), run.Screen("before")) << c.name;
+        EXPECT_TRUE(IsLogPlusBlinking(run.Kit("before"), run.Kit("after"))) << c.name << ":\n"
+                                                                            << run.Kit("after");
+        EXPECT_TRUE(Contains(run.Kit("then"), c.shows)) << c.name << ":\n" << run.Kit("then");
+    }
 }
 
 // Keys of screens built elsewhere: the overview and the stabilisation lesson draw their titles.

@@ -393,8 +393,8 @@ TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
     EXPECT_LE(5 + runtime::KitTextWidth(31, 1, app::kNoValuesSentence), 346);
 }
 
-// A lesson started from the main menu keeps F1 armed: the notes open over the lesson and leave
-// their area blank.
+// A lesson started from the main menu keeps F1 armed: the notes open over the lesson and, when
+// they end, give its screen back (no blank box of the background colour 7 is left).
 TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     StartProgram();
     ui::ApplyScheme('\r');
@@ -407,8 +407,9 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     EXPECT_EQ(gCalls.sample, 1);
-    EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
-    EXPECT_EQ(CountPixels(421, 342, 638, 462, 7), Area(421, 342, 638, 462));
+    // The notes have been and gone: the lesson screen has none of their texts any more.
+    EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
+    EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), 0);
 }
 
 // Started from the overview F1 is disarmed: at the choice it is a key other than m and w.

@@ -110,6 +110,34 @@ TEST(MainMenu, BindsTheNotesPageToF1) {
     EXPECT_TRUE(run.tones.empty());
 }
 
+// The blinking prompts keep the timer's rhythm: the menu's cycle is 2 x 4 ticks (0.4394 s),
+// the overview's 2 x 5 ticks (0.5493 s). Ten seconds of waiting end with the cycle that starts
+// after them, on the tick the rhythm gives.
+TEST(MainMenu, BlinkCyclesLastTheirTicksExactly) {
+    struct Case {
+        const char* script;
+        uint64_t endTick; // the tick at which the program next asks for a key
+    };
+    // clang-format off
+    const Case cases[] = {
+        // The menu blinks from tick 0 in cycles of 8 ticks; the first cycle start at or after
+        // 10 s is tick 184.
+        {"{WAIT 10}", 184},
+        // "u" ends the menu's first cycle at tick 8; the overview then blinks from there in
+        // cycles of 10 ticks, the wait counting from its first question: the first cycle start
+        // at or after 10.440 s is tick 198, and "x" ends that cycle at tick 208, back at the
+        // menu.
+        {"u{WAIT 10}x", 208},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        StartProgram();
+        const Outcome run = RunMenu(c.script);
+        EXPECT_TRUE(run.ended) << c.script;
+        EXPECT_EQ(run.clockMs, runtime::TickStartMs(c.endTick)) << c.script;
+    }
+}
+
 // clang-format off
 // Keys without a meaning of their own have the value 0 and open the exit question.
 const char* const kExitKeys[] = {"{RET}", "0", "x", "{LEFT}", "{RIGHT}", "{F3}", " ", "V", "{ESC}"};

@@ -2,6 +2,8 @@
 // and the key box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,19 +84,50 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
     }
 }
 
-TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
+// A menu that has blinked a while without a page.
+const char kBlinked[] = "{WAIT 1}";
+
+// The menu as it waits for its next key after SCRIPT: pixels and cell texts.
+struct MenuScreen {
+    std::unique_ptr<gfx::Canvas> canvas;
+    Outcome run;
+};
+// The first pixel in which two screens differ, as "(x, y) a/b", or "" when none does.
+std::string FirstDifference(const gfx::Canvas& a, const gfx::Canvas& b) {
+    for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i) {
+        if (a.pixels[i] != b.pixels[i]) {
+            return "(" + std::to_string(i % gfx::kWidth) + ", " + std::to_string(i / gfx::kWidth) +
+                   ") " + std::to_string(a.pixels[i]) + "/" + std::to_string(b.pixels[i]);
+        }
+    }
+    return "";
+}
+
+bool SameCells(const gfx::Canvas& a, const gfx::Canvas& b) {
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(),
+                      [](const gfx::CellRecord& x, const gfx::CellRecord& y) {
+                          return x.code == y.code && x.colour == y.colour && x.written == y.written;
+                      });
+}
+
+MenuScreen MenuAfter(const char* script) {
     StartProgram();
-    ui::ApplyScheme('\r'); // BgColour 7: the page's filled boxes differ from the cleared 0
-    const Outcome run = RunMenu("{F1}a");
-    EXPECT_TRUE(run.ended);
+    ui::ApplyScheme('\r'); // BgColour 7: a page's filled boxes differ from the cleared 0
+    const Outcome run = RunMenu(script);
+    return {std::make_unique<gfx::Canvas>(runtime::TheCanvas()), run};
+}
+
+TEST(NotesPage, AnyKeyEndsItAndGivesBackTheMenu) {
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F1}a");
+    EXPECT_TRUE(paged.run.ended);
     EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
-    EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
-    EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
-    // The key went to the page, not to the menu, which blinks on unchanged.
-    EXPECT_TRUE(run.tones.empty());
+    // The key went to the page, not to the menu, which blinks on unchanged: the screen is the
+    // one of a menu that never had the page.
+    EXPECT_TRUE(paged.run.tones.empty());
     EXPECT_FALSE(HasKitText(kExitQuestion));
-    EXPECT_EQ(CountPixels(0, 341, 639, 341, 15), 640);
-    EXPECT_GT(CountPixels(220, 466, 420, 478, 15), 50); // the brand text right of x 200 stays
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
+    EXPECT_TRUE(SameCells(*paged.canvas, *plain.canvas));
 }
 
 // Over a lesson the bar holds texts of its own where the key line stands; they are cleared
@@ -121,50 +154,66 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
     RunMenu("{F2}");
     const auto texts = PageTexts();
     ASSERT_EQ(texts.size(), 19u);
-    struct Expected {
-        size_t index;
+    // clang-format off
+    // x, y, colour of every line: the page's layout of three columns in rows 393 to 413
+    struct Place {
         int x, y, colour;
-        const char* text;
     };
-    const Expected expected[] = {
-        {0, 5, 343, 15,
-         "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer "
-         "Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
-        {8, 338, 393, 1, "=>  pcxgrab/I"},
-        {13, 433, 413, 14, "<=  Ende: pcxgrab.exe wird geschlossen."},
-        {17, 5, 453, 14,
-         "Achtung: pcxgrab.exe + *.bat-Datei + Tervamolina-Progr. müssen im "
-         "gleichen Verzeichnis stehen."},
-        {18, 5, 466, 14, "-> Weiter mit beliebiger Taste !"},
+    const Place places[] = {
+        {5, 343, 15}, {5, 353, 15}, {5, 363, 15}, {5, 373, 15}, {5, 383, 15},
+        {5, 393, 15}, {5, 403, 15}, {5, 413, 15},
+        {338, 393, 1}, {338, 403, 1}, {338, 413, 1},
+        {433, 393, 14}, {433, 403, 14}, {433, 413, 14},
+        {5, 423, 15}, {5, 433, 15}, {5, 443, 15}, {5, 453, 14},
+        {5, 466, 14},
     };
-    for (const Expected& e : expected) {
-        EXPECT_EQ(texts[e.index].text, e.text);
-        EXPECT_EQ(texts[e.index].x, e.x) << e.text;
-        EXPECT_EQ(texts[e.index].y, e.y) << e.text;
-        EXPECT_EQ(texts[e.index].colour, e.colour) << e.text;
-    }
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(texts[i].font, 32) << texts[i].text;
+    // clang-format on
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].x, places[i].x) << texts[i].text;
+        EXPECT_EQ(texts[i].y, places[i].y) << texts[i].text;
+        EXPECT_EQ(texts[i].colour, places[i].colour) << texts[i].text;
+        EXPECT_EQ(texts[i].font, i < 18 ? 32 : 31) << texts[i].text;
         EXPECT_EQ(texts[i].spacing, 0) << texts[i].text;
     }
+    EXPECT_EQ(texts[18].text, "-> Weiter mit beliebiger Taste !");
+    // The steps are this program's own: Alt+G, the file names it writes, the option that names
+    // the folder, and a viewer to print with; nothing of grab tools for other systems.
+    std::string page;
+    for (size_t i = 0; i < 18; ++i) {
+        page += texts[i].text + '\n';
+    }
+    for (const char* told : {"'ALT' + 'G'", "GRAB_01.PNG", "GRAB_02.PNG", "--export-dir",
+                             "aktuellen Verzeichnis", "Bildbetrachter", "Textprogramm"}) {
+        EXPECT_NE(page.find(told), std::string::npos) << told;
+    }
+    for (const char* gone : {"Windows", "pcxgrab", "PCX", ".exe", ".bat", "download", "Druck'"}) {
+        EXPECT_EQ(page.find(gone), std::string::npos) << gone;
+    }
 
-    StartProgram();
-    ui::ApplyScheme('\r');
-    RunMenu("{F2}q");
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F2}q");
     EXPECT_EQ(ui::Program().nav.ContinueKey, "q");
-    EXPECT_EQ(CountPixels(1, 342, 638, 462, 7), Area(1, 342, 638, 462));
-    EXPECT_EQ(CountPixels(1, 464, 200, 478, 7), Area(1, 464, 200, 478));
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
+    EXPECT_TRUE(SameCells(*paged.canvas, *plain.canvas));
 }
 
 // F2 is still armed while the notes wait: the print advice opens over them, and each page takes
 // one key.
 TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     StartProgram();
-    const Outcome run = RunMenu("{F1}{F2}ab");
-    EXPECT_TRUE(run.scriptUsedUp);
+    const Outcome open = RunMenu("{F1}{F2}a");
+    EXPECT_TRUE(open.scriptUsedUp);
+    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
+    // The notes wait again, with their texts back.
+    EXPECT_FALSE(HasKitText("<=  GRAB_02.PNG wird gespeichert"));
+    EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
+    EXPECT_TRUE(open.tones.empty());
+
+    const MenuScreen plain = MenuAfter(kBlinked);
+    const MenuScreen paged = MenuAfter("{F1}{F2}ab");
     EXPECT_EQ(ui::Program().nav.ContinueKey, "b");
-    EXPECT_TRUE(HasKitText("=>  kolvex2.exe"));
-    EXPECT_TRUE(run.tones.empty());
+    EXPECT_TRUE(paged.run.tones.empty());
+    EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
 }
 
 TEST(ExitConfirmation, AsksWithItsToneSignalAndReturnSign) {

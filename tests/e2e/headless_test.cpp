@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
@@ -149,8 +150,6 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
-    device.Idle();
-    EXPECT_EQ(device.NowMs(), 210u); // an empty poll lets time run on
     EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
@@ -160,6 +159,24 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
     EXPECT_EQ(device.NowMs(), 4000u);
+    device.WaitUntil(runtime::kNoDeadline); // a key wait with nothing to wait for takes no time
+    EXPECT_EQ(device.NowMs(), 4000u);
+}
+
+// A key wait (until input arrives) lasts until the key after a {WAIT} is due; a {WAIT} at the
+// end of the script runs out before the program ends.
+TEST_F(HeadlessDeviceTest, KeyWaitsLastUntilTheWaitIsOverAlsoAtTheScriptsEnd) {
+    runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 1.5}x{WAIT 3}"), {});
+    runtime::SetDevice(&device);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    device.WaitUntil(runtime::kNoDeadline);
+    EXPECT_EQ(device.NowMs(), 1500u);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_EQ(runtime::ReadKey(), "x");
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning); // the last wait runs
+    device.WaitUntil(runtime::kNoDeadline);
+    EXPECT_EQ(device.NowMs(), 4500u);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIsPressed) {
@@ -444,13 +461,37 @@ TEST(HeadlessProgram, ProgramEndingByItselfWritesEndOfItsLastPicture) {
     }
 }
 
+// Without a screen the window cannot open: the program says so in one German line and ends with
+// status 1 within a second, also when SDL could fall back to a driver that shows nothing
+// (offscreen, dummy) because no driver was asked for.
 TEST(HeadlessProgram, NoDisplayEndsWithStatus1AndOneGermanLine) {
     const fs::path dir = gstest::FreshRunDir("NoDisplay");
-    const gstest::ProgramRun run =
-        gstest::RunProgram({}, dir, 30, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(CountLines(run.err), 1) << run.err;
-    EXPECT_NE(run.err.find("Anzeige"), std::string::npos) << run.err;
+    const fs::path runtimeDir = dir / "xdg";
+    fs::create_directories(runtimeDir);
+    fs::permissions(runtimeDir, fs::perms::owner_all);
+    // clang-format off
+    const std::string environments[] = {
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" +
+            gstest::Quoted(runtimeDir.string()),
+    };
+    // clang-format on
+    for (const std::string& environment : environments) {
+        const auto start = std::chrono::steady_clock::now();
+        const gstest::ProgramRun run = gstest::RunProgram({}, dir, 5, environment);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(run.exitCode, 1) << environment;
+        EXPECT_LT(seconds, 1.0) << environment;
+        EXPECT_EQ(CountLines(run.err), 1) << environment << ": " << run.err;
+        EXPECT_NE(run.err.find("Keine Anzeige gefunden"), std::string::npos) << run.err;
+    }
+    // A driver asked for by name is taken as it is: offscreen runs without a picture until the
+    // time limit ends it.
+    const gstest::ProgramRun offscreen = gstest::RunProgram(
+        {}, dir, 1, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+    EXPECT_TRUE(offscreen.timedOut) << offscreen.exitCode << " " << offscreen.err;
 }
 
 } // namespace

@@ -305,7 +305,7 @@ std::vector<Screen> EveryScreen() {
         {"main menu", {"Auswahl:"}},
         {"colour menu", {"Auswahl:", "* Farbdarstellung in vollen Farben"}},
         {"notes page", {"* Das Programm stellt die üblichen"}},
-        {"print advice", {"Die Auflösung der Programme ist VGA"}},
+        {"print advice", {"Die Auflösung des Programms ist VGA"}},
         {"exit question", {"Wollen Sie das Programm wirklich verlassen"}},
         {"overview", {"Übersicht der wichtigsten"}},
         {"overview, divider variants", {"Übersicht der wichtigsten", "zur Spannungsansteuerung"}},

@@ -442,3 +442,53 @@ TEST(GfxTargets, OperationsChangeOnlyTheTargetTheyAreGiven) {
 }
 
 } // namespace
+
+// The canvas names the rows each drawing changed, so that a device compares only those with
+// the picture it shows: every pixel outside the named rows is as before, and the rows drawn
+// into are named.
+TEST_F(DrawTest, EveryDrawingNamesTheRowsItChanged) {
+    ASSERT_TRUE(runtime::KitStart());
+    ASSERT_TRUE(runtime::KitLoadFont(31, &gfx::Font31()));
+    struct Drawing {
+        const char* what;
+        void (*draw)();
+        int firstRow, lastRow; // rows it must name at least
+    };
+    // clang-format off
+    const Drawing drawings[] = {
+        {"Plot",         [] { runtime::Plot(10, 100, 9); },                       100, 100},
+        {"Line",         [] { runtime::Line(5, 20, 300, 200, 9); },               20, 200},
+        {"Box",          [] { runtime::Box(40, 50, 90, 70, 9); },                 50, 70},
+        {"FilledBox",    [] { runtime::FilledBox(40, 300, 90, 340, 9); },         300, 340},
+        {"Circle",       [] { runtime::Circle(200, 200, 30, 9); },                170, 230},
+        {"Paint",        [] { runtime::Box(300, 300, 340, 320, 9);
+                              runtime::Paint(310, 310, 12, 9); },                 300, 320},
+        {"DrawString",   [] { runtime::RunDrawString("BM100,400C9R50D20"); },     400, 420},
+        {"PrintText",    [] { runtime::Locate(12, 5); runtime::PrintText("Ab"); }, 176, 191},
+        {"InvertCell",   [] { runtime::InvertCell(20, 7); },                      304, 319},
+        {"KitText",      [] { runtime::KitText(222, 50, 9, 31, 1, "Wg"); },       224, 232},
+        {"SetColours",   [] { runtime::SetColours(9, 63); },                      0, 479},
+        {"ClearScreen",  [] { runtime::ClearScreen(); },                          0, 479},
+    };
+    // clang-format on
+    for (const Drawing& d : drawings) {
+        runtime::FilledBox(0, 0, 639, 479, 3); // something to change everywhere
+        TheCanvas().Shown();
+        const auto before = std::make_unique<gfx::Canvas>(TheCanvas());
+        const uint64_t generation = TheCanvas().generation;
+        d.draw();
+        EXPECT_GT(TheCanvas().generation, generation) << d.what;
+        EXPECT_LE(TheCanvas().changedTop, d.firstRow) << d.what;
+        EXPECT_GE(TheCanvas().changedBottom, d.lastRow) << d.what;
+        for (int y = 0; y < gfx::kHeight; ++y) {
+            if (y >= TheCanvas().changedTop && y <= TheCanvas().changedBottom) {
+                continue;
+            }
+            for (int x = 0; x < gfx::kWidth; ++x) {
+                ASSERT_EQ(TheCanvas().At(x, y), before->At(x, y))
+                    << d.what << " changed (" << x << ", " << y << ") without naming its row";
+            }
+        }
+        runtime::SetColours(15, 0);
+    }
+}

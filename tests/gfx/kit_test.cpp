@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,6 +148,30 @@ TEST(KitFonts, DescendersAndUmlautsFitTheLine) {
         ASSERT_FALSE(ink.Empty());
         EXPECT_GE(ink.top, 100) << "font " << font;
         EXPECT_LT(ink.bottom, 100 + lineHeight) << "font " << font;
+    }
+}
+
+// Code 225 is the German sharp s of "groß" and "größte" (and the pages' current gain): it
+// stands on the baseline like "b", from about b's height, with no descender as a Greek beta has,
+// and keeps the advance the pages were laid out with. The fixed fonts' 225 is the same letter.
+TEST(KitFonts, SharpSStandsOnTheBaselineLikeB) {
+    FreshKit();
+    // font, advance of ß
+    const std::array<std::array<int, 2>, 4> fonts = {{{31, 7}, {32, 5}, {34, 8}, {35, 7}}};
+    for (const auto& [font, advance] : fonts) {
+        const Ink sharpS = TextInk(10, 100, font, 0, "ß");
+        const Ink b = TextInk(10, 100, font, 0, "b");
+        ASSERT_FALSE(sharpS.Empty()) << "font " << font;
+        EXPECT_EQ(sharpS.bottom, b.bottom) << "font " << font;
+        EXPECT_LE(std::abs(sharpS.top - b.top), 1) << "font " << font;
+        EXPECT_EQ(Advance(font, "ß"), advance) << "font " << font;
+    }
+    // fixed font, its height
+    const std::array<std::array<int, 2>, 3> fixedFonts = {{{1, 16}, {2, 14}, {3, 8}}};
+    for (const auto& [font, height] : fixedFonts) {
+        const Ink sharpS = TextInk(10, 100, font, height, "ß");
+        const Ink b = TextInk(10, 100, font, height, "b");
+        EXPECT_EQ(sharpS.bottom, b.bottom) << "fixed font " << font;
     }
 }
 
@@ -449,7 +474,7 @@ void DrawSamples() {
     // clang-format off
     // x, y, colour, font, spacing, text
     const struct { int x, y, colour, font, spacing; const char* text; } lines[] = {
-        {5, 0, 1, 34, 1, "Emitterschaltung mit Spannungs-Gegenkopplung über R1"},
+        {5, 0, 1, 34, 1, "Emitterschaltung mit Spannungs-Gegenkopplung über R1   Größe, groß"},
         {5, 17, 1, 34, 0, "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung"},
         {4, 36, 8, 35, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
         {4, 48, 8, 35, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
@@ -469,7 +494,7 @@ void DrawSamples() {
         {425, 140, 6, 32, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
         {425, 150, 6, 32, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
         {425, 160, 6, 32, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-        {5, 170, 8, 32, 0, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
+        {5, 170, 8, 32, 0, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede"},
         {5, 180, 1, 32, 0, "rausg =  RE ║ ─────────   (rBE + Rgen)   ½R1   Äpfel Öl Übung äöü"},
         {5, 196, 8, 1, 16, "Lösung: Ra = ─── = ────── =  3.0kΩ    reing = Rv ║ rBE ≈ 4kΩ"},
         {5, 214, 8, 2, 14, "Ck=─────────────= 1.99µF  ß∙───── = 183   ┌─┐└─┘ ░▒▓█ √ ≈ Ω"},
@@ -658,14 +683,14 @@ const Fit kFits[] = {
     {35, 0, 283, "Die Berechnung erfolgt für:", 417},
     // Print-advice page (font 32): the left column stops before the "=>" column at x = 338,
     // which stops before the "<=" column at x = 433.
-    {32, 0, 5, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste", 639},
-    {32, 0, 5, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite", 639},
-    {32, 0, 5, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis.", 639},
-    {32, 0, 5, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)", 338},
-    {32, 0, 5, "   erstellen, z.B. hier kolvex2.bat benennen und speichern, dann", 338},
-    {32, 0, 338, "=>  kolvex2.exe", 433},
-    {32, 0, 433, "<=  Tervamolina-Programm wird gestartet", 639},
-    {32, 0, 433, "<=  Ende: pcxgrab.exe wird geschlossen.", 639},
+    {32, 0, 5, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede", 639},
+    {32, 0, 5, "Seite selbst als Bilddatei im PNG-Format, genau so, wie sie zu sehen ist; ein weiteres Programm ist dazu nicht nötig.", 639},
+    {32, 0, 5, "3. Eine kleine Tonfolge bestätigt das Speichern. Ist der Ordner nicht beschreibbar, steht zwei Sekunden lang ein Hinweis unten links.", 639},
+    {32, 0, 5, "2. Die Tasten 'ALT' + 'G' zusammen drücken; jede", 338},
+    {32, 0, 5, "   Seite bekommt die nächste freie Nummer, schon", 338},
+    {32, 0, 338, "=>  ALT + G", 433},
+    {32, 0, 433, "<=  GRAB_01.PNG wird gespeichert", 639},
+    {32, 0, 433, "<=  GRAB_02.PNG wird gespeichert", 639},
     // Hints in the side panel (font 32 from x = 425; the panel ends at x = 638).
     {32, 0, 425, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band", 639},
     {32, 0, 425, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-", 639},

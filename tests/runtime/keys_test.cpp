@@ -243,7 +243,7 @@ TEST_F(KeysTest, ReadKeyAsksTheDeviceForAKeyOnlyWhenNoTrappedKeyIsPending) {
     EXPECT_EQ(runtime::ReadKey(), ""); // the press was trapped
     EXPECT_EQ(runtime::ReadKey(), ""); // pending: the device is not asked
     EXPECT_EQ(device.asks, 1);
-    EXPECT_GT(device.idles, 0);
+    EXPECT_EQ(device.keyWaits, 0); // a page is due: no sleeping until it has been served
     runtime::ServeEvents();
     EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(gLog, (std::vector<int>{11}));
@@ -289,6 +289,69 @@ TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
     EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
     runtime::Delay(0.3);
     EXPECT_EQ(device.now, 220u + 275u);
+}
+
+// The timer ticks on the device clock, 182065 ticks in 10000 s: tick k begins at the first whole
+// millisecond at or after k / 18.2065 s.
+TEST_F(KeysTest, TheTimerTicksOnTheDeviceClock) {
+    // clang-format off
+    // tick, its first millisecond
+    const std::pair<uint64_t, uint64_t> starts[] = {
+        {0, 0}, {1, 55}, {4, 220}, {5, 275}, {8, 440}, {10, 550}, {16, 879}, {182065, 10'000'000},
+    };
+    // clang-format on
+    for (const auto& [tick, ms] : starts) {
+        EXPECT_EQ(runtime::TickStartMs(tick), ms) << tick;
+        EXPECT_EQ(runtime::TickAt(ms), tick) << tick;
+        if (ms > 0) {
+            EXPECT_EQ(runtime::TickAt(ms - 1), tick - 1) << tick;
+        }
+    }
+    for (uint64_t tick = 1; tick < 200'000; ++tick) {
+        ASSERT_EQ(runtime::TickAt(runtime::TickStartMs(tick)), tick);
+        ASSERT_EQ(runtime::TickAt(runtime::TickStartMs(tick) - 1), tick - 1);
+    }
+}
+
+// Delays in a row follow the timer exactly, whatever the work between them costs: a hundred
+// Delays of 4 ticks end with the 400th tick (at 21.971 s), not after 100 x 220 ms plus the work.
+TEST_F(KeysTest, DelaysInARowKeepTheTimersRhythm) {
+    for (const uint64_t workMs : {0, 3, 30}) {
+        runtime::ResetSession();
+        FakeDevice device;
+        const UseDevice use(device);
+        for (int i = 0; i < 100; ++i) {
+            device.now += workMs; // drawing between the waits
+            runtime::Delay(0.2);
+        }
+        EXPECT_EQ(device.now, runtime::TickStartMs(400)) << workMs;
+        EXPECT_EQ(device.now, 21971u) << workMs;
+    }
+}
+
+// A loop that only waits for a key (KeyWaiting and ServeEvents, as the final wait of a lesson)
+// sleeps until the key arrives: a couple of waits, not a poll every few milliseconds. The first
+// empty question after a Delay costs no time, so a blinking prompt keeps its rhythm.
+TEST_F(KeysTest, AKeyWaitSleepsUntilTheKeyInsteadOfPolling) {
+    FakeDevice device;
+    device.timed = {{5000, Char('k')}};
+    const UseDevice use(device);
+    while (!runtime::KeyWaiting()) {
+        runtime::ServeEvents();
+    }
+    EXPECT_EQ(device.now, 5000u);
+    EXPECT_EQ(device.keyWaits, 1);
+    EXPECT_LE(device.pumps, 3);
+    EXPECT_EQ(runtime::ReadKey(), "k");
+
+    // A blinking prompt's cycle: one question, then two timed halves.
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        EXPECT_EQ(runtime::ReadKey(), "");
+        runtime::Delay(0.2);
+        runtime::Delay(0.2);
+    }
+    EXPECT_EQ(device.keyWaits, 1);
+    EXPECT_EQ(device.now, runtime::TickStartMs(runtime::TickAt(5000) + 80));
 }
 
 TEST_F(KeysTest, DelayWithoutDeviceTakesNoTimeButServesEvents) {

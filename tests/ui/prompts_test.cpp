@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/layout.h"
@@ -20,7 +21,8 @@ namespace {
 using namespace shelltest;
 
 // The key is sampled once per cycle, at its start: with the key due after 1 s it is taken at the
-// fourth cycle (0, 440, 880, 1320 ms), whose "?"/"¿" halves still run before the echo.
+// fifth cycle (ticks 0, 8, 16, 24: 0, 440, 879, 1319 ms), whose "?"/"¿" halves still run before
+// the echo.
 TEST(BlinkPrompt, SamplesTheKeyOncePerCycle) {
     StartProgram();
     std::string key;
@@ -34,9 +36,8 @@ TEST(BlinkPrompt, SamplesTheKeyOncePerCycle) {
                                .eraseColour = 7});
     });
     EXPECT_EQ(key, "a");
-    // Four cycles of 2 x 4 ticks (220 ms each), plus the idle steps of three empty polls.
-    EXPECT_GE(run.clockMs, 4u * 440u);
-    EXPECT_LT(run.clockMs, 4u * 440u + 50u);
+    // Four cycles of 2 x 4 ticks, exactly: the questions to the empty keyboard take no time.
+    EXPECT_EQ(run.clockMs, runtime::TickStartMs(4 * 8));
     int shown = 0, inverted = 0, erased = 0;
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_EQ(entry.x, 570);

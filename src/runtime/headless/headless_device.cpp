@@ -66,10 +66,6 @@ uint64_t HeadlessDevice::NowMs() {
     return runner_.NowMs();
 }
 
-void HeadlessDevice::Idle() {
-    runner_.Idle();
-}
-
 void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     ticks = ScriptRunner::ToneTicks(durationMs, ticks);
     tones_.emplace_back(frequencyHz, ticks);

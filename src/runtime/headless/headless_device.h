@@ -26,7 +26,6 @@ public:
     [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
-    void Idle() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 

@@ -23,6 +23,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,13 +45,6 @@ constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
 constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
-// A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
-// message pages) sleeps 10 ms on its first empty poll and longer on each further one, up to
-// 100 ms: a key wakes it at once all the same, and a long wait then costs ten wake-ups a second
-// instead of a hundred. Any timed wait in between starts again at 10 ms, so a blinking prompt
-// that reads the keyboard once per cycle keeps its rhythm.
-constexpr int kIdleFirstSleepMs = 10;
-constexpr int kIdleLongestSleepMs = 100;
 // Time the sound device keeps playing after its queue is empty (its own buffer), with margin.
 constexpr uint64_t kAudioTailMs = 250;
 
@@ -104,7 +98,6 @@ public:
     [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
-    void Idle() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
@@ -121,6 +114,14 @@ private:
 
     std::deque<SDL_Event> heldEvents_; // taken by a wait, handled by the next Pump
 
+    // Kept from one picture to the next, so that a blinking prompt allocates nothing.
+    std::vector<DirtyBand> bands_;
+    std::vector<SDL_Rect> rects_;
+    std::vector<Uint32> scaledRow_;
+    std::array<Uint32, 16> mapped_{};
+    Uint32 mappedFormat_ = 0;
+    std::array<uint8_t, 16> mappedPalette_{};
+
     bool audioSubsystem_ = false;
     bool audioFailed_ = false;
     SDL_AudioDeviceID audio_ = 0;
@@ -128,7 +129,6 @@ private:
     uint64_t audioEndMs_ = 0;
     bool windowClosed_ = false;
     bool finished_ = false;
-    int idleSleepMs_ = kIdleFirstSleepMs; // the next sleep of Idle
     bool firstFrameShown_ = false;
 
     // Page export and its notice.
@@ -150,6 +150,8 @@ private:
     void EndNoticeWhenDue();
     void DrawNoticeArea();
     void ToggleFullscreen();
+    void EnterFullscreen();
+    void LeaveFullscreen();
     void OpenAudio();
     void StopAudioSubsystem();
     void CloseAudioWhenPlayed();
@@ -173,24 +175,58 @@ int DefaultScale() {
     return scale;
 }
 
+// Whether a video driver can show something: SDL's own fallbacks without a screen (offscreen,
+// dummy, and evdev, which only reads input) would let the program run invisibly and never end,
+// so they are taken only when SDL_VIDEODRIVER names one. Wayland without a runtime folder or
+// an absolute socket path cannot connect, and trying only makes its library complain on
+// standard error.
+bool CanShow(std::string_view driver) {
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        return false;
+    }
+    if (driver == "wayland") {
+        const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+        const char* socket = std::getenv("WAYLAND_DISPLAY");
+        return (runtimeDir != nullptr && *runtimeDir != '\0') ||
+               (socket != nullptr && socket[0] == '/');
+    }
+    return true;
+}
+
+// Starts SDL's video with the driver SDL_VIDEODRIVER asks for, or else with the first of its
+// drivers that can show a window on a screen; false when there is none.
+bool InitVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') {
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (driver == nullptr || !CanShow(driver)) {
+            continue;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 SdlDevice::SdlDevice(const SdlOptions& options)
     : fullscreen_(options.fullscreen), exportDir_(options.exportDir) {
     // The window surface with the window system's own framebuffer (shared memory on X11) is
     // the cheap path; a GL-backed framebuffer costs milliseconds per present without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         throw std::runtime_error(
             "Keine Anzeige gefunden: Das Programm braucht eine grafische Oberfläche "
             "(ohne Bildschirm läuft es mit --headless).");
     }
 
     windowScale_ = options.scale > 0 ? options.scale : DefaultScale();
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (fullscreen_) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth * windowScale_, kHeight * windowScale_, flags);
+                               kWidth * windowScale_, kHeight * windowScale_, SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
         SDL_Quit();
         throw std::runtime_error(
@@ -198,7 +234,7 @@ SdlDevice::SdlDevice(const SdlOptions& options)
             "(ohne Bildschirm läuft das Programm mit --headless).");
     }
     if (fullscreen_) {
-        SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
+        EnterFullscreen();
     }
     SDL_StartTextInput();
 }
@@ -229,9 +265,12 @@ void SdlDevice::Present(const Canvas& canvas) {
         NoteFirstFrame();
         return;
     }
-    // Bands of consecutive changed rows, each with the span of columns that changed in it.
-    std::vector<DirtyBand> bands;
-    for (int y = 0; y < kHeight; ++y) {
+    // Bands of consecutive changed rows, each with the span of columns that changed in it; only
+    // the rows the canvas names as changed can differ from the shown picture.
+    std::vector<DirtyBand>& bands = bands_;
+    bands.clear();
+    const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
+    for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
         const uint8_t* now = canvas.pixels.data() + y * kWidth;
         uint8_t* before = shown_.data() + y * kWidth;
         if (std::memcmp(now, before, kWidth) == 0) {
@@ -294,27 +333,34 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
     const int offsetX = std::max(0, (surface->w - kWidth * scale) / 2);
     const int offsetY = std::max(0, (surface->h - kHeight * scale) / 2);
 
-    std::array<Uint32, 16> mapped{};
-    for (int i = 0; i < 16; ++i) {
-        const uint32_t rgb = EgaRgb(shownPalette_[i]);
-        mapped[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
-                               static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+    // The palette in the surface's pixel format, mapped again when either changed.
+    if (surface->format->format != mappedFormat_ || shownPalette_ != mappedPalette_) {
+        for (int i = 0; i < 16; ++i) {
+            const uint32_t rgb = EgaRgb(shownPalette_[i]);
+            mapped_[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
+                                    static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+        }
+        mappedFormat_ = surface->format->format;
+        mappedPalette_ = shownPalette_;
     }
+    const std::array<Uint32, 16>& mapped = mapped_;
 
     // While a notice is up, the window shows the picture with the notice over it.
     const uint8_t* picture = noticeShown_ ? composed_.data() : shown_.data();
-    std::vector<DirtyBand> todo = bands;
+    const DirtyBand wholePicture{0, 0, kWidth - 1, kHeight - 1};
+    const std::span<const DirtyBand> todo =
+        whole ? std::span<const DirtyBand>(&wholePicture, 1) : std::span<const DirtyBand>(bands);
     if (whole) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        todo = {{0, 0, kWidth - 1, kHeight - 1}};
     }
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = rects_;
+    rects.clear();
     const bool direct = surface->format->BytesPerPixel == 4;
     if (direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         wholeWindowStale_ = true;
         return;
     }
-    std::vector<Uint32> scaledRow;
+    std::vector<Uint32>& scaledRow = scaledRow_;
     for (const DirtyBand& band : todo) {
         // The band on the surface, clipped to it (a surface smaller than the canvas shows its
         // top left part).
@@ -510,26 +556,63 @@ void SdlDevice::DrawNoticeArea() {
     }
 }
 
+// Full screen over the whole display. Without a window manager nobody carries out the request
+// for full screen: the window would keep its size and place while SDL takes it for the whole
+// display, and the picture, centred for that size, would be cut off and shifted. So the window
+// is first moved and sized onto the display itself, which a bare X server does at once and a
+// window manager does anyway when it makes the window full screen.
+void SdlDevice::EnterFullscreen() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(SDL_DISABLE); // keyboard only: the pointer would sit on the picture
+}
+
+// Back to the window of the program's scale, centred on its display.
+void SdlDevice::LeaveFullscreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, kWidth * windowScale_, kHeight * windowScale_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
 void SdlDevice::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen_) {
-        SDL_SetWindowSize(window_, kWidth * windowScale_, kHeight * windowScale_);
+    if (fullscreen_) {
+        EnterFullscreen();
+    } else {
+        LeaveFullscreen();
     }
-    SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
     RedrawShown();
 }
 
 void SdlDevice::WaitUntil(uint64_t deadlineMs) {
-    idleSleepMs_ = kIdleFirstSleepMs;
+    if (!heldEvents_.empty()) {
+        return; // input is waiting already
+    }
     for (;;) {
         EndNoticeWhenDue();
+        CloseAudioWhenPlayed();
         const uint64_t now = NowMs();
         if (deadlineMs <= now) {
             return;
         }
-        // A notice that ends within the wait is taken down on time; the wait goes on after it.
-        const uint64_t wakeMs = noticeShown_ ? std::min(deadlineMs, noticeEndMs_) : deadlineMs;
+        // A notice that ends within the wait is taken down on time, and the sound device is
+        // closed when its tones have played (its thread would otherwise keep waking); the wait
+        // goes on after either. A key wait (kNoDeadline) sleeps until input arrives.
+        uint64_t wakeMs = deadlineMs;
+        if (noticeShown_) {
+            wakeMs = std::min(wakeMs, noticeEndMs_);
+        }
+        if (audio_ != 0) {
+            // Past that time only a queue that has not drained yet keeps it open: look again
+            // a little later.
+            const uint64_t closeMs = audioEndMs_ + kAudioTailMs + 1;
+            wakeMs = std::min(wakeMs, closeMs > now ? closeMs : now + 50);
+        }
         const uint64_t sleepMs = wakeMs > now ? wakeMs - now : 0;
         const auto timeout = static_cast<int>(std::min<uint64_t>(sleepMs, INT_MAX / 2));
         SDL_Event event;
@@ -544,26 +627,6 @@ uint64_t SdlDevice::NowMs() {
     const auto elapsed = std::chrono::steady_clock::now() - start_;
     return static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-void SdlDevice::Idle() {
-    // A loop that polls without Delay sleeps on every empty poll, longer the longer it polls;
-    // any event wakes it.
-    // A notice of the page export is taken down on time all the same.
-    int sleepMs = idleSleepMs_;
-    if (noticeShown_) {
-        const uint64_t now = NowMs();
-        sleepMs = static_cast<int>(
-            std::min<uint64_t>(sleepMs, noticeEndMs_ > now ? noticeEndMs_ - now : 0));
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, sleepMs) != 0) {
-        heldEvents_.push_back(event);
-        idleSleepMs_ = kIdleFirstSleepMs;
-    } else {
-        idleSleepMs_ = std::min(2 * idleSleepMs_, kIdleLongestSleepMs);
-    }
-    EndNoticeWhenDue();
 }
 
 void SdlDevice::OpenAudio() {

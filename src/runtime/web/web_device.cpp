@@ -79,10 +79,6 @@ namespace {
 // A scripted run hands control to the page this often (real time), so that the page paints and
 // stays responsive while a long script runs.
 constexpr double kScriptYieldMs = 100;
-// A loop that polls the keyboard without a Delay of its own sleeps 10 ms on its first empty
-// poll and longer on each further one, up to 100 ms, as in the desktop window; a key wakes it.
-constexpr int kIdleFirstSleepMs = 10;
-constexpr int kIdleLongestSleepMs = 100;
 // The longest the end waits for tones still playing.
 constexpr int kLongestFinishMs = 5000;
 
@@ -197,7 +193,6 @@ public:
     [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
-    void Idle() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void Finish() override;
 
@@ -208,7 +203,6 @@ private:
     double lastYieldMs_ = 0;
     std::string toneLog_;
     bool finished_ = false;
-    int idleSleepMs_ = kIdleFirstSleepMs;
     bool asking_ = false; // the program asks an empty keyboard and has been told so
 
     // The picture the page shows (palette indices and its palette) and its RGBA pixels.
@@ -224,14 +218,16 @@ private:
 };
 
 void WebDevice::Present(const Canvas& canvas) {
-    // The rectangle of pixels that changed; the whole picture when the palette changed.
+    // The rectangle of pixels that changed (only rows the canvas names as changed can have);
+    // the whole picture when the palette changed.
     int x0 = 0, y0 = 0, x1 = kWidth - 1, y1 = kHeight - 1;
     if (anyShown_ && canvas.palette == shownPalette_) {
         x0 = kWidth;
         y0 = kHeight;
         x1 = -1;
         y1 = -1;
-        for (int y = 0; y < kHeight; ++y) {
+        const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
+        for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
             const uint8_t* now = canvas.pixels.data() + y * kWidth;
             const uint8_t* before = shown_.data() + y * kWidth;
             if (std::memcmp(now, before, kWidth) == 0) {
@@ -340,10 +336,10 @@ void WebDevice::WaitUntil(uint64_t deadlineMs) {
         runner_.WaitUntil(deadlineMs);
         return;
     }
-    idleSleepMs_ = kIdleFirstSleepMs;
+    // Ends early when a key or tap arrives; a key wait (kNoDeadline) sleeps until then.
     const uint64_t now = NowMs();
     if (deadlineMs > now) {
-        SleepMs(deadlineMs - now); // ends early when a key or tap arrives
+        SleepMs(deadlineMs - now);
     }
 }
 
@@ -353,21 +349,6 @@ uint64_t WebDevice::NowMs() {
     }
     const double elapsed = emscripten_get_now() - startMs_;
     return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
-}
-
-void WebDevice::Idle() {
-    if (scripted_) {
-        runner_.Idle();
-        return;
-    }
-    const uint64_t before = NowMs();
-    SleepMs(static_cast<uint64_t>(idleSleepMs_));
-    // Woken early by input: the next empty poll sleeps briefly again.
-    if (NowMs() - before + 1 < static_cast<uint64_t>(idleSleepMs_)) {
-        idleSleepMs_ = kIdleFirstSleepMs;
-    } else {
-        idleSleepMs_ = std::min(2 * idleSleepMs_, kIdleLongestSleepMs);
-    }
 }
 
 void WebDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
