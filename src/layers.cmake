@@ -43,8 +43,11 @@ target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views)
 
 add_library(gs_app STATIC
   ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/overview.cpp
-  ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
-target_link_libraries(gs_app PUBLIC gs_lessons)
+  ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp
+  ${d}/app/handout.cpp ${d}/app/handout_pdf.cpp)
+# The handouts' PDF pages are made with cairo's PDF surface (handout_pdf.cpp alone uses it).
+target_link_libraries(gs_app PUBLIC gs_lessons PRIVATE PkgConfig::CAIRO)
+target_compile_definitions(gs_app PRIVATE GS_VERSION="${PROJECT_VERSION}")
 
 # Everything the program, the tests, the fuzz programs and the benchmark link.
 add_library(gscore INTERFACE)

@@ -4,6 +4,8 @@
 // pages while the lesson is shown.
 #include "app/lesson_frame.h"
 
+#include <functional>
+
 #include "app/menu.h"
 #include "app/screens.h"
 #include "gfx/canvas.h"
@@ -223,11 +225,15 @@ void RunLesson(const Lesson& lesson) {
     std::string& copy = lesson.ownExampleKey != nullptr ? ui::Program().nav.*lesson.ownExampleKey
                                                         : ui::Program().nav.ExampleKey;
     copy = ui::Program().nav.ExampleKey;
+    ui::Program().lesson = {lesson.id, false};
     if (copy == "m" || copy == "M") {
         Run(lesson.sample);
     }
     if (copy == "w" || copy == "W") {
         Run(lesson.ownValues);
+    }
+    if (const std::function<void()> watch = ui::Program().watch.valuesGiven) {
+        watch();
     }
     Run(lesson.dimension);
 
@@ -237,6 +243,7 @@ void RunLesson(const Lesson& lesson) {
     runtime::BindKey(runtime::kKeyDown, views::FrequencyResponse);
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
 
+    ui::Program().lesson.sheetFinished = true;
     FinalWait();
     EnterMainMenu();
 }

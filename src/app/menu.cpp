@@ -188,6 +188,7 @@ void DrawVersionLabel() {
 }
 
 void RunMainMenu() {
+    ui::Program().lesson = {}; // no circuit lesson runs while the menu is shown
     DrawMenu();
     ui::Program().nav.MenuKey = BlinkForKey({.x = kPromptX,
                                              .y = kPromptY,

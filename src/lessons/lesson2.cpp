@@ -216,7 +216,7 @@ bool DimensionPass() {
         DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         gfx::Locate(29, 25);
-        ui::Quantities().RaREFactor = runtime::InputNumber();
+        ui::Quantities().RaREFactor = InputEntry();
         if (ui::Quantities().RaREFactor == 0) {
             return false;
         }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/values.h"
 #include "runtime/program_end.h"
@@ -56,6 +58,23 @@ struct Theme {
 struct SheetTexts {
     std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText, RgenText;
     std::string ReingText; // the formatted input resistance and one blank (lesson 3)
+    // The entries the running lesson's value pages took, as typed and in the order asked (an
+    // empty one for RETURN); a value page that starts again starts them again.
+    std::vector<std::string> Entries;
+};
+
+// The circuit lesson that runs, for the handout of its screens (Alt+H): its id from the m/w
+// choice on (empty outside a lesson) and whether its final wait has begun. The main menu
+// clears it.
+struct LessonRun {
+    std::string id;
+    bool sheetFinished = false;
+};
+
+// A caller that runs a lesson to take pictures of it (the handout) is told of the one moment no
+// key wait shows: the value page has ended and the dimensioning has not begun.
+struct LessonWatch {
+    std::function<void()> valuesGiven;
 };
 
 // Quiescent lines of the oscillogram, read by the level arrows of lesson 4.
@@ -74,6 +93,8 @@ struct ProgramState {
     model::Quantities quantities;
     SheetTexts texts;
     OscLevels osc;
+    LessonRun lesson;
+    LessonWatch watch;
 };
 
 // The one instance, and its two parts that nearly every page reads.
