@@ -118,7 +118,8 @@ void DrawHeading(cairo_t* cr, const PdfPage& page, const std::string& title) {
     Rule(cr, baseline + kTitleLeading + 5.0);
 }
 
-// The footer's lines broken at spaces so that each fits beside the page number.
+// The footer's lines broken after a ", " or " · " so that each fits beside the page number
+// (a name stays with its value).
 std::vector<std::string> FooterLines(cairo_t* cr, const PdfDocument& document) {
     Font(cr, kFooterSize, false);
     const double width =
@@ -127,20 +128,21 @@ std::vector<std::string> FooterLines(cairo_t* cr, const PdfDocument& document) {
     for (const std::string& text : document.footerLines) {
         std::string line;
         size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find(' ', start);
-            if (end == std::string::npos) {
-                end = text.size();
+        while (start < text.size()) {
+            size_t end = text.size();
+            for (const char* separator : {", ", " · "}) {
+                const size_t at = text.find(separator, start);
+                if (at != std::string::npos) {
+                    end = std::min(end, at + std::char_traits<char>::length(separator));
+                }
             }
-            const std::string word = text.substr(start, end - start);
-            const std::string longer = line.empty() ? word : line + " " + word;
-            if (!line.empty() && TextWidth(cr, longer) > width) {
+            const std::string piece = text.substr(start, end - start);
+            if (!line.empty() && TextWidth(cr, line + piece) > width) {
                 lines.push_back(line);
-                line = word;
-            } else {
-                line = longer;
+                line.clear();
             }
-            start = end + 1;
+            line += piece;
+            start = end;
         }
         lines.push_back(line);
     }
