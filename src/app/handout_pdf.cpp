@@ -149,13 +149,17 @@ std::vector<std::string> FooterLines(cairo_t* cr, const PdfDocument& document) {
     return lines;
 }
 
+// The footer's room: three lines, so that every handout has its screens at the same size
+// (a longer footer takes what it needs).
 double FooterHeight(const std::vector<std::string>& lines) {
-    return kFooterLeading * static_cast<double>(lines.size());
+    constexpr size_t kFooterLines = 3;
+    return kFooterLeading * static_cast<double>(std::max(lines.size(), kFooterLines));
 }
 
 void DrawFooter(cairo_t* cr, const std::vector<std::string>& lines, size_t pageIndex,
                 size_t pageCount) {
-    const double firstBaseline = kPageHeight - kMarginBottom - FooterHeight(lines) + 8.0;
+    const double firstBaseline =
+        kPageHeight - kMarginBottom - kFooterLeading * static_cast<double>(lines.size()) + 8.0;
     Rule(cr, firstBaseline - 10.0);
     Font(cr, kFooterSize, false);
     double baseline = firstBaseline;
