@@ -14,6 +14,25 @@
 
 #include "gfx/canvas.h"
 
+// Fontconfig, which cairo asks for the headings' font, keeps a few hundred bytes of its pattern
+// cache for the rest of the run without a pointer LeakSanitizer can follow; they are fontconfig's
+// own and are not reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define GS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GS_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef GS_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace app {
 
 namespace {
