@@ -5,13 +5,11 @@
 // wait, and the hints, formula, oscillogram and frequency-response pages over that sheet.
 //
 // Each iteration draws until the screen first asks the keyboard for a key it has not been given;
-// the device then stops the drawing. Run by hand: build/benchmarks/gsbench (tools/speed.sh runs
-// it and names the slowest page).
+// the fake device then reports the end of the program, which stops the drawing. Run by hand:
+// build/benchmarks/gsbench (tools/speed.sh runs it and names the slowest page).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,55 +20,18 @@
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "runtime/device.h"
+#include "runtime/fake_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 #include "views/views.h"
 
 namespace {
 
-struct ScreenDrawn {};
-
 // A device without a screen: it presses the keys it was given, one each time the program asks
 // the keyboard, and ends the drawing being measured at the next question after them.
-class KeysThenStop final : public runtime::Device {
-public:
-    void Give(std::vector<runtime::KeyPress> keys) {
-        keys_ = std::move(keys);
-        next_ = 0;
-    }
-    void Present(const gfx::Canvas&) override {}
-    void Pump(bool wantKey) override {
-        if (!wantKey) {
-            return;
-        }
-        if (next_ >= keys_.size()) {
-            throw ScreenDrawn{};
-        }
-        runtime::PressKey(keys_[next_++]);
-    }
-    void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
-    uint64_t NowMs() override { return nowMs_; }
-    void Idle() override { nowMs_ += 10; }
-    void PlayTone(int, int, int) override {}
-    void Finish() override {}
-
-private:
-    std::vector<runtime::KeyPress> keys_;
-    size_t next_ = 0;
-    uint64_t nowMs_ = 0;
-};
-
-KeysThenStop gDevice;
-
-void StartProgram() {
-    static const bool started = [] {
-        runtime::SetDevice(&gDevice);
-        return app::InitProgram();
-    }();
-    if (!started) {
-        throw std::runtime_error("start-up failed");
-    }
-}
+runtime::FakeDevice gDevice;
 
 runtime::KeyPress Key(char c) {
     return {false, static_cast<uint8_t>(c)};
@@ -80,16 +41,15 @@ runtime::KeyPress Arrow(uint8_t scanCode) {
 }
 
 // Draws a screen with the given keys until it asks for one more (or, for a page bound to a key,
-// until it returns); false when it left for the main menu or ended the program instead.
+// until it returns); false when it left for the main menu or ended the program by itself.
 bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> keys = {}) {
     gDevice.Give(std::move(keys));
     try {
         screen();
-    } catch (const ScreenDrawn&) {
     } catch (const ui::ReturnToMenu&) {
         return false;
     } catch (const runtime::ProgramEnd&) {
-        return false;
+        return gDevice.EndReported(); // the device stopped the page, or the page ended
     }
     return true;
 }
@@ -98,15 +58,21 @@ bool Draw(const std::function<void()>& screen, std::vector<runtime::KeyPress> ke
 // `page` is drawn in every iteration.
 void PageBenchmark(benchmark::State& state, const std::function<void()>& before,
                    const std::function<void()>& page, const std::vector<runtime::KeyPress>& keys) {
-    StartProgram();
-    runtime::ResetKeys();
+    // Every page starts from a fresh session and a program just started.
+    runtime::ResetSession();
+    gDevice.whenUsedUp = runtime::FakeDevice::WhenUsedUp::EndProgram;
+    runtime::SetDevice(&gDevice);
+    if (!app::InitProgram()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
     before();
     for (auto _ : state) {
         if (!Draw(page, keys)) {
             state.SkipWithError("the page left for the main menu instead of waiting");
             break;
         }
-        benchmark::DoNotOptimize(gfx::TheCanvas().pixels.data());
+        benchmark::DoNotOptimize(runtime::TheCanvas().pixels.data());
     }
 }
 

@@ -20,8 +20,11 @@
 #include "lessons/rgen.h"
 #include "model/units.h"
 #include "runtime/device.h"
+#include "runtime/fake_device.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 namespace gsfuzz {
@@ -80,7 +83,7 @@ bool WithinFloat(double value) {
 }
 
 void CursorInGrid() {
-    const gfx::DrawState& state = gfx::TheDrawState();
+    const gfx::DrawState& state = runtime::TheDrawState();
     Check(state.cursorRow >= 1 && state.cursorRow <= 30 && state.cursorCol >= 1 &&
               state.cursorCol <= 80,
           "the text cursor stays in the 80 x 30 grid");
@@ -88,76 +91,49 @@ void CursorInGrid() {
 
 // A page bound to a trapped key: it only draws, as the pages bound to keys do.
 void TrappedKeyPage() {
-    gfx::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
+    runtime::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
 }
 
-// The keyboard of the line editor: one key per byte each time the editor asks, RETURN once the
-// bytes are used up so that every line ends.
-class EditorKeyboard final : public runtime::Device {
-public:
-    explicit EditorKeyboard(Reader& reader) : reader_(reader) {}
-    void Present(const gfx::Canvas&) override {}
-    void Pump(bool wantKey) override {
-        if (!wantKey) {
-            return;
+// One key (or a burst of keys) for a byte of the input.
+void PressFromByte(Reader& reader, uint8_t byte) {
+    switch (byte) {
+    case 0:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
+        break;
+    case 1:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kEscape)});
+        break;
+    case 2:
+        runtime::PressKey({false, static_cast<uint8_t>(runtime::kBackspace)});
+        break;
+    case 3:
+        runtime::PressKey({true, runtime::kScanLeft});
+        break;
+    case 4:
+        runtime::PressKey({true, runtime::kScanRight});
+        break; // trapped, with a page
+    case 5:
+        runtime::PressKey({true, runtime::kScanUp});
+        break; // not trapped
+    case 6:
+        runtime::PressKey({true, runtime::kScanF1});
+        break; // trapped, with a page
+    case 7:
+        runtime::PressKey({true, reader.Byte()});
+        break; // any scan code
+    case 8: {
+        // More keys at once than the key buffer holds.
+        const int count = reader.Byte() % 100;
+        for (int i = 0; i < count; ++i) {
+            runtime::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
         }
-        if (reader_.AtEnd()) {
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
-            return;
-        }
-        PressFromByte(reader_.Byte());
+        break;
     }
-    void WaitUntil(uint64_t deadlineMs) override { nowMs_ = std::max(nowMs_, deadlineMs); }
-    uint64_t NowMs() override { return nowMs_; }
-    void Idle() override { nowMs_ += 10; }
-    void PlayTone(int, int, int) override {}
-    void Finish() override {}
-
-private:
-    Reader& reader_;
-    uint64_t nowMs_ = 0;
-
-    void PressFromByte(uint8_t byte) {
-        using runtime::KeyPress;
-        switch (byte) {
-        case 0:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
-            break;
-        case 1:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kEscape)});
-            break;
-        case 2:
-            runtime::PressKey({false, static_cast<uint8_t>(runtime::kBackspace)});
-            break;
-        case 3:
-            runtime::PressKey({true, runtime::kScanLeft});
-            break;
-        case 4:
-            runtime::PressKey({true, runtime::kScanRight});
-            break; // trapped, with a page
-        case 5:
-            runtime::PressKey({true, runtime::kScanUp});
-            break; // not trapped
-        case 6:
-            runtime::PressKey({true, runtime::kScanF1});
-            break; // trapped, with a page
-        case 7:
-            runtime::PressKey({true, reader_.Byte()});
-            break; // any scan code
-        case 8: {
-            // More keys at once than the key buffer holds.
-            const int count = reader_.Byte() % 100;
-            for (int i = 0; i < count; ++i) {
-                runtime::PressKey({false, static_cast<uint8_t>('0' + i % 10)});
-            }
-            break;
-        }
-        default:
-            runtime::PressKey({false, byte});
-            break;
-        }
+    default:
+        runtime::PressKey({false, byte});
+        break;
     }
-};
+}
 
 // clang-format off
 // Every digit mask the pages print with, by the field it contains.
@@ -186,33 +162,38 @@ std::span<const std::string_view> PageMasks() {
 }
 
 void Prepare() {
-    static const bool fontsLoaded = [] {
-        gfx::KitStart();
-        gfx::KitLoadFont(31, &gfx::Font31());
-        gfx::KitLoadFont(32, &gfx::Font32());
-        gfx::KitLoadFont(34, &gfx::Font34());
-        gfx::KitLoadFont(35, &gfx::Font35());
-        return gfx::KitFontsAvailable();
-    }();
-    Check(fontsLoaded, "the kit fonts load");
-    runtime::SetDevice(nullptr);
-    gfx::OpenCanvas();
-    runtime::ResetKeys();
+    runtime::ResetSession();
+    runtime::KitStart();
+    runtime::KitLoadFont(31, &gfx::Font31());
+    runtime::KitLoadFont(32, &gfx::Font32());
+    runtime::KitLoadFont(34, &gfx::Font34());
+    runtime::KitLoadFont(35, &gfx::Font35());
+    Check(runtime::KitFontsAvailable(), "the kit fonts load");
+    runtime::OpenCanvas();
     app::ApplyScheme('c');
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
-    gfx::ClearKitLog();
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
+    runtime::ClearKitLog();
 }
 
 void LineEditor(Bytes data) {
     Prepare();
     Reader reader(data);
-    gfx::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
+    runtime::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
     runtime::BindKey(runtime::kKeyRight, TrappedKeyPage);
     runtime::ArmKey(runtime::kKeyRight);
     runtime::BindKey(runtime::kKeyF1, TrappedKeyPage);
     runtime::ArmKey(runtime::kKeyF1);
-    EditorKeyboard keyboard(reader);
+    // The keyboard of the line editor: one key per byte each time the editor asks, RETURN once
+    // the bytes are used up so that every line ends.
+    runtime::FakeDevice keyboard;
+    keyboard.onAsk = [&reader] {
+        if (reader.AtEnd()) {
+            runtime::PressKey({false, static_cast<uint8_t>(runtime::kReturn)});
+        } else {
+            PressFromByte(reader, reader.Byte());
+        }
+    };
     runtime::SetDevice(&keyboard);
     bool number = true;
     do {
@@ -273,8 +254,8 @@ void Masks(Bytes data) {
         Check(text.compare(0, mask.size(), mask) == 0, "a mask without a field is kept as text");
     }
     Check(gfx::FormatUsing(mask, value) == text, "formatting is repeatable");
-    gfx::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
-    gfx::PrintUsing(mask, value);
+    runtime::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
+    runtime::PrintUsing(mask, value);
     CursorInGrid();
 }
 
@@ -293,7 +274,7 @@ void UnitFormatters(Bytes data) {
 void DrawString(Bytes data) {
     Prepare();
     Reader reader(data);
-    gfx::DrawState& state = gfx::TheDrawState();
+    gfx::DrawState& state = runtime::TheDrawState();
     state.penX = static_cast<int16_t>(reader.Word());
     state.penY = static_cast<int16_t>(reader.Word());
     state.commandAngle = static_cast<int>(reader.Word() % 719) - 359;
@@ -305,7 +286,7 @@ void DrawString(Bytes data) {
     const int spacing = static_cast<int8_t>(reader.Byte());
     const std::string_view commands = reader.Rest();
 
-    gfx::RunDrawString(commands);
+    runtime::RunDrawString(commands);
     Check(std::abs(static_cast<int64_t>(state.penX)) <= 1'000'000'000 &&
               std::abs(static_cast<int64_t>(state.penY)) <= 1'000'000'000,
           "the pen stays within the coordinate bound");
@@ -314,9 +295,9 @@ void DrawString(Bytes data) {
     Check(state.commandColour >= 0 && state.commandColour <= 15,
           "the drawing-command colour keeps four bits");
 
-    gfx::KitText(kitY, kitX, state.commandColour, font, spacing, commands);
-    gfx::Locate(1 + (kitY & 0xFF) % 30, 1 + (kitX & 0xFF) % 80);
-    gfx::PrintText(commands);
+    runtime::KitText(kitY, kitX, state.commandColour, font, spacing, commands);
+    runtime::Locate(1 + (kitY & 0xFF) % 30, 1 + (kitX & 0xFF) % 80);
+    runtime::PrintText(commands);
     CursorInGrid();
 }
 

@@ -6,18 +6,25 @@
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(gs_gfx STATIC
-  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp
+  ${d}/gfx/png.cpp ${GS_FONT_SOURCES})
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+target_link_libraries(gs_gfx PRIVATE PNG::PNG ZLIB::ZLIB)
 
 add_library(gs_runtime STATIC
-  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/shot.cpp)
-target_link_libraries(gs_runtime PUBLIC gs_gfx PNG::PNG ZLIB::ZLIB)
+  ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp
+  ${d}/runtime/screen.cpp ${d}/runtime/session.cpp ${d}/runtime/shot.cpp)
+target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
 add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
 target_link_libraries(gs_device_headless PUBLIC gs_runtime)
 
 add_library(gs_device_sdl STATIC ${d}/runtime/sdl/sdl_device.cpp)
 target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
+
+# The fake device of the tests, the fuzz programs and the benchmark.
+add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
+target_link_libraries(gs_device_fake PUBLIC gs_runtime)
 
 add_library(gs_model STATIC ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
@@ -53,4 +60,4 @@ target_compile_definitions(gs_app PRIVATE GS_VERSION="${PROJECT_VERSION}")
 add_library(gscore INTERFACE)
 target_link_libraries(gscore INTERFACE
   "$<LINK_GROUP:RESCAN,gs_app,gs_lessons,gs_views,gs_schematics,gs_ui,gs_model,gs_runtime,gs_gfx>"
-  gs_device_headless gs_device_sdl)
+  gs_device_headless gs_device_sdl gs_device_fake)

@@ -11,7 +11,9 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
+#include "runtime/grab.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace app {
@@ -65,7 +67,7 @@ const lessons::KitLine kMenuKeys[] = {
 // clang-format on
 
 void ClearMessagePanel() {
-    gfx::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
 }
 
 } // namespace
@@ -76,6 +78,7 @@ bool ApplyScheme(char key) {
             for (size_t i = 0; i < kRoleCount; ++i) {
                 ui::Colours().*kRoles[i] = scheme.values[i];
             }
+            runtime::SetGrabNoticeColours(ui::Colours().AccentColour, ui::Colours().BgColour);
             return true;
         }
     }
@@ -87,7 +90,7 @@ void ColourMenu() {
     lessons::DrawKitLines(kMenuLines);
     ReturnSign(558, 360, ui::Colours().FgColour); // after "=  RETURN = "
     lessons::DrawKitLines(kMenuKeys);
-    gfx::Line(0, 463, 639, 463, ui::Colours().FgColour);
+    runtime::Line(0, 463, 639, 463, ui::Colours().FgColour);
 
     ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
                                                .y = 390,
@@ -96,8 +99,8 @@ void ColourMenu() {
                                                .questionColour = ui::Colours().PromptColour1,
                                                .invertedColour = ui::Colours().PromptColour2,
                                                .eraseColour = ui::Colours().BgColour});
-    gfx::Locate(27, 73);
-    gfx::PrintText(ui::Program().nav.SchemeKey);
+    runtime::Locate(27, 73);
+    runtime::PrintText(ui::Program().nav.SchemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
     if (ui::Program().nav.SchemeKey.size() == 1) {

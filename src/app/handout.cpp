@@ -13,11 +13,12 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
-#include "gfx/kit.h"
 #include "lessons/rgen.h"
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 #ifndef GS_VERSION
@@ -293,16 +294,14 @@ uint8_t ViewArrow(HandoutScreen screen) {
 // --- Runs ------------------------------------------------------------------------------------
 
 ScreenPicture CanvasPicture() {
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     return {std::vector<uint8_t>(canvas.pixels.begin(), canvas.pixels.end()), canvas.palette};
 }
 
-// The program state and the runtime as at a program start.
+// The program state and the runtime's session as at a program start.
 void FreshProgram() {
     ui::Program() = {};
-    runtime::ResetKeys();
-    gfx::OpenCanvas();
-    gfx::ClearKitLog();
+    runtime::ResetSession();
 }
 
 struct ScriptRun {

@@ -13,6 +13,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -146,15 +147,16 @@ void WaitForExample() {
         }
         if (!sentenceShown) {
             DrawBarSteps(kNoValuesText);
-            gfx::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1, kNoValuesSentence);
+            runtime::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1,
+                             kNoValuesSentence);
             sentenceShown = true;
         }
     }
     if (sentenceShown) {
         DrawBarSteps(kChoiceText);
     }
-    gfx::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
-                 ui::Program().nav.ExampleKey);
+    runtime::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
+                     ui::Program().nav.ExampleKey);
 }
 
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
@@ -190,7 +192,7 @@ void DrawNavigationBar() {
 }
 
 void ClearPromptLine() {
-    gfx::FilledBox(1, 465, 460, 478, ui::Colours().BgColour);
+    runtime::FilledBox(1, 465, 460, 478, ui::Colours().BgColour);
 }
 
 void StartLesson(std::string_view id) {
@@ -206,12 +208,12 @@ void RunLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
     runtime::ArmKey(runtime::kKeyDown);
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
 
     ui::Program().nav.CircuitTitle = lesson.title;
-    gfx::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
-                 ui::Program().nav.CircuitTitle);
+    runtime::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
+                     ui::Program().nav.CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();
 

@@ -12,6 +12,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -95,14 +96,14 @@ constexpr VariantChoice kCircuit6Choice = {250, 260, 255, "6v", "6s"};
 constexpr int kPromptX = 570, kPromptY = 140;
 
 void DrawMenu() {
-    gfx::ClearScreen();
+    runtime::ClearScreen();
     runtime::ArmKey(runtime::kKeyF1);
     runtime::ArmKey(runtime::kKeyF2);
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyDown);
     runtime::DisarmKey(runtime::kKeyLeft);
     runtime::DisarmKey(runtime::kKeyRight);
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
 
     DrawBarSteps(kMenuBars);
     lessons::DrawKitLines(kMenuBarTexts);
@@ -116,9 +117,9 @@ void DrawMenu() {
 
 // "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
 void ChooseVariant(const VariantChoice& choice) {
-    gfx::SetColour(ui::Colours().PromptColour2);
-    gfx::KitText(choice.legendY1, 332, ui::Colours().ChoiceColour, 31, 1, "= v");
-    gfx::KitText(choice.legendY2, 332, ui::Colours().ChoiceColour, 31, 1, "= s");
+    runtime::SetColour(ui::Colours().PromptColour2);
+    runtime::KitText(choice.legendY1, 332, ui::Colours().ChoiceColour, 31, 1, "= v");
+    runtime::KitText(choice.legendY2, 332, ui::Colours().ChoiceColour, 31, 1, "= s");
     ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
                                                 .y = choice.promptY,
                                                 .font = 31,
@@ -126,9 +127,9 @@ void ChooseVariant(const VariantChoice& choice) {
                                                 .questionColour = ui::Colours().ChoiceColour,
                                                 .invertedColour = ui::Colours().ChoiceColour,
                                                 .eraseColour = ui::Colours().BgColour});
-    gfx::Locate(24, 70);
-    gfx::PrintText(ui::Program().nav.VariantKey);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Locate(24, 70);
+    runtime::PrintText(ui::Program().nav.VariantKey);
+    runtime::SetColour(ui::Colours().FgColour);
     if (ui::Program().nav.VariantKey == "v") {
         StartLesson(choice.lessonV);
     }
@@ -165,7 +166,7 @@ float KeyNumber(std::string_view key) {
 
 std::string BlinkForKey(const BlinkPrompt& prompt) {
     const auto show = [&prompt](int colour, const char* sign) {
-        gfx::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+        runtime::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
     };
     for (;;) {
         // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
@@ -184,7 +185,7 @@ std::string BlinkForKey(const BlinkPrompt& prompt) {
 }
 
 void DrawVersionLabel() {
-    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
 }
 
 void RunMainMenu() {
@@ -198,7 +199,8 @@ void RunMainMenu() {
                                              .invertedColour = ui::Colours().AccentColour,
                                              .eraseColour = ui::Colours().BgColour});
     ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.MenuKey);
-    gfx::KitText(kPromptY, kPromptX, ui::Colours().AccentColour, 31, 1, ui::Program().nav.MenuKey);
+    runtime::KitText(kPromptY, kPromptX, ui::Colours().AccentColour, 31, 1,
+                     ui::Program().nav.MenuKey);
 
     if (ui::Program().nav.MenuKey == "f" || ui::Program().nav.MenuKey == "F") {
         ColourMenu();

@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "ui/state.h"
 
@@ -61,7 +62,7 @@ constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, true,  420, 257, 53,
 constexpr int kCaptionLineSpacing = 11;
 
 void Kit(int x, int y, int colour, int font, int spacing, const std::string& text) {
-    gfx::KitText(y, x, colour, font, spacing, text);
+    runtime::KitText(y, x, colour, font, spacing, text);
 }
 
 void DrawPanel(const Panel& panel) {
@@ -77,10 +78,10 @@ void DrawPanel(const Panel& panel) {
     panel.draw();
 
     const int x = static_cast<int>(panel.x), y = static_cast<int>(panel.y);
-    gfx::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
-             ui::Colours().EmitterWaveColour);
-    gfx::Paint(x + panel.fillX, y + panel.fillY, ui::Colours().NumberFillColour,
-               ui::Colours().EmitterWaveColour);
+    runtime::Box(x + panel.boxX1, y + panel.boxY1, x + panel.boxX2, y + panel.boxY2,
+                 ui::Colours().EmitterWaveColour);
+    runtime::Paint(x + panel.fillX, y + panel.fillY, ui::Colours().NumberFillColour,
+                   ui::Colours().EmitterWaveColour);
     Kit(x + panel.digitX, y + panel.digitY, ui::Colours().EmitterWaveColour, 31, 1, panel.digit);
     Kit(x + panel.nameX, y + panel.nameY, ui::Colours().AccentColour, 35, 1, panel.name);
     Kit(x + panel.captionX, y + panel.captionY, ui::Colours().FgColour, 35, 1, panel.caption1);
@@ -102,17 +103,17 @@ void RightArrowSymbol(int colour) {
 }
 
 void DrawFrame() {
-    gfx::Box(0, 0, 639, 479);
-    gfx::Line(1, 16, 638, 16);
-    gfx::Line(1, 240, 638, 240);
-    gfx::Line(1, 242, 638, 242);
-    gfx::Line(1, 463, 638, 463);
-    gfx::Line(212, 17, 212, 462);
-    gfx::Line(210, 17, 210, 462);
-    gfx::Line(424, 17, 424, 462);
-    gfx::Line(422, 17, 422, 462);
-    gfx::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    gfx::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    runtime::Box(0, 0, 639, 479);
+    runtime::Line(1, 16, 638, 16);
+    runtime::Line(1, 240, 638, 240);
+    runtime::Line(1, 242, 638, 242);
+    runtime::Line(1, 463, 638, 463);
+    runtime::Line(212, 17, 212, 462);
+    runtime::Line(210, 17, 210, 462);
+    runtime::Line(424, 17, 424, 462);
+    runtime::Line(422, 17, 422, 462);
+    runtime::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
+    runtime::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
     Kit(100, 2, ui::Colours().FgColour, 31, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
     Kit(555, 466, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
@@ -180,23 +181,23 @@ const char* OverviewLessonId(float choice, float variant) {
 
 void ShowRvVariants() {
     ui::Program().nav.OverviewVariant = 0;
-    gfx::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
+    runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5v);
-    gfx::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
     DrawPanel(kPanel6v);
 }
 
 void ShowDividerVariants() {
     ui::Program().nav.OverviewVariant = 1;
-    gfx::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
+    runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5s);
-    gfx::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
     DrawPanel(kPanel6s);
 }
 
 void ShowOverview() {
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
     runtime::ArmKey(runtime::kKeyLeft);
@@ -223,7 +224,7 @@ void ShowOverview() {
     Kit(430, 466, ui::Colours().NoteColour, 31, 1, EchoText(key));
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
 
     if (const char* lesson =
             OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {

@@ -9,6 +9,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace app {
@@ -75,7 +76,7 @@ constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // clang-format on
 
 void ClearMessagePanel() {
-    gfx::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(1, 342, 638, 462, ui::Colours().BgColour);
 }
 
 // Steps shared by the notes and print-advice pages around their texts: the key line, the wait
@@ -85,7 +86,7 @@ void RunMessagePage(std::span<const KitLine> lines) {
     lessons::DrawKitLines(lines);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
     // cleared first so that it can be read over a lesson too (it is cleared afterwards anyway).
-    gfx::FilledBox(1, 465, 200, 478, ui::Colours().BgColour);
+    runtime::FilledBox(1, 465, 200, 478, ui::Colours().BgColour);
     lessons::DrawKitLines(kContinueLine);
     for (;;) {
         ui::Program().nav.ContinueKey = runtime::ReadKey();
@@ -95,7 +96,7 @@ void RunMessagePage(std::span<const KitLine> lines) {
         runtime::ServeEvents();
     }
     ClearMessagePanel();
-    gfx::FilledBox(1, 464, 200, 478, ui::Colours().BgColour);
+    runtime::FilledBox(1, 464, 200, 478, ui::Colours().BgColour);
 }
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).
@@ -110,21 +111,21 @@ void PlaySignal(std::span<const Tone> tones) {
 }
 
 [[noreturn]] void EndProgram() {
-    gfx::CloseCanvas();
+    runtime::CloseCanvas();
     throw runtime::ProgramEnd{0};
 }
 
 } // namespace
 
 void KeyBox(int x1, int y1, int x2, int y2) {
-    gfx::Box(x1, y1, x2, y2, ui::Colours().KeyBoxColour);
-    gfx::Paint(x1 + 1, y1 + 1, ui::Colours().KeyFillColour, ui::Colours().KeyBoxColour);
+    runtime::Box(x1, y1, x2, y2, ui::Colours().KeyBoxColour);
+    runtime::Paint(x1 + 1, y1 + 1, ui::Colours().KeyFillColour, ui::Colours().KeyBoxColour);
 }
 
 void ReturnSign(int x, int y, int colour) {
-    gfx::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
-    gfx::KitText(y, x + 4, colour, 31, 1, "─");
-    gfx::KitText(y - 1, x + 10, colour, 31, 1, "┘");
+    runtime::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
+    runtime::KitText(y, x + 4, colour, 31, 1, "─");
+    runtime::KitText(y - 1, x + 10, colour, 31, 1, "┘");
 }
 
 void DrawBarSteps(std::span<const BarStep> steps) {
@@ -132,19 +133,19 @@ void DrawBarSteps(std::span<const BarStep> steps) {
         const int colour = step.role != nullptr ? ui::Colours().*step.role : gfx::kCurrentColour;
         switch (step.kind) {
         case BarStep::Line:
-            gfx::Line(step.x1, step.y1, step.x2, step.y2, colour);
+            runtime::Line(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Box:
-            gfx::Box(step.x1, step.y1, step.x2, step.y2, colour);
+            runtime::Box(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Filled:
-            gfx::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
+            runtime::FilledBox(step.x1, step.y1, step.x2, step.y2, colour);
             break;
         case BarStep::Key:
             KeyBox(step.x1, step.y1, step.x2, step.y2);
             break;
         case BarStep::Text:
-            gfx::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
+            runtime::KitText(step.y1, step.x1, colour, step.font, step.spacing, step.text);
             break;
         }
         runtime::ServeEvents();

@@ -7,6 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -18,14 +19,14 @@ using namespace ui;
 using namespace app;
 
 void DrawKeyBar() {
-    gfx::KitText(466, 5, ui::Colours().AccentColour, 31, 0,
-                 "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
-    gfx::KitText(466, 350, ui::Colours().AccentColour, 31, 0, "weitere Erklär.=");
-    gfx::KitText(466, 439, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 441, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyDown);
-    gfx::KitText(466, 454, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    gfx::KitText(468, 456, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyUp);
-    gfx::KitText(466, 477, ui::Colours().AccentColour, 31, 1, "<┘ = Menü");
+    runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 0,
+                     "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
+    runtime::KitText(466, 350, ui::Colours().AccentColour, 31, 0, "weitere Erklär.=");
+    runtime::KitText(466, 439, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(468, 441, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyDown);
+    runtime::KitText(466, 454, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(468, 456, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyUp);
+    runtime::KitText(466, 477, ui::Colours().AccentColour, 31, 1, "<┘ = Menü");
 }
 
 // Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
@@ -57,8 +58,8 @@ void StabilisationLesson() {
 
     ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
     ui::Program().nav.MenuKey = ui::Program().nav.OverviewKey;
-    gfx::KitText(466, 430, ui::Colours().NoteColour, 31, 1, ui::Program().nav.OverviewKey);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::KitText(466, 430, ui::Colours().NoteColour, 31, 1, ui::Program().nav.OverviewKey);
+    runtime::SetColour(ui::Colours().FgColour);
     if (ui::Program().nav.MenuChoice == 1) {
         StartLesson("1");
     }

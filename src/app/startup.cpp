@@ -9,6 +9,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace app {
@@ -38,15 +39,15 @@ constexpr FontSlot kFontSlots[] = {
 
 void ShowKitFailure() {
     // The plain text screen: light grey cell text on black.
-    gfx::OpenCanvas();
-    gfx::SetColours(7, 0);
-    gfx::Locate(1, 1);
+    runtime::OpenCanvas();
+    runtime::SetColours(7, 0);
+    runtime::Locate(1, 1);
     for (const char* line : gfx::kKitFailureLines) {
-        gfx::PrintText(line);
-        gfx::NewLine();
+        runtime::PrintText(line);
+        runtime::NewLine();
     }
     runtime::WaitKeyPress();
-    gfx::CloseCanvas();
+    runtime::CloseCanvas();
 }
 
 bool InitProgram() {
@@ -55,18 +56,18 @@ bool InitProgram() {
     ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
     // The kit fails when its working buffer cannot be set up or a font cannot be registered.
-    if (!gfx::KitStart()) {
+    if (!runtime::KitStart()) {
         ShowKitFailure();
         return false;
     }
     for (const FontSlot& slot : kFontSlots) {
-        gfx::KitLoadFont(slot.slot, &slot.font());
+        runtime::KitLoadFont(slot.slot, &slot.font());
     }
-    if (!gfx::KitFontsAvailable()) {
+    if (!runtime::KitFontsAvailable()) {
         ShowKitFailure();
         return false;
     }
-    gfx::OpenCanvas();
+    runtime::OpenCanvas();
     return true;
 }
 

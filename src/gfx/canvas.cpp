@@ -9,21 +9,11 @@ namespace gfx {
 
 namespace {
 
-Canvas gCanvas;
-DrawState gDrawState;
-
 // Default EGA palette values of the 16 indices.
 constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                      56, 57, 58, 59, 60, 61, 62, 63};
 
 } // namespace
-
-Canvas& TheCanvas() {
-    return gCanvas;
-}
-DrawState& TheDrawState() {
-    return gDrawState;
-}
 
 int RoundCoord(double value) {
     if (std::isnan(value)) {
@@ -48,52 +38,52 @@ uint32_t EgaRgb(int value6) {
     return (r << 16) | (g << 8) | b;
 }
 
-void Plot(int x, int y, int colour) {
+void Plot(Canvas& canvas, int x, int y, int colour) {
     if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) {
         return;
     }
-    uint8_t& pixel = gCanvas.pixels[y * kWidth + x];
+    uint8_t& pixel = canvas.pixels[y * kWidth + x];
     const auto value = static_cast<uint8_t>(colour & 15);
     if (pixel != value) {
         pixel = value;
-        ++gCanvas.generation;
+        ++canvas.generation;
     }
 }
 
-void OpenCanvas() {
-    gCanvas.pixels.fill(0);
-    gCanvas.cells.fill(CellRecord{});
-    gCanvas.palette = kDefaultPalette;
-    ++gCanvas.generation;
-    gDrawState = DrawState{};
+void OpenCanvas(Canvas& canvas, DrawState& state) {
+    canvas.pixels.fill(0);
+    canvas.cells.fill(CellRecord{});
+    canvas.palette = kDefaultPalette;
+    ++canvas.generation;
+    state = DrawState{};
 }
 
-void CloseCanvas() {
-    ++gCanvas.generation;
+void CloseCanvas(Canvas& canvas) {
+    ++canvas.generation;
 }
 
-void SetColour(int fg) {
-    gDrawState.currentColour = fg & 15;
+void SetColour(DrawState& state, int fg) {
+    state.currentColour = fg & 15;
 }
 
-void SetColours(int fg, int bg) {
-    SetColour(fg);
+void SetColours(Canvas& canvas, DrawState& state, int fg, int bg) {
+    SetColour(state, fg);
     const auto value = static_cast<uint8_t>(bg & 63);
-    if (gCanvas.palette[0] != value) {
-        gCanvas.palette[0] = value;
-        ++gCanvas.generation;
+    if (canvas.palette[0] != value) {
+        canvas.palette[0] = value;
+        ++canvas.generation;
     }
 }
 
-void ClearScreen() {
-    gCanvas.pixels.fill(0);
-    gCanvas.cells.fill(CellRecord{});
-    ++gCanvas.generation;
-    gDrawState.penX = 320;
-    gDrawState.penY = 240;
-    gDrawState.cursorRow = 1;
-    gDrawState.cursorCol = 1;
-    ClearKitLog(); // the kit log lists the texts of the screen now shown
+void ClearScreen(Canvas& canvas, DrawState& state, KitState& kit) {
+    canvas.pixels.fill(0);
+    canvas.cells.fill(CellRecord{});
+    ++canvas.generation;
+    state.penX = 320;
+    state.penY = 240;
+    state.cursorRow = 1;
+    state.cursorCol = 1;
+    ClearKitLog(kit); // the kit log lists the texts of the screen now shown
 }
 
 } // namespace gfx

@@ -1,5 +1,7 @@
-// The 640 x 480 index canvas with its 16-entry palette (EGA 64-colour encoding), the drawing
-// state shared by all operations, and coordinate rounding.
+// The 640 x 480 index canvas with its 16-entry palette (EGA 64-colour encoding), the 80 x 30 text
+// grid laid over it, the drawing state the operations share, and coordinate rounding. Nothing
+// here keeps state of its own: every operation is told which canvas and drawing state it works
+// on (the runtime's session holds the program's one canvas).
 #pragma once
 
 #include <array>
@@ -7,8 +9,16 @@
 
 namespace gfx {
 
-inline constexpr int kWidth = 640;
-inline constexpr int kHeight = 480;
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// The text grid: 80 columns by 30 rows of 8 x 16 cells covering the whole canvas; row 1,
+// column 1 is the top left cell.
+constexpr int kTextCols = 80;
+constexpr int kTextRows = 30;
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+static_assert(kTextCols * kCellWidth == kWidth && kTextRows * kCellHeight == kHeight);
 
 // One record per text cell, kept so that a shot can tell which character a cell shows.
 struct CellRecord {
@@ -19,14 +29,15 @@ struct CellRecord {
 
 struct Canvas {
     std::array<uint8_t, kWidth * kHeight> pixels{};
-    std::array<uint8_t, 16> palette{};       // 6-bit EGA values
-    std::array<CellRecord, 80 * 30> cells{}; // row-major, row 1 column 1 first
-    uint64_t generation = 0;                 // bumped by every change of pixels or palette
+    std::array<uint8_t, 16> palette{};                     // 6-bit EGA values
+    std::array<CellRecord, kTextCols * kTextRows> cells{}; // row-major, row 1 column 1 first
+    uint64_t generation = 0; // bumped by every change of pixels or palette
 
     uint8_t At(int x, int y) const { return pixels[y * kWidth + x]; }
 };
 
-// Drawing state of the Data model (one instance for the whole run).
+// The drawing state of the operations: current colour, pen, drawing-command colour and angle,
+// text cursor.
 struct DrawState {
     int currentColour = 15;
     int penX = 320, penY = 240;
@@ -35,8 +46,7 @@ struct DrawState {
     int cursorRow = 1, cursorCol = 1;
 };
 
-Canvas& TheCanvas();
-DrawState& TheDrawState();
+struct KitState;
 
 // A number passed as coordinate becomes a whole pixel: nearest, exact halves to even. NaN and
 // values beyond +-1e9 are clamped first so that no conversion is undefined.
@@ -46,12 +56,15 @@ int RoundCoord(double value);
 uint32_t EgaRgb(int value6);
 
 // Sets one pixel if it is on the canvas (colour already reduced to 0..15); no pen change.
-void Plot(int x, int y, int colour);
+void Plot(Canvas& canvas, int x, int y, int colour);
 
-void OpenCanvas();
-void CloseCanvas();
-void SetColour(int fg);
-void SetColours(int fg, int bg);
-void ClearScreen();
+// A blank canvas in the default palette with a fresh drawing state.
+void OpenCanvas(Canvas& canvas, DrawState& state);
+void CloseCanvas(Canvas& canvas);
+void SetColour(DrawState& state, int fg);
+void SetColours(Canvas& canvas, DrawState& state, int fg, int bg);
+// Clears pixels and cells, puts pen and text cursor home and empties the kit log, which lists
+// the texts of the screen now shown.
+void ClearScreen(Canvas& canvas, DrawState& state, KitState& kit);
 
 } // namespace gfx

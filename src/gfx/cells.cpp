@@ -23,11 +23,6 @@ namespace gfx {
 
 namespace {
 
-constexpr int kRows = 30;
-constexpr int kCols = 80;
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
-
 // A value with more integer digits than this is no result a page can mean; its field shows
 // the overflow marker with dashes instead of spilling across the sheet.
 constexpr size_t kMaxIntegerDigits = 12;
@@ -52,8 +47,7 @@ constexpr std::array<uint64_t, 256> kRowBytes = [] {
 
 // Draws one code into a cell: glyph pixels in the colour, the rest of the cell in index 0. A page
 // prints thousands of cells, so each glyph row is written as one 8-byte word.
-void DrawCell(int row, int col, uint8_t code, int colour) {
-    Canvas& canvas = TheCanvas();
+void DrawCell(Canvas& canvas, int row, int col, uint8_t code, int colour) {
     const uint8_t* glyph = FixedGlyph(kCellHeight, code);
     const int left = kCellWidth * (col - 1);
     const int top = kCellHeight * (row - 1);
@@ -70,13 +64,13 @@ void DrawCell(int row, int col, uint8_t code, int colour) {
             }
         }
     }
-    canvas.cells[static_cast<size_t>(row - 1) * kCols + (col - 1)] = CellRecord{code, ink, true};
+    canvas.cells[static_cast<size_t>(row - 1) * kTextCols + (col - 1)] =
+        CellRecord{code, ink, true};
     ++canvas.generation;
 }
 
 // The block cursor of the editor: every pixel i of the cell becomes 15 - i.
-void InvertCellImpl(int row, int col) {
-    Canvas& canvas = TheCanvas();
+void InvertCellImpl(Canvas& canvas, int row, int col) {
     const int left = kCellWidth * (col - 1);
     const int top = kCellHeight * (row - 1);
     for (int y = 0; y < kCellHeight; ++y) {
@@ -90,19 +84,18 @@ void InvertCellImpl(int row, int col) {
 
 // The cursor goes one cell right, after column 80 to column 1 of the next row; it never
 // leaves row 30, so nothing is ever written below the grid.
-void AdvanceCursor() {
-    DrawState& state = TheDrawState();
-    if (++state.cursorCol > kCols) {
+void AdvanceCursor(DrawState& state) {
+    if (++state.cursorCol > kTextCols) {
         state.cursorCol = 1;
-        state.cursorRow = std::min(state.cursorRow + 1, kRows);
+        state.cursorRow = std::min(state.cursorRow + 1, kTextRows);
     }
 }
 
-void PrintCodes(std::string_view codes) {
-    DrawState& state = TheDrawState();
+void PrintCodes(Canvas& canvas, DrawState& state, std::string_view codes) {
     for (const char code : codes) {
-        DrawCell(state.cursorRow, state.cursorCol, static_cast<uint8_t>(code), state.currentColour);
-        AdvanceCursor();
+        DrawCell(canvas, state.cursorRow, state.cursorCol, static_cast<uint8_t>(code),
+                 state.currentColour);
+        AdvanceCursor(state);
     }
 }
 
@@ -256,26 +249,25 @@ bool IsDigit(char c) {
 
 } // namespace
 
-void InvertCell(int row, int col) {
-    InvertCellImpl(row, col);
+void InvertCell(Canvas& canvas, int row, int col) {
+    InvertCellImpl(canvas, row, col);
 }
 
-void PrintCp437(std::string_view codes) {
-    PrintCodes(codes);
+void PrintCp437(Canvas& canvas, DrawState& state, std::string_view codes) {
+    PrintCodes(canvas, state, codes);
 }
 
-void Locate(int row, int col) {
-    DrawState& state = TheDrawState();
-    state.cursorRow = std::clamp(row, 1, kRows);
-    state.cursorCol = std::clamp(col, 1, kCols);
+void Locate(DrawState& state, int row, int col) {
+    state.cursorRow = std::clamp(row, 1, kTextRows);
+    state.cursorCol = std::clamp(col, 1, kTextCols);
 }
 
-void PrintText(std::string_view text) {
-    PrintCodes(ToCp437(text));
+void PrintText(Canvas& canvas, DrawState& state, std::string_view text) {
+    PrintCodes(canvas, state, ToCp437(text));
 }
 
-void PrintNumber(double value) {
-    PrintText(FreeFormat(value));
+void PrintNumber(Canvas& canvas, DrawState& state, double value) {
+    PrintText(canvas, state, FreeFormat(value));
 }
 
 std::string FormatUsing(std::string_view mask, double value) {
@@ -286,14 +278,13 @@ std::string FormatUsing(std::string_view mask, double value) {
     return std::string(parsed.before) + FormatField(parsed, value) + std::string(parsed.after);
 }
 
-void PrintUsing(std::string_view mask, double value) {
-    PrintText(FormatUsing(mask, value));
+void PrintUsing(Canvas& canvas, DrawState& state, std::string_view mask, double value) {
+    PrintText(canvas, state, FormatUsing(mask, value));
 }
 
-void NewLine() {
-    DrawState& state = TheDrawState();
+void NewLine(DrawState& state) {
     state.cursorCol = 1;
-    state.cursorRow = std::min(state.cursorRow + 1, kRows);
+    state.cursorRow = std::min(state.cursorRow + 1, kTextRows);
 }
 
 double TextToNumber(std::string_view text) {

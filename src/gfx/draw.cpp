@@ -26,13 +26,13 @@ int ClampCoord(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, -kCoordLimit, kCoordLimit));
 }
 
-int ColourOrCurrent(int colour) {
-    return (colour == kCurrentColour ? TheDrawState().currentColour : colour) & 15;
+int ColourOrCurrent(const DrawState& state, int colour) {
+    return (colour == kCurrentColour ? state.currentColour : colour) & 15;
 }
 
-void SetPen(int x, int y) {
-    TheDrawState().penX = x;
-    TheDrawState().penY = y;
+void SetPen(DrawState& state, int x, int y) {
+    state.penX = x;
+    state.penY = y;
 }
 
 // The range [lo, hi] of steps i in [0, count] for which start + i * step lies in [0, limit).
@@ -51,7 +51,7 @@ bool VisibleSteps(int64_t start, int step, int64_t count, int limit, int64_t& lo
 // of the order takes bit 15 - (i mod 16) of the style pattern. The minor coordinate of pixel i
 // is the one the incremental algorithm (error 2dy - dx, step when it is above 0) reaches,
 // computed directly so that only the visible steps are visited.
-void DrawLine(int sx, int sy, int ex, int ey, int colour, uint16_t style) {
+void DrawLine(Canvas& canvas, int sx, int sy, int ex, int ey, int colour, uint16_t style) {
     const int64_t dx = std::abs(static_cast<int64_t>(ex) - sx);
     const int64_t dy = std::abs(static_cast<int64_t>(ey) - sy);
     const int stepX = ex >= sx ? 1 : -1;
@@ -73,24 +73,24 @@ void DrawLine(int sx, int sy, int ex, int ey, int colour, uint16_t style) {
         const int64_t x = xMajor ? sx + stepX * i : sx + stepX * side;
         const int64_t y = xMajor ? sy + stepY * side : sy + stepY * i;
         if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
-            Plot(static_cast<int>(x), static_cast<int>(y), colour);
+            Plot(canvas, static_cast<int>(x), static_cast<int>(y), colour);
         }
     }
 }
 
 // A line between two points in the order the pages rely on: from the end with the smaller x,
 // and a vertical line from its second point.
-void OrderedLine(int x1, int y1, int x2, int y2, int colour, uint16_t style) {
+void OrderedLine(Canvas& canvas, int x1, int y1, int x2, int y2, int colour, uint16_t style) {
     if (x1 < x2) {
-        DrawLine(x1, y1, x2, y2, colour, style);
+        DrawLine(canvas, x1, y1, x2, y2, colour, style);
     } else {
-        DrawLine(x2, y2, x1, y1, colour, style);
+        DrawLine(canvas, x2, y2, x1, y1, colour, style);
     }
 }
 
 // The visible part of a row written straight into the canvas (boxes, filled boxes and the runs
 // of the fill set whole rows), with one change counted when a pixel changed.
-void HorizontalSpan(int xa, int xb, int y, int colour) {
+void HorizontalSpan(Canvas& canvas, int xa, int xb, int y, int colour) {
     if (y < 0 || y >= kHeight) {
         return;
     }
@@ -99,7 +99,6 @@ void HorizontalSpan(int xa, int xb, int y, int colour) {
     if (from > to) {
         return;
     }
-    Canvas& canvas = TheCanvas();
     uint8_t* first = canvas.pixels.data() + static_cast<size_t>(y) * kWidth + from;
     uint8_t* last = first + (to - from) + 1;
     const auto value = static_cast<uint8_t>(colour & 15);
@@ -109,30 +108,32 @@ void HorizontalSpan(int xa, int xb, int y, int colour) {
     }
 }
 
-void VerticalSpan(int x, int ya, int yb, int colour) {
+void VerticalSpan(Canvas& canvas, int x, int ya, int yb, int colour) {
     if (x < 0 || x >= kWidth) {
         return;
     }
     const int from = std::max(std::min(ya, yb), 0);
     const int to = std::min(std::max(ya, yb), kHeight - 1);
     for (int y = from; y <= to; ++y) {
-        Plot(x, y, colour);
+        Plot(canvas, x, y, colour);
     }
 }
 
 // A filled box over whole text cells (the pages clear areas this way) leaves no character in
 // them, so their records no longer name one.
-void ForgetCoveredCells(int left, int top, int right, int bottom) {
+void ForgetCoveredCells(Canvas& canvas, int left, int top, int right, int bottom) {
     left = std::max(left, 0);
     right = std::min(right, kWidth - 1);
     if (left > right || top > bottom) {
         return;
     }
-    const int firstCol = (left + 7) / 8, lastCol = (right + 1) / 8 - 1; // 0-based
-    const int firstRow = (top + 15) / 16, lastRow = (bottom + 1) / 16 - 1;
+    const int firstCol = (left + kCellWidth - 1) / kCellWidth; // 0-based
+    const int lastCol = (right + 1) / kCellWidth - 1;
+    const int firstRow = (top + kCellHeight - 1) / kCellHeight;
+    const int lastRow = (bottom + 1) / kCellHeight - 1;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = firstCol; col <= lastCol; ++col) {
-            TheCanvas().cells[static_cast<size_t>(row) * 80 + col] = CellRecord{};
+            canvas.cells[static_cast<size_t>(row) * kTextCols + col] = CellRecord{};
         }
     }
 }
@@ -163,7 +164,7 @@ int64_t MidpointY(int64_t r, int64_t x) {
 
 // Plots the eight images of the first octant; for each image only the columns (or rows) that
 // the canvas can show are visited.
-void DrawCircle(int64_t cx, int64_t cy, int64_t r, int colour) {
+void DrawCircle(Canvas& canvas, int64_t cx, int64_t cy, int64_t r, int colour) {
     // The octant runs from x = 0 to the last x with x <= y.
     int64_t lo = 0, hi = r;
     while (lo < hi) {
@@ -175,9 +176,9 @@ void DrawCircle(int64_t cx, int64_t cy, int64_t r, int colour) {
         }
     }
     const int64_t lastX = lo;
-    const auto plot = [colour](int64_t x, int64_t y) {
+    const auto plot = [&canvas, colour](int64_t x, int64_t y) {
         if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
-            Plot(static_cast<int>(x), static_cast<int>(y), colour);
+            Plot(canvas, static_cast<int>(x), static_cast<int>(y), colour);
         }
     };
     for (const int signX : {1, -1}) {
@@ -203,31 +204,30 @@ void DrawCircle(int64_t cx, int64_t cy, int64_t r, int colour) {
 
 // Scan-line border fill. Every pixel is marked when its run is filled, and a seed is pushed only
 // for a pixel that is unmarked at that moment, so the work list never holds more than two
-// seeds per canvas pixel; no recursion. The marks of one fill are its number in a table kept
-// from fill to fill, so no fill has to clear a canvas-sized table first.
-void BorderFill(int startX, int startY, int fill, int border) {
-    static std::vector<uint32_t> marks(static_cast<size_t>(kWidth) * kHeight, 0);
-    static uint32_t fillNumber = 0;
-    if (++fillNumber == 0) {
-        std::fill(marks.begin(), marks.end(), 0); // after 4 billion fills the numbers restart
-        fillNumber = 1;
+// seeds per canvas pixel; no recursion. The marks of one fill are its number in the work table
+// (FillWork), so no fill has to clear a canvas-sized table first.
+void BorderFill(Canvas& canvas, FillWork& work, int startX, int startY, int fill, int border) {
+    if (work.marks.size() != static_cast<size_t>(kWidth) * kHeight) {
+        work.marks.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+        work.fillNumber = 0;
     }
-    const uint32_t mark = fillNumber;
-    const uint8_t* pixels = TheCanvas().pixels.data();
-    uint32_t* marked = marks.data();
+    if (++work.fillNumber == 0) {
+        std::fill(work.marks.begin(), work.marks.end(), 0); // after 4 billion fills they restart
+        work.fillNumber = 1;
+    }
+    const uint32_t mark = work.fillNumber;
+    const uint8_t* pixels = canvas.pixels.data();
+    uint32_t* marked = work.marks.data();
     const auto border8 = static_cast<uint8_t>(border);
     const auto open = [pixels, marked, mark, border8](size_t i) {
         return marked[i] != mark && pixels[i] != border8;
     };
     const auto at = [](int x, int y) { return static_cast<size_t>(y) * kWidth + x; };
-    struct Seed {
-        int x, y;
-    };
-    static std::vector<Seed> seeds; // kept from fill to fill, so it is allocated once
+    std::vector<FillWork::Seed>& seeds = work.seeds;
     seeds.clear();
     seeds.push_back({startX, startY});
     while (!seeds.empty()) {
-        const Seed seed = seeds.back();
+        const FillWork::Seed seed = seeds.back();
         seeds.pop_back();
         const size_t rowStart = at(0, seed.y);
         if (!open(rowStart + seed.x)) {
@@ -241,7 +241,7 @@ void BorderFill(int startX, int startY, int fill, int border) {
             ++right;
         }
         std::fill(marked + rowStart + left, marked + rowStart + right + 1, mark);
-        HorizontalSpan(left, right, seed.y, fill);
+        HorizontalSpan(canvas, left, right, seed.y, fill);
         for (const int y : {seed.y - 1, seed.y + 1}) {
             if (y < 0 || y >= kHeight) {
                 continue;
@@ -369,8 +369,8 @@ struct Prefixes {
 };
 
 // One move from the pen by (dx, dy), rotated by the drawing-command angle unless absolute.
-void Move(int64_t dx, int64_t dy, bool rotate, Prefixes& prefixes) {
-    DrawState& state = TheDrawState();
+void Move(Canvas& canvas, DrawState& state, int64_t dx, int64_t dy, bool rotate,
+          Prefixes& prefixes) {
     if (rotate && state.commandAngle != 0) {
         double c = 1, s = 0;
         CosSin(state.commandAngle, c, s);
@@ -381,15 +381,16 @@ void Move(int64_t dx, int64_t dy, bool rotate, Prefixes& prefixes) {
     const int fromX = state.penX, fromY = state.penY;
     const int toX = ClampCoord(fromX + dx), toY = ClampCoord(fromY + dy);
     if (!prefixes.blind) {
-        OrderedLine(fromX, fromY, toX, toY, state.commandColour, kSolid);
+        OrderedLine(canvas, fromX, fromY, toX, toY, state.commandColour, kSolid);
     }
     if (!prefixes.returning) {
-        SetPen(toX, toY);
+        SetPen(state, toX, toY);
     }
     prefixes = Prefixes{};
 }
 
-void MoveCommand(char letter, CommandReader& reader, Prefixes& prefixes) {
+void MoveCommand(Canvas& canvas, DrawState& state, char letter, CommandReader& reader,
+                 Prefixes& prefixes) {
     int64_t n = 1;
     bool hasSign = false;
     if (reader.ReadNumber(n, hasSign) == CommandReader::Number::Malformed) {
@@ -397,28 +398,28 @@ void MoveCommand(char letter, CommandReader& reader, Prefixes& prefixes) {
     }
     switch (letter) {
     case 'U':
-        Move(0, -n, true, prefixes);
+        Move(canvas, state, 0, -n, true, prefixes);
         break;
     case 'D':
-        Move(0, n, true, prefixes);
+        Move(canvas, state, 0, n, true, prefixes);
         break;
     case 'L':
-        Move(-n, 0, true, prefixes);
+        Move(canvas, state, -n, 0, true, prefixes);
         break;
     case 'R':
-        Move(n, 0, true, prefixes);
+        Move(canvas, state, n, 0, true, prefixes);
         break;
     case 'E':
-        Move(n, -n, true, prefixes);
+        Move(canvas, state, n, -n, true, prefixes);
         break;
     case 'F':
-        Move(n, n, true, prefixes);
+        Move(canvas, state, n, n, true, prefixes);
         break;
     case 'G':
-        Move(-n, n, true, prefixes);
+        Move(canvas, state, -n, n, true, prefixes);
         break;
     case 'H':
-        Move(-n, -n, true, prefixes);
+        Move(canvas, state, -n, -n, true, prefixes);
         break;
     default:
         break;
@@ -427,7 +428,7 @@ void MoveCommand(char letter, CommandReader& reader, Prefixes& prefixes) {
 
 // M x,y: absolute; with a sign before x the pair is an offset from the pen (turned like the
 // other moves).
-void MoveTo(CommandReader& reader, Prefixes& prefixes) {
+void MoveTo(Canvas& canvas, DrawState& state, CommandReader& reader, Prefixes& prefixes) {
     int64_t x = 0, y = 0;
     bool relative = false, ySign = false;
     if (reader.ReadNumber(x, relative) != CommandReader::Number::Valid || !reader.ReadComma() ||
@@ -435,73 +436,75 @@ void MoveTo(CommandReader& reader, Prefixes& prefixes) {
         return;
     }
     if (relative) {
-        Move(x, y, true, prefixes);
+        Move(canvas, state, x, y, true, prefixes);
     } else {
-        const DrawState& state = TheDrawState();
-        Move(x - state.penX, y - state.penY, false, prefixes);
+        Move(canvas, state, x - state.penX, y - state.penY, false, prefixes);
     }
 }
 
 } // namespace
 
-void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
+void Line(Canvas& canvas, DrawState& state, double x1, double y1, double x2, double y2, int colour,
+          uint16_t style) {
     const int ax = RoundCoord(x1), ay = RoundCoord(y1);
     const int bx = RoundCoord(x2), by = RoundCoord(y2);
-    OrderedLine(ax, ay, bx, by, ColourOrCurrent(colour), style);
-    SetPen(bx, by);
+    OrderedLine(canvas, ax, ay, bx, by, ColourOrCurrent(state, colour), style);
+    SetPen(state, bx, by);
 }
 
-void Box(double x1, double y1, double x2, double y2, int colour) {
+void Box(Canvas& canvas, DrawState& state, double x1, double y1, double x2, double y2, int colour) {
     const int ax = RoundCoord(x1), ay = RoundCoord(y1);
     const int bx = RoundCoord(x2), by = RoundCoord(y2);
-    const int c = ColourOrCurrent(colour);
-    HorizontalSpan(ax, bx, ay, c);
-    HorizontalSpan(ax, bx, by, c);
-    VerticalSpan(ax, ay, by, c);
-    VerticalSpan(bx, ay, by, c);
-    SetPen(bx, by);
+    const int c = ColourOrCurrent(state, colour);
+    HorizontalSpan(canvas, ax, bx, ay, c);
+    HorizontalSpan(canvas, ax, bx, by, c);
+    VerticalSpan(canvas, ax, ay, by, c);
+    VerticalSpan(canvas, bx, ay, by, c);
+    SetPen(state, bx, by);
 }
 
-void FilledBox(double x1, double y1, double x2, double y2, int colour) {
+void FilledBox(Canvas& canvas, DrawState& state, double x1, double y1, double x2, double y2,
+               int colour) {
     const int ax = RoundCoord(x1), ay = RoundCoord(y1);
     const int bx = RoundCoord(x2), by = RoundCoord(y2);
-    const int c = ColourOrCurrent(colour);
+    const int c = ColourOrCurrent(state, colour);
     const int from = std::max(std::min(ay, by), 0);
     const int to = std::min(std::max(ay, by), kHeight - 1);
     for (int y = from; y <= to; ++y) {
-        HorizontalSpan(ax, bx, y, c);
+        HorizontalSpan(canvas, ax, bx, y, c);
     }
-    ForgetCoveredCells(std::min(ax, bx), from, std::max(ax, bx), to);
-    SetPen(bx, by);
+    ForgetCoveredCells(canvas, std::min(ax, bx), from, std::max(ax, bx), to);
+    SetPen(state, bx, by);
 }
 
-void Circle(double x, double y, double r, int colour) {
+void Circle(Canvas& canvas, DrawState& state, double x, double y, double r, int colour) {
     const int cx = RoundCoord(x), cy = RoundCoord(y);
     int64_t radius = std::abs(static_cast<int64_t>(RoundCoord(r)));
     if (radius == 0) {
         radius = 1;
     }
-    DrawCircle(cx, cy, radius, ColourOrCurrent(colour));
-    SetPen(cx, cy);
+    DrawCircle(canvas, cx, cy, radius, ColourOrCurrent(state, colour));
+    SetPen(state, cx, cy);
 }
 
-void SetPixel(double x, double y, int colour) {
+void SetPixel(Canvas& canvas, DrawState& state, double x, double y, int colour) {
     const int px = RoundCoord(x), py = RoundCoord(y);
-    Plot(px, py, ColourOrCurrent(colour));
-    SetPen(px, py);
+    Plot(canvas, px, py, ColourOrCurrent(state, colour));
+    SetPen(state, px, py);
 }
 
-void Paint(double x, double y, int fillColour, int borderColour) {
+void Paint(Canvas& canvas, DrawState& state, FillWork& work, double x, double y, int fillColour,
+           int borderColour) {
     const int px = RoundCoord(x), py = RoundCoord(y);
-    SetPen(px, py);
+    SetPen(state, px, py);
     const int border = borderColour & 15;
-    if (px < 0 || px >= kWidth || py < 0 || py >= kHeight || TheCanvas().At(px, py) == border) {
+    if (px < 0 || px >= kWidth || py < 0 || py >= kHeight || canvas.At(px, py) == border) {
         return;
     }
-    BorderFill(px, py, fillColour & 15, border);
+    BorderFill(canvas, work, px, py, fillColour & 15, border);
 }
 
-void RunDrawString(std::string_view commands) {
+void RunDrawString(Canvas& canvas, DrawState& state, std::string_view commands) {
     CommandReader reader(commands);
     Prefixes prefixes;
     while (!reader.AtEnd()) {
@@ -521,16 +524,16 @@ void RunDrawString(std::string_view commands) {
         case 'F':
         case 'G':
         case 'H':
-            MoveCommand(letter, reader, prefixes);
+            MoveCommand(canvas, state, letter, reader, prefixes);
             break;
         case 'M':
-            MoveTo(reader, prefixes);
+            MoveTo(canvas, state, reader, prefixes);
             break;
         case 'C': {
             int64_t n = 0;
             bool hasSign = false;
             if (reader.ReadNumber(n, hasSign) == CommandReader::Number::Valid) {
-                TheDrawState().commandColour = static_cast<int>(n & 15);
+                state.commandColour = static_cast<int>(n & 15);
             }
             break;
         }
@@ -543,7 +546,7 @@ void RunDrawString(std::string_view commands) {
             bool hasSign = false;
             if (reader.ReadNumber(n, hasSign) == CommandReader::Number::Valid && n >= -360 &&
                 n <= 360) {
-                TheDrawState().commandAngle = static_cast<int>(n % 360);
+                state.commandAngle = static_cast<int>(n % 360);
             }
             break;
         }
@@ -555,10 +558,10 @@ void RunDrawString(std::string_view commands) {
     }
 }
 
-void RunColourCommand(int colour) {
+void RunColourCommand(Canvas& canvas, DrawState& state, int colour) {
     std::string commands = "C";
     commands += std::to_string(colour);
-    RunDrawString(commands);
+    RunDrawString(canvas, state, commands);
 }
 
 } // namespace gfx

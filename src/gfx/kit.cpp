@@ -1,6 +1,7 @@
 // The graphics-text kit: transparent text at pixel positions. The fixed fonts 1, 2, 3 draw the
 // 8-pixel-wide console glyphs; the proportional fonts (slots 30 and up) draw the glyph tables
-// registered at start-up. Every call is logged for headless shots and tests.
+// registered at start-up. Every call is logged for headless shots and tests. Buffer, fonts and
+// log are the KitState the caller passes.
 #include "gfx/kit.h"
 
 #include <algorithm>
@@ -16,14 +17,6 @@ namespace gfx {
 
 namespace {
 
-// The working buffer: the code page 437 codes of the text being drawn are put here, so a text
-// can be at most as long as the buffer (far more than any page prints).
-std::vector<uint8_t> gBuffer;
-bool gBufferReady = false;
-
-std::array<const KitFont*, 256> gSlots{};
-std::vector<KitLogEntry> gLog;
-
 // Glyph height of a fixed font: the fifth argument of KitText when it names one of the three
 // fixed fonts (the pages always pass the matching one), otherwise the font's own height;
 // 0 for a number below 30 that is no font.
@@ -38,8 +31,8 @@ int FixedHeight(int font, int heightArgument) {
     return kOwnHeight[font];
 }
 
-const KitFont* LoadedFont(int font) {
-    return font >= 30 && font < static_cast<int>(gSlots.size()) ? gSlots[font] : nullptr;
+const KitFont* LoadedFont(const KitState& kit, int font) {
+    return font >= 30 && font < static_cast<int>(kit.slots.size()) ? kit.slots[font] : nullptr;
 }
 
 bool UsableFont(const KitFont* font) {
@@ -56,11 +49,11 @@ bool UsableFont(const KitFont* font) {
 }
 
 // Puts the codes of TEXT into the working buffer; returns how many there are.
-size_t CodesToBuffer(std::string_view text) {
+size_t CodesToBuffer(KitState& kit, std::string_view text) {
     const std::string codes = ToCp437(text);
-    const size_t count = std::min(codes.size(), gBuffer.size());
+    const size_t count = std::min(codes.size(), kit.buffer.size());
     for (size_t i = 0; i < count; ++i) {
-        gBuffer[i] = static_cast<uint8_t>(codes[i]);
+        kit.buffer[i] = static_cast<uint8_t>(codes[i]);
     }
     return count;
 }
@@ -71,8 +64,8 @@ size_t CodesToBuffer(std::string_view text) {
 // text that changed a pixel.
 class GlyphPainter {
 public:
-    explicit GlyphPainter(int colour)
-        : canvas_(TheCanvas()), colour_(static_cast<uint8_t>(colour & 15)) {}
+    GlyphPainter(Canvas& canvas, int colour)
+        : canvas_(canvas), colour_(static_cast<uint8_t>(colour & 15)) {}
     GlyphPainter(const GlyphPainter&) = delete;
     GlyphPainter& operator=(const GlyphPainter&) = delete;
     ~GlyphPainter() {
@@ -109,21 +102,22 @@ private:
     bool changed_ = false;
 };
 
-void DrawFixed(int64_t x, int64_t y, int colour, int height, size_t count) {
-    GlyphPainter painter(colour);
+void DrawFixed(Canvas& canvas, const KitState& kit, int64_t x, int64_t y, int colour, int height,
+               size_t count) {
+    GlyphPainter painter(canvas, colour);
     for (size_t i = 0; i < count; ++i, x += 8) {
-        const uint8_t* rows = FixedGlyph(height, gBuffer[i]);
+        const uint8_t* rows = FixedGlyph(height, kit.buffer[i]);
         for (int r = 0; rows != nullptr && r < height; ++r) {
             painter.Row(x, y + r, rows + r, 1);
         }
     }
 }
 
-void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFont& font,
-                      size_t count) {
-    GlyphPainter painter(colour);
+void DrawProportional(Canvas& canvas, const KitState& kit, int64_t x, int64_t y, int colour,
+                      int spacing, const KitFont& font, size_t count) {
+    GlyphPainter painter(canvas, colour);
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t code = gBuffer[i];
+        const uint8_t code = kit.buffer[i];
         if (code > font.lastCode) {
             continue; // not drawn and takes no room
         }
@@ -137,73 +131,74 @@ void DrawProportional(int64_t x, int64_t y, int colour, int spacing, const KitFo
 
 } // namespace
 
-bool KitStartWithBuffer(int bytes) {
-    gSlots.fill(nullptr);
-    gBuffer.clear();
-    gBuffer.shrink_to_fit();
-    gBufferReady = false;
+bool KitStartWithBuffer(KitState& kit, int bytes) {
+    kit.slots.fill(nullptr);
+    kit.buffer.clear();
+    kit.buffer.shrink_to_fit();
+    kit.bufferReady = false;
     if (bytes < kKitMinBufferBytes || bytes > kKitMaxBufferBytes) {
         return false;
     }
     try {
-        gBuffer.assign(static_cast<size_t>(bytes), 0);
+        kit.buffer.assign(static_cast<size_t>(bytes), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    gBufferReady = true;
+    kit.bufferReady = true;
     return true;
 }
 
-bool KitStart() {
-    return KitStartWithBuffer(kKitBufferBytes);
+bool KitStart(KitState& kit) {
+    return KitStartWithBuffer(kit, kKitBufferBytes);
 }
 
-bool KitBufferReady() {
-    return gBufferReady;
+bool KitBufferReady(const KitState& kit) {
+    return kit.bufferReady;
 }
 
-bool KitLoadFont(int slot, const KitFont* font) {
-    if (slot < 30 || slot >= static_cast<int>(gSlots.size())) {
+bool KitLoadFont(KitState& kit, int slot, const KitFont* font) {
+    if (slot < 30 || slot >= static_cast<int>(kit.slots.size())) {
         return false;
     }
-    gSlots[slot] = nullptr;
-    if (!gBufferReady || !UsableFont(font)) {
+    kit.slots[slot] = nullptr;
+    if (!kit.bufferReady || !UsableFont(font)) {
         return false;
     }
-    gSlots[slot] = font;
+    kit.slots[slot] = font;
     return true;
 }
 
-bool KitFontsAvailable() {
-    return gSlots[31] != nullptr && gSlots[32] != nullptr && gSlots[34] != nullptr &&
-           gSlots[35] != nullptr;
+bool KitFontsAvailable(const KitState& kit) {
+    return kit.slots[31] != nullptr && kit.slots[32] != nullptr && kit.slots[34] != nullptr &&
+           kit.slots[35] != nullptr;
 }
 
-void KitText(int y, int x, int colour, int font, int spacing, std::string_view text) {
-    gLog.push_back({x, y, font, colour, spacing, std::string(text)});
-    if (text.empty() || !gBufferReady) {
+void KitText(Canvas& canvas, KitState& kit, int y, int x, int colour, int font, int spacing,
+             std::string_view text) {
+    kit.log.push_back({x, y, font, colour, spacing, std::string(text)});
+    if (text.empty() || !kit.bufferReady) {
         return;
     }
     const int drawColour = colour & 15;
     if (font < 30) {
         const int height = FixedHeight(font, spacing);
         if (height > 0) {
-            DrawFixed(x, y, drawColour, height, CodesToBuffer(text));
+            DrawFixed(canvas, kit, x, y, drawColour, height, CodesToBuffer(kit, text));
         }
         return;
     }
-    const KitFont* loaded = LoadedFont(font);
+    const KitFont* loaded = LoadedFont(kit, font);
     if (loaded != nullptr) {
-        DrawProportional(x, y, drawColour, spacing, *loaded, CodesToBuffer(text));
+        DrawProportional(canvas, kit, x, y, drawColour, spacing, *loaded, CodesToBuffer(kit, text));
     }
 }
 
-int KitTextWidth(int font, int spacing, std::string_view text) {
+int KitTextWidth(const KitState& kit, int font, int spacing, std::string_view text) {
     const std::string codes = ToCp437(text);
     if (font < 30) {
         return FixedHeight(font, spacing) > 0 ? 8 * static_cast<int>(codes.size()) : 0;
     }
-    const KitFont* loaded = LoadedFont(font);
+    const KitFont* loaded = LoadedFont(kit, font);
     if (loaded == nullptr) {
         return 0;
     }
@@ -218,12 +213,12 @@ int KitTextWidth(int font, int spacing, std::string_view text) {
                                                 std::numeric_limits<int>::max()));
 }
 
-const std::vector<KitLogEntry>& KitLog() {
-    return gLog;
+const std::vector<KitLogEntry>& KitLog(const KitState& kit) {
+    return kit.log;
 }
 
-void ClearKitLog() {
-    gLog.clear();
+void ClearKitLog(KitState& kit) {
+    kit.log.clear();
 }
 
 } // namespace gfx

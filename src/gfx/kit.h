@@ -3,6 +3,7 @@
 // height); 31, 32, 34, 35 are proportional fonts registered at start-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,35 +32,49 @@ struct KitLogEntry {
     std::string text; // UTF-8
 };
 
+struct Canvas;
+
+// The kit's own state: the working buffer, the font slots and the log of the texts drawn since
+// the last ClearScreen (the runtime's session holds the program's one kit).
+struct KitState {
+    // The code page 437 codes of the text being drawn are put here, so a text can be at most as
+    // long as the buffer (far more than any page prints).
+    std::vector<uint8_t> buffer;
+    bool bufferReady = false;
+    std::array<const KitFont*, 256> slots{};
+    std::vector<KitLogEntry> log;
+};
+
 // Start-up: KitStart, then KitLoadFont for slots 31, 32, 34, 35. When KitStart returns false or
 // KitFontsAvailable() is false afterwards, start-up shows kKitFailureLines from row 1, column 1
 // of the plain text screen, waits for a key and ends.
-inline constexpr int kKitBufferBytes = 32768; // the working buffer start-up asks for
-inline constexpr int kKitMinBufferBytes = 1024;
-inline constexpr int kKitMaxBufferBytes = 65000;
+constexpr int kKitBufferBytes = 32768; // the working buffer start-up asks for
+constexpr int kKitMinBufferBytes = 1024;
+constexpr int kKitMaxBufferBytes = 65000;
 inline constexpr const char* kKitFailureLines[2] = {
     "LAUFZEITFEHLER: VEKTOGRAFX GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.",
     "ÄNDERN SIE DEN WERT VON %VXG.MEMSPACE IN VXGRAPH.INC AUF MIND. 1024 BYTES.",
 };
 
-bool KitStart(); // false when the working buffer cannot be set up
+bool KitStart(KitState& kit); // false when the working buffer cannot be set up
 // Sets the kit up with a working buffer of BYTES and no fonts loaded; false (and no buffer) when
 // BYTES lies outside kKitMinBufferBytes ... kKitMaxBufferBytes or cannot be allocated. KitStart
 // uses kKitBufferBytes.
-bool KitStartWithBuffer(int bytes);
-bool KitBufferReady();
+bool KitStartWithBuffer(KitState& kit, int bytes);
+bool KitBufferReady(const KitState& kit);
 // Registers FONT under SLOT (30 to 255). False, and the slot stays empty, when the buffer is not
 // set up or the font data is unusable (no font, line height outside 1 to 64, not 256 glyphs, a
 // last code outside 32 to 255, a glyph whose rows are missing).
-bool KitLoadFont(int slot, const KitFont* font);
+bool KitLoadFont(KitState& kit, int slot, const KitFont* font);
 // Whether the four start-up fonts 31, 32, 34 and 35 are loaded.
-bool KitFontsAvailable();
-// The pages' argument order: y first, then x.
-void KitText(int y, int x, int colour, int font, int spacing, std::string_view text);
-int KitTextWidth(int font, int spacing, std::string_view text);
+bool KitFontsAvailable(const KitState& kit);
+// Draws TEXT into the canvas and logs it; the pages' argument order: y first, then x.
+void KitText(Canvas& canvas, KitState& kit, int y, int x, int colour, int font, int spacing,
+             std::string_view text);
+int KitTextWidth(const KitState& kit, int font, int spacing, std::string_view text);
 
-const std::vector<KitLogEntry>& KitLog();
-void ClearKitLog();
+const std::vector<KitLogEntry>& KitLog(const KitState& kit);
+void ClearKitLog(KitState& kit);
 
 // Built-in font data (generated at build time plus our own glyphs).
 const KitFont& Font31();

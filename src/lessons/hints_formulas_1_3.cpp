@@ -9,6 +9,7 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -128,8 +129,8 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : beforeGap) {
         DrawKitLines(group);
     }
-    gfx::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
-                 gfx::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
+    runtime::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
+                     gfx::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);

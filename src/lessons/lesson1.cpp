@@ -14,6 +14,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -140,8 +141,8 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 void SampleHalfUB() {
     ui::Program().texts.HalfUBText =
         gfx::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
-    gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
-    gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
+    runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
+    runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
 void OwnUCEHint() {
@@ -151,35 +152,36 @@ void OwnUCEHint() {
 
 void OwnUCEChosen() {
     ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
-    gfx::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
+    runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
     ClearPromptLine();
 }
 
 void OwnValuesStart() {
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGivenRows);
-    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 31, ui::Colours().BgColour);
+    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
+                       gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                       gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
+                       gfx::RoundCoord(ui::Program().placement.OriginY) + 31,
+                       ui::Colours().BgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
-                 "Geben Sie nun Ihre Werte ein von UB bis fgu !");
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
+                     "Geben Sie nun Ihre Werte ein von UB bis fgu !");
+    runtime::SetColour(ui::Colours().HintColour);
 }
 
 } // namespace
 
 void ExplainPage1() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kForm);
-    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
@@ -197,10 +199,10 @@ void SamplePage1() {
         {&model::Quantities::fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
     };
     // clang-format on
-    gfx::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
 }
 
@@ -244,17 +246,17 @@ void ComputeLesson1() {
 }
 
 void DimensionPage1() {
-    gfx::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
-    gfx::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
-                 "Die Dimensionierung erfolgt nach den gewählten Werten :");
+    runtime::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
+    runtime::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
+                     "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ComputeLesson1();
     runtime::ServeEvents();
     PrintCells(kCells);
     ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
-    gfx::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
+    runtime::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-    gfx::Line(1, 205, 63, 205, ui::Colours().FgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::Line(1, 205, 63, 205, ui::Colours().FgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);
 }

@@ -18,6 +18,7 @@
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -146,8 +147,8 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 void SampleUC0Text() {
     ui::Program().texts.UC0Text =
         gfx::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
-    gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
-    gfx::Line(639, 350, 639, 380, ui::Colours().FgColour);
+    runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
+    runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
 void SampleRgenText() {
@@ -183,12 +184,12 @@ struct Slot {
     int x, y;           // text
 };
 void Fill(const Slot& slot, const std::string& text) {
-    gfx::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ui::Colours().BgColour);
+    runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ui::Colours().BgColour);
     SheetText(slot.x, slot.y, ui::Colours().FgColour, text, slot.x2);
     runtime::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
-    gfx::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
+    runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
     runtime::ServeEvents();
 }
 
@@ -196,7 +197,7 @@ void Clear(int x1, int y1, int x2, int y2) {
 // Rgen entry empty: then the own-values page runs and the page starts again.
 bool DimensionPass() {
     Clear(280, 66, 417, 77);
-    gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
     ComputeLesson2Currents();
     const std::string raText = ResistanceText(ui::Quantities().Ra);
@@ -215,7 +216,7 @@ bool DimensionPass() {
         DrawKitLines(kHints2.RaRE);
         DrawKitLines(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
-        gfx::Locate(29, 25);
+        runtime::Locate(29, 25);
         ui::Quantities().RaREFactor = InputEntry();
         if (ui::Quantities().RaREFactor == 0) {
             return false;
@@ -223,7 +224,7 @@ bool DimensionPass() {
         Clear(100, 450, 258, 462);
     }
 
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
     ComputeLesson2Divider();
     const std::string factorText = gfx::FormatUsing("##", ui::Quantities().RaREFactor);
     const std::string reText = ResistanceText(ui::Quantities().RE);
@@ -241,16 +242,16 @@ bool DimensionPass() {
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         Clear(425, 444, 638, 455);
         DrawKitLines(kHints2.Rgen);
         Clear(1, 465, 465, 478);
-        gfx::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
-                     "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
-                     "3.2k oder ...) !");
-        gfx::SetColour(ui::Colours().HintColour);
+        runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
+                         "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
+                         "3.2k oder ...) !");
+        runtime::SetColour(ui::Colours().HintColour);
         if (!AskRgen({29, 25, 100, 450, 258, 462})) {
             return false;
         }
@@ -320,16 +321,16 @@ bool DimensionPass() {
 
 void ExplainPage2() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 416, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 416, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
     DrawKitLines(kWanted);
-    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
+    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
     DrawKitLines(kSolutionTop);
-    gfx::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
+    runtime::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
     DrawKitLines(kSolutionBottom);
-    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
@@ -350,9 +351,9 @@ void SamplePage2() {
         {&model::Quantities::Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
     };
     // clang-format on
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().HintColour);
     RunSampleValues(values);
 }
 

@@ -14,6 +14,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -150,7 +151,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quant
 
 void SampleUCEText() {
     ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
-    gfx::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
+    runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
 }
 
 void OwnUCEHint() {
@@ -176,12 +177,12 @@ void OwnValuesStart() {
 
 void ExplainPage3() {
     DrawKitLines(kExplain);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kGiven);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
@@ -257,15 +258,15 @@ void ComputeLesson3() {
 }
 
 void DimensionPage3() {
-    gfx::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
-    gfx::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
+    runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ComputeLesson3();
     ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
-    gfx::SetColour(ui::Colours().FgColour);
-    gfx::KitText(356, 55, ui::Colours().AccentColour, 32, 0,
-                 "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
+    runtime::SetColour(ui::Colours().FgColour);
+    runtime::KitText(356, 55, ui::Colours().AccentColour, 32, 0,
+                     "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     ClearPromptLine();
     ReportUndefinedResults(kResults, kCauses);

@@ -12,6 +12,7 @@
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -230,16 +231,16 @@ void StartValuePage4() {
 
 void ExplainPage4() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
     DrawKitLines(kOscillogramNote);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().TitleColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().TitleColour);
     PrintForm(kVoltageRow);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 
@@ -261,7 +262,7 @@ void SamplePage4() {
 }
 
 void DimensionPage4() {
-    gfx::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
+    runtime::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
 
     ConvertDesignValues();
@@ -278,7 +279,7 @@ void DimensionPage4() {
 
     views::Oscillogram();
 
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
 
     ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));

@@ -9,6 +9,7 @@
 #include "gfx/draw.h"
 #include "lessons/lesson5v.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -127,14 +128,14 @@ void StartValuePage5s() {
 void ExplainPage5s() {
     DrawKitLines(kExplanation);
     DrawKitLines(FollowerExplanationTail());
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(FollowerSolutionTop());
     PrintForm(kSolutionMiddle);
     PrintForm(FollowerSolutionBottom());
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 

@@ -15,6 +15,7 @@
 #include "lessons/hints_common.h"
 #include "lessons/rgen.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -248,26 +249,26 @@ void StartValuePage5v() {
 constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
 
 void EraseRgenEntry(const std::string& text) {
-    gfx::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2, kRgenEntry.eraseY2,
-                   ui::Colours().BgColour);
+    runtime::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
+                       kRgenEntry.eraseY2, ui::Colours().BgColour);
     const size_t cells = gfx::ToCp437(text).size() + 1; // with the "?"
     constexpr size_t kCellsInRow28 = 6;                 // columns 75 to 80
     if (cells > kCellsInRow28) {
         const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
-        gfx::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463,
-                       ui::Colours().BgColour);
-        gfx::Line(0, 448, 0, 463, ui::Colours().FgColour);
-        gfx::Line(51, 448, 51, 463, ui::Colours().FgColour);
+        runtime::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463,
+                           ui::Colours().BgColour);
+        runtime::Line(0, 448, 0, 463, ui::Colours().FgColour);
+        runtime::Line(51, 448, 51, 463, ui::Colours().FgColour);
     }
     runtime::ServeEvents();
 }
 
 // Step 6 of the dimensioning page: the Rgen entry. False for an empty entry.
 bool AskSourceResistance() {
-    gfx::FilledBox(421, 403, 638, 463, ui::Colours().BgColour);
+    runtime::FilledBox(421, 403, 638, 463, ui::Colours().BgColour);
     DrawSourceResistanceBlock(0);
     DrawKitLines(kRgenPrompt);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
     const bool taken = AskRgen(kRgenEntry);
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
@@ -323,10 +324,10 @@ std::span<const SampleValue> FollowerSample() {
 
 void DrawSourceResistanceBlock(int dy) {
     DrawKitLinesShifted(kSourceHints, dy);
-    gfx::Box(431, 434 + dy, 579, 459 + dy, ui::Colours().DimColour);
-    gfx::FilledBox(432, 435 + dy, 578, 458 + dy, ui::Colours().BoxFillColour);
+    runtime::Box(431, 434 + dy, 579, 459 + dy, ui::Colours().DimColour);
+    runtime::FilledBox(432, 435 + dy, 578, 458 + dy, ui::Colours().BoxFillColour);
     DrawKitLinesShifted(kSourceFormula, dy);
-    gfx::Line(518, 447 + dy, 574, 447 + dy, ui::Colours().TitleColour);
+    runtime::Line(518, 447 + dy, 574, 447 + dy, ui::Colours().TitleColour);
     runtime::ServeEvents();
 }
 
@@ -346,9 +347,9 @@ void ComputeFollowerRE() {
 }
 
 void DrawFollowerDimensionHeading() {
-    gfx::FilledBox(210, 66, 410, 80, ui::Colours().BgColour);
+    runtime::FilledBox(210, 66, 410, 80, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
 }
 
 void PrintFollowerRECells() {
@@ -376,10 +377,10 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     ui::Quantities().rausg = Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
     runtime::ServeEvents();
 
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kRow28BeforeRgen);
-    gfx::Locate(28, RgenColumn(ui::Quantities().Rgen));
-    gfx::PrintText(rgenText);
+    runtime::Locate(28, RgenColumn(ui::Quantities().Rgen));
+    runtime::PrintText(rgenText);
     runtime::ServeEvents();
     PrintCells(kRow28AfterRgen);
 
@@ -396,12 +397,12 @@ bool FinishFollowerDimension(const std::string& exampleKey,
 void ExplainPage5v() {
     DrawKitLines(kExplanation);
     DrawKitLines(kExplanationTail);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolution);
-    gfx::Line(51, 80, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 

@@ -12,6 +12,7 @@
 #include "lessons/lesson6v.h"
 #include "lessons/shared_steps.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -89,17 +90,17 @@ void StartValuePage6s() {
 
 void ExplainPage6s() {
     DrawKitLines(CommonBaseExplanation());
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(kHead);
-    gfx::Line(51, 98, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 98, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolutionTop);
     PrintForm(CommonBaseRowsURE());
     PrintForm(kRowsDivider);
     PrintReingToCBRows(kBlockRowShift);
     PrintForm(CommonBaseRowsOutput());
-    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    runtime::Line(50, 98, 50, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 

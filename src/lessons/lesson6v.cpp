@@ -17,6 +17,7 @@
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -195,8 +196,8 @@ int SupplyY() {
 
 void ShowSupplyValue() {
     ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
-    gfx::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
-                 ui::Program().texts.UBLabelText);
+    runtime::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
+                     ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 
@@ -284,13 +285,14 @@ std::span<const FormRow> CommonBaseHeadTop() {
 }
 
 void StartCommonBaseValuePage(const FormRow& row9) {
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(CommonBaseHeadTop());
     PrintForm(std::span(&row9, 1));
-    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12, ui::Colours().BgColour);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12,
+                       ui::Colours().BgColour);
+    runtime::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
 
@@ -324,9 +326,9 @@ void StartCommonBaseDimension() {
     ConvertDesignValues();
     runtime::ServeEvents();
     // The box erases the end of the last explanation line.
-    gfx::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
+    runtime::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
 }
 
 void ComputeCollectorSide() {
@@ -395,17 +397,17 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
 
 void ExplainPage6v() {
     DrawKitLines(kExplanation);
-    gfx::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(kHead);
-    gfx::Line(51, 98, 51, 463, ui::Colours().FgColour);
+    runtime::Line(51, 98, 51, 463, ui::Colours().FgColour);
     PrintForm(kSolutionTop);
     PrintForm(kRowsURE);
     PrintForm(kRowRv);
     PrintReingToCBRows(0);
     PrintForm(kRowBlank);
     PrintForm(kRowsOutput);
-    gfx::Line(50, 98, 50, 463, ui::Colours().FgColour);
+    runtime::Line(50, 98, 50, 463, ui::Colours().FgColour);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
 }
 

@@ -13,6 +13,7 @@
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -120,7 +121,7 @@ std::optional<float> ParseRgen(std::string_view text) {
 
 bool AskRgen(const RgenEntry& entry) {
     for (;;) {
-        gfx::Locate(entry.row, entry.col);
+        runtime::Locate(entry.row, entry.col);
         const std::string typed = runtime::InputText();
         if (typed.empty()) {
             return false;
@@ -131,10 +132,10 @@ bool AskRgen(const RgenEntry& entry) {
             ui::Quantities().Rgen = *ohms;
             return true;
         }
-        gfx::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
-                       ui::Colours().BgColour);
-        gfx::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
-        gfx::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
+        runtime::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
+                           ui::Colours().BgColour);
+        runtime::FilledBox(1, 465, 465, 478, ui::Colours().BgColour);
+        runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
         runtime::ServeEvents();
     }
 }

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace lessons {
@@ -19,20 +20,20 @@ using namespace app;
 
 void DrawKitLinesShifted(std::span<const KitLine> lines, int dy) {
     for (const KitLine& line : lines) {
-        gfx::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
-                     line.text);
+        runtime::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
+                         line.text);
         runtime::ServeEvents();
     }
 }
 
 void StartHintsPage() {
     SidePanel("Auswahlkriterien:", 541);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::SetColour(ui::Colours().HintColour);
 }
 
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced) {
     SidePanel("Formelzusammenstellung:", 590);
-    gfx::SetColour(ui::Colours().AccentColour);
+    runtime::SetColour(ui::Colours().AccentColour);
     for (const FormRow& row : rows) {
         const auto own = std::ranges::find(replaced, row.row, &FormRow::row);
         PrintForm(std::span(own != replaced.end() ? &*own : &row, 1), 55);
@@ -52,9 +53,9 @@ void ShowSupplyLabel() {
 
 void ShowSampleUBLabel() {
     ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
-    gfx::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                 gfx::RoundCoord(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
-                 31, 1, ui::Program().texts.UBLabelText + "V");
+    runtime::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                     gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
+                     ui::Colours().TitleColour, 31, 1, ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
@@ -66,8 +67,8 @@ float HalfUB() {
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    gfx::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
-                 hint.head + ui::Program().texts.HalfUBText + hint.tail);
+    runtime::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
+                     hint.head + ui::Program().texts.HalfUBText + hint.tail);
     runtime::ServeEvents();
     DrawKitLinesShifted(hint.rest, dy);
 }
@@ -93,31 +94,33 @@ bool ChoseSample(const std::string& exampleKey) {
 }
 
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(headRows);
-    gfx::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::FilledBox(ui::Program().placement.OriginX + 175.0, ui::Program().placement.OriginY + 19.0,
-                   ui::Program().placement.OriginX + 210.0, ui::Program().placement.OriginY + 30.0,
-                   ui::Colours().BgColour);
-    gfx::SetColour(ui::Colours().HintColour);
+    runtime::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::FilledBox(ui::Program().placement.OriginX + 175.0,
+                       ui::Program().placement.OriginY + 19.0,
+                       ui::Program().placement.OriginX + 210.0,
+                       ui::Program().placement.OriginY + 30.0, ui::Colours().BgColour);
+    runtime::SetColour(ui::Colours().HintColour);
     runtime::ServeEvents();
 }
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
-    gfx::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
-    gfx::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::FilledBox(421, 224, 638, 463, ui::Colours().BgColour);
+    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     PrintForm(givenRows);
-    gfx::Line(53, 80, 53, 463, ui::Colours().FgColour);
+    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
     ClearPromptLine();
-    gfx::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
-    gfx::SetColour(ui::Colours().HintColour);
-    gfx::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
-                   gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
-                   gfx::RoundCoord(ui::Program().placement.OriginY) + 30, ui::Colours().BgColour);
+    runtime::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
+    runtime::SetColour(ui::Colours().HintColour);
+    runtime::FilledBox(gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
+                       gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
+                       gfx::RoundCoord(ui::Program().placement.OriginX) + 210,
+                       gfx::RoundCoord(ui::Program().placement.OriginY) + 30,
+                       ui::Colours().BgColour);
     runtime::ServeEvents();
 }
 

@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
+#include "runtime/screen.h"
 
 namespace lessons {
 
@@ -32,17 +33,18 @@ int RoundCoordOf(float value) {
 
 void DrawKitLines(std::span<const KitLine> lines) {
     for (const KitLine& line : lines) {
-        gfx::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing, line.text);
+        runtime::KitText(line.y, line.x, ui::Colours().*line.role, line.font, line.spacing,
+                         line.text);
         runtime::ServeEvents();
     }
 }
 
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
-        gfx::Locate(row.row, col);
-        gfx::PrintText(row.text);
+        runtime::Locate(row.row, col);
+        runtime::PrintText(row.text);
         if (row.lineEnd) {
-            gfx::NewLine();
+            runtime::NewLine();
         }
         runtime::ServeEvents();
     }
@@ -64,8 +66,8 @@ void PrintInSheet(int row, int col, std::string text) {
     if (col + width - 1 > kSheetLastColumn) {
         col = std::max(1, kSheetLastColumn - width + 1);
     }
-    gfx::Locate(row, col);
-    gfx::PrintText(text);
+    runtime::Locate(row, col);
+    runtime::PrintText(text);
     runtime::ServeEvents();
 }
 
@@ -80,12 +82,12 @@ void WriteValue(int row, int col, const char* mask, double value) {
 }
 
 void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
-    if (x + gfx::KitTextWidth(1, 16, text) - 1 <= rightX) {
-        gfx::KitText(y, x, colour, 1, 16, text);
+    if (x + runtime::KitTextWidth(1, 16, text) - 1 <= rightX) {
+        runtime::KitText(y, x, colour, 1, 16, text);
     } else {
-        const int width = gfx::KitTextWidth(32, 0, text);
+        const int width = runtime::KitTextWidth(32, 0, text);
         x = std::max(1, std::min(x, rightX - width + 1));
-        gfx::KitText(y + 4, x, colour, 32, 0, text);
+        runtime::KitText(y + 4, x, colour, 32, 0, text);
     }
     runtime::ServeEvents();
 }
@@ -95,8 +97,8 @@ void PrintCells(std::span<const ResultCell> cells) {
         if (cell.text != nullptr) {
             PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
-            gfx::Locate(cell.row, cell.col);
-            gfx::PrintNumber(cell.value());
+            runtime::Locate(cell.row, cell.col);
+            runtime::PrintNumber(cell.value());
             runtime::ServeEvents();
         } else {
             WriteValue(cell.row, cell.col, cell.mask, cell.value());
@@ -106,9 +108,9 @@ void PrintCells(std::span<const ResultCell> cells) {
 
 void DrawUnderlines(std::span<const Underline> lines, int colour) {
     for (const Underline& line : lines) {
-        gfx::Line(line.x1, line.y, line.x2, line.y, colour);
+        runtime::Line(line.x1, line.y, line.x2, line.y, colour);
         if (line.doubled) {
-            gfx::Line(line.x1, line.y + 2, line.x2, line.y + 2, colour);
+            runtime::Line(line.x1, line.y + 2, line.x2, line.y + 2, colour);
         }
         runtime::ServeEvents();
     }
@@ -130,7 +132,7 @@ restart:
         if (field.before != nullptr) {
             field.before();
         }
-        gfx::Locate(field.row, field.col);
+        runtime::Locate(field.row, field.col);
         const float entry = InputEntry();
         if (entry == 0.0f) {
             switch (field.rule) {
@@ -162,10 +164,10 @@ void ReportUndefined(const char* sentence) {
     // The sentence ends before the blinking prompt, which stands before the RETURN key box.
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
-    if (gfx::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
-        gfx::KitText(466, 5, ui::Colours().PromptColour1, 31, 1, sentence);
+    if (runtime::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
+        runtime::KitText(466, 5, ui::Colours().PromptColour1, 31, 1, sentence);
     } else {
-        gfx::KitText(469, 5, ui::Colours().PromptColour1, 32, 0, sentence);
+        runtime::KitText(469, 5, ui::Colours().PromptColour1, 32, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
@@ -209,29 +211,29 @@ std::string CapacitanceText(double farads) {
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
-    gfx::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
+    runtime::KitText(y, x, ui::Colours().AccentColour, font, spacing, text);
     runtime::ServeEvents();
 }
 
 void ReturnSignPrompt(std::string_view text) {
     Prompt(5, 466, 31, 1, text);
-    gfx::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
-    gfx::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
-    gfx::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
+    runtime::KitText(470, 30, ui::Colours().AccentColour, 31, 1, gfx::kGlyphReturnHead);
+    runtime::KitText(467, 34, ui::Colours().AccentColour, 31, 1, "─");
+    runtime::KitText(466, 40, ui::Colours().AccentColour, 31, 1, "┘");
     runtime::ServeEvents();
 }
 
 void ShowUBLabel() {
-    gfx::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
-                 RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour, 31,
-                 1, ui::Program().texts.UBLabelText);
+    runtime::KitText(RoundCoordOf(ui::Program().placement.OriginY) + 19,
+                     RoundCoordOf(ui::Program().placement.OriginX) + 175, ui::Colours().TitleColour,
+                     31, 1, ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 
 void SidePanel(const char* label, int boxRight) {
-    gfx::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
-    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
-    gfx::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
+    runtime::FilledBox(421, 208, 638, 463, ui::Colours().BgColour);
+    runtime::KitText(210, 424, ui::Colours().FgColour, 31, 1, label);
+    runtime::Box(420, 207, boxRight, 223, ui::Colours().FgColour);
     runtime::ServeEvents();
 }
 

@@ -1,19 +1,15 @@
-// The device in use.
+// The device in use, kept in the session.
 #include "runtime/device.h"
+
+#include "runtime/session.h"
 
 namespace runtime {
 
-using namespace gfx;
-
-namespace {
-Device* gDevice = nullptr;
-}
-
 void SetDevice(Device* device) {
-    gDevice = device;
+    TheSession().device = device;
 }
 Device* CurrentDevice() {
-    return gDevice;
+    return TheSession().device;
 }
 
 } // namespace runtime

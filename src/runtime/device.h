@@ -1,22 +1,29 @@
-// The platform contract: what a device (a real SDL window or the headless key-script runner)
-// provides to the display layer. Pages never talk to a device; they draw into the index canvas
-// and read keys through keys.h, and the display layer calls the device at its waits.
+// The platform contract: what a device (an SDL window, the headless key-script runner, the fake
+// device of the tests) provides to the runtime. Pages never talk to a device; they draw into the
+// session's index canvas and read keys through keys.h, and the runtime's waits call the device.
+// A device reports what happened and decides nothing: it never ends the program itself, it says
+// so through Pump and the wait that pumped it ends the program.
 //
 // A device must provide:
 //   Present(canvas)   show the 640 x 480 index canvas with its palette (called before every wait,
 //                     only when the canvas changed since the last call)
 //   Pump(wantKey)     collect input: turn every key pressed since the last call into
-//                     runtime::PressKey(...) calls. wantKey is true when the program is asking the
-//                     keyboard with an empty key buffer and no trapped key pending; the headless
-//                     device presses its next script key only then.
+//                     runtime::PressKey(...) calls, and return ProgramMustEnd when the program
+//                     must end (the window was closed, the key script is used up), KeepRunning
+//                     otherwise. wantKey is true when the program is asking the keyboard with an
+//                     empty key buffer and no trapped key pending; the headless device presses
+//                     its next script key only then.
 //   WaitUntil(ms)     sleep until the clock reaches ms or input arrives, whichever is first
-//   NowMs()           the clock in milliseconds (virtual for the headless device)
+//   NowMs()           the clock in milliseconds (virtual for the headless and the fake device)
 //   Idle()            the program polled an empty keyboard without sleeping (the headless device
 //                     lets program time run on; a real device may sleep briefly)
 //   PlayTone(hz, ms, ticks)  queue a square-wave tone after the ones already queued; ticks is
-//                     its length in timer ticks of 1/18.2 s as the page asked for it (the
-//                     headless tone log keeps ticks), or -1 when the caller only knows ms
+//                     its length in timer ticks of 1/18.2 s (runtime::kTicksPerSecond) as the
+//                     page asked for it (the headless tone log keeps ticks), or -1 when the
+//                     caller only knows ms
 //   Finish()          the program ends: let queued tones finish, write final artefacts
+// A device may read the session (the canvas for a shot, the notice colours of the page export);
+// it includes nothing above runtime/.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +36,14 @@ namespace runtime {
 
 using gfx::Canvas;
 
+// What Pump reports.
+enum class PumpResult { KeepRunning, ProgramMustEnd };
+
 class Device {
 public:
     virtual ~Device() = default;
     virtual void Present(const Canvas& canvas) = 0;
-    virtual void Pump(bool wantKey) = 0;
+    [[nodiscard]] virtual PumpResult Pump(bool wantKey) = 0;
     virtual void WaitUntil(uint64_t deadlineMs) = 0;
     virtual uint64_t NowMs() = 0;
     virtual void Idle() = 0;
@@ -41,8 +51,8 @@ public:
     virtual void Finish() = 0;
 };
 
-// The device in use; the display layer runs without one (tests), then waits take no time and
-// no key ever arrives unless a test presses it.
+// The device in use (kept in the session); the runtime runs without one (tests), then waits
+// take no time and no key ever arrives unless a test presses it.
 void SetDevice(Device* device);
 Device* CurrentDevice();
 

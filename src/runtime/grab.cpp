@@ -1,5 +1,5 @@
-// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer, and the
-// prompt-line notice for a folder that cannot be written.
+// Page export: numbering and writing of GRAB_NN.PNG through the shots' PNG writer (gfx/png.h),
+// and the prompt-line notice for a folder that cannot be written.
 #include "runtime/grab.h"
 
 #include <cerrno>
@@ -9,7 +9,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "runtime/shot.h"
+#include "gfx/png.h"
+#include "runtime/session.h"
 
 namespace runtime {
 
@@ -96,6 +97,11 @@ void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg) {
             break;
         }
     }
+}
+
+void SetGrabNoticeColours(int fg, int bg) {
+    TheSession().noticeFgColour = fg;
+    TheSession().noticeBgColour = bg;
 }
 
 } // namespace runtime

@@ -13,17 +13,17 @@
 
 namespace runtime {
 
-inline constexpr int kGrabMaxNumber = 999;
-inline constexpr uint64_t kGrabNoticeMs = 2000;
+constexpr int kGrabMaxNumber = 999;
+constexpr uint64_t kGrabNoticeMs = 2000;
 
 // The prompt line the notice covers: the box the pages clear before they write there.
-inline constexpr int kNoticeLeft = 1, kNoticeTop = 465, kNoticeRight = 460, kNoticeBottom = 478;
+constexpr int kNoticeLeft = 1, kNoticeTop = 465, kNoticeRight = 460, kNoticeBottom = 478;
 // Where the notice text starts (font 31, spacing 1, as the pages' own prompt-line texts).
-inline constexpr int kNoticeTextX = 5, kNoticeTextY = 466;
+constexpr int kNoticeTextX = 5, kNoticeTextY = 466;
 
 // The notices (each fits the prompt line).
-inline constexpr char kGrabNoticeFolder[] = "Bild nicht gespeichert: Ordner nicht beschreibbar!";
-inline constexpr char kGrabNoticeFull[] = "Bild nicht gespeichert: GRAB_01 bis GRAB_999 belegt!";
+constexpr char kGrabNoticeFolder[] = "Bild nicht gespeichert: Ordner nicht beschreibbar!";
+constexpr char kGrabNoticeFull[] = "Bild nicht gespeichert: GRAB_01 bis GRAB_999 belegt!";
 
 struct GrabResult {
     bool saved = false;
@@ -59,5 +59,9 @@ GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
 // Draws a notice over a 640 x 480 picture of palette indices: the prompt-line box in colour bg,
 // the text in colour fg (font 31, spacing 1; cut at the box's right edge).
 void DrawGrabNotice(uint8_t* picture, const std::string& text, int fg, int bg);
+
+// The colours a device draws the notice in: those the pages give their own prompt-line texts.
+// The theme sets them in the session whenever it changes.
+void SetGrabNoticeColours(int fg, int bg);
 
 } // namespace runtime

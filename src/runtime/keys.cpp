@@ -1,18 +1,19 @@
 // The key buffer, the six trappable keys (F1, F2 and the four arrows) with the pages bound to
 // them, the waits and the tones. Presses reach this file through PressKey, called by the
 // device while it is pumped (and by tests); an armed key never enters the buffer but marks its
-// page as pending, and ServeEvents opens that page at the program's next step boundary.
+// page as pending, and ServeEvents opens that page at the program's next step boundary. A device
+// only reports that the program must end; the wait that pumped it throws ProgramEnd.
 #include "runtime/keys.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <deque>
 #include <stdexcept>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "runtime/device.h"
+#include "runtime/program_end.h"
+#include "runtime/session.h"
 
 namespace runtime {
 
@@ -20,7 +21,6 @@ using namespace gfx;
 
 namespace {
 
-constexpr double kTicksPerSecond = 18.2065;
 constexpr size_t kBufferSize = 64; // further presses are dropped, as a full keyboard buffer does
 constexpr uint64_t kPollMs = 50;   // longest sleep of a key wait before it looks again
 
@@ -28,35 +28,12 @@ constexpr uint64_t kPollMs = 50;   // longest sleep of a key wait before it look
 // keyboard that long is waiting for a key that will never come.
 constexpr int kEmptyAsksLimit = 100000;
 
-struct EventKey {
-    int number;
-    uint8_t scanCode;
-    Page page = nullptr;
-    bool armed = false;
-    bool pending = false;
-    bool inHandler = false;
-    bool armWhenDone = false; // whether the key is trapped again when its page ends
-};
+KeyState& Keys() {
+    return TheSession().keys;
+}
 
-// In the order of the key numbers, which is the order ServeEvents serves them in.
-constexpr std::array<EventKey, 6> kNoEvents = {{{kKeyF1, kScanF1},
-                                                {kKeyF2, kScanF1 + 1},
-                                                {kKeyUp, kScanUp},
-                                                {kKeyLeft, kScanLeft},
-                                                {kKeyRight, kScanRight},
-                                                {kKeyDown, kScanDown}}};
-
-std::array<EventKey, 6> gEvents = kNoEvents;
-std::deque<KeyPress> gBuffer;
-uint64_t gPresses = 0;     // every press, trapped or not
-uint64_t gHandlerRuns = 0; // pages opened by trapped keys
-uint64_t gEpoch = 0;       // bumped by ResetKeys, so a page ending afterwards changes nothing
-int gEmptyAsks = 0;
-uint64_t gPresentedGeneration = 0;
-Device* gPresentedTo = nullptr;
-
-EventKey* FindEvent(int key) {
-    for (EventKey& event : gEvents) {
+TrappedKey* FindEvent(int key) {
+    for (TrappedKey& event : Keys().trapped) {
         if (event.number == key) {
             return &event;
         }
@@ -65,9 +42,18 @@ EventKey* FindEvent(int key) {
 }
 
 void CountEmptyAsk() {
-    if (++gEmptyAsks > kEmptyAsksLimit) {
-        gEmptyAsks = 0;
+    KeyState& keys = Keys();
+    if (++keys.emptyAsks > kEmptyAsksLimit) {
+        keys.emptyAsks = 0;
         throw std::runtime_error("keyboard empty");
+    }
+}
+
+// Collects input from the device; when the device reports that the program must end, the wait
+// that asked is where it ends.
+void Pump(Device& device, bool wantKey) {
+    if (device.Pump(wantKey) == PumpResult::ProgramMustEnd) {
+        throw ProgramEnd{0};
     }
 }
 
@@ -83,10 +69,15 @@ std::string KeyText(KeyPress press) {
 }
 
 std::string TakeKey() {
-    const KeyPress press = gBuffer.front();
-    gBuffer.pop_front();
-    gEmptyAsks = 0;
+    KeyState& keys = Keys();
+    const KeyPress press = keys.buffer.front();
+    keys.buffer.pop_front();
+    keys.emptyAsks = 0;
     return KeyText(press);
+}
+
+bool BufferEmpty() {
+    return Keys().buffer.empty();
 }
 
 int TicksToMs(int ticks) {
@@ -95,22 +86,19 @@ int TicksToMs(int ticks) {
 
 // Opens a trapped key's page. While it runs the key is not trapped; on the way out, also when
 // the page is left by an exception, the key is trapped again unless DisarmKey said otherwise.
-void RunHandler(EventKey& event) {
+void RunHandler(TrappedKey& event) {
     event.pending = false;
     event.armed = false;
     event.inHandler = true;
     event.armWhenDone = true;
     struct Restore {
-        EventKey& event;
-        uint64_t epoch;
+        TrappedKey& event;
         ~Restore() {
-            if (epoch == gEpoch) {
-                event.inHandler = false;
-                event.armed = event.armWhenDone;
-            }
+            event.inHandler = false;
+            event.armed = event.armWhenDone;
         }
-    } restore{event, gEpoch};
-    ++gHandlerRuns;
+    } restore{event};
+    ++Keys().handlerRuns;
     event.page();
 }
 
@@ -121,10 +109,11 @@ std::string ExtendedKey(uint8_t scanCode) {
 }
 
 void PressKey(KeyPress press) {
-    ++gPresses;
-    gEmptyAsks = 0;
+    KeyState& keys = Keys();
+    ++keys.presses;
+    keys.emptyAsks = 0;
     if (press.extended) {
-        for (EventKey& event : gEvents) {
+        for (TrappedKey& event : keys.trapped) {
             if (event.scanCode == press.code && event.armed) {
                 event.pending = true;
                 return;
@@ -133,8 +122,8 @@ void PressKey(KeyPress press) {
     } else if (press.code == 0) {
         return; // no character
     }
-    if (gBuffer.size() < kBufferSize) {
-        gBuffer.push_back(press);
+    if (keys.buffer.size() < kBufferSize) {
+        keys.buffer.push_back(press);
     }
 }
 
@@ -142,9 +131,9 @@ std::string ReadKey() {
     PresentIfChanged();
     Device* device = CurrentDevice();
     if (device != nullptr) {
-        device->Pump(gBuffer.empty() && !AnyTrapPending());
+        Pump(*device, BufferEmpty() && !AnyTrapPending());
     }
-    if (!gBuffer.empty()) {
+    if (!BufferEmpty()) {
         return TakeKey();
     }
     if (device != nullptr) {
@@ -159,10 +148,10 @@ bool KeyWaiting() {
     PresentIfChanged();
     Device* device = CurrentDevice();
     if (device != nullptr) {
-        device->Pump(gBuffer.empty() && !AnyTrapPending());
+        Pump(*device, BufferEmpty() && !AnyTrapPending());
     }
-    if (!gBuffer.empty()) {
-        gEmptyAsks = 0;
+    if (!BufferEmpty()) {
+        Keys().emptyAsks = 0;
         return true;
     }
     if (device != nullptr) {
@@ -176,10 +165,10 @@ bool KeyWaiting() {
 void DiscardWaitingKeys() {
     PresentIfChanged();
     if (Device* device = CurrentDevice()) {
-        device->Pump(false);
+        Pump(*device, false);
     }
-    gBuffer.clear();
-    gEmptyAsks = 0;
+    Keys().buffer.clear();
+    Keys().emptyAsks = 0;
 }
 
 std::string AwaitEditorKey() {
@@ -187,9 +176,9 @@ std::string AwaitEditorKey() {
         PresentIfChanged();
         Device* device = CurrentDevice();
         if (device != nullptr) {
-            device->Pump(gBuffer.empty());
+            Pump(*device, BufferEmpty());
         }
-        if (!gBuffer.empty()) {
+        if (!BufferEmpty()) {
             return TakeKey();
         }
         if (device == nullptr) {
@@ -209,7 +198,7 @@ void Delay(double seconds) {
     }
     const uint64_t deadline = device->NowMs() + static_cast<uint64_t>(TicksToMs(ticks));
     for (;;) {
-        device->Pump(false);
+        Pump(*device, false);
         ServeEvents();
         PresentIfChanged();
         // A page opened meanwhile does not end the delay; it only uses up its time.
@@ -221,13 +210,14 @@ void Delay(double seconds) {
 }
 
 void WaitKeyPress() {
-    const uint64_t presses = gPresses;
-    const uint64_t handlerRuns = gHandlerRuns;
+    const KeyState& keys = Keys();
+    const uint64_t presses = keys.presses;
+    const uint64_t handlerRuns = keys.handlerRuns;
     for (;;) {
         ServeEvents();
         // Any press ends the wait, the key stays in the buffer; a trapped key's page ends it
         // when the page returns.
-        if (!gBuffer.empty() || gPresses != presses || gHandlerRuns != handlerRuns) {
+        if (!keys.buffer.empty() || keys.presses != presses || keys.handlerRuns != handlerRuns) {
             return;
         }
         PresentIfChanged();
@@ -236,8 +226,8 @@ void WaitKeyPress() {
             CountEmptyAsk();
             continue;
         }
-        device->Pump(!AnyTrapPending());
-        if (gPresses == presses) {
+        Pump(*device, !AnyTrapPending());
+        if (keys.presses == presses) {
             device->WaitUntil(device->NowMs() + kPollMs);
         }
     }
@@ -248,7 +238,7 @@ void PlayTone(int frequencyHz, int ticks) {
     if (device == nullptr) {
         return;
     }
-    device->Pump(false);
+    Pump(*device, false);
     // Frequencies outside 37 ... 32767 Hz are not sounded; the pages play none.
     if (frequencyHz < 37 || frequencyHz > 32767 || ticks <= 0) {
         return;
@@ -258,13 +248,13 @@ void PlayTone(int frequencyHz, int ticks) {
 }
 
 void BindKey(int key, Page page) {
-    if (EventKey* event = FindEvent(key)) {
+    if (TrappedKey* event = FindEvent(key)) {
         event->page = page;
     }
 }
 
 void ArmKey(int key) {
-    EventKey* event = FindEvent(key);
+    TrappedKey* event = FindEvent(key);
     if (event == nullptr) {
         return;
     }
@@ -276,7 +266,7 @@ void ArmKey(int key) {
 }
 
 void DisarmKey(int key) {
-    EventKey* event = FindEvent(key);
+    TrappedKey* event = FindEvent(key);
     if (event == nullptr) {
         return;
     }
@@ -286,7 +276,7 @@ void DisarmKey(int key) {
 }
 
 void ServeEvents() {
-    for (EventKey& event : gEvents) {
+    for (TrappedKey& event : Keys().trapped) {
         if (!event.pending) {
             continue;
         }
@@ -311,26 +301,20 @@ void PresentIfChanged() {
     if (device == nullptr) {
         return;
     }
-    const Canvas& canvas = TheCanvas();
-    if (device != gPresentedTo || canvas.generation != gPresentedGeneration) {
+    Session& session = TheSession();
+    const Canvas& canvas = session.canvas;
+    if (device != session.keys.presentedTo ||
+        canvas.generation != session.keys.presentedGeneration) {
         device->Present(canvas);
-        gPresentedTo = device;
-        gPresentedGeneration = canvas.generation;
+        session.keys.presentedTo = device;
+        session.keys.presentedGeneration = canvas.generation;
     }
 }
 
-void ResetKeys() {
-    gEvents = kNoEvents;
-    gBuffer.clear();
-    gPresses = 0;
-    gHandlerRuns = 0;
-    gEmptyAsks = 0;
-    ++gEpoch;
-}
-
 bool AnyTrapPending() {
-    return std::any_of(gEvents.begin(), gEvents.end(),
-                       [](const EventKey& event) { return event.pending; });
+    const auto& trapped = Keys().trapped;
+    return std::any_of(trapped.begin(), trapped.end(),
+                       [](const TrappedKey& event) { return event.pending; });
 }
 
 } // namespace runtime

@@ -3,6 +3,7 @@
 // function keys, character 0 followed by the scan code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,26 +11,31 @@ namespace runtime {
 
 using Page = void (*)();
 
+// The timer of the waits and tones: ticks of 1/18.2 s.
+constexpr double kTicksPerSecond = 18.2065;
+
 // Trapped key numbers.
-inline constexpr int kKeyF1 = 1;
-inline constexpr int kKeyF2 = 2;
-inline constexpr int kKeyUp = 11;
-inline constexpr int kKeyLeft = 12;
-inline constexpr int kKeyRight = 13;
-inline constexpr int kKeyDown = 14;
+constexpr int kKeyF1 = 1;
+constexpr int kKeyF2 = 2;
+constexpr int kKeyUp = 11;
+constexpr int kKeyLeft = 12;
+constexpr int kKeyRight = 13;
+constexpr int kKeyDown = 14;
 
-// Scan codes of extended keys.
-inline constexpr uint8_t kScanF1 = 59; // F2 60, ... F10 68
-inline constexpr uint8_t kScanF11 = 133;
-inline constexpr uint8_t kScanF12 = 134;
-inline constexpr uint8_t kScanUp = 72;
-inline constexpr uint8_t kScanLeft = 75;
-inline constexpr uint8_t kScanRight = 77;
-inline constexpr uint8_t kScanDown = 80;
+// Scan codes of extended keys: the function keys F1 ... F12 in order (F11 and F12 lie apart
+// from the first ten), then the cursor keys.
+constexpr std::array<uint8_t, 12> kScanFunctionKeys = {59, 60, 61, 62, 63,  64,
+                                                       65, 66, 67, 68, 133, 134};
+constexpr uint8_t kScanF1 = kScanFunctionKeys[0];
+constexpr uint8_t kScanF2 = kScanFunctionKeys[1];
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanDown = 80;
 
-inline constexpr char kReturn = '\r';
-inline constexpr char kEscape = '\x1b';
-inline constexpr char kBackspace = '\b';
+constexpr char kReturn = '\r';
+constexpr char kEscape = '\x1b';
+constexpr char kBackspace = '\b';
 
 // A press as a device delivers it: an ordinary key with its code page 437 code, or an
 // extended key with its scan code.
@@ -58,12 +64,10 @@ void ArmKey(int key);
 void DisarmKey(int key);
 void ServeEvents();
 
-// Ticks of 1/18.2 s: seconds x 18.2065 rounded to nearest.
+// Ticks of 1/18.2 s: seconds x kTicksPerSecond rounded to nearest.
 int SecondsToTicks(double seconds);
 // Shows the canvas through the device if it changed (called before every wait).
 void PresentIfChanged();
-// Forgets buffered keys, pending events, bindings and arming (program start, tests).
-void ResetKeys();
 bool AnyTrapPending();
 
 // The line editor's wait for one key: shows the canvas, sleeps through the device until a key

@@ -10,6 +10,7 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 
 namespace runtime {
 

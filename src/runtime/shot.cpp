@@ -1,16 +1,15 @@
 // Shots of the screen for the headless mode: the picture as the display shows it (PNG), the
 // characters the text cells show (TXT) and the kit texts drawn since the last ClearScreen (KIT).
-#include <png.h>
+#include "runtime/shot.h"
 
 #include <fstream>
 #include <stdexcept>
-#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "runtime/headless/headless_device.h"
-#include "runtime/shot.h"
+#include "gfx/png.h"
+#include "runtime/screen.h"
 
 namespace runtime {
 
@@ -18,17 +17,12 @@ using namespace gfx;
 
 namespace {
 
-constexpr int kCols = 80;
-constexpr int kRows = 30;
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
-
 // A cell shows the character last written there as long as every pixel its glyph set still has
 // the glyph's colour, and that colour looks different from the background: a filled box or a
 // fill over the cell erases it, a line through its empty pixels does not, and text printed again
 // in the background colour (the pages' way of erasing) leaves a blank.
 bool CellShowsCharacter(const Canvas& canvas, int row, int col) {
-    const CellRecord& record = canvas.cells[row * kCols + col];
+    const CellRecord& record = canvas.cells[row * kTextCols + col];
     if (!record.written || record.code == 0) {
         return false;
     }
@@ -65,11 +59,11 @@ void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
 std::string ShotText() {
     const Canvas& canvas = TheCanvas();
     std::string text;
-    text.reserve(kRows * (kCols + 1) * 2);
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kCols; ++col) {
+    text.reserve(kTextRows * (kTextCols + 1) * 2);
+    for (int row = 0; row < kTextRows; ++row) {
+        for (int col = 0; col < kTextCols; ++col) {
             if (CellShowsCharacter(canvas, row, col)) {
-                text += CodeToUtf8(canvas.cells[row * kCols + col].code);
+                text += CodeToUtf8(canvas.cells[row * kTextCols + col].code);
             } else {
                 text += ' ';
             }
@@ -89,40 +83,6 @@ std::string ShotKit() {
                 std::to_string(entry.spacing) + ' ' + FromCp437(ToCp437(entry.text)) + '\n';
     }
     return text;
-}
-
-bool WritePicturePng(std::FILE* file, const uint8_t* pixels,
-                     const std::array<uint8_t, 16>& palette) {
-    std::vector<png_byte> rgb;
-    rgb.reserve(static_cast<size_t>(kWidth) * kHeight * 3);
-    std::array<uint32_t, 16> shown{};
-    for (int i = 0; i < 16; ++i) {
-        shown[i] = EgaRgb(palette[i]);
-    }
-    for (size_t i = 0; i < static_cast<size_t>(kWidth) * kHeight; ++i) {
-        const uint32_t colour = shown[pixels[i] & 15];
-        rgb.push_back(static_cast<png_byte>(colour >> 16));
-        rgb.push_back(static_cast<png_byte>(colour >> 8));
-        rgb.push_back(static_cast<png_byte>(colour));
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return written && std::fflush(file) == 0 && std::ferror(file) == 0;
-}
-
-void WritePicturePng(const std::filesystem::path& path, const uint8_t* pixels,
-                     const std::array<uint8_t, 16>& palette) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    const bool written = file != nullptr && WritePicturePng(file, pixels, palette);
-    const bool closed = file != nullptr && std::fclose(file) == 0;
-    if (!written || !closed) {
-        throw std::runtime_error("Bild kann nicht geschrieben werden: " + path.string());
-    }
 }
 
 void WriteShot(const std::filesystem::path& dir, const std::string& name) {

@@ -1,22 +1,19 @@
-// The PNG writer of the screen shots, shared by the headless shots and the page export (Alt+G)
-// of both devices, so that a saved page and a shot of the same screen are the same file.
+// Shots of the screen for the headless mode: the picture as the display shows it (PNG), the
+// characters the text cells show (TXT) and the kit texts drawn since the last ClearScreen (KIT),
+// all of the session's canvas and kit.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace runtime {
 
-// Writes a 640 x 480 picture of palette indices (the low four bits count) with its 16-entry
-// palette of 6-bit EGA values as a PNG into an open file; false when writing fails.
-bool WritePicturePng(std::FILE* file, const uint8_t* pixels,
-                     const std::array<uint8_t, 16>& palette);
+// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder; throws
+// std::runtime_error (German message) when a file cannot be written.
+void WriteShot(const std::filesystem::path& dir, const std::string& name);
 
-// The same into the file at path (created or replaced); throws std::runtime_error with a German
-// message when it cannot be written.
-void WritePicturePng(const std::filesystem::path& path, const uint8_t* pixels,
-                     const std::array<uint8_t, 16>& palette);
+// The contents of NAME.txt and NAME.kit for the current canvas and kit log (UTF-8).
+std::string ShotText();
+std::string ShotKit();
 
 } // namespace runtime

@@ -6,6 +6,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
 #include "ui/state.h"
@@ -42,39 +43,39 @@ Placement PlacementOf(Frame frame) {
 }
 
 void KitAt(const Placement& at, const Step& step) {
-    gfx::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a),
-                 ui::Colours().*step.role, step.font, step.spacing, step.text);
+    runtime::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a),
+                     ui::Colours().*step.role, step.font, step.spacing, step.text);
 }
 
 void RunStep(const Schematic& schematic, const Placement& at, const Step& step) {
-    using gfx::Line;
+    using runtime::Line;
     const double x1 = at.x + step.a, y1 = at.y + step.b;
     const double x2 = at.x + step.c, y2 = at.y + step.d;
     switch (step.kind) {
     case StepKind::Colour:
-        gfx::SetColour(ui::Colours().*step.role);
+        runtime::SetColour(ui::Colours().*step.role);
         break;
     case StepKind::Terminal:
-        gfx::Circle(x1, y1, 3);
+        runtime::Circle(x1, y1, 3);
         break;
     case StepKind::Dot:
-        gfx::Circle(x1, y1, 2);
-        gfx::RunDrawString(kDotFill);
+        runtime::Circle(x1, y1, 2);
+        runtime::RunDrawString(kDotFill);
         break;
     case StepKind::Pen:
-        gfx::Circle(x1, y1, 0);
+        runtime::Circle(x1, y1, 0);
         break;
     case StepKind::Transistor:
-        gfx::Circle(x1, y1, 14);
+        runtime::Circle(x1, y1, 14);
         for (const char* commands : kTransistorStrings) {
-            gfx::RunDrawString(commands);
+            runtime::RunDrawString(commands);
         }
         break;
     case StepKind::DrawColour:
-        gfx::RunColourCommand(ui::Colours().*step.role);
+        runtime::RunColourCommand(ui::Colours().*step.role);
         break;
     case StepKind::Draw:
-        gfx::RunDrawString(step.text);
+        runtime::RunDrawString(step.text);
         break;
     case StepKind::Arrow: {
         // Tip at (a, b), tail at (a, c); the two barbs rise 6 pixels from the tip.
@@ -95,9 +96,10 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
     }
     case StepKind::CellText:
         // Rows and columns are whole numbers; RoundCoord keeps any placement value defined.
-        gfx::Locate(gfx::RoundCoord(at.labelRow + step.a), gfx::RoundCoord(at.labelCol + step.b));
-        gfx::PrintText(step.text);
-        gfx::NewLine();
+        runtime::Locate(gfx::RoundCoord(at.labelRow + step.a),
+                        gfx::RoundCoord(at.labelCol + step.b));
+        runtime::PrintText(step.text);
+        runtime::NewLine();
         break;
     case StepKind::Text:
         KitAt(at, step);
@@ -122,10 +124,10 @@ void RunStep(const Schematic& schematic, const Placement& at, const Step& step) 
         Line(x1, y1, x2, y2, ui::Colours().*step.role);
         break;
     case StepKind::Circle:
-        gfx::Circle(x1, y1, step.c);
+        runtime::Circle(x1, y1, step.c);
         break;
     case StepKind::Box:
-        gfx::Box(x1, y1, x2, y2);
+        runtime::Box(x1, y1, x2, y2);
         break;
     case StepKind::Sketch:
         RunSketch(schematic.sketch, schematic.sketch.absoluteX ? 0.0 : at.x, at.y);
@@ -145,9 +147,10 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
         const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];
-            gfx::SetPixel(originX + trace.x + t,
-                          originY + trace.y + trace.sign * static_cast<double>(s) / trace.divisor,
-                          ui::Colours().*trace.role);
+            runtime::SetPixel(originX + trace.x + t,
+                              originY + trace.y +
+                                  trace.sign * static_cast<double>(s) / trace.divisor,
+                              ui::Colours().*trace.role);
         }
         ++passes;
     }
@@ -161,7 +164,7 @@ void RunSchematic(const Schematic& schematic) {
     }
     // The tables end in FgColour; setting it here keeps that promise whatever a kit text does
     // to the current colour.
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
 }
 
 // The eight drawings, one per table.

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -23,20 +24,21 @@ using namespace ui;
 
 void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::DrawHead("Frequenzgang:");
-    gfx::Line(420, 464, 638, 464, ui::Colours().FgColour);
-    gfx::Line(418, 0, 418, 463);
-    gfx::Line(420, 0, 420, 463);
-    gfx::Line(639, 200, 639, 479, ui::Colours().FgColour);
-    gfx::Line(0, 479, 639, 479, ui::Colours().FgColour);
+    runtime::Line(420, 464, 638, 464, ui::Colours().FgColour);
+    runtime::Line(418, 0, 418, 463);
+    runtime::Line(420, 0, 420, 463);
+    runtime::Line(639, 200, 639, 479, ui::Colours().FgColour);
+    runtime::Line(0, 479, 639, 479, ui::Colours().FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 495; x <= 630; x += 45) {
-        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour, gfx::kDotted);
+        runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour,
+                      gfx::kDotted);
     }
     runtime::ServeEvents();
 
     // The vertical axis.
-    gfx::SetColour(ui::Colours().TitleColour);
+    runtime::SetColour(ui::Colours().TitleColour);
     panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
     panel::CellText(17, 56, "↑");
     panel::CellText(18, 55, "ua");
@@ -45,26 +47,26 @@ void DrawAxes(const panel::Scale& scale, int circuit) {
     panel::CellText(27, 55, "0V");
 
     panel::DrawUaText(scale.swing);
-    gfx::SetColour(ui::Colours().InputWaveColour);
+    runtime::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(15, 64, "max. ue=    mVss");
     panel::DrawUeValue(15, scale.swing, circuit);
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
-    gfx::SetColour(ui::Colours().DimColour);
+    runtime::SetColour(ui::Colours().DimColour);
     panel::CellText(28, 56, "10 30 100   1k   10k 100k", false);
     panel::CellText(29, 56, "  20    300   3k", false);
     panel::CellText(29, 75, "→f/Hz", false);
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     struct Tick {
         double multiple, bottom;
     };
     constexpr Tick kTicks[] = {{2, 446}, {3, 430}, {30, 446}, {300, 446}};
     for (const Tick& tick : kTicks) {
         const float x = Store(panel::kPlotLeft + 45.0 * std::log10(tick.multiple));
-        gfx::Line(x, panel::kPlotTop, x, tick.bottom, gfx::kCurrentColour, gfx::kDotted);
+        runtime::Line(x, panel::kPlotTop, x, tick.bottom, gfx::kCurrentColour, gfx::kDotted);
     }
-    gfx::Line(420, 256, 420, 430);
-    gfx::Line(639, 400, 639, 479);
+    runtime::Line(420, 256, 420, 430);
+    runtime::Line(639, 400, 639, 479);
     runtime::ServeEvents();
 }
 

@@ -7,6 +7,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -28,8 +29,8 @@ void Head(double tipY, double dy) {
 // A label in font 35 (12 pixels high) at a computed row, left out unless it fits the panel.
 void Label(double x, double y, const char* text) {
     if (panel::Inside(x, y) && panel::Inside(x, y + 11)) {
-        gfx::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), ui::Colours().TitleColour, 35, 1,
-                     text);
+        runtime::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), ui::Colours().TitleColour, 35, 1,
+                         text);
     }
 }
 
@@ -38,7 +39,7 @@ void Label(double x, double y, const char* text) {
 void LevelArrows() {
     const double yO = ui::Program().osc.OscYOut;
     const double yI = ui::Program().osc.OscYIn;
-    gfx::SetColour(ui::Colours().TitleColour);
+    runtime::SetColour(ui::Colours().TitleColour);
 
     // URa: a double arrow from the UB line down to the output level.
     panel::Line(kArrowX, yO, kArrowX, 257, gfx::kCurrentColour);

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -131,13 +132,13 @@ void Oscillogram() {
     const panel::Scale scale = panel::ComputeScale(true, false);
 
     panel::DrawHead("Oszillogramme:");
-    gfx::Line(420, 464, 638, 464, ui::Colours().FgColour);
-    gfx::Line(0, 479, 639, 479, ui::Colours().FgColour);
-    gfx::Line(639, 200, 639, 479, ui::Colours().FgColour);
+    runtime::Line(420, 464, 638, 464, ui::Colours().FgColour);
+    runtime::Line(0, 479, 639, 479, ui::Colours().FgColour);
+    runtime::Line(639, 200, 639, 479, ui::Colours().FgColour);
     panel::DrawPlotFrame();
     panel::DrawHorizontalGrid(scale.gridStep);
     for (int x = 468; x <= 630; x += 18) {
-        gfx::Line(x, panel::kPlotTop, x, panel::kPlotBottom, gfx::kCurrentColour, gfx::kDotted);
+        runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, gfx::kCurrentColour, gfx::kDotted);
     }
     runtime::ServeEvents();
 
@@ -176,29 +177,29 @@ void Oscillogram() {
     }
 
     // Scale labels and the levels.
-    gfx::SetColour(ui::Colours().TitleColour);
+    runtime::SetColour(ui::Colours().TitleColour);
     panel::CellText(28, 55, "0V");
     panel::CellValue(16, 54, "UB=##.#V", ui::Quantities().UB);
     DrawLevelLabels(circuit);
 
     // Peak-to-peak values and the magnification of the input trace.
     panel::DrawUaText(scale.swing);
-    gfx::SetColour(ui::Colours().InputWaveColour);
+    runtime::SetColour(ui::Colours().InputWaveColour);
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    gfx::PrintNumber(magnification);
-    gfx::PrintText(")");
+    runtime::PrintNumber(magnification);
+    runtime::PrintText(")");
     if (circuit == 4) {
-        gfx::SetColour(ui::Colours().AccentColour);
+        runtime::SetColour(ui::Colours().AccentColour);
         panel::CellText(29, 62, "──>  uE = ue      ", false);
     }
 
     // A cell in column 53 repaints the frame lines at x = 418 and 420 beside the plot.
-    gfx::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ui::Colours().FgColour);
     if (ui::Quantities().UC0 < 10) {
-        gfx::Line(418, 256, 418, 430, ui::Colours().FgColour);
-        gfx::Line(420, 256, 420, 430, ui::Colours().FgColour);
+        runtime::Line(418, 256, 418, 430, ui::Colours().FgColour);
+        runtime::Line(420, 256, 420, 430, ui::Colours().FgColour);
     }
     runtime::ServeEvents();
 

@@ -10,6 +10,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace views::panel {
@@ -55,28 +56,28 @@ bool Inside(double x, double y) {
 
 void Pixel(double x, double y, int colour) {
     if (Inside(x, y)) {
-        gfx::SetPixel(x, y, colour);
+        runtime::SetPixel(x, y, colour);
     }
 }
 
 void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
     if (Inside(x1, y1) && Inside(x2, y2)) {
-        gfx::Line(x1, y1, x2, y2, colour, style);
+        runtime::Line(x1, y1, x2, y2, colour, style);
     }
 }
 
 void DrawHead(const char* title) {
-    gfx::FilledBox(kLeft, kTop, kRight, kBottom, ui::Colours().BgColour);
-    gfx::SetColour(ui::Colours().FgColour);
-    gfx::KitText(210, 424, ui::Colours().FgColour, 31, 1, title);
-    gfx::Box(420, 207, 523, 223, ui::Colours().FgColour);
-    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    runtime::FilledBox(kLeft, kTop, kRight, kBottom, ui::Colours().BgColour);
+    runtime::SetColour(ui::Colours().FgColour);
+    runtime::KitText(210, 424, ui::Colours().FgColour, 31, 1, title);
+    runtime::Box(420, 207, 523, 223, ui::Colours().FgColour);
+    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
     runtime::ServeEvents();
 }
 
 void DrawPlotFrame() {
-    gfx::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, ui::Colours().FgColour);
-    gfx::Paint(470, 260, ui::Colours().BgColour, ui::Colours().FgColour);
+    runtime::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, ui::Colours().FgColour);
+    runtime::Paint(470, 260, ui::Colours().BgColour, ui::Colours().FgColour);
     runtime::ServeEvents();
 }
 
@@ -115,10 +116,10 @@ void CellText(int row, int col, const char* text, bool lineEnd) {
     if (!RowInPanel(row)) {
         return;
     }
-    gfx::Locate(row, col);
-    gfx::PrintText(text);
+    runtime::Locate(row, col);
+    runtime::PrintText(text);
     if (lineEnd) {
-        gfx::NewLine();
+        runtime::NewLine();
     }
     runtime::ServeEvents();
 }
@@ -134,16 +135,16 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     if (codes.size() > room) {
         codes.resize(room);
     }
-    gfx::Locate(row, col);
-    gfx::PrintText(gfx::FromCp437(codes));
+    runtime::Locate(row, col);
+    runtime::PrintText(gfx::FromCp437(codes));
     if (lineEnd) {
-        gfx::NewLine();
+        runtime::NewLine();
     }
     runtime::ServeEvents();
 }
 
 void DrawUaText(float swing) {
-    gfx::SetColour(ui::Colours().PromptColour2);
+    runtime::SetColour(ui::Colours().PromptColour2);
     CellText(16, 64, "max. ua=     Vss");
     CellValue(16, 72, "##.##", 2.0 * swing);
 }

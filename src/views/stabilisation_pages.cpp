@@ -10,6 +10,7 @@
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -29,7 +30,7 @@ using namespace ui;
 
 // The drawing-command colour of a colour role.
 void CommandColour(int role) {
-    gfx::RunColourCommand(role);
+    runtime::RunColourCommand(role);
 }
 
 // One schematic column of the screen.
@@ -215,56 +216,56 @@ void DrawColumn(const Column& column, bool withNetwork) {
     column.schematic();
     runtime::ServeEvents();
     if (withNetwork) {
-        gfx::RunDrawString("BM440,60");
+        runtime::RunDrawString("BM440,60");
         CommandColour(ui::Colours().DimColour);
         for (const char* commands : kNetworkStrings) {
-            gfx::RunDrawString(commands);
+            runtime::RunDrawString(commands);
         }
         lessons::DrawKitLines(kNetworkLabels);
-        gfx::Line(495, 75, 517, 105, ui::Colours().DimColour, gfx::kDotted);
+        runtime::Line(495, 75, 517, 105, ui::Colours().DimColour, gfx::kDotted);
         runtime::ServeEvents();
     }
-    gfx::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2,
-             ui::Colours().EmitterWaveColour);
-    gfx::Paint(column.paintX, column.paintY, ui::Colours().NumberFillColour,
-               ui::Colours().EmitterWaveColour);
-    gfx::KitText(column.digitY, column.digitX, ui::Colours().EmitterWaveColour, 31, 1,
-                 column.digit);
-    gfx::KitText(18, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading1);
-    gfx::KitText(29, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading2);
+    runtime::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2,
+                 ui::Colours().EmitterWaveColour);
+    runtime::Paint(column.paintX, column.paintY, ui::Colours().NumberFillColour,
+                   ui::Colours().EmitterWaveColour);
+    runtime::KitText(column.digitY, column.digitX, ui::Colours().EmitterWaveColour, 31, 1,
+                     column.digit);
+    runtime::KitText(18, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading1);
+    runtime::KitText(29, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading2);
     runtime::ServeEvents();
 }
 
 void DrawEquivalentCircuit() {
-    gfx::Circle(440, 275, 2, ui::Colours().FgColour);
+    runtime::Circle(440, 275, 2, ui::Colours().FgColour);
     CommandColour(ui::Colours().FgColour);
-    gfx::RunDrawString(kEquivalentWiring);
-    gfx::Circle(440, 333, 2, ui::Colours().FgColour);
-    gfx::RunDrawString("BR2R89");
-    gfx::Circle(527, 308, 8, ui::Colours().FgColour);
+    runtime::RunDrawString(kEquivalentWiring);
+    runtime::Circle(440, 333, 2, ui::Colours().FgColour);
+    runtime::RunDrawString("BR2R89");
+    runtime::Circle(527, 308, 8, ui::Colours().FgColour);
     // Radius 0 sets the four pixels around the point: here it erases them inside the circle.
-    gfx::Circle(524, 308, 0, ui::Colours().BgColour);
-    gfx::RunDrawString(kEquivalentTransistor);
-    gfx::RunDrawString("BM461,334");
-    gfx::RunDrawString(kJunctionSquares);
+    runtime::Circle(524, 308, 0, ui::Colours().BgColour);
+    runtime::RunDrawString(kEquivalentTransistor);
+    runtime::RunDrawString("BM461,334");
+    runtime::RunDrawString(kJunctionSquares);
     lessons::DrawKitLines(kEquivalentLabels);
-    gfx::Line(494, 277, 510, 308, ui::Colours().FgColour, gfx::kDotted);
-    gfx::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
+    runtime::Line(494, 277, 510, 308, ui::Colours().FgColour, gfx::kDotted);
+    runtime::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::ServeEvents();
 
-    gfx::KitText(277, 571, ui::Colours().FgColour, 35, 0, "Es gilt:");
-    gfx::Box(556, 293, 637, 321, ui::Colours().DimColour);
-    gfx::FilledBox(557, 294, 636, 320, ui::Colours().BoxFillColour);
+    runtime::KitText(277, 571, ui::Colours().FgColour, 35, 0, "Es gilt:");
+    runtime::Box(556, 293, 637, 321, ui::Colours().DimColour);
+    runtime::FilledBox(557, 294, 636, 320, ui::Colours().BoxFillColour);
     lessons::DrawKitLines(kFormulaLabels);
-    gfx::Line(534, 290, 562, 290, ui::Colours().DimColour, gfx::kDotted);
+    runtime::Line(534, 290, 562, 290, ui::Colours().DimColour, gfx::kDotted);
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
     // pixels, t stepped by 0.2 in single precision.
     const double radiansPerPixel = 8.0 * static_cast<double>(ui::Program().constants.PI) / 72.0;
     for (float t = 0; t <= 18; t += 0.2f) {
         const float s = Store(20.0 * std::sin(radiansPerPixel * t));
-        gfx::SetPixel(468.0 + t, 275.0 - s / 5.0, ui::Colours().InputWaveColour);
-        gfx::SetPixel(540.0 + t, 290.0 + s, ui::Colours().PromptColour2);
+        runtime::SetPixel(468.0 + t, 275.0 - s / 5.0, ui::Colours().InputWaveColour);
+        runtime::SetPixel(540.0 + t, 290.0 + s, ui::Colours().PromptColour2);
     }
     runtime::ServeEvents();
 }
@@ -272,27 +273,27 @@ void DrawEquivalentCircuit() {
 } // namespace
 
 void DrawStabilisationScreen() {
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyDown);
 
-    gfx::Box(0, 0, 639, 479, ui::Colours().FgColour);
-    gfx::Line(1, 16, 638, 16, ui::Colours().FgColour);
-    gfx::Line(1, 463, 638, 463, ui::Colours().FgColour);
-    gfx::Line(211, 17, 211, 462, ui::Colours().FgColour);
-    gfx::Line(423, 17, 423, 462, ui::Colours().FgColour);
-    gfx::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
-    gfx::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
-    gfx::Line(345, 464, 345, 478, ui::Colours().FgColour);
-    gfx::Line(470, 464, 470, 478, ui::Colours().FgColour);
-    gfx::Line(550, 464, 550, 478, ui::Colours().FgColour);
-    gfx::KitText(2, 50, ui::Colours().FgColour, 31, 1,
-                 ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
-                 "   <<<");
-    gfx::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
+    runtime::Box(0, 0, 639, 479, ui::Colours().FgColour);
+    runtime::Line(1, 16, 638, 16, ui::Colours().FgColour);
+    runtime::Line(1, 463, 638, 463, ui::Colours().FgColour);
+    runtime::Line(211, 17, 211, 462, ui::Colours().FgColour);
+    runtime::Line(423, 17, 423, 462, ui::Colours().FgColour);
+    runtime::FilledBox(1, 1, 638, 15, ui::Colours().BgColour);
+    runtime::FilledBox(1, 464, 638, 478, ui::Colours().BgColour);
+    runtime::Line(345, 464, 345, 478, ui::Colours().FgColour);
+    runtime::Line(470, 464, 470, 478, ui::Colours().FgColour);
+    runtime::Line(550, 464, 550, 478, ui::Colours().FgColour);
+    runtime::KitText(2, 50, ui::Colours().FgColour, 31, 1,
+                     ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
+                     "   <<<");
+    runtime::KitText(466, 555, ui::Colours().FgColour, 31, 1, ui::Program().constants.VersionLabel);
     runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
@@ -301,18 +302,18 @@ void DrawStabilisationScreen() {
 }
 
 void StabilisationPage1() {
-    gfx::FilledBox(1, 230, 210, 462, ui::Colours().BgColour);
+    runtime::FilledBox(1, 230, 210, 462, ui::Colours().BgColour);
     lessons::DrawKitLines(kPage1Column1);
-    gfx::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
+    runtime::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
     lessons::DrawKitLines(kPage1Column2);
-    gfx::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
     lessons::DrawKitLines(kPage1Column3);
 }
 
 void StabilisationPage2() {
-    gfx::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
+    runtime::FilledBox(212, 230, 422, 462, ui::Colours().BgColour);
     lessons::DrawKitLines(kPage2Column2);
-    gfx::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
+    runtime::FilledBox(425, 230, 638, 462, ui::Colours().BgColour);
     lessons::DrawKitLines(kPage2Column3Head);
     DrawEquivalentCircuit();
     lessons::DrawKitLines(kPage2Column3Text);

@@ -7,6 +7,8 @@
 #include "app/colours.h"
 #include "gfx/canvas.h"
 #include "harness.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 namespace {
@@ -51,6 +53,21 @@ TEST(ColourSchemes, AssignTheirRoles) {
     for (const RoleCase& c : kRoleCases) {
         ASSERT_TRUE(app::ApplyScheme(c.key));
         EXPECT_EQ(ui::Colours().*c.role, c.value) << "scheme '" << c.key << "'";
+    }
+}
+
+// The page export's notice (drawn by the device) takes the prompt line's colours of the scheme.
+TEST(ColourSchemes, GiveTheSessionTheNoticeColours) {
+    // clang-format off
+    // scheme key, accent (notice text), background
+    const struct { char key; int fg, bg; } cases[] = {
+        {'\r', 14, 7}, {'s', 8, 63}, {'w', 15, 0}, {'f', 14, 0}, {'c', 6, 63},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app::ApplyScheme(c.key));
+        EXPECT_EQ(runtime::TheSession().noticeFgColour, c.fg) << "scheme '" << c.key << "'";
+        EXPECT_EQ(runtime::TheSession().noticeBgColour, c.bg) << "scheme '" << c.key << "'";
     }
 }
 
@@ -110,10 +127,10 @@ TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     const Outcome run = RunScript("{WAIT 0.5}x", [] { app::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(ui::Program().nav.SchemeKey, "x");
-    EXPECT_EQ(gfx::TheDrawState().cursorRow, 27);
-    EXPECT_EQ(gfx::TheDrawState().cursorCol, 74);
+    EXPECT_EQ(runtime::TheDrawState().cursorRow, 27);
+    EXPECT_EQ(runtime::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.x == 560 && entry.y == 390) {
             EXPECT_EQ(entry.spacing, 0);
             question += entry.text == "?" && entry.colour == 4;
@@ -146,8 +163,8 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         StartProgram();
         const Outcome run = RunMenu(c.script);
         EXPECT_TRUE(run.scriptUsedUp) << c.script;
-        EXPECT_EQ(gfx::KitLog().size(), 36u) << c.script; // a fresh menu
-        EXPECT_EQ(gfx::TheCanvas().palette[0], c.background) << c.script;
+        EXPECT_EQ(runtime::KitLog().size(), 36u) << c.script; // a fresh menu
+        EXPECT_EQ(runtime::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
         EXPECT_EQ(ui::Program().nav.SchemeKey, std::string(c.script).substr(1) == "{RET}"
                                                    ? std::string("\r")

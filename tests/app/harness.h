@@ -15,6 +15,8 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 namespace shelltest {
@@ -28,14 +30,14 @@ struct Outcome {
     uint64_t clockMs = 0;
 };
 
-// Start-up state for every run: keys forgotten, design values of a fresh program, start-up.
+// Start-up state for every run: a fresh session, design values of a fresh program, start-up.
 inline void StartProgram() {
-    runtime::ResetKeys();
+    runtime::ResetSession();
     ui::Quantities().UB = 0;
     ui::Program().nav.MenuKey.clear();
     ui::Program().nav.MenuChoice = 0;
     ASSERT_TRUE(app::InitProgram());
-    gfx::ClearKitLog();
+    runtime::ClearKitLog();
 }
 
 // Runs `body` with a headless device that plays `script`.
@@ -68,7 +70,7 @@ inline Outcome RunMenu(std::string_view script) {
 // Kit texts logged since the last ClearScreen that match a text exactly.
 inline std::vector<gfx::KitLogEntry> KitEntries(std::string_view text) {
     std::vector<gfx::KitLogEntry> found;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.text == text) {
             found.push_back(entry);
         }
@@ -81,7 +83,7 @@ inline bool HasKitText(std::string_view text) {
 }
 
 inline int Pixel(int x, int y) {
-    return gfx::TheCanvas().At(x, y);
+    return runtime::TheCanvas().At(x, y);
 }
 
 // Number of pixels of a rectangle (corners included) that hold a colour index.

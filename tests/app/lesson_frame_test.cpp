@@ -11,6 +11,7 @@
 #include "gfx/kit.h"
 #include "harness.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -269,7 +270,7 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
 
 TEST(LessonFrame, NoValuesSentenceFitsBeforeThePrompt) {
     StartProgram();
-    EXPECT_LE(5 + gfx::KitTextWidth(31, 1, app::kNoValuesSentence), 346);
+    EXPECT_LE(5 + runtime::KitTextWidth(31, 1, app::kNoValuesSentence), 346);
 }
 
 // A lesson started from the main menu keeps F1 armed: the notes open over the lesson and leave

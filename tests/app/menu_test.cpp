@@ -11,6 +11,7 @@
 #include "gfx/kit.h"
 #include "harness.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(MainMenu, BarsFrameAndLinesInTheirColours) {
     StartProgram();
     app::ApplyScheme('\r'); // Fg 15, Bg 7, Frame 1
     RunMenu("");
-    EXPECT_EQ(gfx::TheCanvas().palette[0], 7);
+    EXPECT_EQ(runtime::TheCanvas().palette[0], 7);
     // Title bar filled in FrameColour left of the title text, frame and lines in FgColour.
     EXPECT_EQ(CountPixels(1, 1, 110, 15, 1), Area(1, 1, 110, 15));
     EXPECT_EQ(Pixel(0, 0), 15);
@@ -64,8 +65,8 @@ TEST(MainMenu, TextsInTheirFontsAndRoles) {
     RunMenu("");
     // Two bar texts, the sign after the brand, the version label, 20 list lines, 11 legends and
     // the prompt label; the prompt has not blinked yet when the first key is asked.
-    EXPECT_EQ(gfx::KitLog().size(), 36u);
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    EXPECT_EQ(runtime::KitLog().size(), 36u);
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_EQ(entry.font, 31) << entry.text;
         EXPECT_EQ(entry.spacing, 1) << entry.text;
     }
@@ -127,7 +128,7 @@ TEST(MainMenu, BlinkingPromptSamplesOncePerCycle) {
     EXPECT_GE(run.clockMs, 4u * 440u);
     EXPECT_LT(run.clockMs, 4u * 440u + 50u);
     int shown = 0, inverted = 0, erased = 0;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_EQ(entry.x, 570);
         EXPECT_EQ(entry.y, 140);
         shown += entry.text == "?" && entry.colour == 14;
@@ -163,7 +164,7 @@ TEST(MainMenu, SevenToNineDrawTheMenuAgain) {
         EXPECT_TRUE(run.ended) << key;
         EXPECT_TRUE(run.tones.empty()) << key;
         // A fresh menu: its 36 texts and nothing else, not even the echo of the key.
-        EXPECT_EQ(gfx::KitLog().size(), 36u) << key;
+        EXPECT_EQ(runtime::KitLog().size(), 36u) << key;
         EXPECT_FALSE(HasKitText(key)) << key;
         EXPECT_EQ(ui::Program().nav.MenuKey, key);
         EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
@@ -199,7 +200,7 @@ TEST(MainMenu, VariantChoiceShowsItsLegendsAtTheLinesOfItsCircuit) {
         EXPECT_EQ(s[1].x, 332);
         EXPECT_EQ(s[1].y, c.y2);
         EXPECT_EQ(s[1].colour, ui::Colours().ChoiceColour);
-        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::Colours().PromptColour2);
+        EXPECT_EQ(runtime::TheDrawState().currentColour, ui::Colours().PromptColour2);
     }
 }
 
@@ -210,7 +211,7 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         const Outcome run = RunMenu(script);
         EXPECT_TRUE(run.ended) << script;
         EXPECT_TRUE(run.scriptUsedUp) << script;
-        EXPECT_EQ(gfx::KitLog().size(), 36u) << script; // a fresh menu
+        EXPECT_EQ(runtime::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
         EXPECT_EQ(ui::Program().nav.VariantKey, std::string(script).substr(1) == "{RET}"
                                                     ? std::string("\r")
@@ -249,7 +250,7 @@ TEST(MainMenu, ArrowsBoundByALessonOpenTheirPageOverTheMenu) {
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(gViewRuns, 3);
     EXPECT_TRUE(run.tones.empty());
-    EXPECT_EQ(gfx::KitLog().size(), 36u + 12u); // the same menu, blinking on
+    EXPECT_EQ(runtime::KitLog().size(), 36u + 12u); // the same menu, blinking on
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "gfx/kit.h"
 #include "harness.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -23,7 +24,7 @@ const char kExitQuestion[] =
 
 // The kit texts a page added to the menu's 36, without the menu's blinking prompt.
 std::vector<gfx::KitLogEntry> PageTexts() {
-    const auto& log = gfx::KitLog();
+    const auto& log = runtime::KitLog();
     std::vector<gfx::KitLogEntry> texts;
     for (size_t i = 36; i < log.size(); ++i) {
         if (log[i].x != 570 || log[i].y != 140) {
@@ -71,7 +72,8 @@ TEST(NotesPage, EveryLineFitsItsPlace) {
         StartProgram();
         RunMenu(script);
         for (const gfx::KitLogEntry& entry : PageTexts()) {
-            const int right = entry.x + gfx::KitTextWidth(entry.font, entry.spacing, entry.text);
+            const int right =
+                entry.x + runtime::KitTextWidth(entry.font, entry.spacing, entry.text);
             const int limit = entry.x == 5 && entry.y >= 393 && entry.y <= 413 ? 336
                               : entry.x == 338                                 ? 431
                                                                                : 637;
@@ -99,7 +101,7 @@ TEST(NotesPage, AnyKeyEndsItAndLeavesThePanelBlank) {
 // before the line is printed, so it can be read while the page waits.
 TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
     StartProgram();
-    gfx::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
+    runtime::FilledBox(1, 465, 460, 478, 4); // stands for the texts of a navigation bar
     const Outcome run = RunScript("", [] { app::NotesPage(); });
     EXPECT_TRUE(run.ended); // still waiting for its key
     EXPECT_EQ(CountPixels(1, 465, 200, 478, 4), 0);
@@ -222,7 +224,7 @@ TEST(ExitConfirmation, ThreeEndings) {
         }
         EXPECT_EQ(run.tones, tones) << e.script;
         if (!e.programEnds) {
-            EXPECT_EQ(gfx::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
+            EXPECT_EQ(runtime::KitLog().size(), 36u) << e.script; // a fresh menu after the 7
         }
     }
 }
@@ -230,8 +232,8 @@ TEST(ExitConfirmation, ThreeEndings) {
 TEST(KeyBox, OutlineInKeyBoxColourFilledInKeyFillColour) {
     StartProgram();
     app::ApplyScheme('\r'); // KeyBox 9, KeyFill 15
-    gfx::ClearScreen();
-    gfx::FilledBox(100, 100, 120, 120, 4);
+    runtime::ClearScreen();
+    runtime::FilledBox(100, 100, 120, 120, 4);
     app::KeyBox(102, 102, 114, 113);
     EXPECT_EQ(CountPixels(102, 102, 114, 102, 9), 13);
     EXPECT_EQ(CountPixels(102, 113, 114, 113, 9), 13);

@@ -10,6 +10,7 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "harness.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
         EXPECT_EQ(ui::Program().constants.NoteFreq[i], expected[i]) << "note " << i;
     }
     EXPECT_EQ(ui::Program().constants.VersionLabel, std::string("\x0e") + "ravo 03/06");
-    EXPECT_TRUE(gfx::KitFontsAvailable());
+    EXPECT_TRUE(runtime::KitFontsAvailable());
 }
 
 TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
@@ -35,7 +36,7 @@ TEST(StartUp, FirstScreenIsTheMainMenuInSchemeC) {
     const Outcome run = RunMenu("");
     EXPECT_TRUE(run.ended);
     // White background, dark grey text and lines.
-    EXPECT_EQ(gfx::TheCanvas().palette[0], 63);
+    EXPECT_EQ(runtime::TheCanvas().palette[0], 63);
     EXPECT_EQ(Pixel(0, 341), 8);
     for (const char* text : {"*  Farbauswahl                                  ", "= f"}) {
         const auto entries = KitEntries(text);
@@ -49,7 +50,7 @@ TEST(StartUp, KitFailureWritesTheTwoLinesAndWaitsForAKey) {
     const Outcome run = RunScript("a", [] { app::ShowKitFailure(); });
     EXPECT_FALSE(run.ended); // a key came, the failure path returns so that start-up ends
     EXPECT_TRUE(run.scriptUsedUp);
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     for (int row = 0; row < 2; ++row) {
         const std::string expected = gfx::ToCp437(gfx::kKitFailureLines[row]);
         std::string shown;

@@ -14,6 +14,8 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/shot.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -114,7 +116,7 @@ TEST(KeyScript, RejectsMalformedScriptsWithAGermanMessage) {
 // Dark blue text on white, so that cell text shows.
 void FreshWhiteScreen() {
     gstest::FreshDisplay();
-    gfx::SetColours(1, 63);
+    runtime::SetColours(1, 63);
 }
 
 class HeadlessDeviceTest : public ::testing::Test {
@@ -127,28 +129,32 @@ TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) 
     runtime::HeadlessDevice device(runtime::ParseKeyScript("a{F1}"), {});
     runtime::SetDevice(&device);
     for (int i = 0; i < 3; ++i) {
-        device.Pump(false); // collecting input without a question presses nothing
+        // Collecting input without a question presses nothing.
+        EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
     }
     EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
+    EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
+    // The device reports the end at the next question; the wait that asked ends the program.
     EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 2.5}x"), {});
     runtime::SetDevice(&device);
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
     device.Idle();
     EXPECT_EQ(device.NowMs(), 210u); // an empty poll lets time run on
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
     EXPECT_EQ(device.NowMs(), 2500u); // the wait ends when the key is due
-    device.Pump(true);
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_TRUE(device.ScriptUsedUp());
     EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
@@ -160,15 +166,15 @@ TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIs
     runtime::HeadlessDevice device(runtime::ParseKeyScript("{SHOT one}{SHOT two}k{SHOT three}"),
                                    dir);
     runtime::SetDevice(&device);
-    gfx::Locate(1, 1);
-    gfx::PrintText("A");
-    device.Pump(true);
+    runtime::Locate(1, 1);
+    runtime::PrintText("A");
+    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
     EXPECT_TRUE(fs::exists(dir / "one.png"));
     EXPECT_TRUE(fs::exists(dir / "two.txt"));
     EXPECT_FALSE(fs::exists(dir / "three.txt")); // taken when the program asks again
     EXPECT_EQ(gstest::ReadFile(dir / "one.txt").substr(0, 2), "A ");
     EXPECT_EQ(runtime::ReadKey(), "k");
-    gfx::PrintText("B");
+    runtime::PrintText("B");
     EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
     EXPECT_EQ(gstest::ReadFile(dir / "three.txt").substr(0, 3), "AB ");
     EXPECT_EQ(gstest::ReadFile(dir / "end.txt").substr(0, 3), "AB ");
@@ -218,8 +224,8 @@ protected:
 };
 
 TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
-    gfx::Locate(30, 79);
-    gfx::PrintText("Ω");
+    runtime::Locate(30, 79);
+    runtime::PrintText("Ω");
     const std::string text = runtime::ShotText();
     std::istringstream lines(text);
     std::string line;
@@ -235,16 +241,16 @@ TEST_F(ShotTest, ScreenTextHas30LinesOf80Characters) {
 }
 
 TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
-    gfx::Locate(2, 1);
-    gfx::PrintText("Aä─•B");
-    gfx::Locate(2, 1);
-    gfx::PrintText("Aä"); // printing the same again changes nothing
+    runtime::Locate(2, 1);
+    runtime::PrintText("Aä─•B");
+    runtime::Locate(2, 1);
+    runtime::PrintText("Aä"); // printing the same again changes nothing
     // A line through the empty pixel row of "A" (column 1) keeps it.
     const int emptyRow = EmptyGlyphRow('A');
     ASSERT_GE(emptyRow, 0);
-    gfx::Line(0, 16 + emptyRow, 7, 16 + emptyRow, 4);
+    runtime::Line(0, 16 + emptyRow, 7, 16 + emptyRow, 4);
     // A filled box over "ä" (column 2) erases it.
-    gfx::FilledBox(8, 16, 15, 31, 4);
+    runtime::FilledBox(8, 16, 15, 31, 4);
     // A single pixel of another colour on a set pixel of "B" (column 5) erases it.
     const uint8_t* b = gfx::FixedGlyph(16, 'B');
     int bx = -1, by = -1;
@@ -257,22 +263,22 @@ TEST_F(ShotTest, CellShowsItsCharacterOnlyWhileItsGlyphIsIntact) {
             }
         }
     }
-    gfx::SetPixel(bx, by, 2);
+    runtime::SetPixel(bx, by, 2);
     const std::string expected = "A ─•" + std::string(76, ' ');
     EXPECT_EQ(Line(runtime::ShotText(), 2), expected);
 }
 
 TEST_F(ShotTest, TextPrintedAgainInTheBackgroundColourIsBlank) {
     // Scheme "c": background value 63, so index 15 looks like the background.
-    gfx::SetColours(8, 63);
-    gfx::Locate(5, 10);
-    gfx::PrintText("?x");
-    gfx::SetColour(63);
-    gfx::Locate(5, 10);
-    gfx::PrintText("?");
+    runtime::SetColours(8, 63);
+    runtime::Locate(5, 10);
+    runtime::PrintText("?x");
+    runtime::SetColour(63);
+    runtime::Locate(5, 10);
+    runtime::PrintText("?");
     EXPECT_EQ(Line(runtime::ShotText(), 5).substr(8, 4), "  x ");
     // With a black background the same index 15 is visible.
-    gfx::SetColours(8, 0);
+    runtime::SetColours(8, 0);
     EXPECT_EQ(Line(runtime::ShotText(), 5).substr(8, 4), " ?x ");
 }
 
@@ -285,10 +291,10 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
     const fs::path dir = gstest::FreshRunDir("ShotPicture");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
-        gfx::SetColours(15, c.background);
-        gfx::ClearScreen();
-        gfx::SetPixel(5, 7, 4);      // red 170, 0, 0
-        gfx::SetPixel(639, 479, 14); // yellow 255, 255, 85
+        runtime::SetColours(15, c.background);
+        runtime::ClearScreen();
+        runtime::SetPixel(5, 7, 4);      // red 170, 0, 0
+        runtime::SetPixel(639, 479, 14); // yellow 255, 255, 85
         runtime::WriteShot(dir, "picture");
         const gstest::Image image = gstest::ReadPng(dir / "picture.png");
         ASSERT_EQ(image.width, 640);
@@ -306,11 +312,11 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
 }
 
 TEST_F(ShotTest, KitLogListsTheTextsSinceTheLastClearScreen) {
-    gfx::KitText(10, 20, 4, 31, 1, "vorher");
-    gfx::ClearScreen();
-    gfx::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
-    gfx::KitText(363, 558, 12, 31, 0, gfx::kGlyphReturnHead);
-    gfx::KitText(466, 5, 18, 1, 16, "─┘ ∙");
+    runtime::KitText(10, 20, 4, 31, 1, "vorher");
+    runtime::ClearScreen();
+    runtime::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
+    runtime::KitText(363, 558, 12, 31, 0, gfx::kGlyphReturnHead);
+    runtime::KitText(466, 5, 18, 1, 16, "─┘ ∙");
     EXPECT_EQ(runtime::ShotKit(), "40 30 35 15 1 Rückkopplung 5kΩ\n"
                                   "558 363 31 12 0 •\n"
                                   "5 466 1 2 16 ─┘ ∙\n");

@@ -10,6 +10,7 @@
 #include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "runtime/grab.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -269,7 +270,7 @@ TEST_F(PageExportWindow, FolderThatCannotBeWrittenShowsTheNoticeForTwoSecondsAnd
     // The notice as the window showed it: the sheet, with the prompt line replaced by the
     // notice in the start-up scheme's colours.
     gstest::FreshDisplay();
-    const auto& palette = gfx::TheCanvas().palette;
+    const auto& palette = runtime::TheCanvas().palette;
     // Roles hold colour numbers whose low four bits pick the palette entry, as for all drawing.
     const uint32_t accent = gfx::EgaRgb(palette[ui::Colours().AccentColour & 15]);
     const uint32_t background = gfx::EgaRgb(palette[ui::Colours().BgColour & 15]);

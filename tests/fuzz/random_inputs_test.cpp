@@ -22,6 +22,7 @@
 #include "fuzz/entry_points.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -313,10 +314,10 @@ TEST(RandomInputs, UnusedDrawingCommandsAreIgnoredWithoutEffect) {
         writer.Write(plain, mixed);
         const auto run = [](const std::string& commands) {
             gsfuzz::Prepare();
-            gfx::RunDrawString("TA0C15");
-            gfx::RunDrawString(commands);
-            const gfx::DrawState state = gfx::TheDrawState();
-            return std::make_tuple(gfx::TheCanvas().pixels, state.penX, state.penY,
+            runtime::RunDrawString("TA0C15");
+            runtime::RunDrawString(commands);
+            const gfx::DrawState state = runtime::TheDrawState();
+            return std::make_tuple(runtime::TheCanvas().pixels, state.penX, state.penY,
                                    state.commandAngle, state.commandColour);
         };
         ASSERT_EQ(run(plain), run(mixed)) << plain << "\n" << mixed;

@@ -8,19 +8,22 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/fake_device.h"
+#include "runtime/fake_keys.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
-#include "runtime/scripted_device.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
-using gfx::TheCanvas;
-using gfx::TheDrawState;
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
-using gstest::ScriptedDevice;
 using gstest::UseDevice;
+using runtime::FakeDevice;
+using runtime::TheCanvas;
+using runtime::TheDrawState;
 
 const gfx::CellRecord& Cell(int row, int col) {
     return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)];
@@ -56,19 +59,18 @@ void ExpectGlyph(int row, int col, uint8_t code, int ink) {
 class CellsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::SetDevice(nullptr);
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
     }
-    void TearDown() override { runtime::ResetKeys(); }
+    void TearDown() override { runtime::ResetSession(); }
 };
 
 TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
-    gfx::FilledBox(20, 20, 60, 60, 4);
-    gfx::Line(20, 40, 60, 40, 10);
-    gfx::SetColour(14);
-    gfx::Locate(3, 5); // x 32 .. 39, y 32 .. 47
-    gfx::PrintText("A");
+    runtime::FilledBox(20, 20, 60, 60, 4);
+    runtime::Line(20, 40, 60, 40, 10);
+    runtime::SetColour(14);
+    runtime::Locate(3, 5); // x 32 .. 39, y 32 .. 47
+    runtime::PrintText("A");
     ExpectGlyph(3, 5, 'A', 14);
     int ink = 0;
     for (int y = 32; y < 48; ++y) {
@@ -88,9 +90,9 @@ TEST_F(CellsTest, CellTextCoversTheDrawingBeneathTheWholeCell) {
 }
 
 TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
-    gfx::SetColour(63); // four bits: 15
-    gfx::Locate(7, 1);
-    gfx::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
+    runtime::SetColour(63); // four bits: 15
+    runtime::Locate(7, 1);
+    runtime::PrintText("äöüßΩµ≈√║─┘\x18\x19\x1a");
     const uint8_t codes[] = {132, 148, 129, 225, 234, 230, 247, 251, 186, 196, 217, 24, 25, 26};
     for (int k = 0; k < 14; ++k) {
         EXPECT_EQ(Cell(7, 1 + k).code, codes[k]) << k;
@@ -99,24 +101,24 @@ TEST_F(CellsTest, TextIsMappedToCodePage437AndArrowsAreGlyphs) {
 }
 
 TEST_F(CellsTest, TheCursorWrapsAfterColumn80AndNeverLeavesRow30) {
-    gfx::Locate(2, 79);
-    gfx::PrintText("abc");
+    runtime::Locate(2, 79);
+    runtime::PrintText("abc");
     EXPECT_EQ(CellText(2, 79, 2), "ab");
     EXPECT_EQ(CellText(3, 1, 1), "c");
     EXPECT_EQ(Cursor(), (std::pair{3, 2}));
 
-    gfx::Locate(30, 79);
-    gfx::PrintText("xyz");
+    runtime::Locate(30, 79);
+    runtime::PrintText("xyz");
     EXPECT_EQ(CellText(30, 79, 2), "xy");
     EXPECT_EQ(CellText(30, 1, 1), "z");
     EXPECT_EQ(Cursor(), (std::pair{30, 2}));
-    gfx::NewLine();
+    runtime::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{30, 1}));
 
-    gfx::Locate(0, 99);
+    runtime::Locate(0, 99);
     EXPECT_EQ(Cursor(), (std::pair{1, 80}));
-    gfx::Locate(12, 40);
-    gfx::NewLine();
+    runtime::Locate(12, 40);
+    runtime::NewLine();
     EXPECT_EQ(Cursor(), (std::pair{13, 1}));
 }
 
@@ -148,12 +150,12 @@ TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
          "?12_"},
     };
     for (const EditCase& c : cases) {
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
         for (const runtime::KeyPress press : c.keys) {
             runtime::PressKey(press);
         }
-        gfx::Locate(5, 10);
+        runtime::Locate(5, 10);
         EXPECT_EQ(runtime::InputNumber(), c.value) << c.echo;
         const std::string echo = c.echo;
         EXPECT_EQ(CellText(5, 10, static_cast<int>(echo.size())), echo);
@@ -163,9 +165,9 @@ TEST_F(CellsTest, InputNumberEditsALineAndReadsItsNumber) {
 }
 
 TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars("1\r");
-    gfx::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
+    runtime::FilledBox(0, 64, 639, 79, 6); // row 5 in colour 6
     int asked = 0;
     device.onAsk = [&] {
         // The canvas was presented with the cursor shown before the editor waited.
@@ -180,8 +182,8 @@ TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
     };
     {
         const UseDevice use(device);
-        gfx::Locate(5, 1);
-        gfx::SetColour(12);
+        runtime::Locate(5, 1);
+        runtime::SetColour(12);
         EXPECT_EQ(runtime::InputNumber(), 1.0f);
     }
     EXPECT_EQ(asked, 2);
@@ -196,12 +198,12 @@ TEST_F(CellsTest, EditorShowsAnInvertedBlockCursorWhileItWaits) {
 }
 
 TEST_F(CellsTest, EditorKeepsAtMost255Characters) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = Chars(std::string(300, '7') + "\r");
     std::string line;
     {
         const UseDevice use(device);
-        gfx::Locate(10, 1);
+        runtime::Locate(10, 1);
         line = runtime::InputText();
     }
     EXPECT_EQ(line, std::string(255, '7'));
@@ -217,17 +219,17 @@ TEST_F(CellsTest, InputTextReturnsTheTypedLineAsUtf8) {
              {{Char('4'), Char('\x84'), Char('\r')}, "4ä"},
              {Chars(" 1,5 k\r"), " 1,5 k"},
          }) {
-        runtime::ResetKeys();
+        runtime::ResetSession();
         for (const runtime::KeyPress press : keys) {
             runtime::PressKey(press);
         }
-        gfx::Locate(8, 1);
+        runtime::Locate(8, 1);
         EXPECT_EQ(runtime::InputText(), text);
     }
 }
 
 TEST_F(CellsTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{1000, Char('4')}, {1200, Char('\r')}};
     float value = 0;
     {
@@ -252,12 +254,12 @@ TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn)
     gUpPages = 0;
     runtime::BindKey(runtime::kKeyUp, UpPage);
     runtime::ArmKey(runtime::kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Char('1'), Scan(runtime::kScanUp), Char('2'), Char('\r')};
     float value = 0;
     {
         const UseDevice use(device);
-        gfx::Locate(5, 10);
+        runtime::Locate(5, 10);
         value = runtime::InputNumber();
     }
     EXPECT_EQ(value, 12.0f);
@@ -267,7 +269,7 @@ TEST_F(CellsTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterReturn)
 }
 
 TEST_F(CellsTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCell) {
-    gfx::Locate(5, 1);
+    runtime::Locate(5, 1);
     EXPECT_THROW(runtime::InputNumber(), std::runtime_error);
     for (int y = 64; y < 80; ++y) {
         for (int x = 8; x < 16; ++x) {

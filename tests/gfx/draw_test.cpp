@@ -5,17 +5,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
-using gfx::TheCanvas;
-using gfx::TheDrawState;
+using runtime::TheCanvas;
+using runtime::TheDrawState;
 using Pixels = std::set<std::pair<int, int>>;
 
 // Every pixel of a colour inside the window [x0, x1] x [y0, y1].
@@ -39,9 +43,8 @@ std::pair<int, int> Pen() {
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gfx::OpenCanvas();
-        // Leave the drawing-command state as a fresh start would.
-        gfx::RunDrawString("TA0C15");
+        runtime::ResetSession();
+        runtime::OpenCanvas();
     }
 };
 
@@ -60,9 +63,9 @@ TEST_F(DrawTest, DottedLinesStartAtTheLeftEndOrAtTheSecondPointOfAVerticalLine) 
         {450, 255, 450, 430, false, 430, 256}, {450, 430, 450, 255, false, 255, 429},
     };
     for (const DottedCase& c : cases) {
-        gfx::OpenCanvas();
-        gfx::FilledBox(440, 250, 640, 440, 3);
-        gfx::Line(c.x1, c.y1, c.x2, c.y2, 12, gfx::kDotted);
+        runtime::OpenCanvas();
+        runtime::FilledBox(440, 250, 640, 440, 3);
+        runtime::Line(c.x1, c.y1, c.x2, c.y2, 12, gfx::kDotted);
         Pixels expected;
         const int step = c.last >= c.first ? 2 : -2;
         for (int v = c.first; v != c.last + step; v += step) {
@@ -78,7 +81,7 @@ TEST_F(DrawTest, DottedLinesStartAtTheLeftEndOrAtTheSecondPointOfAVerticalLine) 
 
 TEST_F(DrawTest, StylePatternRestartsAfterSixteenPixels) {
     // 0xF00F: four on, eight off, four on, then again from bit 15.
-    gfx::Line(0, 10, 39, 10, 9, 0xF00F);
+    runtime::Line(0, 10, 39, 10, 9, 0xF00F);
     Pixels expected;
     for (int x = 0; x < 40; ++x) {
         const int bit = 15 - (x % 16);
@@ -91,50 +94,50 @@ TEST_F(DrawTest, StylePatternRestartsAfterSixteenPixels) {
 
 TEST_F(DrawTest, BresenhamLineIncludesBothEndsInEitherArgumentOrder) {
     const Pixels expected = {{10, 20}, {11, 20}, {12, 21}, {13, 21}, {14, 22}};
-    gfx::Line(10, 20, 14, 22, 5);
+    runtime::Line(10, 20, 14, 22, 5);
     EXPECT_EQ(PixelsOf(5), expected);
-    gfx::OpenCanvas();
-    gfx::Line(14, 22, 10, 20, 5);
+    runtime::OpenCanvas();
+    runtime::Line(14, 22, 10, 20, 5);
     EXPECT_EQ(PixelsOf(5), expected);
     EXPECT_EQ(Pen(), (std::pair{10, 20}));
     // A steep line: one pixel per row.
-    gfx::OpenCanvas();
-    gfx::Line(30, 30, 32, 36, 6);
+    runtime::OpenCanvas();
+    runtime::Line(30, 30, 32, 36, 6);
     const Pixels steep = {{30, 30}, {30, 31}, {31, 32}, {31, 33}, {31, 34}, {32, 35}, {32, 36}};
     EXPECT_EQ(PixelsOf(6), steep);
 }
 
 TEST_F(DrawTest, CoordinatesRoundHalfToEvenAndColoursKeepFourBits) {
-    gfx::Line(450.5, 100.5, 451.5, 100.5, 63); // 450 .. 452 on row 100, colour 15
+    runtime::Line(450.5, 100.5, 451.5, 100.5, 63); // 450 .. 452 on row 100, colour 15
     EXPECT_EQ(PixelsOf(15), (Pixels{{450, 100}, {451, 100}, {452, 100}}));
-    gfx::SetPixel(3.5, 2.5, 16 + 4);
+    runtime::SetPixel(3.5, 2.5, 16 + 4);
     EXPECT_EQ(TheCanvas().At(4, 2), 4);
     EXPECT_EQ(Pen(), (std::pair{4, 2}));
 }
 
 TEST_F(DrawTest, FarAwayLinesAreClippedAndCheap) {
     const auto start = std::chrono::steady_clock::now();
-    gfx::Line(-1e12, 240, 1e12, 240, 7);
+    runtime::Line(-1e12, 240, 1e12, 240, 7);
     EXPECT_EQ(PixelsOf(7), PixelsOf(7, 0, 240, 639, 240));
     EXPECT_EQ(PixelsOf(7).size(), 640u);
     // The steep line crosses the canvas in its middle step from column 100 to column 101.
-    gfx::OpenCanvas();
-    gfx::Line(100, -5e8, 101, 5e8, 2);
+    runtime::OpenCanvas();
+    runtime::Line(100, -5e8, 101, 5e8, 2);
     const Pixels steep = PixelsOf(2);
     EXPECT_EQ(steep.size(), 480u);
     EXPECT_EQ(PixelsOf(2, 100, 0, 100, 479).size(), 1u);
     EXPECT_EQ(PixelsOf(2, 101, 1, 101, 479).size(), 479u);
     // NaN counts as 0, the far end is clamped.
-    gfx::OpenCanvas();
-    gfx::Line(std::nan(""), 5, 1e300, 5, 4);
+    runtime::OpenCanvas();
+    runtime::Line(std::nan(""), 5, 1e300, 5, 4);
     EXPECT_EQ(PixelsOf(4).size(), 640u);
     EXPECT_EQ(Pen(), (std::pair{1'000'000'000, 5}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
-    gfx::FilledBox(0, 0, 30, 30, 1);
-    gfx::Box(20, 15, 10, 5, 14);
+    runtime::FilledBox(0, 0, 30, 30, 1);
+    runtime::Box(20, 15, 10, 5, 14);
     Pixels outline;
     for (int x = 10; x <= 20; ++x) {
         outline.insert({x, 5});
@@ -148,7 +151,7 @@ TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
     EXPECT_EQ(TheCanvas().At(15, 10), 1); // inside untouched
     EXPECT_EQ(Pen(), (std::pair{10, 5}));
 
-    gfx::FilledBox(8, 9, 4, 7, 11);
+    runtime::FilledBox(8, 9, 4, 7, 11);
     Pixels filled;
     for (int y = 7; y <= 9; ++y) {
         for (int x = 4; x <= 8; ++x) {
@@ -158,26 +161,26 @@ TEST_F(DrawTest, BoxOutlineAndFilledBoxTakeCornersInAnyOrder) {
     EXPECT_EQ(PixelsOf(11), filled);
     EXPECT_EQ(Pen(), (std::pair{4, 7}));
     // Clipped at the canvas edges, nothing else touched.
-    gfx::OpenCanvas();
-    gfx::FilledBox(-100, -100, 2, 1, 13);
+    runtime::OpenCanvas();
+    runtime::FilledBox(-100, -100, 2, 1, 13);
     EXPECT_EQ(PixelsOf(13).size(), 6u);
 }
 
 TEST_F(DrawTest, CircleRadiusZeroSetsTheFourNeighboursAndLeavesThePenAtTheCentre) {
     for (const double radius : {0.0, 0.4, -0.3}) {
-        gfx::OpenCanvas();
-        gfx::RunDrawString("TA0C10");
-        gfx::Circle(100, 50, radius, 9);
+        runtime::OpenCanvas();
+        runtime::RunDrawString("TA0C10");
+        runtime::Circle(100, 50, radius, 9);
         EXPECT_EQ(PixelsOf(9), (Pixels{{99, 50}, {101, 50}, {100, 49}, {100, 51}}));
         EXPECT_EQ(TheCanvas().At(100, 50), 0);
         // A following drawing-command string starts at the centre.
-        gfx::RunDrawString("R3");
+        runtime::RunDrawString("R3");
         EXPECT_EQ(PixelsOf(10), (Pixels{{100, 50}, {101, 50}, {102, 50}, {103, 50}}));
     }
 }
 
 TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
-    gfx::Circle(200.4, 100.6, 2.6, 12); // rounds to centre (200, 101), radius 3
+    runtime::Circle(200.4, 100.6, 2.6, 12); // rounds to centre (200, 101), radius 3
     Pixels expected;
     const std::pair<int, int> octant[] = {{0, 3}, {1, 3}, {2, 2}};
     for (const auto& [a, b] : octant) {
@@ -194,8 +197,8 @@ TEST_F(DrawTest, CircleOfRadiusThreeIsTheMidpointOutline) {
 
 TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
     const auto start = std::chrono::steady_clock::now();
-    gfx::Circle(320, 1e8 + 240, 1e8, 3); // its top touches row 240
-    gfx::Circle(-4e8, -4e8, 9e8, 5);     // far away, it does not reach the canvas
+    runtime::Circle(320, 1e8 + 240, 1e8, 3); // its top touches row 240
+    runtime::Circle(-4e8, -4e8, 9e8, 5);     // far away, it does not reach the canvas
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(1));
     EXPECT_EQ(TheCanvas().At(320, 240), 3);
@@ -204,10 +207,10 @@ TEST_F(DrawTest, HugeCircleIsClippedAndCheap) {
 }
 
 TEST_F(DrawTest, PaintFillsTheRegionWhateverItsColoursAndStopsAtTheBorder) {
-    gfx::FilledBox(0, 0, 100, 100, 2);
-    gfx::Box(10, 10, 50, 40, 4);
-    gfx::Line(15, 20, 45, 20, 6); // another colour inside the region is filled over
-    gfx::Paint(30, 30, 9, 4);
+    runtime::FilledBox(0, 0, 100, 100, 2);
+    runtime::Box(10, 10, 50, 40, 4);
+    runtime::Line(15, 20, 45, 20, 6); // another colour inside the region is filled over
+    runtime::Paint(30, 30, 9, 4);
     EXPECT_EQ(PixelsOf(9, 11, 11, 49, 39).size(), 39u * 29u);
     EXPECT_EQ(PixelsOf(4).size(), 2u * 41 + 2u * 29);
     EXPECT_EQ(PixelsOf(6).size(), 0u);
@@ -218,16 +221,16 @@ TEST_F(DrawTest, PaintFillsTheRegionWhateverItsColoursAndStopsAtTheBorder) {
 
 TEST_F(DrawTest, PaintNeverCrossesADiagonalOrRoundBorder) {
     // A diamond of diagonal strokes: 4-neighbour steps cannot pass between its pixels.
-    gfx::RunDrawString("C4BM100,60F40G40H40E40");
-    gfx::Paint(100, 100, 11, 4);
+    runtime::RunDrawString("C4BM100,60F40G40H40E40");
+    runtime::Paint(100, 100, 11, 4);
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
             const bool inside = std::abs(x - 100) + std::abs(y - 100) < 40;
             ASSERT_EQ(TheCanvas().At(x, y) == 11, inside) << x << "," << y;
         }
     }
-    gfx::Circle(400, 300, 60, 4);
-    gfx::Paint(400, 300, 13, 4);
+    runtime::Circle(400, 300, 60, 4);
+    runtime::Paint(400, 300, 13, 4);
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
             if (TheCanvas().At(x, y) == 13) {
@@ -240,25 +243,25 @@ TEST_F(DrawTest, PaintNeverCrossesADiagonalOrRoundBorder) {
 }
 
 TEST_F(DrawTest, PaintOnTheBorderOrOutsideDrawsNothingAndAWholeScreenFillWorks) {
-    gfx::Box(10, 10, 20, 20, 4);
-    gfx::Paint(10, 15, 9, 4);
-    gfx::Paint(-1, 5, 9, 4);
-    gfx::Paint(640, 5, 9, 4);
+    runtime::Box(10, 10, 20, 20, 4);
+    runtime::Paint(10, 15, 9, 4);
+    runtime::Paint(-1, 5, 9, 4);
+    runtime::Paint(640, 5, 9, 4);
     EXPECT_EQ(PixelsOf(9).size(), 0u);
     EXPECT_EQ(Pen(), (std::pair{640, 5}));
     // Outside the box: the whole screen but the box and its inside.
-    gfx::Paint(300, 300, 9 + 16, 4 + 32);
+    runtime::Paint(300, 300, 9 + 16, 4 + 32);
     EXPECT_EQ(PixelsOf(9).size(), 640u * 480u - 11u * 11u);
     EXPECT_EQ(PixelsOf(0).size(), 9u * 9u);
 }
 
 TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
-    gfx::Locate(2, 1);
-    gfx::PrintText("abcd");
-    gfx::Locate(3, 1);
-    gfx::PrintText("efgh");
+    runtime::Locate(2, 1);
+    runtime::PrintText("abcd");
+    runtime::Locate(3, 1);
+    runtime::PrintText("efgh");
     // Columns 2 and 3 of rows 2 and 3 lie wholly inside; column 1 and 4 only partly.
-    gfx::FilledBox(4, 16, 27, 47, 7);
+    runtime::FilledBox(4, 16, 27, 47, 7);
     const auto written = [](int row, int col) {
         return TheCanvas().cells[static_cast<size_t>(row - 1) * 80 + (col - 1)].written;
     };
@@ -268,7 +271,7 @@ TEST_F(DrawTest, AFilledBoxForgetsTheTextOfTheCellsItCoversWhole) {
         EXPECT_FALSE(written(row, 3)) << row;
         EXPECT_TRUE(written(row, 4)) << row;
     }
-    gfx::FilledBox(0, 0, -5, 479, 7); // mostly off the canvas: no whole cell
+    runtime::FilledBox(0, 0, -5, 479, 7); // mostly off the canvas: no whole cell
     EXPECT_TRUE(written(2, 1));
 }
 
@@ -294,9 +297,9 @@ TEST_F(DrawTest, DrawingCommandsMoveAndDrawFromThePen) {
         {"BM100,100C=26R1", {{100, 100}, {101, 100}}, {101, 100}}, // 26 AND 15 = 10
     };
     for (const CommandCase& c : cases) {
-        gfx::OpenCanvas();
-        gfx::RunDrawString("TA0C10");
-        gfx::RunDrawString(c.commands);
+        runtime::OpenCanvas();
+        runtime::RunDrawString("TA0C10");
+        runtime::RunDrawString(c.commands);
         EXPECT_EQ(PixelsOf(10), c.drawn) << c.commands;
         EXPECT_EQ(Pen(), c.penEnd) << c.commands;
     }
@@ -315,9 +318,9 @@ TEST_F(DrawTest, CommandsThePagesNeverUseAreIgnoredWithoutEffect) {
         "BM100,100TR2",  // T without A
     };
     for (const char* commands : ignored) {
-        gfx::OpenCanvas();
-        gfx::RunDrawString("TA0C10");
-        gfx::RunDrawString(commands);
+        runtime::OpenCanvas();
+        runtime::RunDrawString("TA0C10");
+        runtime::RunDrawString(commands);
         EXPECT_EQ(PixelsOf(10), (Pixels{{100, 100}, {101, 100}, {102, 100}})) << commands;
         EXPECT_EQ(TheDrawState().commandAngle, 0) << commands;
         EXPECT_EQ(TheDrawState().commandColour, 10) << commands;
@@ -325,7 +328,7 @@ TEST_F(DrawTest, CommandsThePagesNeverUseAreIgnoredWithoutEffect) {
 }
 
 TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
-    gfx::RunDrawString("C10BM100,100TA45NR7TA315R7TA90NR2TA0L2");
+    runtime::RunDrawString("C10BM100,100TA45NR7TA315R7TA90NR2TA0L2");
     Pixels expected;
     for (int k = 0; k <= 5; ++k) {
         expected.insert({100 + k, 100 - k}); // 45 degrees: R7 is 5 right, 5 up
@@ -340,16 +343,16 @@ TEST_F(DrawTest, RotatedStrokesRoundEachMoveAndTheAngleStaysIntoTheNextString) {
     EXPECT_EQ(TheDrawState().commandAngle, 0);
 
     // Without TA0 at its end a string leaves its angle to the next one.
-    gfx::OpenCanvas();
-    gfx::RunDrawString("C10TA90");
-    gfx::RunDrawString("BM50,50R8"); // absolute M is not turned; R8 goes 8 up
+    runtime::OpenCanvas();
+    runtime::RunDrawString("C10TA90");
+    runtime::RunDrawString("BM50,50R8"); // absolute M is not turned; R8 goes 8 up
     Pixels up;
     for (int y = 42; y <= 50; ++y) {
         up.insert({50, y});
     }
     EXPECT_EQ(PixelsOf(10), up);
     EXPECT_EQ(TheDrawState().commandAngle, 90);
-    gfx::RunDrawString("TA360");
+    runtime::RunDrawString("TA360");
     EXPECT_EQ(TheDrawState().commandAngle, 0);
 }
 
@@ -367,19 +370,75 @@ TEST_F(DrawTest, RotatedHalfPixelsRoundToEven) {
         {"TA-90BR4", {100, 104}},     {"TA180BE2", {98, 102}},
     };
     for (const Case& c : cases) {
-        gfx::RunDrawString("TA0BM100,100");
-        gfx::RunDrawString(c.commands);
+        runtime::RunDrawString("TA0BM100,100");
+        runtime::RunDrawString(c.commands);
         EXPECT_EQ(Pen(), c.penEnd) << c.commands;
     }
 }
 
 TEST_F(DrawTest, HugeNumbersInCommandsStayBounded) {
-    gfx::RunDrawString("TA0BM100,100BR99999999999999999999999");
+    runtime::RunDrawString("TA0BM100,100BR99999999999999999999999");
     EXPECT_EQ(Pen(), (std::pair{1'000'000'000, 100}));
-    gfx::RunDrawString("BL999999999BL999999999BL999999999BL999999999");
+    runtime::RunDrawString("BL999999999BL999999999BL999999999BL999999999");
     EXPECT_EQ(Pen(), (std::pair{-1'000'000'000, 100}));
-    gfx::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
+    runtime::RunDrawString("C10TA45R2000000000"); // a long line far off the canvas
     EXPECT_EQ(PixelsOf(10).size(), 0u);
+}
+
+// gfx keeps nothing of its own: each operation changes the canvas, drawing state, kit and fill
+// tables it is given, and no other (the session's canvas included).
+TEST(GfxTargets, OperationsChangeOnlyTheTargetTheyAreGiven) {
+    runtime::ResetSession();
+    runtime::OpenCanvas();
+    const uint64_t sessionGeneration = runtime::TheCanvas().generation;
+    const auto a = std::make_unique<gfx::Canvas>();
+    const auto b = std::make_unique<gfx::Canvas>();
+    gfx::DrawState stateA, stateB;
+    gfx::OpenCanvas(*a, stateA);
+    gfx::OpenCanvas(*b, stateB);
+
+    gfx::Line(*a, stateA, 0, 0, 10, 0, 4);
+    gfx::FilledBox(*b, stateB, 5, 5, 6, 6, 9);
+    gfx::Box(*a, stateA, 20, 20, 30, 30, 12);
+    gfx::FillWork fill;
+    gfx::Paint(*a, stateA, fill, 25, 25, 3, 12);
+    gfx::Locate(stateA, 2, 3);
+    gfx::SetColour(stateA, 14);
+    gfx::PrintText(*a, stateA, "A");
+    gfx::KitState kit;
+    ASSERT_TRUE(gfx::KitStart(kit));
+    ASSERT_TRUE(gfx::KitLoadFont(kit, 31, &gfx::Font31()));
+    gfx::KitText(*b, kit, 100, 200, 13, 31, 1, "Ab");
+
+    EXPECT_EQ(a->At(10, 0), 4);
+    EXPECT_EQ(b->At(10, 0), 0);
+    EXPECT_EQ(b->At(5, 5), 9);
+    EXPECT_EQ(a->At(5, 5), 0);
+    EXPECT_EQ(a->At(25, 25), 3);
+    EXPECT_EQ(b->At(25, 25), 0);
+    EXPECT_EQ((std::pair{stateA.penX, stateA.penY}), (std::pair{25, 25}));
+    EXPECT_EQ((std::pair{stateB.penX, stateB.penY}), (std::pair{6, 6}));
+    EXPECT_EQ((std::pair{stateA.cursorRow, stateA.cursorCol}), (std::pair{2, 4}));
+    EXPECT_EQ((std::pair{stateB.cursorRow, stateB.cursorCol}), (std::pair{1, 1}));
+    EXPECT_TRUE(a->cells[gfx::kTextCols + 2].written);
+    EXPECT_FALSE(b->cells[gfx::kTextCols + 2].written);
+    int kitPixels = 0;
+    for (int y = 100; y < 120; ++y) {
+        for (int x = 200; x < 230; ++x) {
+            kitPixels += b->At(x, y) == 13 ? 1 : 0;
+            ASSERT_NE(a->At(x, y), 13);
+        }
+    }
+    EXPECT_GT(kitPixels, 0);
+    ASSERT_EQ(gfx::KitLog(kit).size(), 1u);
+    EXPECT_EQ(gfx::KitLog(kit)[0].text, "Ab");
+
+    // The session saw none of it.
+    EXPECT_EQ(runtime::TheCanvas().generation, sessionGeneration);
+    EXPECT_EQ(PixelsOf(0).size(), static_cast<size_t>(gfx::kWidth) * gfx::kHeight);
+    EXPECT_TRUE(runtime::KitLog().empty());
+    EXPECT_FALSE(runtime::KitBufferReady());
+    EXPECT_EQ(Pen(), (std::pair{320, 240}));
 }
 
 } // namespace

@@ -13,12 +13,14 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "support/test_support.h"
 
 namespace {
 
-using gfx::KitText;
-using gfx::KitTextWidth;
+using runtime::KitText;
+using runtime::KitTextWidth;
 
 const gfx::KitFont& FontOf(int number) {
     switch (number) {
@@ -35,11 +37,12 @@ const gfx::KitFont& FontOf(int number) {
 
 // A fresh canvas of index 0 with the kit started and the four fonts loaded.
 void FreshKit() {
-    gfx::OpenCanvas();
-    gfx::ClearScreen();
-    ASSERT_TRUE(gfx::KitStart());
+    runtime::ResetSession();
+    runtime::OpenCanvas();
+    runtime::ClearScreen();
+    ASSERT_TRUE(runtime::KitStart());
     for (const int slot : {31, 32, 34, 35}) {
-        ASSERT_TRUE(gfx::KitLoadFont(slot, &FontOf(slot)));
+        ASSERT_TRUE(runtime::KitLoadFont(slot, &FontOf(slot)));
     }
 }
 
@@ -47,7 +50,7 @@ void FreshKit() {
 void Fill(int x1, int y1, int x2, int y2, int colour) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            gfx::Plot(x, y, colour);
+            runtime::Plot(x, y, colour);
         }
     }
 }
@@ -64,7 +67,7 @@ struct Ink {
 };
 Ink CanvasInk() {
     Ink ink;
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
             if (canvas.At(x, y) != 0) {
@@ -78,7 +81,7 @@ Ink CanvasInk() {
     return ink;
 }
 Ink TextInk(int x, int y, int font, int spacing, const std::string& text) {
-    gfx::ClearScreen();
+    runtime::ClearScreen();
     KitText(y, x, 15, font, spacing, text);
     return CanvasInk();
 }
@@ -170,11 +173,11 @@ TEST(KitText, TwoLettersIWithSpacingOneAdvanceEightPixels) {
     EXPECT_EQ(KitTextWidth(31, 1, "ii"), 8);
     // "iil" drawn at once equals "ii" followed by "l" drawn 8 pixels further.
     KitText(50, 100, 15, 31, 1, "iil");
-    const auto together = gfx::TheCanvas().pixels;
-    gfx::ClearScreen();
+    const auto together = runtime::TheCanvas().pixels;
+    runtime::ClearScreen();
     KitText(50, 100, 15, 31, 1, "ii");
     KitText(50, 108, 15, 31, 1, "l");
-    EXPECT_TRUE(gfx::TheCanvas().pixels == together);
+    EXPECT_TRUE(runtime::TheCanvas().pixels == together);
 }
 
 TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
@@ -188,12 +191,12 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
         {34, "AµB", "AB"}, {35, "10kΩ≈x°√", "10kx"}, {34, "Rv·µF", "RvF"}, // · is code 250
     };
     for (const auto& c : cases) {
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         KitText(100, 20, 15, c.font, 1, c.with);
-        const auto skipped = gfx::TheCanvas().pixels;
-        gfx::ClearScreen();
+        const auto skipped = runtime::TheCanvas().pixels;
+        runtime::ClearScreen();
         KitText(100, 20, 15, c.font, 1, c.without);
-        EXPECT_TRUE(gfx::TheCanvas().pixels == skipped) << c.with;
+        EXPECT_TRUE(runtime::TheCanvas().pixels == skipped) << c.with;
         EXPECT_EQ(KitTextWidth(c.font, 1, c.with), KitTextWidth(c.font, 1, c.without)) << c.with;
     }
     // Fonts 31 and 32 do draw those codes.
@@ -208,7 +211,7 @@ TEST(KitText, IsTransparentOverAFilledBox) {
     Fill(90, 40, 140, 70, 4);
     KitText(50, 100, 30, 31, 1, "H"); // 30 AND 15 = 14
     const gfx::KitGlyph& glyph = gfx::Font31().glyphs['H'];
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     int set = 0, kept = 0;
     for (int y = 40; y <= 70; ++y) {
         for (int x = 90; x <= 140; ++x) {
@@ -230,33 +233,33 @@ TEST(KitText, IsTransparentOverAFilledBox) {
 TEST(KitText, EmptyTextOrUnloadedFontDrawsNothing) {
     FreshKit();
     Fill(0, 0, 639, 479, 6);
-    const uint64_t generation = gfx::TheCanvas().generation;
+    const uint64_t generation = runtime::TheCanvas().generation;
     KitText(100, 100, 15, 31, 1, "");
     KitText(100, 100, 15, 33, 1, "Text"); // slot 33 is never loaded
     KitText(100, 100, 15, 36, 0, "Text");
     KitText(100, 100, 15, 0, 16, "Text"); // no fixed font 0
-    EXPECT_EQ(gfx::TheCanvas().generation, generation);
+    EXPECT_EQ(runtime::TheCanvas().generation, generation);
     EXPECT_EQ(KitTextWidth(33, 1, "Text"), 0);
     // The calls are logged all the same, with their arguments as given.
-    ASSERT_EQ(gfx::KitLog().size(), 4u);
-    EXPECT_EQ(gfx::KitLog()[1].font, 33);
-    EXPECT_EQ(gfx::KitLog()[1].text, "Text");
+    ASSERT_EQ(runtime::KitLog().size(), 4u);
+    EXPECT_EQ(runtime::KitLog()[1].font, 33);
+    EXPECT_EQ(runtime::KitLog()[1].text, "Text");
 }
 
 TEST(KitText, LogListsTheCallsUntilTheScreenIsCleared) {
     FreshKit();
     KitText(466, 555, 8, 31, 1, "Grüße");
     KitText(0, 5, 1, 34, 0, "Titel");
-    ASSERT_EQ(gfx::KitLog().size(), 2u);
-    const gfx::KitLogEntry& first = gfx::KitLog()[0];
+    ASSERT_EQ(runtime::KitLog().size(), 2u);
+    const gfx::KitLogEntry& first = runtime::KitLog()[0];
     EXPECT_EQ(first.x, 555);
     EXPECT_EQ(first.y, 466);
     EXPECT_EQ(first.colour, 8);
     EXPECT_EQ(first.font, 31);
     EXPECT_EQ(first.spacing, 1);
     EXPECT_EQ(first.text, "Grüße");
-    gfx::ClearScreen();
-    EXPECT_TRUE(gfx::KitLog().empty());
+    runtime::ClearScreen();
+    EXPECT_TRUE(runtime::KitLog().empty());
 }
 
 // The 7 x 7 key arrows of font 31 (codes 21 up, 22 down, 23 right, 24 left): their pixels fill
@@ -276,7 +279,7 @@ TEST(KitFonts, KeyArrowsAreSevenBySeven) {
         const Ink ink = TextInk(85, 468, 31, 1, arrow.glyph);
         EXPECT_EQ(ink.last - ink.first + 1, 7) << int(arrow.glyph[0]);
         EXPECT_EQ(ink.bottom - ink.top + 1, 7) << int(arrow.glyph[0]);
-        const gfx::Canvas& canvas = gfx::TheCanvas();
+        const gfx::Canvas& canvas = runtime::TheCanvas();
         int onTipEdge = 0;
         for (int k = 0; k < 7; ++k) {
             const bool vertical = arrow.tipY == 0 || arrow.tipY == 6;
@@ -308,10 +311,10 @@ TEST(KitText, FixedFontsDrawTheConsoleGlyphsEightPixelsApart) {
     FreshKit();
     // font, height argument
     for (const auto& [font, height] : {std::pair{1, 16}, {2, 14}, {3, 8}}) {
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         KitText(200, 300, 13, font, height, "Aé║");
         EXPECT_EQ(KitTextWidth(font, height, "Aé║"), 24);
-        const gfx::Canvas& canvas = gfx::TheCanvas();
+        const gfx::Canvas& canvas = runtime::TheCanvas();
         const uint8_t codes[] = {'A', 130, 186};
         for (int i = 0; i < 3; ++i) {
             const uint8_t* rows = gfx::FixedGlyph(height, codes[i]);
@@ -372,46 +375,46 @@ TEST(KitStart, BufferSizeMustLieBetween1024And65000Bytes) {
                                           {65000, true}, {65001, false}, {0, false},
                                           {-5, false}};
     for (const auto& [bytes, accepted] : cases) {
-        EXPECT_EQ(gfx::KitStartWithBuffer(bytes), accepted) << bytes;
-        EXPECT_EQ(gfx::KitBufferReady(), accepted) << bytes;
+        EXPECT_EQ(runtime::KitStartWithBuffer(bytes), accepted) << bytes;
+        EXPECT_EQ(runtime::KitBufferReady(), accepted) << bytes;
     }
-    EXPECT_TRUE(gfx::KitStart());
-    EXPECT_TRUE(gfx::KitBufferReady());
+    EXPECT_TRUE(runtime::KitStart());
+    EXPECT_TRUE(runtime::KitBufferReady());
 }
 
 TEST(KitStart, FontsLoadOnlyIntoAReadyKit) {
-    ASSERT_FALSE(gfx::KitStartWithBuffer(100));
-    EXPECT_FALSE(gfx::KitLoadFont(31, &gfx::Font31()));
-    EXPECT_FALSE(gfx::KitFontsAvailable());
+    ASSERT_FALSE(runtime::KitStartWithBuffer(100));
+    EXPECT_FALSE(runtime::KitLoadFont(31, &gfx::Font31()));
+    EXPECT_FALSE(runtime::KitFontsAvailable());
 
-    ASSERT_TRUE(gfx::KitStart());
-    EXPECT_TRUE(gfx::KitLoadFont(31, &gfx::Font31()));
-    EXPECT_TRUE(gfx::KitLoadFont(32, &gfx::Font32()));
-    EXPECT_TRUE(gfx::KitLoadFont(34, &gfx::Font34()));
-    EXPECT_FALSE(gfx::KitFontsAvailable()); // 35 is missing
-    EXPECT_TRUE(gfx::KitLoadFont(35, &gfx::Font35()));
-    EXPECT_TRUE(gfx::KitFontsAvailable());
+    ASSERT_TRUE(runtime::KitStart());
+    EXPECT_TRUE(runtime::KitLoadFont(31, &gfx::Font31()));
+    EXPECT_TRUE(runtime::KitLoadFont(32, &gfx::Font32()));
+    EXPECT_TRUE(runtime::KitLoadFont(34, &gfx::Font34()));
+    EXPECT_FALSE(runtime::KitFontsAvailable()); // 35 is missing
+    EXPECT_TRUE(runtime::KitLoadFont(35, &gfx::Font35()));
+    EXPECT_TRUE(runtime::KitFontsAvailable());
 
     // Unusable font data leaves the slot empty, so start-up reports the failure.
     const gfx::KitFont& good = gfx::Font35();
     const gfx::KitFont shortTable{12, 225, good.glyphs.first(200)};
     const gfx::KitFont noHeight{0, 225, good.glyphs};
-    EXPECT_FALSE(gfx::KitLoadFont(35, &shortTable));
-    EXPECT_FALSE(gfx::KitFontsAvailable());
-    EXPECT_FALSE(gfx::KitLoadFont(35, &noHeight));
-    EXPECT_FALSE(gfx::KitLoadFont(35, nullptr));
-    EXPECT_FALSE(gfx::KitLoadFont(29, &good));
-    EXPECT_TRUE(gfx::KitLoadFont(35, &good));
-    EXPECT_TRUE(gfx::KitFontsAvailable());
+    EXPECT_FALSE(runtime::KitLoadFont(35, &shortTable));
+    EXPECT_FALSE(runtime::KitFontsAvailable());
+    EXPECT_FALSE(runtime::KitLoadFont(35, &noHeight));
+    EXPECT_FALSE(runtime::KitLoadFont(35, nullptr));
+    EXPECT_FALSE(runtime::KitLoadFont(29, &good));
+    EXPECT_TRUE(runtime::KitLoadFont(35, &good));
+    EXPECT_TRUE(runtime::KitFontsAvailable());
 }
 
 TEST(KitStart, TextDrawsNothingWithoutTheBuffer) {
     FreshKit();
-    ASSERT_FALSE(gfx::KitStartWithBuffer(70000));
+    ASSERT_FALSE(runtime::KitStartWithBuffer(70000));
     KitText(10, 10, 15, 31, 1, "Text");
     KitText(10, 10, 15, 1, 16, "Text");
     EXPECT_TRUE(CanvasInk().Empty());
-    ASSERT_TRUE(gfx::KitStart());
+    ASSERT_TRUE(runtime::KitStart());
 }
 
 } // namespace
@@ -422,12 +425,12 @@ namespace {
 
 void Outline(int x1, int y1, int x2, int y2, int colour) {
     for (int x = x1; x <= x2; ++x) {
-        gfx::Plot(x, y1, colour);
-        gfx::Plot(x, y2, colour);
+        runtime::Plot(x, y1, colour);
+        runtime::Plot(x, y2, colour);
     }
     for (int y = y1; y <= y2; ++y) {
-        gfx::Plot(x1, y, colour);
-        gfx::Plot(x2, y, colour);
+        runtime::Plot(x1, y, colour);
+        runtime::Plot(x2, y, colour);
     }
 }
 
@@ -442,7 +445,7 @@ void KeyBox(int x1, int y1, int x2, int y2) {
 // text gaps. The picture is compared with tests/golden/kit_samples.png.
 void DrawSamples() {
     FreshKit();
-    gfx::SetColours(8, 63);
+    runtime::SetColours(8, 63);
     // clang-format off
     // x, y, colour, font, spacing, text
     const struct { int x, y, colour, font, spacing; const char* text; } lines[] = {
@@ -701,12 +704,12 @@ struct Placed {
 
 // Columns of the canvas in which the pieces set pixels.
 std::vector<bool> InkColumns(const std::vector<Piece>& pieces) {
-    gfx::ClearScreen();
+    runtime::ClearScreen();
     for (const Piece& p : pieces) {
         KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
     }
     std::vector<bool> columns(gfx::kWidth, false);
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
             columns[x] = columns[x] || canvas.At(x, y) != 0;
@@ -811,12 +814,12 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
         // Pixels of each piece on its own.
         std::vector<std::vector<std::pair<int, int>>> pixels;
         for (const Piece& p : symbol) {
-            gfx::ClearScreen();
+            runtime::ClearScreen();
             KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
             std::vector<std::pair<int, int>> set;
             for (int y = p.y - 2; y < std::min(p.y + 16, gfx::kHeight); ++y) {
                 for (int x = p.x - 2; x < p.x + 16; ++x) {
-                    if (gfx::TheCanvas().At(x, y) != 0) {
+                    if (runtime::TheCanvas().At(x, y) != 0) {
                         set.emplace_back(x, y);
                     }
                 }
@@ -838,7 +841,7 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
     }
     // The choice-bar symbol stays inside its key box (472, 466)-(487, 477).
     const Ink ink = [] {
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         KitText(469, 474, 15, 31, 0, gfx::kGlyphReturnHead);
         KitText(466, 477, 15, 31, 0, "─");
         KitText(468, 481, 15, 32, 0, "┘");

@@ -9,6 +9,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
@@ -91,17 +93,18 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
 }
 
 TEST(MasksTest, PrintUsingWritesTheFormattedCellsAtTheCursor) {
-    gfx::OpenCanvas();
-    gfx::Locate(4, 10);
-    gfx::PrintUsing("###kΩ", 47);
+    runtime::ResetSession();
+    runtime::OpenCanvas();
+    runtime::Locate(4, 10);
+    runtime::PrintUsing("###kΩ", 47);
     const char* expected = " 47k";
     for (int k = 0; k < 4; ++k) {
-        const gfx::CellRecord& cell = gfx::TheCanvas().cells[3 * 80 + 9 + k];
+        const gfx::CellRecord& cell = runtime::TheCanvas().cells[3 * 80 + 9 + k];
         EXPECT_TRUE(cell.written);
         EXPECT_EQ(cell.code, static_cast<uint8_t>(expected[k]));
     }
-    EXPECT_EQ(gfx::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
-    EXPECT_EQ(gfx::TheDrawState().cursorCol, 15);
+    EXPECT_EQ(runtime::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
+    EXPECT_EQ(runtime::TheDrawState().cursorCol, 15);
 }
 
 struct FreeCase {
@@ -122,12 +125,12 @@ TEST(MasksTest, PrintNumberWritesFreeFormatWithBlanks) {
         {12345678, " 1.234568E+07 "},
     };
     for (const FreeCase& c : cases) {
-        gfx::OpenCanvas();
-        gfx::Locate(2, 1);
-        gfx::PrintNumber(c.value);
+        runtime::OpenCanvas();
+        runtime::Locate(2, 1);
+        runtime::PrintNumber(c.value);
         std::string written;
-        for (int col = 0; col < 80 && gfx::TheCanvas().cells[80 + col].written; ++col) {
-            written += static_cast<char>(gfx::TheCanvas().cells[80 + col].code);
+        for (int col = 0; col < 80 && runtime::TheCanvas().cells[80 + col].written; ++col) {
+            written += static_cast<char>(runtime::TheCanvas().cells[80 + col].code);
         }
         EXPECT_EQ(written, c.text) << c.value;
     }

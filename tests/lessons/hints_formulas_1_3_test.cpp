@@ -5,6 +5,7 @@
 #include "gfx/draw.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/lesson_run.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(SidePages, HintsPagesPrintHalfTheSupplyVoltageIntoTheGap) {
         EXPECT_EQ(gap.text, page.gap);
         EXPECT_EQ(gap.font, 32);
         EXPECT_EQ(LastKitAt(424, 210).text, "Auswahlkriterien:");
-        EXPECT_EQ(gfx::KitLog().back().text, page.last);
+        EXPECT_EQ(runtime::KitLog().back().text, page.last);
         EXPECT_EQ(LastKitAt(425, 227).text, "* UB  ≈  5V .... 40V wählen");
     }
 }
@@ -67,7 +68,7 @@ TEST_F(SidePages, EachPageClearsThePanelFirst) {
     ui::Colours().AccentColour = 4;
     ui::Colours().HintColour = 2;
     gstest::RunPage(lessons::FormulaPage1, "");
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     auto count = [&canvas](int colour) {
         int n = 0;
         for (int y = 224; y <= 463; ++y) {

@@ -7,6 +7,7 @@
 #include "gfx/canvas.h"
 #include "lessons/lesson1.h"
 #include "lessons/lesson_run.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
 
 TEST_F(Lesson1, UnderlinesArePairsTwoPixelsApartUnlessSingle) {
     RunLesson("1", "m");
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     const int fg = ui::Colours().FgColour & 15;
     // Ra: rows 190 and 192 from x 238 to 279, not 191 and not beyond the ends.
     for (const int x : {238, 260, 279}) {

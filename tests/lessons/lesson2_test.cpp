@@ -8,6 +8,7 @@
 #include "lessons/lesson2.h"
 #include "lessons/lesson_run.h"
 #include "lessons/rgen.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -155,9 +156,10 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
     EXPECT_TRUE(
         gstest::KitDrew("Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."));
     // Every text of the sheet stays inside the text area.
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.y > 80 && entry.y < 464 && entry.x < 418) {
-            EXPECT_LE(entry.x + gfx::KitTextWidth(entry.font, entry.spacing, entry.text) - 1, 417)
+            EXPECT_LE(entry.x + runtime::KitTextWidth(entry.font, entry.spacing, entry.text) - 1,
+                      417)
                 << entry.text;
         }
     }

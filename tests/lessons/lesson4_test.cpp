@@ -10,6 +10,7 @@
 #include "lessons/lesson4.h"
 #include "lessons/lesson_run.h"
 #include "lessons/sheet_checks.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     ASSERT_EQ(RunFromMenu("4", "m"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("weiter zum Oszillogramm und zur Berechnung mit", 5, 466), 1);
     EXPECT_EQ(KitCount("Für folgende Werte wird die Schaltung berechnet:"), 0);
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     EXPECT_EQ(canvas.At(330, 470), ui::Colours().KeyBoxColour & 15); // the key box outline
     EXPECT_EQ(canvas.At(331, 467), ui::Colours().KeyFillColour & 15);
     // All nine hint groups stand on the panel, each once.
@@ -149,7 +150,7 @@ TEST_F(Lesson4Test, ZeroForAnyOtherValueStartsThePageAgainAtUB) {
         int hintPixels = 0;
         for (int y = 236; y <= 463; ++y) {
             for (int x = 421; x <= 638; ++x) {
-                hintPixels += gfx::TheCanvas().At(x, y) == (ui::Colours().HintColour & 15);
+                hintPixels += runtime::TheCanvas().At(x, y) == (ui::Colours().HintColour & 15);
             }
         }
         EXPECT_EQ(hintPixels, 0);

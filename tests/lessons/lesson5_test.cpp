@@ -11,6 +11,7 @@
 #include "lessons/lesson_run.h"
 #include "lessons/rgen.h"
 #include "lessons/sheet_checks.h"
+#include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace {
@@ -229,16 +230,16 @@ TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
 
 TEST_F(Lesson5Test, HintsPage5sAddsTheCrossCurrentLineInsideThePanel) {
     ASSERT_EQ(RunFromMenu("5s", "m"), RunEnd::ScriptUsedUp);
-    const gfx::Canvas before = gfx::TheCanvas();
+    const gfx::Canvas before = runtime::TheCanvas();
     ASSERT_EQ(RunFromMenu("5s", "m{RIGHT}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("* Querstromfaktor q ≈ 5 ... 20", 425, 396), 1);
     EXPECT_EQ(KitCount("* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon", 425, 386), 1);
     EXPECT_EQ(KitCount("* Innenwiderstand von Signalquellen: z.B. ", 425, 406), 1);
     // The formula box closes at y = 462, and nothing of the page reaches the bottom bar.
-    EXPECT_EQ(gfx::TheCanvas().At(500, 462), ui::Colours().DimColour & 15);
+    EXPECT_EQ(runtime::TheCanvas().At(500, 462), ui::Colours().DimColour & 15);
     for (int y = 464; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
-            ASSERT_EQ(gfx::TheCanvas().At(x, y), before.At(x, y)) << x << ", " << y;
+            ASSERT_EQ(runtime::TheCanvas().At(x, y), before.At(x, y)) << x << ", " << y;
         }
     }
 }

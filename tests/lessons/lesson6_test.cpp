@@ -13,6 +13,7 @@
 #include "lessons/lesson_run.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet_checks.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -162,7 +163,7 @@ TEST_F(Lesson6Test, SupplyValueStandsUnderPlusUBAndIsClearedWhenThePageStartsAga
     // PenY + 158) erases the value drawn there.
     ASSERT_EQ(RunLesson6("6v", 6, "w20{RET}0{RET}"), RunEnd::ScriptUsedUp);
     EXPECT_EQ(KitCount("20.0V", 596, 146), 1);
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     for (int y = 146; y <= 158; ++y) {
         for (int x = 596; x <= 631; ++x) {
             ASSERT_EQ(canvas.At(x, y), ui::Colours().BgColour & 15) << x << ", " << y;
@@ -367,7 +368,7 @@ struct Span {
 Span ColourSpan(int x, int colour) {
     Span span;
     for (int y = 256; y <= 430; ++y) {
-        if (gfx::TheCanvas().At(x, y) == (colour & 15)) {
+        if (runtime::TheCanvas().At(x, y) == (colour & 15)) {
             span.bottom = y;
             if (span.top < 0) {
                 span.top = y;

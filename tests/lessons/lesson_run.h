@@ -13,6 +13,8 @@
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/shot.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -92,7 +94,7 @@ inline std::string Cells(int row, int col, int count) {
 
 inline std::vector<gfx::KitLogEntry> KitAt(int x, int y) {
     std::vector<gfx::KitLogEntry> found;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.x == x && entry.y == y) {
             found.push_back(entry);
         }
@@ -106,7 +108,7 @@ inline gfx::KitLogEntry LastKitAt(int x, int y) {
 }
 
 inline bool KitDrew(const std::string& text) {
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.text == text) {
             return true;
         }

@@ -10,13 +10,14 @@
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
 #include "lessons/lesson_run.h"
+#include "runtime/screen.h"
 
 namespace gstest {
 
 // How often a kit text was drawn since the screen was cleared, at (x, y) or anywhere (x < 0).
 inline int KitCount(std::string_view text, int x = -1, int y = -1) {
     int count = 0;
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.text == text && (x < 0 || (entry.x == x && entry.y == y))) {
             ++count;
         }

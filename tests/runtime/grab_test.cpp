@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "runtime/grab.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 
 namespace {
@@ -121,14 +122,14 @@ TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
     for (const char* text : {runtime::kGrabNoticeFolder, runtime::kGrabNoticeFull}) {
         SCOPED_TRACE(text);
         // The canvas as a page would do it: the prompt line cleared, then the text printed.
-        gfx::FilledBox(0, 0, kWidth - 1, kHeight - 1, kAround);
-        gfx::FilledBox(runtime::kNoticeLeft, runtime::kNoticeTop, runtime::kNoticeRight,
-                       runtime::kNoticeBottom, kBg);
-        gfx::KitText(runtime::kNoticeTextY, runtime::kNoticeTextX, kFg, 31, 1, text);
+        runtime::FilledBox(0, 0, kWidth - 1, kHeight - 1, kAround);
+        runtime::FilledBox(runtime::kNoticeLeft, runtime::kNoticeTop, runtime::kNoticeRight,
+                           runtime::kNoticeBottom, kBg);
+        runtime::KitText(runtime::kNoticeTextY, runtime::kNoticeTextX, kFg, 31, 1, text);
         // The notice over a picture of the colour around it.
         std::vector<uint8_t> picture(kWidth * kHeight, kAround);
         runtime::DrawGrabNotice(picture.data(), text, kFg, kBg);
-        const auto& canvas = gfx::TheCanvas().pixels;
+        const auto& canvas = runtime::TheCanvas().pixels;
         int textPixels = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -138,7 +139,7 @@ TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
             }
         }
         EXPECT_GT(textPixels, 200); // a whole line of text, not a few dots
-        EXPECT_LE(gfx::KitTextWidth(31, 1, text), runtime::kNoticeRight - 4);
+        EXPECT_LE(runtime::KitTextWidth(31, 1, text), runtime::kNoticeRight - 4);
     }
 }
 

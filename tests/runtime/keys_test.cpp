@@ -8,17 +8,22 @@
 
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
+#include "runtime/fake_device.h"
+#include "runtime/fake_keys.h"
 #include "runtime/keys.h"
-#include "runtime/scripted_device.h"
+#include "runtime/line_editor.h"
+#include "runtime/program_end.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 
 namespace {
 
 using gstest::Char;
 using gstest::Chars;
 using gstest::Scan;
-using gstest::ScriptedDevice;
 using gstest::UseDevice;
 using runtime::ExtendedKey;
+using runtime::FakeDevice;
 using runtime::kKeyDown;
 using runtime::kKeyF1;
 using runtime::kKeyF2;
@@ -35,7 +40,7 @@ constexpr uint8_t kScanF2 = kScanF1 + 1;
 
 // The pages bound in these tests log their key number.
 std::vector<int> gLog;
-ScriptedDevice* gDevice = nullptr;
+FakeDevice* gDevice = nullptr;
 std::vector<uint64_t> gPageTimes;
 
 template <int Number> void LogPage() {
@@ -48,15 +53,14 @@ template <int Number> void LogPage() {
 class KeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::SetDevice(nullptr);
-        gfx::OpenCanvas();
-        runtime::ResetKeys();
+        runtime::ResetSession();
+        runtime::OpenCanvas();
         gLog.clear();
         gPageTimes.clear();
         gDevice = nullptr;
     }
     void TearDown() override {
-        runtime::ResetKeys();
+        runtime::ResetSession();
         gDevice = nullptr;
     }
 };
@@ -225,7 +229,7 @@ TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
     EXPECT_FALSE(runtime::AnyTrapPending());
     EXPECT_EQ(gLog, (std::vector<int>{14}));
 
-    runtime::ResetKeys();
+    runtime::ResetSession();
     runtime::PressKey(Scan(kScanDown));
     EXPECT_EQ(runtime::ReadKey(), ExtendedKey(kScanDown));
 }
@@ -233,7 +237,7 @@ TEST_F(KeysTest, ABindingReplacesTheEarlierOneAndAnUnboundArmedKeyIsOnlyTaken) {
 TEST_F(KeysTest, ReadKeyAsksTheDeviceForAKeyOnlyWhenNoTrappedKeyIsPending) {
     runtime::BindKey(kKeyUp, LogPage<11>);
     runtime::ArmKey(kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Scan(kScanUp), Char('a')};
     const UseDevice use(device);
     EXPECT_EQ(runtime::ReadKey(), ""); // the press was trapped
@@ -272,17 +276,17 @@ TEST_F(KeysTest, SecondsBecomeTicksOfOne18Point2thSecond) {
 TEST_F(KeysTest, DelayWaitsItsTicksAndServesAPageOnTheWay) {
     runtime::BindKey(kKeyUp, LogPage<11>);
     runtime::ArmKey(kKeyUp);
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{100, Scan(kScanUp)}};
     gDevice = &device;
     const UseDevice use(device);
-    gfx::SetPixel(1, 1, 9);
+    runtime::SetPixel(1, 1, 9);
     runtime::Delay(0.2); // 4 ticks = 220 ms
     EXPECT_EQ(gLog, (std::vector<int>{11}));
     ASSERT_EQ(gPageTimes.size(), 1u);
     EXPECT_EQ(gPageTimes[0], 100u);
     EXPECT_EQ(device.now, 220u); // the delay went on after the page
-    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
+    EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
     runtime::Delay(0.3);
     EXPECT_EQ(device.now, 220u + 275u);
 }
@@ -296,7 +300,7 @@ TEST_F(KeysTest, DelayWithoutDeviceTakesNoTimeButServesEvents) {
 }
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{500, Char('x')}};
     const UseDevice use(device);
     runtime::WaitKeyPress();
@@ -308,7 +312,7 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnyPressAndLeavesTheKey) {
 TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
     runtime::BindKey(kKeyRight, LogPage<13>);
     runtime::ArmKey(kKeyRight);
-    ScriptedDevice device;
+    FakeDevice device;
     device.asked = {Scan(kScanRight), Char('y')};
     {
         const UseDevice use(device);
@@ -321,7 +325,7 @@ TEST_F(KeysTest, WaitKeyPressEndsWhenAKeysPageHasRun) {
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
     runtime::ArmKey(kKeyLeft);
-    ScriptedDevice device;
+    FakeDevice device;
     device.timed = {{100, Scan(kScanLeft)}};
     const UseDevice use(device);
     runtime::WaitKeyPress();
@@ -330,18 +334,18 @@ TEST_F(KeysTest, WaitKeyPressEndsOnAnArmedKeyWithoutPage) {
 }
 
 TEST_F(KeysTest, PlayToneConvertsTicksToMilliseconds) {
-    ScriptedDevice device;
+    FakeDevice device;
     const UseDevice use(device);
     runtime::PlayTone(698, 3);
     runtime::PlayTone(440, 3);
     runtime::PlayTone(1046, 5);
     runtime::PlayTone(20, 5); // below the lowest tone
-    using Tone = ScriptedDevice::Tone;
+    using Tone = FakeDevice::Tone;
     EXPECT_EQ(device.tones, (std::vector<Tone>{{698, 165, 3}, {440, 165, 3}, {1046, 275, 5}}));
 }
 
 TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
-    ScriptedDevice device;
+    FakeDevice device;
     const UseDevice use(device);
     runtime::PresentIfChanged();
     const int first = device.presents;
@@ -349,10 +353,53 @@ TEST_F(KeysTest, TheCanvasIsPresentedOnlyWhenItChanged) {
     runtime::PresentIfChanged();
     runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first);
-    gfx::SetPixel(5, 5, 3);
+    runtime::SetPixel(5, 5, 3);
     runtime::KeyWaiting();
     EXPECT_EQ(device.presents, first + 1);
-    EXPECT_EQ(device.presentedGeneration, gfx::TheCanvas().generation);
+    EXPECT_EQ(device.presentedGeneration, runtime::TheCanvas().generation);
+}
+
+// The device only reports the end; the wait that asked for a key ends the program. A delay
+// collects input without asking, so the end waits for the next question.
+TEST_F(KeysTest, TheWaitThatAsksWhenTheDeviceReportsTheEndEndsTheProgram) {
+    struct Case {
+        const char* wait;
+        void (*run)();
+    };
+    const Case cases[] = {
+        {"ReadKey", [] { runtime::ReadKey(); }},
+        {"KeyWaiting", [] { runtime::KeyWaiting(); }},
+        {"WaitKeyPress", [] { runtime::WaitKeyPress(); }},
+        {"InputNumber", [] { runtime::InputNumber(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        runtime::ResetSession();
+        runtime::OpenCanvas();
+        FakeDevice device;
+        device.whenUsedUp = FakeDevice::WhenUsedUp::EndProgram;
+        device.asked = {Char('7')};
+        const UseDevice use(device);
+        runtime::Delay(0.5);
+        EXPECT_EQ(runtime::ReadKey(), "7");
+        EXPECT_FALSE(device.EndReported());
+        runtime::Delay(0.5);
+        EXPECT_FALSE(device.EndReported());
+        EXPECT_THROW(c.run(), runtime::ProgramEnd);
+        EXPECT_TRUE(device.EndReported());
+        EXPECT_EQ(device.asks, 2);
+    }
+}
+
+TEST_F(KeysTest, AFakeDeviceThatPressesNothingLetsTheProgramWaitThenFailsTheTest) {
+    FakeDevice device;
+    const UseDevice use(device);
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(runtime::ReadKey(), "");
+    }
+    EXPECT_EQ(device.asks, 1000);
+    EXPECT_FALSE(device.EndReported());
+    EXPECT_THROW(runtime::WaitKeyPress(), std::runtime_error);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "gfx/kit.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -59,7 +60,7 @@ protected:
 
     static const gfx::KitLogEntry* KitAt(int x, int y) {
         const gfx::KitLogEntry* found = nullptr;
-        for (const gfx::KitLogEntry& e : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& e : runtime::KitLog()) {
             if (e.x == x && e.y == y) {
                 found = &e;
             }
@@ -126,8 +127,8 @@ TEST_F(OverviewTest, EachVisitStartsWithTheRvVariants) {
     EXPECT_EQ(Run("{SHOT start}", dir), Left::ScriptEnd);
     EXPECT_EQ(ui::Program().nav.OverviewVariant, 0.0f);
     // 6v prints "Rv" at row LabelRow + 8, column 72; 6s prints "R1" there.
-    const gfx::CellRecord& r = gfx::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
-    const gfx::CellRecord& v = gfx::TheCanvas().cells[(25 - 1) * 80 + 72];
+    const gfx::CellRecord& r = runtime::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
+    const gfx::CellRecord& v = runtime::TheCanvas().cells[(25 - 1) * 80 + 72];
     EXPECT_EQ(r.code, 'R');
     EXPECT_EQ(v.code, 'v');
 }
@@ -224,7 +225,7 @@ TEST_F(OverviewTest, PromptBlinksWithTheArrowSymbols) {
         {277, 468, gfx::kGlyphKeyRight, &ui::Theme::NoteColour},
         {275, 466, gfx::kGlyphKeyFrame, &ui::Theme::NoteColour},
     };
-    const auto& log = gfx::KitLog();
+    const auto& log = runtime::KitLog();
     const auto first = std::find_if(
         log.begin(), log.end(), [](const gfx::KitLogEntry& e) { return e.x == 420 && e.y == 466; });
     ASSERT_NE(first, log.end());

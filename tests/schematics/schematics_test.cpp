@@ -14,6 +14,7 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
 #include "support/test_support.h"
@@ -108,19 +109,19 @@ protected:
         ui::Program().nav.MenuKey = "u";
     }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
-    static void MarkCanvas() { gfx::FilledBox(0, 0, 639, 479, kUntouched); }
-    static int At(int x, int y) { return gfx::TheCanvas().At(x, y); }
+    static void MarkCanvas() { runtime::FilledBox(0, 0, 639, 479, kUntouched); }
+    static int At(int x, int y) { return runtime::TheCanvas().At(x, y); }
     static std::vector<uint8_t> Pixels() {
-        const auto& p = gfx::TheCanvas().pixels;
+        const auto& p = runtime::TheCanvas().pixels;
         return {p.begin(), p.end()};
     }
     static bool KitLogHas(const std::string& text) {
-        const auto& log = gfx::KitLog();
+        const auto& log = runtime::KitLog();
         return std::any_of(log.begin(), log.end(),
                            [&](const gfx::KitLogEntry& e) { return e.text == text; });
     }
     static const gfx::KitLogEntry* KitEntry(const std::string& text) {
-        for (const gfx::KitLogEntry& e : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& e : runtime::KitLog()) {
             if (e.text == text) {
                 return &e;
             }
@@ -132,7 +133,7 @@ protected:
         std::string codes;
         for (size_t i = 0; i < count; ++i) {
             const gfx::CellRecord& cell =
-                gfx::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
+                runtime::TheCanvas().cells[(row - 1) * 80 + (col - 1) + static_cast<int>(i)];
             codes += cell.written ? static_cast<char>(cell.code) : '\0';
         }
         return codes;
@@ -145,7 +146,7 @@ void ExpectInside(const Rect& area, const Rect* forbidden, const std::string& wh
     int firstX = -1, firstY = -1;
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {
-            if (gfx::TheCanvas().At(x, y) == kUntouched) {
+            if (runtime::TheCanvas().At(x, y) == kUntouched) {
                 continue;
             }
             ++changed;
@@ -185,10 +186,10 @@ TEST_F(SchematicsTest, StayInsideTheirPanelAtTheOverviewPlacement) {
 TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
     for (const Circuit& c : kCircuits) {
         PlaceForLesson(c);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw();
         const std::vector<uint8_t> once = Pixels();
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         c.draw();
         EXPECT_EQ(Pixels(), once) << c.id << " drawn again on a clear screen";
         c.draw();
@@ -199,9 +200,9 @@ TEST_F(SchematicsTest, AreDeterministicAndDrawingTwiceChangesNothing) {
 TEST_F(SchematicsTest, EndWithFgColourAsCurrentColour) {
     for (const Circuit& c : kCircuits) {
         PlaceForLesson(c);
-        gfx::SetColour(ui::Colours().PromptColour1);
+        runtime::SetColour(ui::Colours().PromptColour1);
         c.draw();
-        EXPECT_EQ(gfx::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
+        EXPECT_EQ(runtime::TheDrawState().currentColour, ui::Colours().FgColour & 15) << c.id;
     }
 }
 
@@ -211,8 +212,8 @@ TEST_F(SchematicsTest, ShowTheTransistorTypeOnlyInTheirOwnLesson) {
             continue;
         }
         for (int choice = 0; choice <= 6; ++choice) {
-            gfx::ClearScreen();
-            gfx::ClearKitLog();
+            runtime::ClearScreen();
+            runtime::ClearKitLog();
             PlaceForLesson(c);
             ui::Program().nav.MenuChoice = static_cast<float>(choice);
             c.draw();
@@ -233,7 +234,7 @@ TEST_F(SchematicsTest, PlaceTheTransistorTypeBelowEachOtherAtTheOrigin) {
                           {"4", 166, 97}, {"5v", 166, 77}, {"5s", 166, 77}};
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearKitLog();
+        runtime::ClearKitLog();
         PlaceForLesson(c);
         ui::Program().nav.MenuChoice = c.typeChoice;
         c.draw();
@@ -276,7 +277,7 @@ TEST_F(SchematicsTest, CellTextsFollowTheLabelBase) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(CellCodes(k.row, k.col, std::string(k.text).size()), k.text) << k.id;
@@ -287,11 +288,11 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
     const std::string type = gfx::ToCp437("BC547B o.ä.");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForLesson(c);
         c.draw();
         EXPECT_EQ(CellCodes(2, 65, type.size()), type) << id << " in the lesson";
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(CellCodes(18, 65, type.size()), type) << id << " in the overview";
@@ -300,27 +301,27 @@ TEST_F(SchematicsTest, CircuitsSixPrintTheirTypeInRowTwoOrEighteen) {
 }
 
 TEST_F(SchematicsTest, CircuitsSixShowPlusUBOnlyForTheOverviewAndKeySix) {
-    const int width = gfx::KitTextWidth(31, 1, "+UB");
+    const int width = runtime::KitTextWidth(31, 1, "+UB");
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
         PlaceForLesson(c);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         ui::Program().nav.MenuKey = "6";
         c.draw();
         const std::vector<uint8_t> withLabel = Pixels();
         // The label's box: x 604 on, y 134 to 145 (font 31 is 12 pixels high).
         const Rect label{420 + 184, 134, 420 + 184 + width, 134 + 11};
         for (const char* key : {"u", "6"}) {
-            gfx::ClearScreen();
-            gfx::ClearKitLog();
+            runtime::ClearScreen();
+            runtime::ClearKitLog();
             ui::Program().nav.MenuKey = key;
             c.draw();
             EXPECT_TRUE(KitLogHas("+UB")) << id << " with MenuKey " << key;
             EXPECT_EQ(Pixels(), withLabel) << id << " with MenuKey " << key;
         }
         for (const char* key : {"U", "1", "5", "s", "v", ""}) {
-            gfx::ClearScreen();
-            gfx::ClearKitLog();
+            runtime::ClearScreen();
+            runtime::ClearKitLog();
             ui::Program().nav.MenuKey = key;
             c.draw();
             EXPECT_FALSE(KitLogHas("+UB")) << id << " with MenuKey \"" << key << "\"";
@@ -425,7 +426,7 @@ protected:
 TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
     for (const PixelCase& k : kPixelCases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForLesson(c);
         ui::Program().nav.MenuChoice = c.typeChoice;
         c.draw();
@@ -439,7 +440,7 @@ TEST_F(SchematicPixelsTest, ElementsSitWhereTheirStepsPutThem) {
 TEST_F(SchematicPixelsTest, CircuitsSixKeepTheirSketchColumnsInTheOverview) {
     for (const char* id : {"6v", "6s"}) {
         const Circuit& c = Find(id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForOverview(c);
         c.draw();
         EXPECT_EQ(At(441, 257 + 68), ui::Colours().InputWaveColour & 15) << id;
@@ -467,7 +468,7 @@ TEST_F(SchematicsTest, JunctionDotsSitOnTheirNodes) {
     };
     for (const Case& k : cases) {
         const Circuit& c = Find(k.id);
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForLesson(c);
         c.draw();
         const int x = OriginXOf(c) + k.x, y = OriginYOf(c) + k.y;
@@ -506,7 +507,7 @@ TEST_F(SchematicsTest, LessonPlacementMatchesGoldenScreens) {
     const fs::path dir = fs::path(GS_BINARY).parent_path() / "test-out" / "schematics";
     fs::create_directories(dir);
     for (const Circuit& c : kCircuits) {
-        gfx::ClearScreen();
+        runtime::ClearScreen();
         PlaceForLesson(c);
         ui::Program().nav.MenuChoice = c.typeChoice;
         ui::Program().nav.MenuKey = c.six ? "6" : c.id;

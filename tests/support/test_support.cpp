@@ -11,6 +11,8 @@
 #include "gfx/canvas.h"
 #include "gfx/kit.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
+#include "runtime/session.h"
 #include "ui/state.h"
 
 namespace gstest {
@@ -18,17 +20,17 @@ namespace gstest {
 namespace fs = std::filesystem;
 
 void FreshDisplay() {
-    gfx::OpenCanvas();
-    runtime::ResetKeys();
+    runtime::ResetSession();
+    runtime::OpenCanvas();
     app::ApplyScheme('c');
-    gfx::KitStart();
-    gfx::KitLoadFont(31, &gfx::Font31());
-    gfx::KitLoadFont(32, &gfx::Font32());
-    gfx::KitLoadFont(34, &gfx::Font34());
-    gfx::KitLoadFont(35, &gfx::Font35());
-    gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
-    gfx::ClearScreen();
-    gfx::ClearKitLog();
+    runtime::KitStart();
+    runtime::KitLoadFont(31, &gfx::Font31());
+    runtime::KitLoadFont(32, &gfx::Font32());
+    runtime::KitLoadFont(34, &gfx::Font34());
+    runtime::KitLoadFont(35, &gfx::Font35());
+    runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+    runtime::ClearScreen();
+    runtime::ClearKitLog();
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -117,7 +119,7 @@ bool WritePng(const fs::path& path, const Image& image) {
 }
 
 Image CanvasImage() {
-    const gfx::Canvas& canvas = gfx::TheCanvas();
+    const gfx::Canvas& canvas = runtime::TheCanvas();
     Image image{gfx::kWidth, gfx::kHeight, {}};
     image.rgb.reserve(gfx::kWidth * gfx::kHeight * 3);
     for (const uint8_t index : canvas.pixels) {

@@ -8,7 +8,8 @@
 
 namespace gstest {
 
-// Canvas opened, keys reset, scheme "c", kit started with its fonts, colours set.
+// A fresh session (no device, no key) with the canvas opened, scheme "c", the kit started with
+// its fonts and the colours set.
 void FreshDisplay();
 
 struct HeadlessRun {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lessons/sheet.h"
+#include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
@@ -166,12 +167,12 @@ TEST_F(FrequencyResponseTest, Lesson2WithALargeEmitterCapacitorIsThePlainCurve) 
     ui::Quantities().RE = 1000;
     ui::Quantities().CE = 1;
     views::FrequencyResponse();
-    const auto plain = gfx::TheCanvas().pixels;
+    const auto plain = runtime::TheCanvas().pixels;
     gstest::FreshDisplay();
     DistinctRoles();
     ui::Program().nav.MenuChoice = 2;
     views::FrequencyResponse();
-    EXPECT_TRUE(plain == gfx::TheCanvas().pixels);
+    EXPECT_TRUE(plain == runtime::TheCanvas().pixels);
 }
 
 TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {

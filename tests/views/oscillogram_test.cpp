@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
@@ -331,16 +332,16 @@ TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {
 TEST_F(OscillogramTest, NoLevelArrowsOutsideCircuit4) {
     views::Oscillogram();
     EXPECT_EQ(Pixel(468, 440), kBg);
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_NE(entry.text, "URa");
     }
 }
 
 TEST_F(OscillogramTest, DrawnTwiceGivesTheSamePicture) {
     views::Oscillogram();
-    const auto first = gfx::TheCanvas().pixels;
+    const auto first = runtime::TheCanvas().pixels;
     views::Oscillogram();
-    EXPECT_TRUE(first == gfx::TheCanvas().pixels);
+    EXPECT_TRUE(first == runtime::TheCanvas().pixels);
 }
 
 } // namespace

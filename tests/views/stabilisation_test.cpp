@@ -6,6 +6,7 @@
 #include "app/lesson_frame.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
+#include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
@@ -40,7 +41,7 @@ protected:
     void TearDown() override { runtime::SetDevice(nullptr); }
 
     static bool KitHasText(const std::string& text) {
-        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
             if (entry.text == text) {
                 return true;
             }
@@ -150,7 +151,7 @@ TEST_F(StabilisationTest, AlternativeFeedbackNetworkOfColumn3) {
 TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     views::DrawStabilisationScreen();
     views::StabilisationPage1();
-    const Pixels page1 = gfx::TheCanvas().pixels;
+    const Pixels page1 = runtime::TheCanvas().pixels;
     EXPECT_TRUE(KitHas(3, 232, 35, kFg, 0, "Der Basisstrom wird von Rv + RBE bestimmt."));
     EXPECT_TRUE(KitHas(86, 316, 31, kAccent, 0, "┼  Stromansteuerung."));
     EXPECT_TRUE(KitHas(3, 355, 32, kFg, 0, "      RBE = --- = ----- = 31kΩ"));
@@ -161,7 +162,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Masse ab. Sie gelangt nicht an die Basis."));
 
     views::StabilisationPage2();
-    const Pixels page2 = gfx::TheCanvas().pixels;
+    const Pixels page2 = runtime::TheCanvas().pixels;
     EXPECT_TRUE(SameIn(page1, page2, 0, 0, 639, 229));      // schematics and headings
     EXPECT_TRUE(SameIn(page1, page2, 0, 230, 211, 479));    // column 1 and its rule
     EXPECT_FALSE(SameIn(page1, page2, 212, 230, 422, 462)); // column 2
@@ -174,7 +175,7 @@ TEST_F(StabilisationTest, Page2KeepsColumn1AndPage1DrawsItAllAgain) {
     EXPECT_TRUE(KitHas(427, 448, 35, kFg, 0, "Das belastet das Eingangssignal sehr stark."));
 
     views::StabilisationPage1();
-    EXPECT_TRUE(page1 == gfx::TheCanvas().pixels);
+    EXPECT_TRUE(page1 == runtime::TheCanvas().pixels);
 }
 
 TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
@@ -230,7 +231,7 @@ TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_TRUE(KitHas(477, 466, 31, kAccent, 1, "<┘ = Menü"));
     // Explanation page 1 was drawn at once; RETURN is not echoed.
     EXPECT_TRUE(KitHasText("Schaltungen 2 und 3 beschrieben sind."));
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_FALSE(entry.x == 430 && entry.y == 466);
     }
 }
@@ -238,7 +239,7 @@ TEST_F(StabilisationTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
 TEST_F(StabilisationTest, ArrowsPageThroughTheExplanationWhileWaiting) {
     EXPECT_EQ(RunLesson("{DOWN}{WAIT 1}{RET}"), "menu");
     EXPECT_TRUE(KitHasText("Das belastet das Eingangssignal sehr stark."));
-    gfx::ClearKitLog();
+    runtime::ClearKitLog();
     // The bindings stay after the lesson: the arrows still open its pages over the menu.
     runtime::PressKey({true, runtime::kScanUp});
     runtime::ServeEvents();

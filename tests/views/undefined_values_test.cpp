@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
 
@@ -69,13 +70,13 @@ protected:
         // Cell texts stay in the panel's rows.
         for (int row = 1; row <= 30; ++row) {
             for (int col = 1; col <= 80; ++col) {
-                const gfx::CellRecord& cell = gfx::TheCanvas().cells[(row - 1) * 80 + col - 1];
+                const gfx::CellRecord& cell = runtime::TheCanvas().cells[(row - 1) * 80 + col - 1];
                 if (cell.written) {
                     ASSERT_TRUE(row >= 14 && row <= 29 && col >= 53) << row << "," << col;
                 }
             }
         }
-        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
             EXPECT_TRUE(entry.x >= 421 && entry.y >= 208 && entry.y <= 466) << entry.text;
         }
         if (c.nothingPlotted) {
@@ -132,7 +133,7 @@ TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
     // Only the URE arrow from below the box, which needs no level, is drawn.
     EXPECT_EQ(Pixel(468, 440), kTitle);
     EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));
-    for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_NE(entry.text, "URa");
         EXPECT_NE(entry.text, "UCE");
     }

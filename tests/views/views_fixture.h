@@ -9,6 +9,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -72,22 +73,22 @@ protected:
         ui::Program().constants.PI = 3.1415927f;
         ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
-        gfx::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+        runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         Lesson1Results();
     }
 
-    static int Pixel(int x, int y) { return gfx::TheCanvas().At(x, y); }
+    static int Pixel(int x, int y) { return runtime::TheCanvas().At(x, y); }
 
     // The characters of cells (row, col) onwards as UTF-8.
     static std::string Cells(int row, int col, int count) {
         std::string codes;
         for (int c = col; c < col + count; ++c) {
-            codes += static_cast<char>(gfx::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
+            codes += static_cast<char>(runtime::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
         }
         return gfx::FromCp437(codes);
     }
     static int CellColour(int row, int col) {
-        return gfx::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
+        return runtime::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
     }
 
     // The rows of column x, between y1 and y2, that hold a colour.
@@ -102,7 +103,7 @@ protected:
     }
 
     static bool KitHas(int x, int y, int font, int colour, int spacing, const std::string& text) {
-        for (const gfx::KitLogEntry& entry : gfx::KitLog()) {
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
             if (entry.x == x && entry.y == y && entry.font == font && entry.colour == colour &&
                 entry.spacing == spacing && entry.text == text) {
                 return true;

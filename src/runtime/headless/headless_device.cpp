@@ -13,7 +13,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
-#include "ui/state.h"
+#include "runtime/screen.h"
+#include "runtime/shot.h"
 
 namespace runtime {
 
@@ -38,16 +39,25 @@ struct NamedKey {
 };
 
 // clang-format off
-// Braced key names: name, extended?, code (character code or scan code).
+// Braced key names besides the function keys {F1} ... {F12}: name, extended?, code (character
+// code or scan code).
 constexpr NamedKey kNamedKeys[] = {
     {"RET",   {false, 13}},       {"ESC",  {false, 27}},       {"BS",    {false, 8}},
     {"UP",    {true, kScanUp}},   {"DOWN", {true, kScanDown}}, {"LEFT",  {true, kScanLeft}},
     {"RIGHT", {true, kScanRight}},
-    {"F1",  {true, 59}}, {"F2",  {true, 60}}, {"F3", {true, 61}}, {"F4", {true, 62}},
-    {"F5",  {true, 63}}, {"F6",  {true, 64}}, {"F7", {true, 65}}, {"F8", {true, 66}},
-    {"F9",  {true, 67}}, {"F10", {true, 68}}, {"F11", {true, kScanF11}}, {"F12", {true, kScanF12}},
 };
 // clang-format on
+
+// {F1} ... {F12}: the scan code of the function key the name gives, false for any other name.
+bool FunctionKey(std::string_view token, uint8_t& scanCode) {
+    for (size_t i = 0; i < kScanFunctionKeys.size(); ++i) {
+        if (token == "F" + std::to_string(i + 1)) {
+            scanCode = kScanFunctionKeys[i];
+            return true;
+        }
+    }
+    return false;
+}
 
 // "{token}", built by appending (GCC 12 warns falsely about chained string additions here).
 std::string Braced(std::string_view token) {
@@ -118,6 +128,11 @@ ScriptStep ParseToken(std::string_view token) {
                 step.key = named.key;
                 return step;
             }
+        }
+        if (uint8_t scanCode = 0; FunctionKey(token, scanCode)) {
+            ScriptStep step;
+            step.key = KeyPress{true, scanCode};
+            return step;
         }
         if (token == "GRAB") {
             ScriptStep step;
@@ -211,13 +226,14 @@ void HeadlessDevice::Present(const Canvas&) {
     // after this call; nothing else is shown.
 }
 
-void HeadlessDevice::Pump(bool wantKey) {
+PumpResult HeadlessDevice::Pump(bool wantKey) {
     if (!wantKey) {
-        return;
+        return PumpResult::KeepRunning;
     }
     while (next_ < script_.size()) {
         if (nowMs_ < notBeforeMs_) {
-            return; // a {WAIT} is still running; the clock moves on in WaitUntil and Idle
+            // A {WAIT} is still running; the clock moves on in WaitUntil and Idle.
+            return PumpResult::KeepRunning;
         }
         const ScriptStep& step = script_[next_];
         switch (step.kind) {
@@ -244,11 +260,12 @@ void HeadlessDevice::Pump(bool wantKey) {
         case ScriptStep::Key:
             ++next_;
             PressKey(step.key);
-            return;
+            return PumpResult::KeepRunning;
         }
     }
+    // The script is used up: the program ends at this question for a key.
     WriteEnd();
-    throw runtime::ProgramEnd{0};
+    return PumpResult::ProgramMustEnd;
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {
@@ -273,7 +290,7 @@ void HeadlessDevice::PlayTone(int frequencyHz, int durationMs, int ticks) {
     if (ticks < 0) {
         // Only the length in milliseconds is known: one tick is about 55 ms, so the nearest
         // whole tick is the one the page asked for.
-        ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * 18.2065 / 1000.0));
+        ticks = static_cast<int>(std::lround(std::max(durationMs, 0) * kTicksPerSecond / 1000.0));
     }
     tones_.emplace_back(frequencyHz, ticks);
     if (!outDir_.empty()) {

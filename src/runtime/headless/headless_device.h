@@ -1,7 +1,8 @@
 // The headless device: no window and no sound, a virtual clock, and a key script that presses
-// one key each time the program asks the keyboard with nothing waiting. Shots write the canvas
-// (PNG), the screen text (TXT) and the kit log (KIT) into the output folder; {GRAB} saves the
-// page as Alt+G does in the window (display/grab.h).
+// one key each time the program asks the keyboard with nothing waiting, and reports the end of
+// the program when the script is used up. Shots write the canvas (PNG), the screen text (TXT)
+// and the kit log (KIT) into the output folder; {GRAB} saves the page as Alt+G does in the
+// window (runtime/grab.h).
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     HeadlessDevice(std::vector<ScriptStep> script, std::filesystem::path outDir);
 
     void Present(const Canvas& canvas) override;
-    void Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
@@ -61,13 +62,5 @@ private:
 
     void WriteEnd();
 };
-
-// Writes NAME.png, NAME.txt and NAME.kit of the current canvas into a folder; throws
-// std::runtime_error (German message) when a file cannot be written.
-void WriteShot(const std::filesystem::path& dir, const std::string& name);
-
-// The contents of NAME.txt and NAME.kit for the current canvas and kit log (UTF-8).
-std::string ShotText();
-std::string ShotKit();
 
 } // namespace runtime

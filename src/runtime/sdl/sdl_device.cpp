@@ -5,7 +5,7 @@
 // the sound device one after another; the sound system and device are opened for a tone signal
 // and closed again when it has played, so that no sound thread runs while the program waits.
 //
-// Alt+G saves the picture the window shows (display/grab.h) and confirms it with a quick rising
+// Alt+G saves the picture the window shows (runtime/grab.h) and confirms it with a quick rising
 // pair of tones of the device's own, outside the program's tones. When the export folder cannot
 // be written, a notice covers the prompt line of the window for two seconds: it is drawn over
 // the shown picture, never into the canvas, so the page comes back exactly as it was.
@@ -32,7 +32,7 @@
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
 #include "runtime/keys.h"
-#include "ui/state.h"
+#include "runtime/session.h"
 
 namespace runtime {
 
@@ -42,7 +42,6 @@ namespace {
 
 constexpr char kWindowTitle[] = "Transistor-Grundschaltungen";
 constexpr int kDefaultMaxScale = 3;
-constexpr double kTicksPerSecond = 18.2065;
 constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
 // A loop that polls the keyboard without a Delay of its own (the final wait of a lesson, the
@@ -68,7 +67,8 @@ constexpr ConfirmationTone kGrabTones[] = {
 // clang-format on
 
 // clang-format off
-// Keys that produce no text: SDL key, extended?, code (character code or scan code).
+// Keys that produce no text besides the function keys: SDL key, extended?, code (character code
+// or scan code).
 struct KeyMapping {
     SDL_Keycode sym;
     KeyPress press;
@@ -79,12 +79,14 @@ constexpr KeyMapping kKeyMappings[] = {
     {SDLK_TAB,       {false, 9}},
     {SDLK_UP,        {true, kScanUp}},    {SDLK_DOWN,     {true, kScanDown}},
     {SDLK_LEFT,      {true, kScanLeft}},  {SDLK_RIGHT,    {true, kScanRight}},
-    {SDLK_F1, {true, 59}}, {SDLK_F2, {true, 60}}, {SDLK_F3, {true, 61}}, {SDLK_F4,  {true, 62}},
-    {SDLK_F5, {true, 63}}, {SDLK_F6, {true, 64}}, {SDLK_F7, {true, 65}}, {SDLK_F8,  {true, 66}},
-    {SDLK_F9, {true, 67}}, {SDLK_F10, {true, 68}}, {SDLK_F11, {true, kScanF11}},
-    {SDLK_F12, {true, kScanF12}},
 };
 // clang-format on
+
+// SDL's keys F1 ... F12, in the order of kScanFunctionKeys.
+constexpr SDL_Keycode kFunctionKeySyms[] = {SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4,
+                                            SDLK_F5, SDLK_F6,  SDLK_F7,  SDLK_F8,
+                                            SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
+static_assert(std::size(kFunctionKeySyms) == kScanFunctionKeys.size());
 
 // A run of canvas rows that changed, with the columns that changed in them.
 struct DirtyBand {
@@ -99,7 +101,7 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     void Present(const Canvas& canvas) override;
-    void Pump(bool wantKey) override;
+    [[nodiscard]] PumpResult Pump(bool wantKey) override;
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void Idle() override;
@@ -362,31 +364,42 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
     wholeWindowStale_ = false;
 }
 
-void SdlDevice::Pump(bool /*wantKey*/) {
+// Closing the window ends the program at once, like any other ending: the events after it are
+// not handled, and the window stays closed for every later question.
+PumpResult SdlDevice::Pump(bool /*wantKey*/) {
+    if (windowClosed_) {
+        return PumpResult::ProgramMustEnd;
+    }
     CloseAudioWhenPlayed();
     EndNoticeWhenDue();
     while (!heldEvents_.empty()) {
         const SDL_Event event = heldEvents_.front();
         heldEvents_.pop_front();
         HandleEvent(event);
+        if (windowClosed_) {
+            return PumpResult::ProgramMustEnd;
+        }
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);
+        if (windowClosed_) {
+            return PumpResult::ProgramMustEnd;
+        }
     }
+    return PumpResult::KeepRunning;
 }
 
 void SdlDevice::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        // Closing the window ends the program at once, like any other ending.
         windowClosed_ = true;
-        throw runtime::ProgramEnd{0};
+        break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             windowClosed_ = true;
-            throw runtime::ProgramEnd{0};
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -442,6 +455,12 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
             return;
         }
     }
+    for (size_t i = 0; i < kScanFunctionKeys.size(); ++i) {
+        if (kFunctionKeySyms[i] == sym) {
+            PressKey(KeyPress{true, kScanFunctionKeys[i]});
+            return;
+        }
+    }
     // Characters arrive as text input.
 }
 
@@ -470,9 +489,10 @@ void SdlDevice::ComposeNotice() {
         return;
     }
     composed_ = shown_;
-    // In the colours the pages give their own prompt-line texts.
-    DrawGrabNotice(composed_.data(), noticeText_, ui::Colours().AccentColour,
-                   ui::Colours().BgColour);
+    // In the colours the pages give their own prompt-line texts (the theme keeps them in the
+    // session).
+    const Session& session = TheSession();
+    DrawGrabNotice(composed_.data(), noticeText_, session.noticeFgColour, session.noticeBgColour);
 }
 
 void SdlDevice::EndNoticeWhenDue() {

@@ -1,7 +1,7 @@
 // The device for a real screen: an SDL window showing the canvas scaled by a whole factor, keys
 // from the keyboard (text input for characters, so a German layout gives ä ö ü ß), square-wave
 // tones on the sound card. Alt+RETURN toggles full screen and Alt+G saves the page shown
-// (display/grab.h); neither key reaches the program. SDL itself stays inside sdl_device.cpp.
+// (runtime/grab.h); neither key reaches the program. SDL itself stays inside sdl_device.cpp.
 #pragma once
 
 #include <filesystem>

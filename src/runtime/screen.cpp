@@ -1,0 +1,123 @@
+// gfx's operations on the session's canvas, drawing state and kit.
+#include "runtime/screen.h"
+
+#include "runtime/session.h"
+
+namespace runtime {
+
+namespace {
+
+gfx::Canvas& SessionCanvas() {
+    return TheSession().canvas;
+}
+gfx::DrawState& SessionState() {
+    return TheSession().draw;
+}
+gfx::KitState& SessionKit() {
+    return TheSession().kit;
+}
+
+} // namespace
+
+gfx::Canvas& TheCanvas() {
+    return SessionCanvas();
+}
+gfx::DrawState& TheDrawState() {
+    return SessionState();
+}
+
+void Plot(int x, int y, int colour) {
+    gfx::Plot(SessionCanvas(), x, y, colour);
+}
+void OpenCanvas() {
+    gfx::OpenCanvas(SessionCanvas(), SessionState());
+}
+void CloseCanvas() {
+    gfx::CloseCanvas(SessionCanvas());
+}
+void SetColour(int fg) {
+    gfx::SetColour(SessionState(), fg);
+}
+void SetColours(int fg, int bg) {
+    gfx::SetColours(SessionCanvas(), SessionState(), fg, bg);
+}
+void ClearScreen() {
+    gfx::ClearScreen(SessionCanvas(), SessionState(), SessionKit());
+}
+
+void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
+    gfx::Line(SessionCanvas(), SessionState(), x1, y1, x2, y2, colour, style);
+}
+void Box(double x1, double y1, double x2, double y2, int colour) {
+    gfx::Box(SessionCanvas(), SessionState(), x1, y1, x2, y2, colour);
+}
+void FilledBox(double x1, double y1, double x2, double y2, int colour) {
+    gfx::FilledBox(SessionCanvas(), SessionState(), x1, y1, x2, y2, colour);
+}
+void Circle(double x, double y, double r, int colour) {
+    gfx::Circle(SessionCanvas(), SessionState(), x, y, r, colour);
+}
+void SetPixel(double x, double y, int colour) {
+    gfx::SetPixel(SessionCanvas(), SessionState(), x, y, colour);
+}
+void Paint(double x, double y, int fillColour, int borderColour) {
+    gfx::Paint(SessionCanvas(), SessionState(), TheSession().fill, x, y, fillColour, borderColour);
+}
+void RunDrawString(std::string_view commands) {
+    gfx::RunDrawString(SessionCanvas(), SessionState(), commands);
+}
+void RunColourCommand(int colour) {
+    gfx::RunColourCommand(SessionCanvas(), SessionState(), colour);
+}
+
+void Locate(int row, int col) {
+    gfx::Locate(SessionState(), row, col);
+}
+void PrintText(std::string_view text) {
+    gfx::PrintText(SessionCanvas(), SessionState(), text);
+}
+void PrintNumber(double value) {
+    gfx::PrintNumber(SessionCanvas(), SessionState(), value);
+}
+void PrintUsing(std::string_view mask, double value) {
+    gfx::PrintUsing(SessionCanvas(), SessionState(), mask, value);
+}
+void NewLine() {
+    gfx::NewLine(SessionState());
+}
+void PrintCp437(std::string_view codes) {
+    gfx::PrintCp437(SessionCanvas(), SessionState(), codes);
+}
+void InvertCell(int row, int col) {
+    gfx::InvertCell(SessionCanvas(), row, col);
+}
+
+bool KitStart() {
+    return gfx::KitStart(SessionKit());
+}
+bool KitStartWithBuffer(int bytes) {
+    return gfx::KitStartWithBuffer(SessionKit(), bytes);
+}
+bool KitBufferReady() {
+    return gfx::KitBufferReady(SessionKit());
+}
+bool KitLoadFont(int slot, const gfx::KitFont* font) {
+    return gfx::KitLoadFont(SessionKit(), slot, font);
+}
+bool KitFontsAvailable() {
+    return gfx::KitFontsAvailable(SessionKit());
+}
+void KitText(int y, int x, int colour, int font, int spacing, std::string_view text) {
+    gfx::KitText(SessionCanvas(), SessionKit(), y, x, colour, font, spacing, text);
+}
+int KitTextWidth(int font, int spacing, std::string_view text) {
+    return gfx::KitTextWidth(SessionKit(), font, spacing, text);
+}
+const std::vector<gfx::KitLogEntry>& KitLog() {
+    return gfx::KitLog(SessionKit());
+}
+void ClearKitLog() {
+    gfx::ClearKitLog(SessionKit());
+}
+
+} // namespace runtime

@@ -1,0 +1,70 @@
+// The session: everything the two lowest layers keep while the program runs, in one object (the
+// way raylib keeps its CORE): the canvas with its drawing state, the text kit, the fill's work
+// tables, the key buffer with the trapped keys, the device in use and the colours of the page
+// export's notice. Nothing else in gfx or runtime holds mutable state, so a test starts from a
+// fresh session with one call to ResetSession.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "gfx/canvas.h"
+#include "gfx/draw.h"
+#include "gfx/kit.h"
+#include "runtime/keys.h"
+
+namespace runtime {
+
+class Device;
+
+// One of the six trappable keys (F1, F2 and the four arrows) and the page bound to it.
+struct TrappedKey {
+    int number;
+    uint8_t scanCode;
+    Page page = nullptr;
+    bool armed = false;
+    bool pending = false;
+    bool inHandler = false;
+    bool armWhenDone = false; // whether the key is trapped again when its page ends
+};
+
+// In the order of the key numbers, which is the order ServeEvents serves them in.
+constexpr std::array<TrappedKey, 6> kUntrappedKeys = {{{kKeyF1, kScanF1},
+                                                       {kKeyF2, kScanF2},
+                                                       {kKeyUp, kScanUp},
+                                                       {kKeyLeft, kScanLeft},
+                                                       {kKeyRight, kScanRight},
+                                                       {kKeyDown, kScanDown}}};
+
+// The keyboard as the waits see it.
+struct KeyState {
+    std::array<TrappedKey, 6> trapped = kUntrappedKeys;
+    std::deque<KeyPress> buffer;
+    uint64_t presses = 0;             // every press, trapped or not
+    uint64_t handlerRuns = 0;         // pages opened by trapped keys
+    int emptyAsks = 0;                // questions to an empty keyboard without a device, in a row
+    uint64_t presentedGeneration = 0; // the canvas generation the device shows
+    Device* presentedTo = nullptr;
+};
+
+struct Session {
+    gfx::Canvas canvas;
+    gfx::DrawState draw;
+    gfx::KitState kit;
+    gfx::FillWork fill;
+    KeyState keys;
+    Device* device = nullptr;
+    // The page export's notice in the prompt line, in the colours the theme gives the pages'
+    // own prompt-line texts (set by the theme whenever it changes).
+    int noticeFgColour = 0;
+    int noticeBgColour = 0;
+};
+
+Session& TheSession();
+
+// A fresh session, as before start-up: blank canvas in palette 0, kit not started, no key, no
+// trapped key, no device.
+void ResetSession();
+
+} // namespace runtime
