@@ -35,12 +35,14 @@ constexpr char kHelp[] =
     "  --fullscreen     im Vollbild starten (Alt+RETURN schaltet jederzeit um)\n"
     "  --export-dir ORDNER\n"
     "                   Ordner für die mit Alt+G gespeicherten Bildschirmseiten\n"
-    "                   GRAB_01.PNG, GRAB_02.PNG ... (ohne Angabe der aktuelle Ordner)\n"
+    "                   GRAB_01.PNG, GRAB_02.PNG ... und die mit Alt+H gespeicherten\n"
+    "                   Arbeitsblätter HANDOUT_01.PDF ... (ohne Angabe der aktuelle Ordner)\n"
     "  --headless       ohne Fenster und Ton, mit virtueller Uhr und Tastenfolge\n"
     "  --keys FOLGE     Tastenfolge für --headless: jedes Zeichen ist seine Taste, dazu\n"
     "                   {RET} {ESC} {BS} {UP} {DOWN} {LEFT} {RIGHT} {F1} ... {F12},\n"
     "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern),\n"
-    "                   {GRAB} (die Seite wie mit Alt+G speichern)\n"
+    "                   {GRAB} (die Seite wie mit Alt+G speichern),\n"
+    "                   {HANDOUT} (das Arbeitsblatt wie mit Alt+H speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
     "  --handout LEKTION\n"
@@ -58,8 +60,9 @@ constexpr char kHelp[] =
     "  Alt+RETURN       zwischen Fenster und Vollbild umschalten\n"
     "  Alt+G            die gezeigte Seite als GRAB_01.PNG, GRAB_02.PNG ... speichern;\n"
     "                   eine kurze Tonfolge bestätigt es\n"
-    "  Alt+H            in einer Lektion (ab der Werteseite) ihr Arbeitsblatt mit den\n"
-    "                   gewählten Werten als HANDOUT_01.PDF ... speichern\n";
+    "  Alt+H            in einer Lektion nach der Wahl m oder w ihr Arbeitsblatt mit\n"
+    "                   diesen Werten als HANDOUT_01.PDF ... speichern (eigene Werte:\n"
+    "                   sobald alle gegeben sind); die Tonfolge bestätigt es\n";
 
 struct Options {
     bool help = false;
@@ -200,6 +203,14 @@ int RunProgram() {
     }
 }
 
+// Alt+H (and {HANDOUT} of the headless mode): the running lesson's handout into the export
+// folder.
+runtime::HandoutSaver HandoutSaver(const Options& options) {
+    return [folder = std::filesystem::path(options.exportDir.value_or(""))] {
+        return app::SaveHandoutOfRunningLesson(folder);
+    };
+}
+
 // --handout: the PDF of a lesson, made without a window. Values that do not fit the lesson are
 // reported before anything is written.
 int WriteHandout(const Options& options) {
@@ -256,6 +267,7 @@ int main(int argc, char** argv) {
             }
             auto headless = std::make_unique<runtime::HeadlessDevice>(std::move(script), outDir);
             headless->SetExportDir(options.exportDir.value_or(""));
+            headless->SetHandoutSaver(HandoutSaver(options));
             device = std::move(headless);
         }
     } catch (const std::invalid_argument& bad) {
@@ -268,8 +280,9 @@ int main(int argc, char** argv) {
 
     if (!device) {
         try {
-            device = runtime::CreateSdlDevice(
-                {options.scale, options.fullscreen, options.exportDir.value_or("")});
+            device = runtime::CreateSdlDevice({options.scale, options.fullscreen,
+                                               options.exportDir.value_or(""),
+                                               HandoutSaver(options)});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
             return kExitFailure;

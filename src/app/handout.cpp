@@ -109,8 +109,8 @@ constexpr char kAfterReport = 'x';
 
 constexpr runtime::NumberedFiles kHandoutFiles = {
     HandoutFileName,
-    "Arbeitsblatt nicht gespeichert: Ordner nicht beschreibbar!",
-    "Arbeitsblatt nicht gespeichert: alle Nummern belegt!",
+    kHandoutNoticeFolder,
+    kHandoutNoticeFull,
     "Arbeitsblatt",
 };
 
@@ -487,6 +487,64 @@ runtime::GrabResult SaveHandout(const std::filesystem::path& folder, const std::
     return runtime::SaveNumbered(folder, kHandoutFiles, [&bytes](std::FILE* file) {
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     });
+}
+
+std::optional<HandoutValues> RunningLessonValues(std::string& notice) {
+    const ui::ProgramState& program = ui::Program();
+    const Lesson* lesson = FindLesson(program.lesson.id);
+    if (lesson == nullptr) {
+        notice = kHandoutNoticeNoLesson;
+        return std::nullopt;
+    }
+    const std::string& choice = program.nav.ExampleKey;
+    if (choice == "m" || choice == "M") {
+        return HandoutValues{lesson, true, {}};
+    }
+    if (choice != "w" && choice != "W") {
+        notice = kHandoutNoticeHeldValues;
+        return std::nullopt;
+    }
+    if (!program.lesson.sheetFinished) {
+        notice = kHandoutNoticeValues;
+        return std::nullopt;
+    }
+    return HandoutValues{lesson, false, program.texts.Entries};
+}
+
+std::optional<std::string> HandoutOfRunningLesson(std::string& notice) {
+    const std::optional<HandoutValues> values = RunningLessonValues(notice);
+    if (!values) {
+        return std::nullopt;
+    }
+    // Everything the runs change, kept aside and put back, also when a run throws.
+    struct Aside {
+        ui::ProgramState program = ui::Program();
+        runtime::Session session = runtime::TheSession();
+        ~Aside() {
+            ui::Program() = std::move(program);
+            runtime::TheSession() = std::move(session);
+        }
+    } aside;
+    try {
+        return MakeHandout(*values);
+    } catch (const HandoutValueError&) {
+        notice = kHandoutNoticeNoSheet;
+    } catch (const std::runtime_error&) {
+        notice = kHandoutNoticeFailed; // cairo could not make the document
+    }
+    return std::nullopt;
+}
+
+runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder) {
+    std::string notice;
+    const std::optional<std::string> pdf = HandoutOfRunningLesson(notice);
+    if (!pdf) {
+        runtime::GrabResult refused;
+        refused.notice = notice;
+        refused.detail = notice;
+        return refused;
+    }
+    return SaveHandout(folder, *pdf);
 }
 
 } // namespace app

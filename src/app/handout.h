@@ -76,4 +76,30 @@ std::string HandoutFileName(int number);
 // folder), never replacing a file; the result as Alt+G gives it for GRAB_NN.PNG.
 runtime::GrabResult SaveHandout(const std::filesystem::path& folder, const std::string& bytes);
 
+// --- Alt+H: the handout of the lesson that runs ------------------------------------------------
+
+// The notices of Alt+H (each fits the prompt line).
+constexpr char kHandoutNoticeNoLesson[] = "Arbeitsblatt nur in einer Lektion nach m oder w!";
+constexpr char kHandoutNoticeValues[] = "Arbeitsblatt erst, wenn alle Werte gegeben sind!";
+constexpr char kHandoutNoticeHeldValues[] = "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!";
+constexpr char kHandoutNoticeNoSheet[] = "Arbeitsblatt nicht möglich: kein fertiges Blatt!";
+constexpr char kHandoutNoticeFolder[] = "Arbeitsblatt nicht gespeichert: Ordner nicht beschreibbar!";
+constexpr char kHandoutNoticeFull[] = "Arbeitsblatt nicht gespeichert: alle Nummern belegt!";
+constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nicht erzeugt!";
+
+// The values of the lesson that runs: the sample example from the choice of m on, its entries
+// once the sheet with own values is finished. Nothing otherwise, and notice says why: outside
+// a lesson and at its m/w wait, while own values are still being given, and on a sheet worked
+// out with the values held from before (a key other than m or w at the m/w wait).
+std::optional<HandoutValues> RunningLessonValues(std::string& notice);
+
+// The handout of the lesson that runs as PDF bytes (for a download), or nothing and the notice.
+// The program's state and the runtime's session are kept aside while the handout's runs use the
+// program, and are put back afterwards: the running program goes on as if nothing had happened.
+std::optional<std::string> HandoutOfRunningLesson(std::string& notice);
+
+// Alt+H: that handout saved as the first free HANDOUT_NN.PDF in folder (empty: the current
+// folder).
+runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder);
+
 } // namespace app

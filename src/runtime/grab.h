@@ -32,6 +32,11 @@ struct GrabResult {
     std::string detail;         // when not saved: the line for standard error, with the path
 };
 
+// Alt+H: saves the handout of the lesson that runs, as the program makes it (a device knows no
+// lessons); the result as SaveGrab gives it, with the notice and line for standard error when
+// nothing was saved.
+using HandoutSaver = std::function<GrabResult()>;
+
 // "GRAB_01.PNG" for 1, "GRAB_100.PNG" for 100.
 std::string GrabFileName(int number);
 

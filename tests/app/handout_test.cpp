@@ -12,6 +12,9 @@
 #include "app/harness.h"
 #include "app/lesson_frame.h"
 #include "gfx/canvas.h"
+#include "runtime/grab.h"
+#include "runtime/screen.h"
+#include "support/test_support.h"
 #include "ui/state.h"
 
 namespace {
@@ -124,6 +127,19 @@ TEST(HandoutValues, FileNamesHaveTwoDigitsAtLeast) {
     // clang-format on
     for (const auto& [number, name] : cases) {
         EXPECT_EQ(app::HandoutFileName(number), name);
+    }
+}
+
+// Alt+H's notices stand in the prompt line, in font 31 from x = 5 up to its right end.
+TEST(HandoutValues, NoticesFitThePromptLine) {
+    gstest::FreshDisplay();
+    for (const char* notice :
+         {app::kHandoutNoticeNoLesson, app::kHandoutNoticeValues, app::kHandoutNoticeHeldValues,
+          app::kHandoutNoticeNoSheet, app::kHandoutNoticeFolder, app::kHandoutNoticeFull,
+          app::kHandoutNoticeFailed}) {
+        EXPECT_LE(runtime::KitTextWidth(31, 1, notice),
+                  runtime::kNoticeRight - runtime::kNoticeTextX + 1)
+            << notice;
     }
 }
 

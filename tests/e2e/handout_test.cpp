@@ -385,4 +385,127 @@ TEST(HandoutFile, ValuesOnlyWithAHandout) {
         << run.err;
 }
 
+// ---- Alt+H: {HANDOUT} in the headless program ------------------------------------------------
+
+// The seven screens of a PDF, taken out with pdfimages.
+std::vector<gstest::Image> EmbeddedScreens(const fs::path& dir, const fs::path& pdf,
+                                           const std::string& name) {
+    Shell(dir, "pdfimages -png " + gstest::Quoted(pdf.string()) + " " + name);
+    std::vector<gstest::Image> screens;
+    for (int n = 0; n < 7; ++n) {
+        screens.push_back(gstest::ReadPng(dir / (name + "-00" + std::to_string(n) + ".png")));
+    }
+    return screens;
+}
+
+// clang-format off
+// {HANDOUT} somewhere in a run: the keys before it (in the start-up colours unless they choose
+// others), the --handout arguments of the same handout (none: nothing is saved) or the line on
+// standard error.
+struct RunningHandout {
+    const char* name;
+    std::string keys;
+    std::vector<std::string> same;
+    const char* refused;
+};
+const RunningHandout kRunning[] = {
+    {"MainMenu",    "",   {}, "Arbeitsblatt nur in einer Lektion nach m oder w!"},
+    {"ChoiceWait",  "3",  {}, "Arbeitsblatt nur in einer Lektion nach m oder w!"},
+    {"SampleSheet", "6vm", {"6v"}, ""},
+    // Lesson 4's sample page waits for the right arrow: its values are all given there.
+    {"SamplePage4", "4m", {"4"}, ""},
+    {"WithOscillogram", "fw2m{UP}", {"2"}, ""},
+    {"OwnValuesHalfway", "1w12{RET}2{RET}280{RET}", {}, "Arbeitsblatt erst, wenn alle Werte gegeben sind!"},
+    // Ic = 0 makes the page ask all values again, the entries start again with it.
+    {"OwnAfterRestart", "ff1w12{RET}0{RET}15{RET}2{RET}280{RET}{RET}0,62{RET}20{RET}4{RET}20{RET}{DOWN}",
+     {"1", "--values", "15;2;280;;0,62;20;4;20"}, ""},
+    // An Rgen text the lesson cannot read is asked again and is no entry.
+    {"OwnRgenAskedAgain", "5vw15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}2x{RET}2k2{RET}",
+     {"5v", "--values", "15;2.5;280;;0.63;19;3.5;20;2k2"}, ""},
+    // At the m/w wait a key other than m or w works the sheet out with the values held.
+    {"HeldValues", "1m{RET}1x", {}, "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!"},
+};
+// clang-format on
+
+class HandoutKey : public testing::TestWithParam<RunningHandout> {};
+
+void PrintTo(const RunningHandout& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The handout of the running lesson is the one --handout writes for it, and the program goes on
+// exactly as without it: the screen before and after, and the screens of the keys that follow.
+TEST_P(HandoutKey, SavesTheRunningLessonsHandoutAndLeavesTheProgramAsItWas) {
+    if (!HavePoppler()) {
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    }
+    const RunningHandout& c = GetParam();
+    const fs::path dir = gstest::FreshRunDir(std::string("HandoutKey") + c.name);
+    const fs::path pages = dir / "pages";
+    fs::create_directories(pages);
+    const std::string after = "{UP}{SHOT up}{RIGHT}{SHOT right}";
+    const gstest::ProgramRun with = gstest::RunProgram(
+        {"--headless", "--keys", c.keys + "{SHOT before}{HANDOUT}{SHOT after}" + after, "--out",
+         (dir / "with").string(), "--export-dir", pages.string()},
+        dir);
+    ASSERT_EQ(with.exitCode, 0) << with.err;
+    const gstest::ProgramRun without =
+        gstest::RunProgram({"--headless", "--keys", c.keys + "{SHOT before}" + after, "--out",
+                            (dir / "without").string()},
+                           dir);
+    ASSERT_EQ(without.exitCode, 0) << without.err;
+    for (const char* shot : {"before", "up", "right"}) {
+        SCOPED_TRACE(shot);
+        const std::string png = std::string(shot) + ".png";
+        EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / "with" / png),
+                                  gstest::ReadPng(dir / "without" / png)),
+                  "");
+        EXPECT_EQ(gstest::ReadFile(dir / "with" / (std::string(shot) + ".kit")),
+                  gstest::ReadFile(dir / "without" / (std::string(shot) + ".kit")));
+    }
+    EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / "with" / "after.png"),
+                              gstest::ReadPng(dir / "with" / "before.png")),
+              "");
+    EXPECT_EQ(gstest::ReadFile(dir / "with" / "tones.txt"),
+              gstest::ReadFile(dir / "without" / "tones.txt"));
+
+    if (c.same.empty()) {
+        EXPECT_EQ(with.err, "grundschaltungen: " + std::string(c.refused) + "\n");
+        EXPECT_TRUE(fs::is_empty(pages));
+        return;
+    }
+    EXPECT_EQ(with.err, "");
+    ASSERT_TRUE(fs::exists(pages / "HANDOUT_01.PDF"));
+    EXPECT_FALSE(fs::exists(pages / "HANDOUT_02.PDF"));
+    std::vector<std::string> args = {"--handout"};
+    args.insert(args.end(), c.same.begin(), c.same.end());
+    args.insert(args.end(), {"--out", (dir / "same.pdf").string()});
+    ASSERT_EQ(gstest::RunProgram(args, dir).exitCode, 0);
+    const std::vector<gstest::Image> saved = EmbeddedScreens(dir, pages / "HANDOUT_01.PDF", "key");
+    const std::vector<gstest::Image> same = EmbeddedScreens(dir, dir / "same.pdf", "same");
+    for (size_t n = 0; n < saved.size(); ++n) {
+        EXPECT_EQ(FirstDifference(saved[n], same[n]), "") << "screen " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, HandoutKey, testing::ValuesIn(kRunning),
+                         [](const testing::TestParamInfo<RunningHandout>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HandoutKeyFile, FolderThatCannotBeWrittenCostsOneLineAndTheScriptGoesOn) {
+    const fs::path dir = gstest::FreshRunDir("HandoutKeyNoFolder");
+    const fs::path pages = dir / "missing";
+    const gstest::ProgramRun run =
+        gstest::RunProgram({"--headless", "--keys", "1m{HANDOUT}{UP}{SHOT up}", "--out",
+                            (dir / "out").string(), "--export-dir", pages.string()},
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "grundschaltungen: Arbeitsblatt nicht gespeichert: " +
+                           (pages / "HANDOUT_01.PDF").string() +
+                           " kann nicht geschrieben werden.\n");
+    EXPECT_TRUE(fs::exists(dir / "out" / "up.png"));
+    EXPECT_FALSE(fs::exists(pages));
+}
+
 } // namespace

@@ -134,9 +134,9 @@ ScriptStep ParseToken(std::string_view token) {
             step.key = KeyPress{true, scanCode};
             return step;
         }
-        if (token == "GRAB") {
+        if (token == "GRAB" || token == "HANDOUT") {
             ScriptStep step;
-            step.kind = ScriptStep::Grab;
+            step.kind = token == "GRAB" ? ScriptStep::Grab : ScriptStep::Handout;
             return step;
         }
         if (token == "SHOT" || token == "WAIT") {
@@ -251,6 +251,16 @@ PumpResult HeadlessDevice::Pump(bool wantKey) {
                 std::cerr << "grundschaltungen: " << result.detail << '\n';
             }
             ++next_;
+            break;
+        }
+        case ScriptStep::Handout: {
+            ++next_;
+            if (handoutSaver_) {
+                const GrabResult result = handoutSaver_();
+                if (!result.saved) {
+                    std::cerr << "grundschaltungen: " << result.detail << '\n';
+                }
+            }
             break;
         }
         case ScriptStep::Wait:
