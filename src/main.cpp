@@ -280,9 +280,9 @@ int main(int argc, char** argv) {
 
     if (!device) {
         try {
-            device = runtime::CreateSdlDevice({options.scale, options.fullscreen,
-                                               options.exportDir.value_or(""),
-                                               HandoutSaver(options)});
+            device =
+                runtime::CreateSdlDevice({options.scale, options.fullscreen,
+                                          options.exportDir.value_or(""), HandoutSaver(options)});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
             return kExitFailure;

@@ -81,9 +81,11 @@ runtime::GrabResult SaveHandout(const std::filesystem::path& folder, const std::
 // The notices of Alt+H (each fits the prompt line).
 constexpr char kHandoutNoticeNoLesson[] = "Arbeitsblatt nur in einer Lektion nach m oder w!";
 constexpr char kHandoutNoticeValues[] = "Arbeitsblatt erst, wenn alle Werte gegeben sind!";
-constexpr char kHandoutNoticeHeldValues[] = "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!";
+constexpr char kHandoutNoticeHeldValues[] =
+    "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!";
 constexpr char kHandoutNoticeNoSheet[] = "Arbeitsblatt nicht möglich: kein fertiges Blatt!";
-constexpr char kHandoutNoticeFolder[] = "Arbeitsblatt nicht gespeichert: Ordner nicht beschreibbar!";
+constexpr char kHandoutNoticeFolder[] =
+    "Arbeitsblatt nicht gespeichert: Ordner nicht beschreibbar!";
 constexpr char kHandoutNoticeFull[] = "Arbeitsblatt nicht gespeichert: alle Nummern belegt!";
 constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nicht erzeugt!";
 

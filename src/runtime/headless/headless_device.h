@@ -25,9 +25,9 @@ struct ScriptStep {
     double waitSeconds = 0; // Wait
 };
 
-// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}{HANDOUT}"); throws std::invalid_argument with a German
-// message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
-// "end" and "tones" are taken by the files the device writes itself.
+// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}{HANDOUT}"); throws std::invalid_argument with a
+// German message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not
+// first); "end" and "tones" are taken by the files the device writes itself.
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
 class HeadlessDevice : public Device {
