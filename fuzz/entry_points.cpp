@@ -18,6 +18,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/rgen.h"
+#include "model/number_format.h"
 #include "model/units.h"
 #include "runtime/device.h"
 #include "runtime/fake_device.h"
@@ -25,6 +26,7 @@
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
+#include "ui/print.h"
 #include "ui/state.h"
 
 namespace gsfuzz {
@@ -246,16 +248,16 @@ void Masks(Bytes data) {
     const uint8_t kind = reader.Byte();
     const double value = (kind & 1) != 0 ? DoubleFromBits(reader.Quad())
                                          : static_cast<double>(FloatFromBits(reader.Long()));
-    const std::string text = gfx::FormatUsing(mask, value);
+    const std::string text = model::FormatUsing(mask, value);
     // A page mask grows by at most "%", a sign and twelve integer digits; any mask by the free
     // format of the number when it has no field.
     Check(text.size() <= mask.size() + (pageMask ? 16 : 32), "a formatted number stays short");
     if (mask.find('#') == std::string::npos) {
         Check(text.compare(0, mask.size(), mask) == 0, "a mask without a field is kept as text");
     }
-    Check(gfx::FormatUsing(mask, value) == text, "formatting is repeatable");
+    Check(model::FormatUsing(mask, value) == text, "formatting is repeatable");
     runtime::Locate(1 + reader.Byte() % 30, 1 + reader.Byte() % 80);
-    runtime::PrintUsing(mask, value);
+    ui::PrintUsing(mask, value);
     CursorInGrid();
 }
 

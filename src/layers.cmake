@@ -26,10 +26,10 @@ target_link_libraries(gs_device_sdl PUBLIC gs_runtime PRIVATE PkgConfig::SDL2)
 add_library(gs_device_fake STATIC ${d}/runtime/fake_device.cpp)
 target_link_libraries(gs_device_fake PUBLIC gs_runtime)
 
-add_library(gs_model STATIC ${d}/model/units.cpp)
+add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
-add_library(gs_ui STATIC ${d}/ui/state.cpp)
+add_library(gs_ui STATIC ${d}/ui/print.cpp ${d}/ui/state.cpp)
 target_link_libraries(gs_ui PUBLIC gs_runtime gs_model)
 
 add_library(gs_schematics STATIC

@@ -10,12 +10,17 @@
 #                                    difference name the first differing screens and write each
 #                                    beside the screen before it (the last one that matched) as
 #                                    build/manifest/diff-*.png; exit status 1
+#   tools/manifest.sh test [FILE]    what the test suite runs: check, or write when
+#                                    GS_UPDATE_GOLDEN=1 is set
 #
 # GS_BINARY names the program (default build/grundschaltungen), GS_MANIFEST_WORK the folder the
 # corpus is rendered into (default build/manifest). The tests rewrite the manifest, never edit
 # it, when GS_UPDATE_GOLDEN=1 is set, as they do the golden screens.
 set -euo pipefail
 mode=${1:-check}
+if [ "$mode" = test ]; then
+    mode=$([ "${GS_UPDATE_GOLDEN:-}" = 1 ] && echo write || echo check)
+fi
 manifest=$( [ $# -gt 1 ] && realpath -m "$2" || true)
 binary=$( [ -n "${GS_BINARY:-}" ] && realpath -m "$GS_BINARY" || true)
 work=$( [ -n "${GS_MANIFEST_WORK:-}" ] && realpath -m "$GS_MANIFEST_WORK" || true)

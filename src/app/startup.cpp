@@ -8,6 +8,7 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -51,7 +52,7 @@ void ShowKitFailure() {
 }
 
 bool InitProgram() {
-    ui::Program().constants.PI = 3.1415927f;
+    ui::Program().constants.PI = model::kPI;
     ui::Program().constants.NoteFreq = kNoteFreq;
     ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');

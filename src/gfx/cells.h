@@ -1,5 +1,6 @@
-// Text in the 80 x 30 grid of 8 x 16 cells: cell text, digit masks, free-format numbers and text
-// to number. Texts are UTF-8 in the source and are mapped to code page 437 codes.
+// Text in the 80 x 30 grid of 8 x 16 cells: cell text, the text cursor and text to number. Texts
+// are UTF-8 in the source and are mapped to code page 437 codes. How a number is shown (digit
+// masks, free format) is the model's (model/number_format.h); ui/print.h prints it into cells.
 #pragma once
 
 #include <string>
@@ -13,10 +14,6 @@ struct DrawState;
 // Cell text goes to the text cursor of the drawing state, in its current colour.
 void Locate(DrawState& state, int row, int col);
 void PrintText(Canvas& canvas, DrawState& state, std::string_view text);
-void PrintNumber(Canvas& canvas, DrawState& state, double value);
-void PrintUsing(Canvas& canvas, DrawState& state, std::string_view mask, double value);
-// The text PrintUsing would write, as UTF-8 (for labels the kit prints).
-std::string FormatUsing(std::string_view mask, double value);
 void NewLine(DrawState& state);
 
 // Code page 437 codes at the text cursor, and the block cursor of the line editor (every pixel

@@ -8,6 +8,7 @@
 #include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -130,7 +131,7 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
         DrawKitLines(group);
     }
     runtime::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
-                     gfx::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
+                     model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawKitLines(group);

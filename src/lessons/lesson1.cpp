@@ -13,6 +13,8 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -140,7 +142,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleHalfUB() {
     ui::Program().texts.HalfUBText =
-        gfx::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
     runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -151,7 +153,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
     ClearPromptLine();
 }
@@ -224,35 +226,14 @@ void OwnValuesPage1() {
     ClearPromptLine();
 }
 
-void ComputeLesson1() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UBE) /
-                                ui::Quantities().Ib);
-    ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rBEOhm) * ui::Quantities().Rv /
-              (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rv));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
-}
-
 void DimensionPage1() {
     runtime::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
     runtime::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
                      "Die Dimensionierung erfolgt nach den gewählten Werten :");
-    ComputeLesson1();
+    ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
     runtime::ServeEvents();
     PrintCells(kCells);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
     runtime::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     runtime::Line(1, 205, 63, 205, ui::Colours().FgColour);

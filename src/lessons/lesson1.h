@@ -8,7 +8,4 @@ void SamplePage1();
 void OwnValuesPage1();
 void DimensionPage1();
 
-// The results of circuit 1 from the design values, in the order the sheet explains them.
-void ComputeLesson1();
-
 } // namespace lessons

@@ -4,7 +4,6 @@
 // formatters. With own values the page also asks the ratio Ra/RE and the generator resistance.
 #include "lessons/lesson2.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/lesson_frame.h"
@@ -16,6 +15,8 @@
 #include "lessons/rgen.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
@@ -146,7 +147,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 void SampleUC0Text() {
     ui::Program().texts.UC0Text =
-        gfx::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
+        model::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
     runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
@@ -161,7 +162,7 @@ void OwnUC0Hint() {
 }
 
 void OwnUC0Chosen() {
-    ui::Program().texts.UC0Text = gfx::FormatUsing("##.#V", ui::Quantities().UC0);
+    ui::Program().texts.UC0Text = model::FormatUsing("##.#V", ui::Quantities().UC0);
     ClearPromptLine();
 }
 
@@ -199,17 +200,17 @@ bool DimensionPass() {
     Clear(280, 66, 417, 77);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
 
-    ComputeLesson2Currents();
+    ui::Quantities() = model::ComputeCircuit2Currents(ui::Quantities());
     const std::string raText = ResistanceText(ui::Quantities().Ra);
-    const std::string bText = gfx::FormatUsing("###", ui::Quantities().B);
+    const std::string bText = model::FormatUsing("###", ui::Quantities().B);
     Fill({185, 146, 290, 158, 185, 146},
          ui::Program().texts.UBLabelText + " - " + ui::Program().texts.UC0Text);
     Fill({314, 154, 360, 166, 320, 154}, raText);
 
-    const std::string icText = gfx::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
-    const std::string ibText = gfx::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
-    const std::string qText = gfx::FormatUsing("##", ui::Quantities().q);
-    const std::string iqText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
+    const std::string icText = model::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
+    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
+    const std::string qText = model::FormatUsing("##", ui::Quantities().q);
+    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
     Fill({157, 164, 300, 177, 215, 164}, icText);
 
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
@@ -225,8 +226,8 @@ bool DimensionPass() {
     }
 
     runtime::SetColour(ui::Colours().HintColour);
-    ComputeLesson2Divider();
-    const std::string factorText = gfx::FormatUsing("##", ui::Quantities().RaREFactor);
+    ui::Quantities() = model::ComputeCircuit2Divider(ui::Quantities());
+    const std::string factorText = model::FormatUsing("##", ui::Quantities().RaREFactor);
     const std::string reText = ResistanceText(ui::Quantities().RE);
     const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
     const std::string rqText = ResistanceText(ui::Quantities().Rq);
@@ -234,11 +235,11 @@ bool DimensionPass() {
     const std::string reingText = ResistanceText(ui::Quantities().reing);
     const std::string rceText = ResistanceText(ui::Quantities().rCEOhm);
     const std::string rausgText = ResistanceText(ui::Quantities().rausg);
-    const std::string ubeText = gfx::FormatUsing("#.##V", ui::Quantities().UBE);
-    const std::string ub0Text = gfx::FormatUsing("#.##V", ui::Quantities().UB0);
-    const std::string fguText = gfx::FormatUsing("###Hz", ui::Quantities().fgu);
+    const std::string ubeText = model::FormatUsing("#.##V", ui::Quantities().UBE);
+    const std::string ub0Text = model::FormatUsing("#.##V", ui::Quantities().UB0);
+    const std::string fguText = model::FormatUsing("###Hz", ui::Quantities().fgu);
     const std::string ckText = CapacitanceText(ui::Quantities().Ck);
-    ui::Program().texts.vuText = gfx::FormatUsing("###", ui::Quantities().vu);
+    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
 
     Fill({57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
@@ -265,7 +266,7 @@ bool DimensionPass() {
     }
 
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ComputeLesson2CE();
+    ui::Quantities() = model::ComputeCircuit2CE(ui::Quantities());
     const std::string ceText = CapacitanceText(ui::Quantities().CE);
     Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
                                            "+" + rbeText + ") = " + ceText);
@@ -283,8 +284,8 @@ bool DimensionPass() {
     SheetText(185, 300, ui::Colours().FgColour, rqText, kDividerRuleX - 1);
     SheetText(113, 310, ui::Colours().FgColour, iqText, kDividerRuleX - 1);
 
-    const std::string diffText = gfx::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
-    const std::string sumText = gfx::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
+    const std::string diffText = model::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
+    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
     Clear(315, 292, 362, 304);
     Clear(375, 300, 417, 313);
     Clear(310, 310, 362, 324);
@@ -374,46 +375,6 @@ void OwnValuesPage2() {
     // clang-format on
     RunOwnValues(OwnValuesStart, fields);
     ClearPromptLine();
-}
-
-void ComputeLesson2Currents() {
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UC0);
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-}
-
-void ComputeLesson2Divider() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().RE =
-        Store(static_cast<double>(ui::Quantities().Ra) / ui::Quantities().RaREFactor);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA +
-                                 ui::Quantities().UBE);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().reing = Store(1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq +
-                                          1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().Ck =
-        Store((1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing)) * std::sqrt(2.0));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().reing);
-    ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
-void ComputeLesson2CE() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().CE =
-        Store(static_cast<double>(ui::Quantities().B) * std::sqrt(2.0) /
-              (2.0 * pi * ui::Quantities().fgu *
-               (static_cast<double>(ui::Quantities().rBEOhm) + ui::Quantities().Rgen)));
 }
 
 void DimensionPage2() {

@@ -13,6 +13,8 @@
 #include "lessons/hints_1_3.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -150,7 +152,7 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quant
 // clang-format on
 
 void SampleUCEText() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
 }
 
@@ -160,7 +162,7 @@ void OwnUCEHint() {
 }
 
 void OwnUCEChosen() {
-    ui::Program().texts.UCEText = gfx::FormatUsing("##.#V", ui::Quantities().UCE);
+    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
     ClearPromptLine();
 }
 
@@ -224,43 +226,10 @@ void OwnValuesPage3() {
     ClearPromptLine();
 }
 
-void ComputeLesson3() {
-    const double pi = ui::Program().constants.PI;
-    ConvertDesignValues();
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().Ra =
-        Store(ui::Quantities().URa / (static_cast<double>(ui::Quantities().Iq) +
-                                      ui::Quantities().IcA + ui::Quantities().Ib));
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UBE) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ui::Quantities().rausg =
-        Store(1.0 / (1.0 / ui::Quantities().Ra + 1.0 / ui::Quantities().rCEOhm +
-                     1.0 / ui::Quantities().R1));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().rausg) * ui::Quantities().B /
-                                ui::Quantities().rBEOhm);
-    ui::Quantities().R1DivVu =
-        Store(static_cast<double>(ui::Quantities().R1) / ui::Quantities().vu);
-    ui::Quantities().RE = Store(1.0 / (1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().rBEOhm));
-    ui::Quantities().reing =
-        Store(1.0 / (1.0 / ui::Quantities().R1DivVu + 1.0 / ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().k = Store(static_cast<double>(ui::Quantities().RE) /
-                               (static_cast<double>(ui::Quantities().R1) + ui::Quantities().RE));
-    ui::Quantities().UC0 = ui::Quantities().UCE;
-    ui::Quantities().UB0 = ui::Quantities().UBE;
-    ui::Quantities().UCEminusUBE =
-        Store(static_cast<double>(ui::Quantities().UCE) - ui::Quantities().UBE);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-}
-
 void DimensionPage3() {
     runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
-    ComputeLesson3();
+    ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
     ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);

@@ -9,7 +9,4 @@ void SamplePage3();
 void OwnValuesPage3();
 void DimensionPage3();
 
-// The results of circuit 3; rBE parallel Rq goes into the shared RE.
-void ComputeLesson3();
-
 } // namespace lessons

@@ -11,6 +11,7 @@
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -265,29 +266,13 @@ void DimensionPage4() {
     runtime::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
 
-    ConvertDesignValues();
-    ui::Quantities().U2 = Store(ui::Quantities().UB / (1.0 + ui::Quantities().vu));
-    ui::Quantities().UCE = Store(static_cast<double>(ui::Quantities().UB) / 2.0);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().U2) / 2.0);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().UCE) + ui::Quantities().URE);
-    ui::Quantities().URa =
-        Store(static_cast<double>(ui::Quantities().vu) * ui::Quantities().U2 / 2.0);
-    // The oscillogram chooses the column of its level labels by UB0 as well; give it this
-    // lesson's base potential rather than one left from an earlier lesson.
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
+    ui::Quantities() = model::ComputeCircuit4(ui::Quantities());
     runtime::ServeEvents();
 
     views::Oscillogram();
 
     runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
-
-    ui::Quantities().Ra = Store(ui::Quantities().URa / static_cast<double>(ui::Quantities().IcA));
-    ui::Quantities().RE = Store(ui::Quantities().Ra / static_cast<double>(ui::Quantities().vu));
-    ComputeBaseDivider();
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
     runtime::ServeEvents();
 
     PrintCells(kRaCells);

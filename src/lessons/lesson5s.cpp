@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/lesson5v.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -152,11 +153,9 @@ void SamplePage5s() {
 void DimensionPage5s() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ConvertDesignValues();
         DrawFollowerDimensionHeading();
 
-        ComputeFollowerRE();
-        ComputeBaseDivider();
+        ui::Quantities() = model::ComputeCircuit5s(ui::Quantities());
         runtime::ServeEvents();
 
         PrintFollowerRECells();

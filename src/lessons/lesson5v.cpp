@@ -14,6 +14,7 @@
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/rgen.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -340,12 +341,6 @@ void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy) {
     DrawSampleHints(std::span(kSample).first(kFollowerValues5v), kHalfUBHintURE, groupDy);
 }
 
-void ComputeFollowerRE() {
-    ui::Quantities().vu = 1;
-    ui::Quantities().RE = Store(ui::Quantities().URE / static_cast<double>(ui::Quantities().IcA));
-    ui::Quantities().Ra = ui::Quantities().RE;
-}
-
 void DrawFollowerDimensionHeading() {
     runtime::FilledBox(210, 66, 410, 80, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
@@ -371,10 +366,7 @@ bool FinishFollowerDimension(const std::string& exampleKey,
         return false;
     }
     const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ui::Quantities().Rg =
-        Store((static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm) /
-              ui::Quantities().B);
-    ui::Quantities().rausg = Store(1.0 / (1.0 / ui::Quantities().RE + 1.0 / ui::Quantities().Rg));
+    ui::Quantities() = model::ComputeFollowerOutput(ui::Quantities());
     runtime::ServeEvents();
 
     runtime::SetColour(ui::Colours().HintColour);
@@ -383,9 +375,6 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     runtime::PrintText(rgenText);
     runtime::ServeEvents();
     PrintCells(kRow28AfterRgen);
-
-    ui::Quantities().UC0 = ui::Quantities().URE;
-    ui::Quantities().URa = Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().URE);
     DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);
@@ -419,20 +408,7 @@ void SamplePage5v() {
 void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
-        ConvertDesignValues();
-        ComputeFollowerRE();
-        ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-        ui::Quantities().UB0 =
-            Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-        ui::Quantities().Rv =
-            Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                  ui::Quantities().Ib);
-        ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                     ui::Quantities().rBEOhm);
-        ui::Quantities().reing =
-            Store(1.0 / (1.0 / ui::Quantities().Rv + 1.0 / ui::Quantities().Rin));
-        ui::Quantities().Ck = Store(1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu *
-                                           ui::Quantities().reing));
+        ui::Quantities() = model::ComputeCircuit5v(ui::Quantities());
         runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();

@@ -44,9 +44,8 @@ void FinishFollowerSample();
 // a hints page. HalfUBText is formed from the current UB.
 void DrawFollowerHints(std::span<const int, kFollowerValues5v> groupDy);
 
-// Steps 1 and 2 of the dimensioning page: vu = 1 and RE = URE / Ic, which is also Ra; the
-// heading over the end of the explanation, then the hint colour for the cells.
-void ComputeFollowerRE();
+// The heading of the dimensioning page over the end of the explanation, then the hint colour
+// for the cells.
 void DrawFollowerDimensionHeading();
 
 // The cells of the solution rows both sheets share: URE, Ra (= RE) and Ic in rows 10 to 12; Ck
@@ -55,11 +54,11 @@ void DrawFollowerDimensionHeading();
 void PrintFollowerRECells();
 void PrintCouplingCapacitorCells();
 
-// Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg,
-// row 28, UC0 and URa for the views, the rausg underline; then the prompt line names the first
-// undefined result among `results` (by the first of `causes` that holds), if any. Returns false
-// when the Rgen entry was empty: the caller then runs its own-values page and starts its
-// dimensioning page again.
+// Steps 5 to 11 of the dimensioning page: Rgen (asked for unless the sample was chosen), rausg
+// with UC0 and URa for the views (model::ComputeFollowerOutput), row 28, the rausg underline; then
+// the prompt line names the first undefined result among `results` (by the first of `causes` that
+// holds), if any. Returns false when the Rgen entry was empty: the caller then runs its own-values
+// page and starts its dimensioning page again.
 bool FinishFollowerDimension(const std::string& exampleKey,
                              std::span<const Underline> rausgUnderline,
                              std::span<const model::QuantityRef> results,

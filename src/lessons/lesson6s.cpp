@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "lessons/lesson6v.h"
 #include "lessons/shared_steps.h"
+#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -116,15 +117,8 @@ void SamplePage6s() {
 
 void DimensionPage6s() {
     StartCommonBaseDimension();
-    ComputeCollectorSide();
-    ComputeEmitterSide();
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(static_cast<double>(ui::Quantities().UB0) / ui::Quantities().Iq);
-    ui::Quantities().R1 = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                (static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq));
-    ComputeSignalSide();
+    ui::Quantities() = model::ComputeCircuit6s(ui::Quantities());
+    runtime::ServeEvents();
 
     const char* const ibMask = BaseCurrentMask(false);
     const char* const ibUnitMask = BaseCurrentMask(true);

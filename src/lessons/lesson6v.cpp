@@ -16,6 +16,8 @@
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
 #include "lessons/shared_steps.h"
+#include "model/circuits.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -195,7 +197,7 @@ int SupplyY() {
 }
 
 void ShowSupplyValue() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     runtime::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
                      ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
@@ -323,44 +325,11 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 }
 
 void StartCommonBaseDimension() {
-    ConvertDesignValues();
     runtime::ServeEvents();
     // The box erases the end of the last explanation line.
     runtime::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
     DrawKitLines(kDimensionHeading);
     runtime::SetColour(ui::Colours().HintColour);
-}
-
-void ComputeCollectorSide() {
-    ui::Quantities().URa = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UCE) /
-                                 (1.0 / 15.0 + 1.0));
-    ui::Quantities().Ra = Store(static_cast<double>(ui::Quantities().URa) / ui::Quantities().IcA);
-    runtime::ServeEvents();
-}
-
-void ComputeEmitterSide() {
-    ui::Quantities().RE = Store(static_cast<double>(ui::Quantities().Ra) / 15.0);
-    ui::Quantities().Ib = Store(static_cast<double>(ui::Quantities().IcA) / ui::Quantities().B);
-    ui::Quantities().URE = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().IcA);
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-    runtime::ServeEvents();
-}
-
-void ComputeSignalSide() {
-    const double pi = ui::Program().constants.PI;
-    ui::Quantities().rB = Store(static_cast<double>(ui::Quantities().rBEOhm) / ui::Quantities().B);
-    ui::Quantities().reing =
-        Store(static_cast<double>(ui::Quantities().rB) * ui::Quantities().RE /
-              (static_cast<double>(ui::Quantities().rB) + ui::Quantities().RE));
-    ui::Quantities().Ck = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().reing));
-    ui::Quantities().CB = Store(1.0 / (2.0 * pi * ui::Quantities().fgu * ui::Quantities().rBEOhm));
-    ui::Quantities().rausg =
-        Store(static_cast<double>(ui::Quantities().rCEOhm) * ui::Quantities().Ra /
-              (static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra));
-    ui::Quantities().vu = Store(static_cast<double>(ui::Quantities().B) * ui::Quantities().rausg /
-                                ui::Quantities().rBEOhm);
-    runtime::ServeEvents();
 }
 
 const char* BaseCurrentMask(bool withUnit) {
@@ -388,8 +357,7 @@ void FinishCommonBaseDimension(std::span<const Underline> underlines,
                                std::span<const UndefinedCause> causes) {
     DrawUnderlines(underlines, ui::Colours().FgColour);
     ClearPromptLine();
-    ui::Quantities().UC0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UCE);
-    ui::Quantities().UB0 = ui::Quantities().URE;
+    ui::Quantities() = model::ComputeCommonBaseViewLevels(ui::Quantities());
     ReportUndefinedResults(results, causes);
 }
 
@@ -423,13 +391,9 @@ void SamplePage6v() {
 
 void DimensionPage6v() {
     StartCommonBaseDimension();
-    ComputeCollectorSide();
+    ui::Quantities() = model::ComputeCircuit6v(ui::Quantities());
+    runtime::ServeEvents();
     PrintCollectorCells();
-
-    ComputeEmitterSide();
-    ui::Quantities().Rv = Store((static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0) /
-                                ui::Quantities().Ib);
-    ComputeSignalSide();
 
     // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
     const std::string raText = FillRaSlot(ResistanceText(ui::Quantities().Ra));

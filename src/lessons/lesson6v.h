@@ -45,15 +45,8 @@ std::span<const FormRow> CommonBaseRowsURE();
 void PrintReingToCBRows(int rowShift);
 std::span<const FormRow> CommonBaseRowsOutput();
 
-// Steps 1 and 2 of the dimensioning page: the converted inputs and the heading.
+// The start of the dimensioning page: the heading, then the hint colour for the cells.
 void StartCommonBaseDimension();
-// URa = (UB - UCE) / (1/15 + 1), Ra = URa / Ic: the voltage left over by UCE is shared between
-// Ra and RE in the ratio 15 : 1.
-void ComputeCollectorSide();
-// RE = Ra/15, Ib, URE, UC0, UB0 = URE + UBE.
-void ComputeEmitterSide();
-// rB = rBE/ß, reing = RE ║ rB, Ck, CB, rausg = Ra ║ rCE, vu = ß∙rausg/rBE.
-void ComputeSignalSide();
 
 // The mask of a base current in µA: "#.#" below 10 µA (the single-precision constant 1E-5),
 // else "###"; with the unit "µA" appended when asked for.
@@ -67,9 +60,10 @@ void PrintEmitterCells();
 void PrintReingToCBCells(int rowShift);
 void PrintOutputCells();
 
-// The end of the dimensioning page: the underlines, the cleared bottom bar, UC0 = URE + UCE and
-// UB0 = URE for the oscillogram (it draws the output level from UC0 and labels the lower level,
-// read from UB0, "URE"); then the prompt line names the cause of an undefined result, if any.
+// The end of the dimensioning page: the underlines, the cleared bottom bar, the levels for the
+// oscillogram (model::ComputeCommonBaseViewLevels: it draws the output level from UC0 and labels
+// the lower level, read from UB0, "URE"); then the prompt line names the cause of an undefined
+// result, if any.
 void FinishCommonBaseDimension(std::span<const Underline> underlines,
                                std::span<const model::QuantityRef> results,
                                std::span<const UndefinedCause> causes);

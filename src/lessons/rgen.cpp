@@ -116,7 +116,7 @@ std::optional<float> ParseRgen(std::string_view text) {
     if (!std::isfinite(ohms) || ohms > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
-    return Store(ohms);
+    return model::Store(ohms);
 }
 
 bool AskRgen(const RgenEntry& entry) {

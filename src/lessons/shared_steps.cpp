@@ -1,5 +1,5 @@
 // Shifted kit tables, the start of the side pages, the shared labels and UB/2 hint, the first
-// steps and prompts of the value pages, and the shared computations of the dimensioning pages.
+// steps and prompts of the value pages.
 #include "lessons/shared_steps.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -47,23 +48,23 @@ void DrawFieldHints(std::span<const ValueField> fields) {
 }
 
 void ShowSupplyLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#V", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
 }
 
 void ShowSampleUBLabel() {
-    ui::Program().texts.UBLabelText = gfx::FormatUsing("##.#", ui::Quantities().UB);
+    ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
     runtime::KitText(gfx::RoundCoord(ui::Program().placement.OriginY) + 19,
                      gfx::RoundCoord(ui::Program().placement.OriginX) + 175,
                      ui::Colours().TitleColour, 31, 1, ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText() {
-    ui::Program().texts.HalfUBText = gfx::FormatUsing("##.#V", HalfUB());
+    ui::Program().texts.HalfUBText = model::FormatUsing("##.#V", HalfUB());
 }
 
 float HalfUB() {
-    return Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    return model::Store(static_cast<double>(ui::Quantities().UB) / 2.0);
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
@@ -133,31 +134,6 @@ void PromptQ() {
     Prompt(
         5, 469, 32, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
-}
-
-void ConvertDesignValues() {
-    ui::Quantities().IcA = Store(static_cast<double>(ui::Quantities().Ic) / 1000.0);
-    ui::Quantities().rCEOhm = Store(1000.0 * ui::Quantities().rCE);
-    ui::Quantities().rBEOhm = Store(1000.0 * ui::Quantities().rBE);
-}
-
-void ComputeBaseDivider() {
-    ui::Quantities().Ib = Store(ui::Quantities().IcA / static_cast<double>(ui::Quantities().B));
-    ui::Quantities().Iq = Store(static_cast<double>(ui::Quantities().Ib) * ui::Quantities().q);
-    ui::Quantities().UB0 = Store(static_cast<double>(ui::Quantities().URE) + ui::Quantities().UBE);
-    ui::Quantities().UBMinusUB0 =
-        Store(static_cast<double>(ui::Quantities().UB) - ui::Quantities().UB0);
-    ui::Quantities().IbPlusIq =
-        Store(static_cast<double>(ui::Quantities().Ib) + ui::Quantities().Iq);
-    ui::Quantities().Rq = Store(ui::Quantities().UB0 / static_cast<double>(ui::Quantities().Iq));
-    ui::Quantities().R1 =
-        Store(ui::Quantities().UBMinusUB0 / static_cast<double>(ui::Quantities().IbPlusIq));
-    ui::Quantities().Rin = Store(static_cast<double>(ui::Quantities().RE) * ui::Quantities().B +
-                                 ui::Quantities().rBEOhm);
-    ui::Quantities().reing = Store(
-        1.0 / (1.0 / ui::Quantities().R1 + 1.0 / ui::Quantities().Rq + 1.0 / ui::Quantities().Rin));
-    ui::Quantities().Ck = Store(
-        1.0 / (2.0 * ui::Program().constants.PI * ui::Quantities().fgu * ui::Quantities().reing));
 }
 
 } // namespace lessons

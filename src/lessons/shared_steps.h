@@ -1,8 +1,8 @@
 // Steps the pages of several lessons share beyond the sheet engine: kit tables drawn shifted,
 // the start of the hints and formula pages, the supply-voltage label under "+UB", the offered
 // value UB/2 and its hint, the first step and the prompts of the value pages, the test of the
-// m/w key, the unit conversion and the base divider of the dimensioning pages, and the sentences
-// naming undefined results.
+// m/w key, and the sentences naming undefined results. The formulas are the model's
+// (model/circuits.h).
 #pragma once
 
 #include <span>
@@ -78,17 +78,6 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, 
 // a stage with the one capacitor Ck), and what a large q does.
 void PromptFgu();
 void PromptQ();
-
-// --- Dimensioning pages ----------------------------------------------------------------------
-
-// The design values in the units of the formulas: IcA = Ic / 1000 (mA to A), rCEOhm and rBEOhm
-// = 1000∙rCE and 1000∙rBE (kΩ to Ω).
-void ConvertDesignValues();
-
-// The base divider of a stage with the emitter resistor RE (lessons 4 and 5s), from IcA, B, q,
-// URE, UBE, UB, RE, rBEOhm and fgu: Ib = Ic/B, Iq = q∙Ib, UB0 = URE + UBE, Rq = UB0/Iq,
-// R1 = UBMinusUB0/IbPlusIq, Rin = rBE + ß∙RE, reing = R1 ║ Rq ║ Rin and Ck.
-void ComputeBaseDivider();
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.

@@ -12,10 +12,12 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/number_format.h"
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
+#include "ui/print.h"
 
 namespace lessons {
 
@@ -74,9 +76,9 @@ void PrintInSheet(int row, int col, std::string text) {
 } // namespace
 
 void WriteValue(int row, int col, const char* mask, double value) {
-    std::string text = gfx::FormatUsing(mask, value);
+    std::string text = model::FormatUsing(mask, value);
     if (col + CellWidth(text) - 1 > kSheetLastColumn) {
-        text = gfx::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+        text = model::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
     }
     PrintInSheet(row, col, text);
 }
@@ -98,7 +100,7 @@ void PrintCells(std::span<const ResultCell> cells) {
             PrintInSheet(cell.row, cell.col, *cell.text);
         } else if (cell.mask == nullptr) {
             runtime::Locate(cell.row, cell.col);
-            runtime::PrintNumber(cell.value());
+            ui::PrintNumber(cell.value());
             runtime::ServeEvents();
         } else {
             WriteValue(cell.row, cell.col, cell.mask, cell.value());
@@ -202,11 +204,11 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
 }
 
 std::string ResistanceText(double ohms) {
-    return model::FormatResistance(Store(ohms));
+    return model::FormatResistance(model::Store(ohms));
 }
 
 std::string CapacitanceText(double farads) {
-    return model::FormatCapacitance(Store(farads));
+    return model::FormatCapacitance(model::Store(farads));
 }
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {

@@ -3,7 +3,6 @@
 // A lesson is mostly tables of these types; the few steps that are its own stay code.
 #pragma once
 
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,20 +98,6 @@ float InputEntry();
 // in order. Restart goes back to pageStart; LeaveLesson enters the main menu. Every start of the
 // page starts the lesson's entries afresh.
 void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields);
-
-// Stores a computed double into a float result; the one place results are rounded. A finite
-// value beyond the float range becomes an infinity of its sign (the conversion itself would be
-// undefined), so that the sheet shows the overflow marker.
-inline float Store(double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (value > kMax) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value < -kMax) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
-}
 
 // Sheets show an undefined result (a zero divisor) by the overflow marker; this tells whether a
 // stored value is such a result.

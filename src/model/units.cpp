@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-#include "gfx/cells.h"
+#include "model/number_format.h"
 
 namespace model {
 
@@ -56,7 +56,7 @@ std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
             break;
         }
     }
-    return gfx::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
+    return model::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
 }
 
 } // namespace

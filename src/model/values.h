@@ -4,6 +4,8 @@
 // where they are stored. The names are the symbols the sheets print.
 #pragma once
 
+#include <limits>
+
 namespace model {
 
 struct Quantities {
@@ -27,5 +29,19 @@ struct Quantities {
 
 // One quantity of a dimensioning, for the tables of the sheets ({row, col, mask, &Quantities::Ra}).
 using QuantityRef = float Quantities::*;
+
+// Stores a computed double into a float result; the one place results are rounded. A finite
+// value beyond the float range becomes an infinity of its sign (the conversion itself would be
+// undefined), so that the sheet shows the overflow marker.
+inline float Store(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < -kMax) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
 
 } // namespace model

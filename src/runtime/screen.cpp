@@ -76,12 +76,6 @@ void Locate(int row, int col) {
 void PrintText(std::string_view text) {
     gfx::PrintText(SessionCanvas(), SessionState(), text);
 }
-void PrintNumber(double value) {
-    gfx::PrintNumber(SessionCanvas(), SessionState(), value);
-}
-void PrintUsing(std::string_view mask, double value) {
-    gfx::PrintUsing(SessionCanvas(), SessionState(), mask, value);
-}
 void NewLine() {
     gfx::NewLine(SessionState());
 }

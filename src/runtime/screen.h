@@ -38,8 +38,6 @@ void RunColourCommand(int colour);
 
 void Locate(int row, int col);
 void PrintText(std::string_view text);
-void PrintNumber(double value);
-void PrintUsing(std::string_view mask, double value);
 void NewLine();
 void PrintCp437(std::string_view codes);
 void InvertCell(int row, int col);

@@ -8,7 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -19,7 +19,7 @@ namespace views {
 
 namespace {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 void DrawAxes(const panel::Scale& scale, int circuit) {

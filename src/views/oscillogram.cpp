@@ -8,9 +8,10 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "ui/print.h"
 #include "ui/state.h"
 #include "views/signal_panel.h"
 #include "views/views.h"
@@ -19,7 +20,7 @@ namespace views {
 
 namespace {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 // The input trace is magnified so that it stays visible beside the large output; circuits 4
@@ -188,7 +189,7 @@ void Oscillogram() {
     panel::CellText(28, 62, "max. ue =     mVss");
     panel::DrawUeValue(28, scale.swing, circuit);
     panel::CellText(29, 62, "(ue-Anzeige *", false);
-    runtime::PrintNumber(magnification);
+    ui::PrintNumber(magnification);
     runtime::PrintText(")");
     if (circuit == 4) {
         runtime::SetColour(ui::Colours().AccentColour);

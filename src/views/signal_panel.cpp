@@ -8,14 +8,15 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "lessons/sheet.h"
+#include "model/number_format.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
 
 namespace views::panel {
 
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 int Circuit() {
@@ -130,7 +131,7 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     }
     // A value too wide for its field grows behind its "%"; at the panel's right edge it is cut,
     // so that it never runs on into the next row.
-    std::string codes = gfx::ToCp437(gfx::FormatUsing(mask, value));
+    std::string codes = gfx::ToCp437(model::FormatUsing(mask, value));
     const size_t room = static_cast<size_t>(80 - col + 1);
     if (codes.size() > room) {
         codes.resize(room);

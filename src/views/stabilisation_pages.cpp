@@ -9,6 +9,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
@@ -25,7 +26,7 @@ namespace views {
 namespace {
 
 using lessons::KitLine;
-using lessons::Store;
+using model::Store;
 using namespace ui;
 
 // The drawing-command colour of a colour role.

@@ -2,7 +2,7 @@
 // its emitter capacitor.
 #include <cmath>
 
-#include "lessons/sheet.h"
+#include "model/values.h"
 #include "runtime/screen.h"
 #include "views/views.h"
 #include "views_fixture.h"
@@ -17,8 +17,8 @@ protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
         ui::Quantities().Ck =
-            lessons::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
-                                  ui::Quantities().reing));
+            model::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
+                                ui::Quantities().reing));
     }
 };
 

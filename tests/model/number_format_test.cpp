@@ -1,4 +1,4 @@
-// Digit masks, free-format numbers and the reading of typed numbers, as tables of cases.
+// How a number is shown: the digit masks and the free format, as tables of cases.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -6,11 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "gfx/canvas.h"
-#include "gfx/cells.h"
-#include "gfx/cp437.h"
-#include "runtime/screen.h"
-#include "runtime/session.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -67,7 +63,7 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         {"##.#mA ", 3.14159, " 3.1mA "},
     };
     for (const MaskCase& c : cases) {
-        EXPECT_EQ(gfx::FormatUsing(c.mask, c.value), c.text)
+        EXPECT_EQ(model::FormatUsing(c.mask, c.value), c.text)
             << "mask \"" << c.mask << "\" value " << c.value;
     }
 }
@@ -87,24 +83,9 @@ TEST(MasksTest, ValuesThatAreNoNumberShowTheMarkerInsteadOfDigits) {
         {"##.##", FLT_MAX, "%--.--"},
     };
     for (const MaskCase& c : cases) {
-        EXPECT_EQ(gfx::FormatUsing(c.mask, c.value), c.text)
+        EXPECT_EQ(model::FormatUsing(c.mask, c.value), c.text)
             << "mask \"" << c.mask << "\" value " << c.value;
     }
-}
-
-TEST(MasksTest, PrintUsingWritesTheFormattedCellsAtTheCursor) {
-    runtime::ResetSession();
-    runtime::OpenCanvas();
-    runtime::Locate(4, 10);
-    runtime::PrintUsing("###kΩ", 47);
-    const char* expected = " 47k";
-    for (int k = 0; k < 4; ++k) {
-        const gfx::CellRecord& cell = runtime::TheCanvas().cells[3 * 80 + 9 + k];
-        EXPECT_TRUE(cell.written);
-        EXPECT_EQ(cell.code, static_cast<uint8_t>(expected[k]));
-    }
-    EXPECT_EQ(runtime::TheCanvas().cells[3 * 80 + 13].code, 234); // Ω in code page 437
-    EXPECT_EQ(runtime::TheDrawState().cursorCol, 15);
 }
 
 struct FreeCase {
@@ -112,7 +93,7 @@ struct FreeCase {
     const char* text;
 };
 
-TEST(MasksTest, PrintNumberWritesFreeFormatWithBlanks) {
+TEST(MasksTest, FreeFormatHasABlankOrSignBeforeAndABlankAfter) {
     const FreeCase cases[] = {
         {250, " 250 "},
         {-3, "-3 "},
@@ -123,58 +104,16 @@ TEST(MasksTest, PrintNumberWritesFreeFormatWithBlanks) {
         {1234567, " 1234567 "},
         {0.1f, " 0.1 "},
         {12345678, " 1.234568E+07 "},
+        {std::numeric_limits<double>::quiet_NaN(), " % "},
     };
     for (const FreeCase& c : cases) {
-        runtime::OpenCanvas();
-        runtime::Locate(2, 1);
-        runtime::PrintNumber(c.value);
-        std::string written;
-        for (int col = 0; col < 80 && runtime::TheCanvas().cells[80 + col].written; ++col) {
-            written += static_cast<char>(runtime::TheCanvas().cells[80 + col].code);
-        }
-        EXPECT_EQ(written, c.text) << c.value;
+        EXPECT_EQ(model::FreeFormat(c.value), c.text) << c.value;
     }
 }
 
-struct NumberCase {
-    const char* text;
-    double value;
-};
-
-TEST(MasksTest, TextToNumberReadsTheNumberAtTheStart) {
-    const NumberCase cases[] = {
-        {"0,5", 0.5}, // a decimal comma reads like a point
-        {"5,5", 5.5},
-        {" 7.5", 7.5},
-        {"12abc", 12},
-        {"1E3", 1000},
-        {"1e3", 1000},
-        {"1D2", 100},
-        {"2.5E-1", 0.25},
-        {"1E+2", 100},
-        {"1E", 1}, // an exponent without digits is not part of the number
-        {"1E-", 1},
-        {"", 0},
-        {"   ", 0},
-        {"abc", 0},
-        {"-", 0},
-        {".", 0},
-        {"-3.25", -3.25},
-        {"+4", 4},
-        {".5", 0.5},
-        {"5.", 5},
-        {"1,2,3", 1.2},
-        {"0.5.5", 0.5},
-        {"7 5", 7},
-        {"- 5", 0},
-        {"1e-999", 0},
-        {"1e999", FLT_MAX}, // beyond what a page can keep
-        {"-1e99999999999999999999", -FLT_MAX},
-        {"0.00000000000000000000000000000000000000000000000000001e400", FLT_MAX},
-    };
-    for (const NumberCase& c : cases) {
-        EXPECT_EQ(gfx::TextToNumber(c.text), c.value) << '"' << c.text << '"';
-    }
+TEST(MasksTest, AMaskWithoutAFieldIsFollowedByTheFreeFormat) {
+    EXPECT_EQ(model::FormatUsing("vu=", 183.5), "vu= 183.5 ");
+    EXPECT_EQ(model::FormatUsing("", -2), "-2 ");
 }
 
 } // namespace

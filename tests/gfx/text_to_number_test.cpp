@@ -1,0 +1,51 @@
+// The reading of typed numbers, as a table of cases.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "gfx/cells.h"
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    double value;
+};
+
+TEST(TextToNumberTest, ReadsTheNumberAtTheStart) {
+    const NumberCase cases[] = {
+        {"0,5", 0.5}, // a decimal comma reads like a point
+        {"5,5", 5.5},
+        {" 7.5", 7.5},
+        {"12abc", 12},
+        {"1E3", 1000},
+        {"1e3", 1000},
+        {"1D2", 100},
+        {"2.5E-1", 0.25},
+        {"1E+2", 100},
+        {"1E", 1}, // an exponent without digits is not part of the number
+        {"1E-", 1},
+        {"", 0},
+        {"   ", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"-3.25", -3.25},
+        {"+4", 4},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1,2,3", 1.2},
+        {"0.5.5", 0.5},
+        {"7 5", 7},
+        {"- 5", 0},
+        {"1e-999", 0},
+        {"1e999", FLT_MAX}, // beyond what a page can keep
+        {"-1e99999999999999999999", -FLT_MAX},
+        {"0.00000000000000000000000000000000000000000000000000001e400", FLT_MAX},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(gfx::TextToNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
