@@ -75,6 +75,13 @@ add_library(gs_app STATIC
   ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/overview.cpp
   ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
 target_link_libraries(gs_app PUBLIC gs_lessons)
+# The handouts run the lessons through the headless device and make their PDF pages with cairo's
+# PDF surface (handout_pdf.cpp alone uses it); the browser build has neither.
+if(NOT EMSCRIPTEN)
+  target_sources(gs_app PRIVATE ${d}/app/handout.cpp ${d}/app/handout_pdf.cpp)
+  target_link_libraries(gs_app PRIVATE PkgConfig::CAIRO)
+endif()
+target_compile_definitions(gs_app PRIVATE GS_VERSION="${PROJECT_VERSION}")
 
 # Everything the program, the tests, the fuzz programs and the benchmark link. The layers point one
 # way, so the linker takes the libraries in one pass, each after the layers above it.

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include "app/handout.h"
+#endif
 #include "app/startup.h"
 #include "runtime/device.h"
 #include "runtime/program_end.h"
@@ -38,21 +41,34 @@ constexpr char kHelp[] =
     "  --fullscreen     im Vollbild starten (Alt+RETURN schaltet jederzeit um)\n"
     "  --export-dir ORDNER\n"
     "                   Ordner für die mit Alt+G gespeicherten Bildschirmseiten\n"
-    "                   GRAB_01.PNG, GRAB_02.PNG ... (ohne Angabe der aktuelle Ordner)\n"
+    "                   GRAB_01.PNG, GRAB_02.PNG ... und die mit Alt+H gespeicherten\n"
+    "                   Arbeitsblätter HANDOUT_01.PDF ... (ohne Angabe der aktuelle Ordner)\n"
     "  --headless       ohne Fenster und Ton, mit virtueller Uhr und Tastenfolge\n"
     "  --keys FOLGE     Tastenfolge für --headless: jedes Zeichen ist seine Taste, dazu\n"
     "                   {RET} {ESC} {BS} {UP} {DOWN} {LEFT} {RIGHT} {F1} ... {F12},\n"
     "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern),\n"
-    "                   {GRAB} (die Seite wie mit Alt+G speichern)\n"
+    "                   {GRAB} (die Seite wie mit Alt+G speichern),\n"
+    "                   {HANDOUT} (das Arbeitsblatt wie mit Alt+H speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
+    "  --handout LEKTION\n"
+    "                   ohne Fenster ein Arbeitsblatt (PDF, drei A4-Seiten: Aufgabe und\n"
+    "                   Lösung) der Lektion 1, 2, 3, 4, 5v, 5s, 6v oder 6s schreiben\n"
+    "  --values LISTE   eigene Werte für --handout in der Reihenfolge der Lektion, mit \";\"\n"
+    "                   getrennt, Dezimalkomma oder -punkt, leer für RETURN, Rgen wie \"2k2\"\n"
+    "                   (ohne Angabe das Musterbeispiel)\n"
+    "  --out DATEI.pdf  Datei für --handout (ohne Angabe HANDOUT_01.PDF, HANDOUT_02.PDF ...\n"
+    "                   im Ordner von --export-dir)\n"
     "  --help           diese Hilfe zeigen\n"
     "  --version        die Programmversion zeigen\n"
     "\n"
     "Tasten im Programmfenster, zusätzlich zu denen des Programms:\n"
     "  Alt+RETURN       zwischen Fenster und Vollbild umschalten\n"
     "  Alt+G            die gezeigte Seite als GRAB_01.PNG, GRAB_02.PNG ... speichern;\n"
-    "                   eine kurze Tonfolge bestätigt es\n";
+    "                   eine kurze Tonfolge bestätigt es\n"
+    "  Alt+H            in einer Lektion nach der Wahl m oder w ihr Arbeitsblatt mit\n"
+    "                   diesen Werten als HANDOUT_01.PDF ... speichern (eigene Werte:\n"
+    "                   sobald alle gegeben sind); die Tonfolge bestätigt es\n";
 
 struct Options {
     bool help = false;
@@ -63,6 +79,8 @@ struct Options {
     std::optional<std::string> keys;
     std::optional<std::string> outDir;
     std::optional<std::string> exportDir;
+    std::optional<std::string> handout; // the lesson of --handout
+    std::optional<std::string> values;
 };
 
 [[noreturn]] void BadOption(const std::string& what) {
@@ -127,6 +145,16 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (options.outDir->empty()) {
                 BadOption("--out braucht einen Ordnernamen.");
             }
+        } else if (arg == "--handout") {
+            if (options.handout) {
+                BadOption("Die Option --handout ist doppelt angegeben.");
+            }
+            options.handout = std::string(value());
+        } else if (arg == "--values") {
+            if (options.values) {
+                BadOption("Die Option --values ist doppelt angegeben.");
+            }
+            options.values = std::string(value());
         } else if (arg == "--export-dir") {
             if (options.exportDir) {
                 BadOption("Die Option --export-dir ist doppelt angegeben.");
@@ -142,7 +170,19 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     if (options.help || options.version) {
         return options;
     }
-    if (options.headless) {
+    if (options.values && !options.handout) {
+        BadOption("--values gilt nur zusammen mit --handout.");
+    }
+    if (options.handout) {
+        if (options.headless || options.keys || scaleGiven || options.fullscreen) {
+            BadOption("--handout schreibt ohne Fenster ein PDF; --headless, --keys, --scale und "
+                      "--fullscreen gelten nicht dazu.");
+        }
+        if (options.outDir && options.exportDir) {
+            BadOption("--handout schreibt entweder in die Datei von --out oder in den Ordner von "
+                      "--export-dir.");
+        }
+    } else if (options.headless) {
         if (!options.keys || !options.outDir) {
             BadOption("--headless braucht --keys FOLGE und --out ORDNER.");
         }
@@ -169,6 +209,44 @@ int RunProgram() {
     }
 }
 
+#ifndef __EMSCRIPTEN__
+// Alt+H (and {HANDOUT} of the headless mode): the running lesson's handout into the export
+// folder.
+runtime::HandoutSaver HandoutSaver(const Options& options) {
+    return [folder = std::filesystem::path(options.exportDir.value_or(""))] {
+        return app::SaveHandoutOfRunningLesson(folder);
+    };
+}
+
+// --handout: the PDF of a lesson, made without a window. Values that do not fit the lesson are
+// reported before anything is written.
+int WriteHandout(const Options& options) {
+    try {
+        const app::HandoutValues values = app::ReadHandoutValues(
+            *options.handout,
+            options.values ? std::optional<std::string_view>(*options.values) : std::nullopt);
+        const std::string pdf = app::MakeHandout(values);
+        if (options.outDir) {
+            app::WriteHandoutFile(*options.outDir, pdf);
+            return 0;
+        }
+        const runtime::GrabResult saved = app::SaveHandout(options.exportDir.value_or(""), pdf);
+        if (!saved.saved) {
+            std::cerr << "grundschaltungen: " << saved.detail << '\n';
+            return kExitFailure;
+        }
+        return 0;
+    } catch (const std::invalid_argument& bad) {
+        std::cerr << "grundschaltungen: " << bad.what() << '\n';
+        return kExitBadOptions;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "grundschaltungen: " << failure.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +267,9 @@ int main(int argc, char** argv) {
         // In the browser the page is the window; its address may carry a key script.
         device = runtime::CreateWebDevice();
 #else
+        if (options.handout) {
+            return WriteHandout(options);
+        }
         if (options.headless) {
             std::vector<runtime::ScriptStep> script = runtime::ParseKeyScript(*options.keys);
             const std::filesystem::path outDir(*options.outDir);
@@ -199,6 +280,7 @@ int main(int argc, char** argv) {
             }
             auto headless = std::make_unique<runtime::HeadlessDevice>(std::move(script), outDir);
             headless->SetExportDir(options.exportDir.value_or(""));
+            headless->SetHandoutSaver(HandoutSaver(options));
             device = std::move(headless);
         }
 #endif
@@ -216,8 +298,9 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     if (!device) {
         try {
-            device = runtime::CreateSdlDevice(
-                {options.scale, options.fullscreen, options.exportDir.value_or("")});
+            device =
+                runtime::CreateSdlDevice({options.scale, options.fullscreen,
+                                          options.exportDir.value_or(""), HandoutSaver(options)});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
             return kExitFailure;

@@ -4,7 +4,9 @@
 #      of five repetitions each, target 1 ms;
 #   2. start to first shown frame: the real window under Xvfb, from the shell starting the
 #      program to the first picture in the window (GS_FIRST_FRAME_LOG), RUNS runs, target 100 ms;
-#   3. the headless tour: one long key script through every screen, RUNS runs, target 1 s.
+#   3. the headless tour: one long key script through every screen, RUNS runs, target 1 s;
+#   4. handouts: the PDF of every lesson's sample example (--handout L), from the shell starting
+#      the program to its end, RUNS runs each, target 0.5 s.
 # Prints one line per figure; exits non-zero when a target is missed.
 #   tools/speed.sh [RUNS]
 set -euo pipefail
@@ -124,4 +126,23 @@ read -r median largest < <(median_max <"$out/tour.txt")
 printf 'headless tour: %s keys through every screen (%d lessons), median %s ms, slowest %s ms of %d runs; target 1000 ms\n' \
     "$keys" "${#lessons[@]}" "$median" "$largest" "$runs"
 if [ "$largest" -ge 1000 ]; then status=1; fi
+
+# 4. Handouts of every lesson's sample example, each written afresh.
+for lesson in 1 2 3 4 5v 5s 6v 6s; do
+    for run in $(seq "$runs"); do
+        pdf=$out/handout-$lesson.pdf
+        rm -f "$pdf"
+        start=$(date +%s%N)
+        build/grundschaltungen --handout "$lesson" --out "$pdf" >/dev/null 2>&1 || echo "status $?" >&2
+        echo $(( ($(date +%s%N) - start) / 1000000 ))
+        if [ ! -s "$pdf" ]; then
+            echo "speed: no handout of lesson $lesson" >&2
+            status=1
+        fi
+    done >"$out/handout-$lesson.txt"
+    read -r median largest < <(median_max <"$out/handout-$lesson.txt")
+    printf 'handout of lesson %s (sample): median %s ms, slowest %s ms of %d runs, %s bytes; target 500 ms\n' \
+        "$lesson" "$median" "$largest" "$runs" "$(stat -c %s "$out/handout-$lesson.pdf")"
+    if [ "$largest" -ge 500 ]; then status=1; fi
+done
 exit $status

@@ -5,7 +5,10 @@
 #include "app/lesson_frame.h"
 
 #include <array>
+#include <functional>
 
+#include "app/menu.h"
+#include "app/screens.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
@@ -292,11 +295,15 @@ void RunLesson(const Lesson& lesson) {
     std::string& copy = lesson.ownExampleKey != nullptr ? ui::Program().nav.*lesson.ownExampleKey
                                                         : ui::Program().nav.ExampleKey;
     copy = ui::Program().nav.ExampleKey;
+    ui::Program().lesson = {lesson.id, false};
     if (copy == "m" || copy == "M") {
         Run(lesson.sample);
     }
     if (copy == "w" || copy == "W") {
         Run(lesson.ownValues);
+    }
+    if (const std::function<void()> watch = ui::Program().watch.valuesGiven) {
+        watch();
     }
     Run(lesson.dimension);
 
@@ -307,6 +314,7 @@ void RunLesson(const Lesson& lesson) {
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
     earlierPages.Replaced();
 
+    ui::Program().lesson.sheetFinished = true;
     FinalWait();
     ui::EnterMainMenu();
 }

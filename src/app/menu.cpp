@@ -161,6 +161,7 @@ float KeyNumber(std::string_view key) {
 }
 
 void RunMainMenu() {
+    ui::Program().lesson = {}; // no circuit lesson runs while the menu is shown
     DrawMenu();
     ui::Program().nav.MenuKey = BlinkForKey({.x = kPromptX,
                                              .y = kPromptY,

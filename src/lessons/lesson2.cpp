@@ -221,7 +221,7 @@ bool DimensionPass() {
         DrawRows(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         runtime::Locate(29, 25);
-        ui::Quantities().RaREFactor = runtime::InputNumber(kSheetLastColumn);
+        ui::Quantities().RaREFactor = InputEntry();
         if (ui::Quantities().RaREFactor == 0) {
             return false;
         }

@@ -128,6 +128,7 @@ bool AskRgen(const RgenEntry& entry) {
         }
         if (const std::optional<float> ohms = ParseRgen(typed)) {
             ui::Program().texts.RgenText = typed;
+            ui::Program().texts.Entries.push_back(typed);
             ui::Quantities().Rgen = *ohms;
             return true;
         }

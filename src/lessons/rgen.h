@@ -26,7 +26,8 @@ struct RgenEntry {
 // The text entry for Rgen (current colour as the caller set it). An empty entry returns false
 // and changes nothing (the lesson goes back to its own-values page). An entry ParseRgen cannot
 // read is erased, the prompt line shows kRgenHelp (font 35, AccentColour) and the entry is asked
-// again. A readable one sets RgenText and Rgen and returns true.
+// again. A readable one sets RgenText and Rgen, is kept at the end of the lesson's entries and
+// returns true.
 bool AskRgen(const RgenEntry& entry);
 
 } // namespace lessons

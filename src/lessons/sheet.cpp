@@ -255,8 +255,16 @@ void DrawUnderlines(std::span<const Underline> lines, int colour) {
     }
 }
 
+float InputEntry() {
+    std::string typed = runtime::InputText(kSheetLastColumn);
+    const auto value = static_cast<float>(gfx::TextToNumber(typed));
+    ui::Program().texts.Entries.push_back(std::move(typed));
+    return value;
+}
+
 void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields) {
 restart:
+    ui::Program().texts.Entries.clear();
     pageStart();
     for (const ValueField& field : fields) {
         DrawRows(field.hints);
@@ -264,7 +272,7 @@ restart:
             field.before();
         }
         runtime::Locate(field.row, field.col);
-        const float entry = runtime::InputNumber(kSheetLastColumn);
+        const float entry = InputEntry();
         if (entry == 0.0f) {
             switch (field.rule) {
             case ZeroRule::LeaveLesson:

@@ -104,8 +104,13 @@ struct ValueField {
     float (*defaultValue)() = nullptr; // for TakeDefault
 };
 
+// Reads a number with the line editor, as runtime::InputNumber does, and keeps the entry as
+// typed at the end of the lesson's entries (ui::SheetTexts::Entries).
+float InputEntry();
+
 // Runs an own-values page: pageStart (blank the fields, clear panels, prompt), then every field
-// in order. Restart goes back to pageStart; LeaveLesson enters the main menu.
+// in order. Restart goes back to pageStart; LeaveLesson enters the main menu. Every start of the
+// page starts the lesson's entries afresh.
 void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields);
 
 // Sheets show an undefined result (a zero divisor) by the overflow marker; this tells whether a

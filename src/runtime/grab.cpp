@@ -24,19 +24,19 @@ std::string GrabFileName(int number) {
     return "GRAB_" + digits + ".PNG";
 }
 
-GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
-                    const std::array<uint8_t, 16>& palette) {
+GrabResult SaveNumbered(const std::filesystem::path& folder, const NumberedFiles& family,
+                        const std::function<bool(std::FILE*)>& write) {
     const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
     GrabResult result;
     for (int number = 1; number <= kGrabMaxNumber; ++number) {
-        result.file = dir / GrabFileName(number);
+        result.file = dir / family.fileName(number);
         // "x": created here or not at all, so a file that appeared meanwhile stays as it is.
         std::FILE* file = std::fopen(result.file.c_str(), "wbx");
         if (file == nullptr && errno == EEXIST) {
             continue;
         }
         if (file != nullptr) {
-            const bool written = WritePicturePng(file, pixels, palette);
+            const bool written = write(file);
             const bool closed = std::fclose(file) == 0;
             if (written && closed) {
                 result.saved = true;
@@ -45,15 +45,24 @@ GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
             std::error_code ignored;
             std::filesystem::remove(result.file, ignored);
         }
-        result.notice = kGrabNoticeFolder;
-        result.detail =
-            "Bild nicht gespeichert: " + result.file.string() + " kann nicht geschrieben werden.";
+        result.notice = family.noticeFolder;
+        result.detail = std::string(family.what) + " nicht gespeichert: " + result.file.string() +
+                        " kann nicht geschrieben werden.";
         return result;
     }
-    result.notice = kGrabNoticeFull;
-    result.detail = "Bild nicht gespeichert: In " + dir.string() +
-                    " sind GRAB_01.PNG bis GRAB_999.PNG schon belegt.";
+    result.notice = family.noticeFull;
+    result.detail = std::string(family.what) + " nicht gespeichert: In " + dir.string() + " sind " +
+                    family.fileName(1) + " bis " + family.fileName(kGrabMaxNumber) +
+                    " schon belegt.";
     return result;
+}
+
+GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
+                    const std::array<uint8_t, 16>& palette) {
+    static constexpr NumberedFiles kGrabs = {GrabFileName, kGrabNoticeFolder, kGrabNoticeFull,
+                                             "Bild"};
+    return SaveNumbered(folder, kGrabs,
+                        [&](std::FILE* file) { return WritePicturePng(file, pixels, palette); });
 }
 
 } // namespace runtime

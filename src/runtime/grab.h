@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace runtime {
@@ -30,8 +32,28 @@ struct GrabResult {
     std::string detail;         // when not saved: the line for standard error, with the path
 };
 
+// Alt+H: saves the handout of the lesson that runs, as the program makes it (a device knows no
+// lessons); the result as SaveGrab gives it, with the notice and line for standard error when
+// nothing was saved.
+using HandoutSaver = std::function<GrabResult()>;
+
 // "GRAB_01.PNG" for 1, "GRAB_100.PNG" for 100.
 std::string GrabFileName(int number);
+
+// A family of numbered export files: its names, the notices when none can be saved, and the
+// word the standard-error line starts with ("Bild", "Arbeitsblatt").
+struct NumberedFiles {
+    std::string (*fileName)(int number);
+    const char* noticeFolder;
+    const char* noticeFull;
+    const char* what;
+};
+
+// Writes a file with write(file) as the first free name of a family in folder (empty: the
+// current folder), numbers 1 to kGrabMaxNumber. An existing file is never replaced, and a file
+// that could not be written completely is removed again.
+GrabResult SaveNumbered(const std::filesystem::path& folder, const NumberedFiles& family,
+                        const std::function<bool(std::FILE*)>& write);
 
 // Saves a 640 x 480 picture of palette indices with its palette of 6-bit EGA values as the first
 // free GRAB_NN.PNG in folder (empty: the current folder). An existing file is never replaced,

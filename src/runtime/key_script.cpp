@@ -1,6 +1,6 @@
 // Key scripts of the headless mode (--keys) and of the web page's scripted mode (#keys=): every
 // character is its own key, braced tokens name the keys without a character ({RET}, {UP},
-// {F1} ...) and the steps that are no key ({SHOT name}, {GRAB}, {WAIT s}).
+// {F1} ...) and the steps that are no key ({SHOT name}, {GRAB}, {HANDOUT}, {WAIT s}).
 #include "runtime/key_script.h"
 
 #include <algorithm>
@@ -123,9 +123,9 @@ ScriptStep ParseToken(std::string_view token) {
             step.key = KeyPress{true, scanCode};
             return step;
         }
-        if (token == "GRAB") {
+        if (token == "GRAB" || token == "HANDOUT") {
             ScriptStep step;
-            step.kind = ScriptStep::Grab;
+            step.kind = token == "GRAB" ? ScriptStep::Grab : ScriptStep::Handout;
             return step;
         }
         if (token == "SHOT" || token == "WAIT") {
@@ -212,6 +212,7 @@ bool ScriptRunner::Step(bool wantKey, const std::function<void(const ScriptStep&
         switch (step.kind) {
         case ScriptStep::Shot:
         case ScriptStep::Grab:
+        case ScriptStep::Handout:
             onStep(step);
             break;
         case ScriptStep::Wait:

@@ -14,15 +14,15 @@ namespace runtime {
 
 // One token of a key script.
 struct ScriptStep {
-    enum Kind { Key, Shot, Wait, Grab } kind = Key;
+    enum Kind { Key, Shot, Wait, Grab, Handout } kind = Key;
     KeyPress key{};
     std::string shotName;   // Shot
     double waitSeconds = 0; // Wait
 };
 
-// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}"); throws std::invalid_argument with a German
-// message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not first);
-// "end" and "tones" are taken by the files the device writes itself.
+// Parses a script ("1m{UP}{SHOT a}{WAIT 2}{GRAB}{HANDOUT}"); throws std::invalid_argument with a
+// German message when it is malformed. Shot names are letters, digits, "-", "_" and "." (not
+// first); "end" and "tones" are taken by the files the device writes itself.
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
 // A script run on a virtual clock, shared by the headless device and the web page's scripted
@@ -34,8 +34,8 @@ public:
     explicit ScriptRunner(std::vector<ScriptStep> script) : script_(std::move(script)) {}
 
     // At a question for a key (wantKey): takes the steps up to the next key and presses it
-    // (PressKey). A {SHOT} or {GRAB} on the way goes to onStep; a {WAIT} holds the rest back
-    // until the clock has passed it, also at the script's end. False when the script is used
+    // (PressKey). A {SHOT}, {GRAB} or {HANDOUT} on the way goes to onStep; a {WAIT} holds the rest
+    // back until the clock has passed it, also at the script's end. False when the script is used
     // up, true otherwise (also when the program is not asking).
     bool Step(bool wantKey, const std::function<void(const ScriptStep&)>& onStep);
 

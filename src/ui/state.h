@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/values.h"
 
@@ -54,6 +56,23 @@ struct Theme {
 // it too; kept for the whole run like Rgen).
 struct SheetTexts {
     std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText, RgenText;
+    // The entries the running lesson's value pages took, as typed and in the order asked (an
+    // empty one for RETURN); a value page that starts again starts them again.
+    std::vector<std::string> Entries;
+};
+
+// The circuit lesson that runs, for the handout of its screens (Alt+H): its id from the m/w
+// choice on (empty outside a lesson) and whether its final wait has begun. The main menu
+// clears it.
+struct LessonRun {
+    std::string id;
+    bool sheetFinished = false;
+};
+
+// A caller that runs a lesson to take pictures of it (the handout) is told of the one moment no
+// key wait shows: the value page has ended and the dimensioning has not begun.
+struct LessonWatch {
+    std::function<void()> valuesGiven;
 };
 
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).
@@ -66,6 +85,8 @@ struct ProgramState {
     Theme theme;
     model::Quantities quantities;
     SheetTexts texts;
+    LessonRun lesson;
+    LessonWatch watch;
 };
 
 // The one instance, and its two parts that nearly every page reads.

@@ -127,6 +127,8 @@ TEST(PageExportHeadless, FolderThatCannotBeWrittenCostsOneLineAndTheScriptGoesOn
 //   twice   Alt+G twice, each time until its file is there; the sheet must still be shown
 //   notice  Alt+G with a folder that cannot be written: the window must change (the notice),
 //           then show the sheet exactly again; RETURN, 0 and j must then end the program.
+//   handout Alt+H until its file is there; the sheet must still be shown, and RETURN, 0 and j
+//           must then end the program.
 // Arguments: folder, program, export folder, expected picture, mode. result.txt gets one line.
 constexpr char kWindowScript[] = R"SH(
 set -u
@@ -174,6 +176,16 @@ if [ "$mode" = twice ]; then
     sleep 0.5
     shows after.png || finish key-reached-program
     kill -TERM $program
+elif [ "$mode" = handout ]; then
+    xdotool key alt+h
+    wait_file "$pages/HANDOUT_01.PDF" || finish no-handout
+    sleep 0.5
+    shows after.png || finish key-reached-program
+    xdotool key Return
+    sleep 1
+    xdotool key 0
+    sleep 1
+    xdotool key j
 else
     pressed=$(now_ms)
     xdotool key alt+g
@@ -290,6 +302,40 @@ TEST_F(PageExportWindow, FolderThatCannotBeWrittenShowsTheNoticeForTwoSecondsAnd
     EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / "restored.png"), gstest::ReadPng(expected)),
               "");
     EXPECT_EQ(gstest::ReadFile(dir / "plain"), "x");
+}
+
+// Alt+H on the finished sheet in the start-up colours saves the handout --handout writes for
+// the lesson's sample example (print colours), and the window goes on showing the sheet.
+TEST_F(PageExportWindow, AltHSavesTheRunningLessonsHandoutAndTheSheetStays) {
+    if (std::system("command -v pdfimages >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    }
+    const fs::path dir = gstest::FreshRunDir("HandoutWindow");
+    const fs::path expected = HeadlessShot(dir, kSheetKeys, "sheet");
+    const fs::path pages = dir / "pages";
+    fs::create_directories(pages);
+    const std::vector<std::string> result = RunWindow(dir, pages, expected, "handout");
+    ASSERT_GE(result.size(), 2u) << gstest::ReadFile(dir / "result.txt")
+                                 << gstest::ReadFile(dir / "stderr.txt");
+    ASSERT_EQ(result[0], "exit") << result[0] << "\n" << gstest::ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(result[1], "0"); // ended by the exit question: the keys after Alt+H arrived
+    EXPECT_EQ(gstest::ReadFile(dir / "stderr.txt"), "");
+    EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / "after.png"), gstest::ReadPng(expected)), "");
+    EXPECT_FALSE(fs::exists(pages / "HANDOUT_02.PDF"));
+
+    const gstest::ProgramRun same =
+        gstest::RunProgram({"--handout", "1", "--out", (dir / "same.pdf").string()}, dir);
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    const std::string extract = "cd " + gstest::Quoted(dir.string()) +
+                                " && pdfimages -png pages/HANDOUT_01.PDF key && pdfimages -png "
+                                "same.pdf same";
+    ASSERT_EQ(std::system(extract.c_str()), 0);
+    for (int n = 0; n < 7; ++n) {
+        const std::string suffix = "-00" + std::to_string(n) + ".png";
+        const gstest::Image saved = gstest::ReadPng(dir / ("key" + suffix));
+        EXPECT_EQ(saved.width, kWidth) << n;
+        EXPECT_EQ(FirstDifference(saved, gstest::ReadPng(dir / ("same" + suffix))), "") << n;
+    }
 }
 
 } // namespace

@@ -110,6 +110,11 @@ bool MayUse(std::string_view file, Layer used) {
 }
 
 bool MayInclude(std::string_view file, std::string_view included) {
+    // The one device a layer above the runtime may use: the handouts (app/handout.cpp) run the
+    // lessons through the headless device, as the tests do. No page sees a device.
+    if (file == "app/handout.cpp" && included == "runtime/headless/headless_device.h") {
+        return true;
+    }
     return MayUse(file, LayerOf(included));
 }
 
@@ -246,6 +251,9 @@ const IncludeCase kIncludeCases[] = {
     {"lessons/sheet.cpp",              "app/lesson_frame.h",           false},
     {"app/menu.cpp",                   "lessons/sheet.h",              true},
     {"app/menu.cpp",                   "runtime/sdl/sdl_device.h",     false},
+    {"app/menu.cpp",                   "runtime/headless/headless_device.h", false},
+    {"app/handout.cpp",                "runtime/headless/headless_device.h", true},
+    {"app/handout.cpp",                "runtime/sdl/sdl_device.h",     false},
     {"main.cpp",                       "runtime/sdl/sdl_device.h",     true},
     {"main.cpp",                       "app/startup.h",                true},
 };
@@ -273,7 +281,7 @@ TEST(Layering, EveryIncludeUnderSrcPointsDownward) {
             includes += reference.isNamespace ? 0 : 1;
             const Layer used = reference.isNamespace ? LayerOfNamespace(reference.target)
                                                      : LayerOf(reference.target);
-            if (MayUse(file, used)) {
+            if (reference.isNamespace ? MayUse(file, used) : MayInclude(file, reference.target)) {
                 continue;
             }
             const LayerRule* rule = RuleOf(file);

@@ -42,6 +42,15 @@ PumpResult HeadlessDevice::Pump(bool wantKey) {
             }
             return;
         }
+        if (step.kind == ScriptStep::Handout) {
+            if (handoutSaver_) {
+                const GrabResult result = handoutSaver_();
+                if (!result.saved) {
+                    std::cerr << "grundschaltungen: " << result.detail << '\n';
+                }
+            }
+            return;
+        }
         // {GRAB}: the page as the program shows it now, like a shot; no tone, as there is no
         // sound.
         const Canvas& canvas = TheCanvas();

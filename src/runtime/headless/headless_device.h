@@ -2,7 +2,7 @@
 // one key each time the program asks the keyboard with nothing waiting, and reports the end of
 // the program when the script is used up. Shots write the canvas (PNG), the screen text (TXT)
 // and the kit log (KIT) into the output folder; {GRAB} saves the page as Alt+G does in the
-// window (runtime/grab.h).
+// window (runtime/grab.h), {HANDOUT} the running lesson's handout as Alt+H does.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/device.h"
+#include "runtime/grab.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
 
@@ -32,6 +33,9 @@ public:
     // The folder {GRAB} saves pages into (empty: the current folder). A page that cannot be
     // saved costs one German line on standard error; the script goes on.
     void SetExportDir(std::filesystem::path dir) { exportDir_ = std::move(dir); }
+    // What {HANDOUT} saves (the program's Alt+H); without it the step does nothing. A handout
+    // that cannot be saved costs one German line on standard error; the script goes on.
+    void SetHandoutSaver(HandoutSaver saver) { handoutSaver_ = std::move(saver); }
 
     // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
@@ -41,6 +45,7 @@ private:
     ScriptRunner runner_;
     std::filesystem::path outDir_;
     std::filesystem::path exportDir_;
+    HandoutSaver handoutSaver_;
     std::vector<std::pair<int, int>> tones_;
     bool endWritten_ = false;
 

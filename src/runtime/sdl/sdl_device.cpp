@@ -8,7 +8,8 @@
 // Alt+G saves the picture the window shows (runtime/grab.h) and confirms it with a quick rising
 // pair of tones of the device's own, outside the program's tones. When the export folder cannot
 // be written, a notice covers the prompt line of the window for two seconds: it is drawn over
-// the shown picture, never into the canvas, so the page comes back exactly as it was.
+// the shown picture, never into the canvas, so the page comes back exactly as it was. Alt+H
+// hands the program's handout saver the same confirmation and notice.
 #include "runtime/sdl/sdl_device.h"
 
 #include <SDL.h>
@@ -133,7 +134,9 @@ private:
 
     // Page export and its notice.
     std::filesystem::path exportDir_;
-    bool swallowGrabText_ = false; // the text event of the G of Alt+G is no key for the program
+    HandoutSaver handoutSaver_;
+    // The text event of the G of Alt+G or the H of Alt+H is no key for the program.
+    char swallowText_ = 0;
     bool noticeShown_ = false;
     uint64_t noticeEndMs_ = 0;
     std::string noticeText_;
@@ -144,7 +147,9 @@ private:
     void RedrawShown() { Draw({}, true); }
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
-    void Grab();
+    // A saved page or handout sounds the confirmation; one that was not saved costs a line on
+    // standard error and the notice.
+    void Confirm(const GrabResult& result);
     void ShowNotice(const std::string& text);
     void ComposeNotice();
     void EndNoticeWhenDue();
@@ -214,7 +219,8 @@ bool InitVideo() {
 }
 
 SdlDevice::SdlDevice(const SdlOptions& options)
-    : fullscreen_(options.fullscreen), exportDir_(options.exportDir) {
+    : fullscreen_(options.fullscreen), exportDir_(options.exportDir),
+      handoutSaver_(options.handoutSaver) {
     // The window surface with the window system's own framebuffer (shared memory on X11) is
     // the cheap path; a GL-backed framebuffer costs milliseconds per present without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -459,10 +465,11 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         HandleKey(event.key);
         break;
     case SDL_TEXTINPUT:
-        if (swallowGrabText_) {
-            swallowGrabText_ = false;
+        if (swallowText_ != 0) {
             const std::string_view text = event.text.text;
-            if (text == "g" || text == "G") {
+            const bool swallowed = text.size() == 1 && (text[0] | 0x20) == swallowText_;
+            swallowText_ = 0;
+            if (swallowed) {
                 break;
             }
         }
@@ -479,13 +486,22 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
 
 void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
-    swallowGrabText_ = false;
+    swallowText_ = 0;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & KMOD_CTRL) == 0;
     if (sym == SDLK_g && alt) {
         // Any screen, any wait: the page is saved here and the program never sees the key.
-        swallowGrabText_ = true;
+        swallowText_ = 'g';
         if (key.repeat == 0) {
-            Grab();
+            Confirm(SaveGrab(exportDir_, shown_.data(), shownPalette_));
+        }
+        return;
+    }
+    if (sym == SDLK_h && alt) {
+        // The program makes the handout of its running lesson in runs of its own and is as
+        // before afterwards; it never sees the key either.
+        swallowText_ = 'h';
+        if (key.repeat == 0 && handoutSaver_) {
+            Confirm(handoutSaver_());
         }
         return;
     }
@@ -510,8 +526,7 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     // Characters arrive as text input.
 }
 
-void SdlDevice::Grab() {
-    const GrabResult result = SaveGrab(exportDir_, shown_.data(), shownPalette_);
+void SdlDevice::Confirm(const GrabResult& result) {
     if (result.saved) {
         for (const ConfirmationTone& tone : kGrabTones) {
             PlayTone(tone.frequencyHz, tone.durationMs);

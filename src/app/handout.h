@@ -1,0 +1,107 @@
+// Handouts: a circuit lesson as a printable PDF of three A4 pages, the task ("Aufgabe": the
+// explanation and the given values with the results still empty) and the solution ("Lösung":
+// the finished sheet, the oscillogram, the frequency response, the hints and the formula page).
+// The screens are the program's own, run in-process from its start by the headless device
+// with a key script made of the lesson and its values, in the colour scheme of key s of the
+// colour menu (black on white) whatever scheme is on screen.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/handout_pdf.h"
+#include "runtime/grab.h"
+
+namespace app {
+
+struct Lesson;
+
+// A lesson or values a handout cannot be made of; what() is one German line.
+struct HandoutValueError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// What a handout shows: a lesson with the sample example, or with its own values as typed, in
+// the order the lesson asks for them (an empty entry stands for RETURN).
+struct HandoutValues {
+    const Lesson* lesson = nullptr;
+    bool sample = true;
+    std::vector<std::string> entries;
+};
+
+// The lesson of an id ("1" ... "4", "5v", "5s", "6v", "6s") with the values of a list such as
+// "12;2;280;;0,62;20;4;20" (separated by ";", decimal comma or point, an empty place for
+// RETURN where the lesson offers a default, Rgen as the lesson reads it, "2k2"); no list: the
+// sample example. Throws HandoutValueError for an unknown lesson, a value that cannot be read,
+// one that the lesson does not take (0 where it asks again) and a list of the wrong length.
+HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::string_view> list);
+
+// The seven screens, in the order of the pages.
+enum HandoutScreen {
+    kScreenExplanation, // at the m/w wait
+    kScreenValues,      // the given values filled in, the results still empty
+    kScreenFinished,    // the final wait
+    kScreenOscillogram, // the finished sheet after the up arrow
+    kScreenFrequency,   // ... after the down arrow
+    kScreenHints,       // ... after the right arrow
+    kScreenFormulas,    // ... after the left arrow
+    kHandoutScreens
+};
+using HandoutScreens = std::array<ScreenPicture, kHandoutScreens>;
+
+// Runs the program from its start for every screen. The program state and the runtime's
+// session are as at a program start afterwards (the caller keeps its own if it needs them).
+// Throws HandoutValueError when the values do not lead to a finished sheet.
+HandoutScreens RenderHandoutScreens(const HandoutValues& values);
+
+// The footer's lines: the program and its version, the lesson, the values.
+std::vector<std::string> HandoutFooter(const HandoutValues& values);
+
+// The handout as PDF bytes (renders the screens as RenderHandoutScreens does).
+std::string MakeHandout(const HandoutValues& values);
+
+// Writes a handout's bytes to a file (created or replaced); throws std::runtime_error with a
+// German message when it cannot be written, and leaves no file behind then.
+void WriteHandoutFile(const std::filesystem::path& path, const std::string& bytes);
+
+// "HANDOUT_01.PDF" for 1, "HANDOUT_100.PDF" for 100.
+std::string HandoutFileName(int number);
+
+// Saves a handout's bytes as the first free HANDOUT_NN.PDF in a folder (empty: the current
+// folder), never replacing a file; the result as Alt+G gives it for GRAB_NN.PNG.
+runtime::GrabResult SaveHandout(const std::filesystem::path& folder, const std::string& bytes);
+
+// --- Alt+H: the handout of the lesson that runs ------------------------------------------------
+
+// The notices of Alt+H (each fits the prompt line).
+constexpr char kHandoutNoticeNoLesson[] = "Arbeitsblatt nur in einer Lektion nach m oder w!";
+constexpr char kHandoutNoticeValues[] = "Arbeitsblatt erst, wenn alle Werte gegeben sind!";
+constexpr char kHandoutNoticeHeldValues[] =
+    "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!";
+constexpr char kHandoutNoticeNoSheet[] = "Arbeitsblatt nicht möglich: kein fertiges Blatt!";
+constexpr char kHandoutNoticeFolder[] =
+    "Arbeitsblatt nicht gespeichert: Ordner nicht beschreibbar!";
+constexpr char kHandoutNoticeFull[] = "Arbeitsblatt nicht gespeichert: alle Nummern belegt!";
+constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nicht erzeugt!";
+
+// The values of the lesson that runs: the sample example from the choice of m on, its entries
+// once the sheet with own values is finished. Nothing otherwise, and notice says why: outside
+// a lesson and at its m/w wait, while own values are still being given, and on a sheet worked
+// out with the values held from before (a key other than m or w at the m/w wait).
+std::optional<HandoutValues> RunningLessonValues(std::string& notice);
+
+// The handout of the lesson that runs as PDF bytes (for a download), or nothing and the notice.
+// The program's state and the runtime's session are kept aside while the handout's runs use the
+// program, and are put back afterwards: the running program goes on as if nothing had happened.
+std::optional<std::string> HandoutOfRunningLesson(std::string& notice);
+
+// Alt+H: that handout saved as the first free HANDOUT_NN.PDF in folder (empty: the current
+// folder).
+runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder);
+
+} // namespace app
