@@ -4,6 +4,8 @@
 // pages while the lesson is shown.
 #include "app/lesson_frame.h"
 
+#include <array>
+
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
@@ -186,6 +188,37 @@ void WaitForExample() {
                      ui::Program().nav.ExampleKey);
 }
 
+// The arrow keys' pages of whatever ran before the lesson. Until the lesson binds its own
+// pages its arrows have none, so that no earlier lesson's formula page or views open over its
+// sheet (an armed key without a page does nothing). A lesson left before it bound them puts the
+// earlier pages back, and the main menu offers the views of the last finished lesson as before.
+class EarlierArrowPages {
+public:
+    EarlierArrowPages() {
+        for (size_t i = 0; i < kArrows.size(); ++i) {
+            earlier_[i] = runtime::BoundPage(kArrows[i]);
+            runtime::BindKey(kArrows[i], nullptr);
+        }
+    }
+    ~EarlierArrowPages() {
+        if (!bound_) {
+            for (size_t i = 0; i < kArrows.size(); ++i) {
+                runtime::BindKey(kArrows[i], earlier_[i]);
+            }
+        }
+    }
+    EarlierArrowPages(const EarlierArrowPages&) = delete;
+    EarlierArrowPages& operator=(const EarlierArrowPages&) = delete;
+    // The lesson bound all four arrows to its own pages.
+    void Replaced() { bound_ = true; }
+
+private:
+    static constexpr std::array<int, 4> kArrows = {runtime::kKeyUp, runtime::kKeyLeft,
+                                                   runtime::kKeyRight, runtime::kKeyDown};
+    std::array<runtime::Page, 4> earlier_{};
+    bool bound_ = false;
+};
+
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
 void FinalWait() {
     while (!runtime::KeyWaiting()) {
@@ -233,6 +266,7 @@ void StartLesson(std::string_view id) {
 }
 
 void RunLesson(const Lesson& lesson) {
+    EarlierArrowPages earlierPages;
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
@@ -271,6 +305,7 @@ void RunLesson(const Lesson& lesson) {
     runtime::BindKey(runtime::kKeyLeft, lesson.formula);
     runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
     runtime::BindKey(runtime::kKeyRight, lesson.hints);
+    earlierPages.Replaced();
 
     FinalWait();
     ui::EnterMainMenu();

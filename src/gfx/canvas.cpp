@@ -38,6 +38,10 @@ uint32_t EgaRgb(int value6) {
     return (r << 16) | (g << 8) | b;
 }
 
+bool ShowsBackground(const Canvas& canvas, uint8_t index) {
+    return index == 0 || EgaRgb(canvas.palette[index & 15]) == EgaRgb(canvas.palette[0]);
+}
+
 void Plot(Canvas& canvas, int x, int y, int colour) {
     if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) {
         return;

@@ -72,6 +72,11 @@ int RoundCoord(double value);
 // RGB (0xRRGGBB) of a 6-bit EGA palette value.
 uint32_t EgaRgb(int value6);
 
+// Whether a pixel of this index looks like the background: index 0, or an index whose palette
+// entry shows the same colour (a box filled with BgColour 63 draws index 15, white like the
+// background of value 63).
+bool ShowsBackground(const Canvas& canvas, uint8_t index);
+
 // Sets one pixel if it is on the canvas (colour already reduced to 0..15); no pen change.
 void Plot(Canvas& canvas, int x, int y, int colour);
 

@@ -64,17 +64,18 @@ void DrawCell(Canvas& canvas, int row, int col, uint8_t code, int colour) {
     canvas.Changed(top, top + kCellHeight - 1);
 }
 
-// The block cursor of the editor: every pixel i of the cell becomes 15 - i.
-void InvertCellImpl(Canvas& canvas, int row, int col) {
-    const int left = kCellWidth * (col - 1);
-    const int top = kCellHeight * (row - 1);
-    for (int y = 0; y < kCellHeight; ++y) {
-        uint8_t* pixel = &canvas.pixels[static_cast<size_t>(top + y) * kWidth + left];
-        for (int x = 0; x < kCellWidth; ++x) {
-            pixel[x] = static_cast<uint8_t>(15 - pixel[x]);
-        }
-    }
-    canvas.Changed(top, top + kCellHeight - 1);
+uint8_t* CellPixelRow(Canvas& canvas, int row, int col, int y) {
+    return &canvas.pixels[static_cast<size_t>(kCellHeight * (row - 1) + y) * kWidth +
+                          static_cast<size_t>(kCellWidth * (col - 1))];
+}
+
+const uint8_t* CellPixelRow(const Canvas& canvas, int row, int col, int y) {
+    return &canvas.pixels[static_cast<size_t>(kCellHeight * (row - 1) + y) * kWidth +
+                          static_cast<size_t>(kCellWidth * (col - 1))];
+}
+
+size_t CellIndex(int row, int col) {
+    return static_cast<size_t>(row - 1) * kTextCols + static_cast<size_t>(col - 1);
 }
 
 // The cursor goes one cell right, after column 80 to column 1 of the next row; it never
@@ -100,8 +101,34 @@ bool IsDigit(char c) {
 
 } // namespace
 
-void InvertCell(Canvas& canvas, int row, int col) {
-    InvertCellImpl(canvas, row, col);
+SavedCell SaveCell(const Canvas& canvas, int row, int col) {
+    SavedCell saved;
+    for (int y = 0; y < kCellHeight; ++y) {
+        std::memcpy(&saved.pixels[static_cast<size_t>(y * kCellWidth)],
+                    CellPixelRow(canvas, row, col, y), kCellWidth);
+    }
+    saved.record = canvas.cells[CellIndex(row, col)];
+    return saved;
+}
+
+void RestoreCell(Canvas& canvas, int row, int col, const SavedCell& saved) {
+    for (int y = 0; y < kCellHeight; ++y) {
+        std::memcpy(CellPixelRow(canvas, row, col, y),
+                    &saved.pixels[static_cast<size_t>(y * kCellWidth)], kCellWidth);
+    }
+    canvas.cells[CellIndex(row, col)] = saved.record;
+    canvas.Changed(kCellHeight * (row - 1), kCellHeight * row - 1);
+}
+
+void DrawBlockCursor(Canvas& canvas, int row, int col, int colour) {
+    const auto block = static_cast<uint8_t>(colour & 15);
+    for (int y = 0; y < kCellHeight; ++y) {
+        uint8_t* pixel = CellPixelRow(canvas, row, col, y);
+        for (int x = 0; x < kCellWidth; ++x) {
+            pixel[x] = ShowsBackground(canvas, pixel[x]) ? block : 0;
+        }
+    }
+    canvas.Changed(kCellHeight * (row - 1), kCellHeight * row - 1);
 }
 
 void PrintCp437(Canvas& canvas, DrawState& state, std::string_view codes) {

@@ -3,23 +3,36 @@
 // masks, free format) is the model's (model/number_format.h); ui/print.h prints it into cells.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace gfx {
+#include "gfx/canvas.h"
 
-struct Canvas;
-struct DrawState;
+namespace gfx {
 
 // Cell text goes to the text cursor of the drawing state, in its current colour.
 void Locate(DrawState& state, int row, int col);
 void PrintText(Canvas& canvas, DrawState& state, std::string_view text);
 void NewLine(DrawState& state);
 
-// Code page 437 codes at the text cursor, and the block cursor of the line editor (every pixel
-// i of the cell becomes 15 - i; a second call restores the cell).
+// Code page 437 codes at the text cursor.
 void PrintCp437(Canvas& canvas, DrawState& state, std::string_view codes);
-void InvertCell(Canvas& canvas, int row, int col);
+
+// A cell as a page left it, its pixels and the record of its character, for the line editor,
+// which writes over the cells of a form and gives them back.
+struct SavedCell {
+    std::array<uint8_t, kCellWidth * kCellHeight> pixels{};
+    CellRecord record;
+};
+SavedCell SaveCell(const Canvas& canvas, int row, int col);
+void RestoreCell(Canvas& canvas, int row, int col, const SavedCell& saved);
+
+// The block cursor of the line editor on a cell: its pixels that show the background (index 0,
+// or a box filled with the background's colour) in `colour`, every other pixel in index 0, so a
+// character under it stays readable. RestoreCell takes it away.
+void DrawBlockCursor(Canvas& canvas, int row, int col, int colour);
 
 // The number at the start of a text (after leading blanks); "," counts like "." as decimal
 // separator. 0 when the text does not start with a number.

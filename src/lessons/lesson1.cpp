@@ -151,9 +151,16 @@ void OwnUCEHint() {
     OfferHalfUB(kHalfUBHintUCE);
 }
 
+// The chosen UCE takes the place of the offered value in the hint line: the offer is erased
+// where it was measured to stand (after the hint's head) and the choice is written there, so
+// that RETURN alone leaves the very same pixels and another UCE does not mix with the offer.
 void OwnUCEChosen() {
     ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
-    runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
+    const int x = kHalfUBHintUCE.x + runtime::KitTextWidth(32, 0, kHalfUBHintUCE.head);
+    runtime::KitText(kHalfUBHintUCE.y, x, ui::Colours().BgColour, 32, 0,
+                     ui::Program().texts.HalfUBText);
+    runtime::KitText(kHalfUBHintUCE.y, x, ui::Colours().HintColour, 32, 0,
+                     ui::Program().texts.UCEText);
     ClearPromptLine();
 }
 

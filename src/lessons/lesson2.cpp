@@ -221,7 +221,7 @@ bool DimensionPass() {
         DrawRows(kFactorHintURE);
         Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         runtime::Locate(29, 25);
-        ui::Quantities().RaREFactor = runtime::InputNumber();
+        ui::Quantities().RaREFactor = runtime::InputNumber(kSheetLastColumn);
         if (ui::Quantities().RaREFactor == 0) {
             return false;
         }
@@ -256,7 +256,7 @@ bool DimensionPass() {
                          "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                          "3.2k oder ...) !");
         runtime::SetColour(ui::Colours().HintColour);
-        if (!AskRgen({29, 25, 100, 450, 258, 462})) {
+        if (!AskRgen({29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
             return false;
         }
         Clear(100, 450, 258, 462);

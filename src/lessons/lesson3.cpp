@@ -114,10 +114,10 @@ const ResultCell kCells[] = {
     {22, 36, "#.#",   {&model::Quantities::rBE}},
     {22, 42, "###",   {&model::Quantities::R1, 1, 1000}},
     {22, 48, "###",   {&model::Quantities::vu}},
-    {23, 48, nullptr, {}, &ui::Program().texts.ReingText},
+    {23, 48, nullptr, {&model::Quantities::reing}, CellUnit::Resistance, 0, " "},
     {25, 46, "##.##", {&model::Quantities::Ck, 1e6}},
     {26, 31, "###",   {&model::Quantities::fgu}},
-    {26, 38, nullptr, {}, &ui::Program().texts.ReingText},
+    {26, 38, nullptr, {&model::Quantities::reing}, CellUnit::Resistance, 0, " "},
     {28, 22, "#.#",   {&model::Quantities::rBE}},
     {28, 28, "##.#",  {&model::Quantities::Rq, 1, 1000}},
     {28, 37, "##.#",  {&model::Quantities::RE, 1, 1000}},
@@ -229,7 +229,6 @@ void DimensionPage3() {
     runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
     runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
     ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
-    ui::Program().texts.ReingText = ResistanceText(ui::Quantities().reing) + " ";
     runtime::ServeEvents();
     PrintCells(kCells);
     runtime::SetColour(ui::Colours().FgColour);

@@ -255,10 +255,11 @@ void SamplePage4() {
     DrawRows(std::span(kSampleBar).first(1));
     KeyBox(330, 466, 342, 477);
     DrawRows(std::span(kSampleBar).subspan(1));
-    // The right arrow only ends the wait; any other key ends it too and stays in the key
-    // buffer, where it ends the frame's final wait once the dimensioning is drawn.
+    // The right arrow only ends the wait; any other key ends it too and is taken here, so that
+    // the finished sheet stays at the frame's final wait until the next key.
     runtime::BindKey(runtime::kKeyRight, DoNothing);
     runtime::WaitKeyPress();
+    runtime::DiscardWaitingKeys();
 }
 
 void DimensionPage4() {

@@ -216,12 +216,12 @@ const ResultCell kCkInMicrofarad[] = {
 const ResultCell kCkInNanofarad[] = {
     {25, 45, "##.###nF", {&model::Quantities::Ck, 1e9}},  // the unit covers the template's "µF"
 };
-// Row 28 around the Rgen text.
-const ResultCell kRow28BeforeRgen[] = {
+// Row 28 with Rgen through the resistance formatter, right-aligned in five cells so that it ends
+// in column 38 and its unit covers the template's.
+const ResultCell kRow28[] = {
     {28, 16, "##.#",   {&model::Quantities::RE, 1, 1000}},
     {28, 26, "#.#",    {&model::Quantities::rBE}},
-};
-const ResultCell kRow28AfterRgen[] = {
+    {28, 34, nullptr,  {&model::Quantities::Rgen}, CellUnit::Resistance, 5},
     {28, 41, "###",    {&model::Quantities::B}},
     {28, 48, "##.#",   {&model::Quantities::rausg}},
 };
@@ -243,23 +243,13 @@ void StartValuePage5v() {
     StartValuePage(std::span(kHead).first(3), 82);
 }
 
-// The typed Rgen text stands from cell (28, 75) on and is erased by the box of the entry; what
-// did not fit wrapped into row 29 from column 1, over the frame line x = 0 and the separator
-// x = 51, which are drawn again.
-constexpr RgenEntry kRgenEntry = {28, 75, 582, 433, 638, 462};
+// The typed Rgen text stands in the hint panel from cell (28, 75) up to column 79 (column 80
+// holds the frame) and is erased by the box of the entry.
+constexpr RgenEntry kRgenEntry = {28, 75, 79, 582, 433, 638, 462};
 
-void EraseRgenEntry(const std::string& text) {
+void EraseRgenEntry() {
     runtime::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
                        kRgenEntry.eraseY2, ui::Colours().BgColour);
-    const size_t cells = gfx::ToCp437(text).size() + 1; // with the "?"
-    constexpr size_t kCellsInRow28 = 6;                 // columns 75 to 80
-    if (cells > kCellsInRow28) {
-        const size_t wrapped = std::min<size_t>(cells - kCellsInRow28, 52);
-        runtime::FilledBox(0, 448, 8.0 * static_cast<double>(wrapped) - 1.0, 463,
-                           ui::Colours().BgColour);
-        runtime::Line(0, 448, 0, 463, ui::Colours().FgColour);
-        runtime::Line(51, 448, 51, 463, ui::Colours().FgColour);
-    }
     runtime::ServeEvents();
 }
 
@@ -273,22 +263,8 @@ bool AskSourceResistance() {
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
     ClearPromptLine();
-    EraseRgenEntry(taken ? ui::Program().texts.RgenText : std::string());
+    EraseRgenEntry();
     return taken;
-}
-
-// The column where the Rgen text (4 or 5 characters) starts so that it ends in column 38.
-int RgenColumn(float rgen) {
-    if (rgen < 1000.0f) {
-        return 35;
-    }
-    if (rgen < 10000.0f) {
-        return 34;
-    }
-    if (rgen < 100000.0f) {
-        return 35;
-    }
-    return 34;
 }
 
 } // namespace
@@ -364,16 +340,11 @@ bool FinishFollowerDimension(const std::string& exampleKey,
     if (!ChoseSample(exampleKey) && !AskSourceResistance()) {
         return false;
     }
-    const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
     ui::Quantities() = model::ComputeFollowerOutput(ui::Quantities());
     runtime::ServeEvents();
 
     runtime::SetColour(ui::Colours().HintColour);
-    PrintCells(kRow28BeforeRgen);
-    runtime::Locate(28, RgenColumn(ui::Quantities().Rgen));
-    runtime::PrintText(rgenText);
-    runtime::ServeEvents();
-    PrintCells(kRow28AfterRgen);
+    PrintCells(kRow28);
     DrawUnderlines(rausgUnderline, ui::Colours().FgColour);
 
     ReportUndefinedResults(results, causes);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
@@ -250,20 +251,11 @@ void PrintFormShifted(std::span<const FormRow> rows, int rowShift) {
 }
 
 void PrintCellsShifted(std::span<const ResultCell> cells, int rowShift) {
-    for (ResultCell cell : cells) {
+    std::vector<ResultCell> shifted(cells.begin(), cells.end());
+    for (ResultCell& cell : shifted) {
         cell.row += rowShift;
-        PrintCells(std::span(&cell, 1));
     }
-}
-
-// Ra's slot "    Ω" after "1/15∙" in row 13 is five cells wide and ends in the sheet's last
-// column. The formatter gives five characters from 1 kΩ to 10 kΩ and from 100 kΩ on, four
-// otherwise ("470Ω", "47kΩ"); a four-character text is led by a blank so that its "Ω" covers
-// the template's instead of standing before it.
-std::string FillRaSlot(const std::string& text) {
-    constexpr size_t kSlotCells = 5;
-    const size_t cells = gfx::ToCp437(text).size();
-    return cells < kSlotCells ? std::string(kSlotCells - cells, ' ') + text : text;
+    PrintCells(shifted);
 }
 
 void StartValuePage6v() {
@@ -394,15 +386,15 @@ void DimensionPage6v() {
     runtime::ServeEvents();
     PrintCollectorCells();
 
-    // Ra and RE through the resistance formatter, after "1/15∙" and after "=".
-    const std::string raText = FillRaSlot(ResistanceText(ui::Quantities().Ra));
-    const std::string reText = ResistanceText(ui::Quantities().RE);
     const char* const ibMask = BaseCurrentMask(false);
     // clang-format off
-    // Row, column, mask, value (or a formatter's text).
+    // Row, column, mask, value; Ra and RE through the resistance formatter. Ra's slot "    Ω"
+    // after "1/15∙" in row 13 is five cells wide and ends in the sheet's last column: a text of
+    // four cells ("470Ω", "47kΩ") stands right-aligned in it, so that its "Ω" covers the
+    // template's instead of standing before it. RE follows "=".
     const ResultCell cells[] = {
-        {13, 48, nullptr,  {}, &raText},
-        {14, 43, nullptr,  {}, &reText},
+        {13, 48, nullptr,  {&model::Quantities::Ra}, CellUnit::Resistance, 5},
+        {14, 43, nullptr,  {&model::Quantities::RE}, CellUnit::Resistance},
         {14, 16, "##.#",   {&model::Quantities::Ic}},
         {14, 23, "###",    {&model::Quantities::B}},
         {14, 28, ibMask,   {&model::Quantities::Ib, 1e6}},

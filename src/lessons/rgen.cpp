@@ -122,7 +122,7 @@ std::optional<float> ParseRgen(std::string_view text) {
 bool AskRgen(const RgenEntry& entry) {
     for (;;) {
         runtime::Locate(entry.row, entry.col);
-        const std::string typed = runtime::InputText();
+        const std::string typed = runtime::InputText(entry.lastCol);
         if (typed.empty()) {
             return false;
         }

@@ -16,9 +16,10 @@ std::optional<float> ParseRgen(std::string_view text);
 // The German sentence the prompt line shows when an entry cannot be read.
 extern const char* const kRgenHelp;
 
-// Where a lesson asks for Rgen: the input cell and the box that erases a typed entry.
+// Where a lesson asks for Rgen: the input cell, the last column the entry may use, and the box
+// that erases a typed entry.
 struct RgenEntry {
-    int row, col;
+    int row, col, lastCol;
     int eraseX1, eraseY1, eraseX2, eraseY2;
 };
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
@@ -46,7 +49,7 @@ void PrintForm(std::span<const FormRow> rows, int col) {
 
 namespace {
 
-int CellWidth(const std::string& text) {
+int CellWidth(std::string_view text) {
     return static_cast<int>(gfx::ToCp437(text).size());
 }
 
@@ -58,21 +61,108 @@ void PrintInSheet(int row, int col, std::string text) {
     }
     const int width = CellWidth(text);
     if (col + width - 1 > kSheetLastColumn) {
-        col = std::max(1, kSheetLastColumn - width + 1);
+        col = std::max(kSheetFirstColumn, kSheetLastColumn - width + 1);
     }
     runtime::Locate(row, col);
     runtime::PrintText(text);
     runtime::ServeEvents();
 }
 
+// A cell that shows nothing: no pixel other than the background's colour in its pixel rows 2 to
+// 11, where every character of the cell font has some. Form text, a value written earlier, a rule,
+// kit text and the schematic all leave pixels there; the result underlines run along the top two
+// and bottom four pixel rows of their cells, and the pages draw them again after the values.
+bool BlankCell(int row, int col) {
+    constexpr int kFirstInkRow = 2, kLastInkRow = 11;
+    const gfx::Canvas& canvas = runtime::TheCanvas();
+    const int top = gfx::kCellHeight * (row - 1);
+    for (int y = top + kFirstInkRow; y <= top + kLastInkRow; ++y) {
+        for (int x = gfx::kCellWidth * (col - 1); x < gfx::kCellWidth * col; ++x) {
+            if (!gfx::ShowsBackground(canvas, canvas.At(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool InOtherField(int row, int col, std::span<const FieldCells> others) {
+    return std::any_of(others.begin(), others.end(), [row, col](const FieldCells& field) {
+        return field.row == row && col >= field.first && col <= field.last;
+    });
+}
+
+// Where a field's text of `width` cells goes within the blank run [left, right] around the field
+// [first, last]: ending with the field, else starting with it, else from the run's start.
+std::optional<int> PlaceField(int width, int left, int right, int first, int last) {
+    if (last - width + 1 >= left) {
+        return last - width + 1;
+    }
+    if (first + width - 1 <= right) {
+        return first;
+    }
+    if (right - left + 1 >= width) {
+        return left;
+    }
+    return std::nullopt;
+}
+
+std::vector<FieldCells> FieldsOf(std::span<const ResultCell> cells);
+
 } // namespace
 
-void WriteValue(int row, int col, const char* mask, double value) {
-    std::string text = model::FormatUsing(mask, value);
-    if (col + CellWidth(text) - 1 > kSheetLastColumn) {
-        text = model::FormatUsing(mask, std::numeric_limits<double>::quiet_NaN());
+void WriteValue(int row, int col, std::string_view mask, double value,
+                std::span<const FieldCells> others) {
+    const std::string text = model::FormatUsing(mask, value);
+    const model::DigitMask parts = model::SplitMask(mask);
+    const int first = col + CellWidth(parts.before);
+    const int last = first + CellWidth(parts.field) - 1;
+    const int fieldWidth = CellWidth(text) - CellWidth(parts.before) - CellWidth(parts.after);
+    if (!parts.hasField || fieldWidth <= last - first + 1) {
+        PrintInSheet(row, col, text);
+        return;
     }
-    PrintInSheet(row, col, text);
+    // The blanks beside the field: blanks of the mask's own text, and outside the mask cells of
+    // the sheet that show nothing and belong to no other field.
+    const std::string maskCodes = gfx::ToCp437(mask);
+    const int maskLast = col + static_cast<int>(maskCodes.size()) - 1;
+    const auto free = [&](int c) {
+        if (c < kSheetFirstColumn || c > kSheetLastColumn) {
+            return false;
+        }
+        if (c >= col && c <= maskLast) {
+            return maskCodes[static_cast<size_t>(c - col)] == ' ';
+        }
+        return BlankCell(row, c) && !InOtherField(row, c, others);
+    };
+    int left = first;
+    while (free(left - 1)) {
+        --left;
+    }
+    int right = last;
+    while (free(right + 1)) {
+        ++right;
+    }
+    std::string field = model::FormatFieldWithin(parts, value, right - left + 1);
+    std::optional<int> start;
+    if (!field.empty()) {
+        start = PlaceField(CellWidth(field), left, right, first, last);
+    } else {
+        // Not even a power of ten finds room: its shortest form ends with the blanks after the
+        // field and grows to the left over as few neighbouring cells as it must, within the sheet.
+        for (int cells = 1; field.empty() && cells <= kSheetLastColumn; ++cells) {
+            field = model::FormatFieldWithin(parts, value, cells);
+        }
+        start = std::max(kSheetFirstColumn, right - CellWidth(field) + 1);
+    }
+    // The mask's own text with its field blank, then the field at its place.
+    std::string blanked(parts.before);
+    blanked += std::string(static_cast<size_t>(last - first + 1), ' ');
+    blanked += parts.after;
+    PrintInSheet(row, col, blanked);
+    runtime::Locate(row, *start);
+    runtime::PrintText(field);
+    runtime::ServeEvents();
 }
 
 void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
@@ -86,17 +176,72 @@ void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
     runtime::ServeEvents();
 }
 
-void PrintCells(std::span<const ResultCell> cells) {
+namespace {
+
+// The mask a cell is written with: its own, or the unit formatter's for the value's size padded
+// to the cell's width and followed by its tail.
+struct CellMask {
+    std::string mask;
+    double value;
+};
+CellMask MaskOf(const ResultCell& cell) {
+    if (cell.unit == CellUnit::None) {
+        return {cell.mask != nullptr ? cell.mask : "", cell.value()};
+    }
+    const float stored = model::Store(cell.value());
+    const model::UnitValue shown = cell.unit == CellUnit::Resistance
+                                       ? model::ResistanceInUnits(stored)
+                                       : model::CapacitanceInUnits(stored);
+    const int pad = std::max(0, cell.width - CellWidth(shown.mask));
+    return {std::string(static_cast<size_t>(pad), ' ') + shown.mask + cell.tail, shown.value};
+}
+
+std::vector<FieldCells> FieldsOf(std::span<const ResultCell> cells) {
+    std::vector<FieldCells> fields;
     for (const ResultCell& cell : cells) {
-        if (cell.text != nullptr) {
-            PrintInSheet(cell.row, cell.col, *cell.text);
-        } else if (cell.mask == nullptr) {
+        const int width = cell.unit != CellUnit::None ? std::max(cell.width, 5)
+                          : cell.mask != nullptr      ? CellWidth(cell.mask)
+                                                      : 1;
+        fields.push_back({cell.row, cell.col, cell.col + width - 1});
+    }
+    return fields;
+}
+
+// The fields of a value page's table but the one at `self` (echo cells and masks).
+template <typename Value>
+std::vector<FieldCells> OtherFields(std::span<const Value> values, ptrdiff_t self) {
+    std::vector<FieldCells> fields;
+    for (ptrdiff_t k = 0; k < std::ssize(values); ++k) {
+        const Value& value = values[static_cast<size_t>(k)];
+        if (k == self || value.mask == nullptr) {
+            continue;
+        }
+        if constexpr (requires { value.echoRow; }) {
+            fields.push_back(
+                {value.echoRow, value.echoCol, value.echoCol + CellWidth(value.mask) - 1});
+        } else {
+            fields.push_back({value.row, value.col, value.col + CellWidth(value.mask) - 1});
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+void PrintCells(std::span<const ResultCell> cells) {
+    const std::vector<FieldCells> fields = FieldsOf(cells);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const ResultCell& cell = cells[k];
+        if (cell.mask == nullptr && cell.unit == CellUnit::None) {
             runtime::Locate(cell.row, cell.col);
             ui::PrintNumber(cell.value());
             runtime::ServeEvents();
-        } else {
-            WriteValue(cell.row, cell.col, cell.mask, cell.value());
+            continue;
         }
+        std::vector<FieldCells> others = fields;
+        others.erase(others.begin() + static_cast<ptrdiff_t>(k));
+        const CellMask shown = MaskOf(cell);
+        WriteValue(cell.row, cell.col, shown.mask, shown.value, others);
     }
 }
 
@@ -119,7 +264,7 @@ restart:
             field.before();
         }
         runtime::Locate(field.row, field.col);
-        const float entry = runtime::InputNumber();
+        const float entry = runtime::InputNumber(kSheetLastColumn);
         if (entry == 0.0f) {
             switch (field.rule) {
             case ZeroRule::LeaveLesson:
@@ -134,7 +279,8 @@ restart:
         } else {
             ui::Quantities().*field.value = entry;
         }
-        WriteValue(field.echoRow, field.echoCol, field.mask, ui::Quantities().*field.value);
+        WriteValue(field.echoRow, field.echoCol, field.mask, ui::Quantities().*field.value,
+                   OtherFields(fields, &field - fields.data()));
         if (field.after != nullptr) {
             field.after();
         }
@@ -229,7 +375,8 @@ void RunSampleValues(std::span<const SampleValue> values) {
         }
         ui::Quantities().*step.value = step.compute != nullptr ? step.compute() : step.sample;
         if (step.mask != nullptr) {
-            WriteValue(step.row, step.col, step.mask, ui::Quantities().*step.value);
+            WriteValue(step.row, step.col, step.mask, ui::Quantities().*step.value,
+                       OtherFields(values, &step - values.data()));
         }
         if (step.after != nullptr) {
             step.after();

@@ -32,22 +32,44 @@ struct Quantity {
     double operator()() const { return static_cast<double>(ui::Quantities().*var) * mul / div; }
 };
 
-// A result cell {row, col, mask, value}: Locate plus PrintUsing (the value after the mask).
-// Two further kinds share the table so that a sheet keeps its order: a cell without a mask
-// prints its value in free format (PrintNumber), and a cell with a text prints that text as it
-// stands (a formatter's result such as "313Ω ").
+// How a result cell shows its value: with its digit mask, or with the unit formatter's mask for
+// the value's size (a resistance in Ω, kΩ or MΩ, a capacitance in pF, nF or µF).
+enum class CellUnit { None, Resistance, Capacitance };
+
+// A result cell {row, col, mask, value}: the value written with its mask (WriteValue). Two
+// further kinds share the table so that a sheet keeps its order: a cell without a mask and
+// without a unit prints its value in free format (PrintNumber); a cell with a unit shows the
+// value in the unit formatter's mask, right-aligned in at least `width` cells and followed by
+// `tail` (a blank there erases the unit of the template).
 struct ResultCell {
     int row, col;
     const char* mask;
     Quantity value;
-    const std::string* text = nullptr;
+    CellUnit unit = CellUnit::None;
+    int width = 0;
+    const char* tail = "";
 };
 void PrintCells(std::span<const ResultCell> cells);
-void WriteValue(int row, int col, const char* mask, double value);
 
-// A value whose text would run past the sheet's last column (ui::kSheetLastColumn; an
-// overflowing mask grows by its "%" and extra digits) is shown by the overflow marker of its
-// mask, moved left just as far as it must.
+// The cells of one value field of a table (a mask's width from its column): a value that grows
+// over blanks leaves the fields of the other values of its table to them.
+struct FieldCells {
+    int row, first, last;
+};
+
+// Writes a value with its mask at (row, col). A value that fits its field is written as the mask
+// shows it. One too wide for its field (or the undefined marker, which is one cell wider) covers
+// only blank cells of the sheet (ui::kSheetFirstColumn to ui::kSheetLastColumn) beside its field:
+// blanks of the mask itself and cells that show nothing at all (no form text, no value, rule,
+// underline, kit text or schematic), never the fields in `others`. It ends where its field ends
+// when the blanks before the field allow, otherwise it starts where the field starts and runs right
+// over blanks, otherwise it fills the blanks around the field from their start; where "%" and all
+// digits find no such room, it gives up decimals (rounded), then shows the value as a power of ten,
+// "%1.2E5". Only where not even that fits (absurd entries) does the shortest power of ten end with
+// the blanks after its field and grow to the left over as few neighbouring cells of its row as it
+// must, within the sheet.
+void WriteValue(int row, int col, std::string_view mask, double value,
+                std::span<const FieldCells> others = {});
 
 // A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
 // text area (undefined or huge values make the formatters' texts longer) is set in the small

@@ -47,7 +47,7 @@ constexpr UnitRange kCapacitanceRanges[] = {
 };
 // clang-format on
 
-std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
+UnitValue InUnits(float value, std::span<const UnitRange> ranges) {
     // The last row catches everything the others do not, NaN included.
     const UnitRange* range = &ranges.back();
     for (const UnitRange& candidate : ranges) {
@@ -56,17 +56,27 @@ std::string FormatWithUnit(float value, std::span<const UnitRange> ranges) {
             break;
         }
     }
-    return model::FormatUsing(range->mask, static_cast<double>(value) * range->mul / range->div);
+    return {range->mask, static_cast<double>(value) * range->mul / range->div};
 }
 
 } // namespace
 
+UnitValue ResistanceInUnits(float ohms) {
+    return InUnits(ohms, kResistanceRanges);
+}
+
+UnitValue CapacitanceInUnits(float farads) {
+    return InUnits(farads, kCapacitanceRanges);
+}
+
 std::string FormatResistance(float ohms) {
-    return FormatWithUnit(ohms, kResistanceRanges);
+    const UnitValue shown = ResistanceInUnits(ohms);
+    return FormatUsing(shown.mask, shown.value);
 }
 
 std::string FormatCapacitance(float farads) {
-    return FormatWithUnit(farads, kCapacitanceRanges);
+    const UnitValue shown = CapacitanceInUnits(farads);
+    return FormatUsing(shown.mask, shown.value);
 }
 
 } // namespace model

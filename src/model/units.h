@@ -9,4 +9,13 @@ namespace model {
 std::string FormatResistance(float ohms);
 std::string FormatCapacitance(float farads);
 
+// The mask and the scaled value those texts are made of ("#.#kΩ" and 4.7 for 4700 Ω), for a
+// sheet that places the value's field by itself.
+struct UnitValue {
+    const char* mask;
+    double value;
+};
+UnitValue ResistanceInUnits(float ohms);
+UnitValue CapacitanceInUnits(float farads);
+
 } // namespace model

@@ -272,6 +272,11 @@ void BindKey(int key, Page page) {
     }
 }
 
+Page BoundPage(int key) {
+    const TrappedKey* event = FindEvent(key);
+    return event != nullptr ? event->page : nullptr;
+}
+
 void ArmKey(int key) {
     TrappedKey* event = FindEvent(key);
     if (event == nullptr) {

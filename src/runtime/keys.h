@@ -64,6 +64,8 @@ void WaitKeyPress();
 void PlayTone(int frequencyHz, int ticks);
 
 void BindKey(int key, Page page);
+// The page bound to a key now (nullptr: none).
+Page BoundPage(int key);
 void ArmKey(int key);
 void DisarmKey(int key);
 void ServeEvents();

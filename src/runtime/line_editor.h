@@ -1,12 +1,14 @@
-// The line editor at the text cursor: "?", inverted block cursor, Backspace/cursor left, ESC,
-// RETURN; at most 255 characters. Trapped keys pressed meanwhile open their pages after RETURN.
+// The line editor at the text cursor: "?", a block cursor, Backspace/cursor left, ESC, RETURN; at
+// most 255 characters. The entry stays in its row up to lastColumn (a longer line shows its
+// end), and at RETURN every cell it used is shown as it was before. Trapped keys pressed
+// meanwhile open their pages after RETURN.
 #pragma once
 
 #include <string>
 
 namespace runtime {
 
-float InputNumber();
-std::string InputText(); // UTF-8
+float InputNumber(int lastColumn = 80);
+std::string InputText(int lastColumn = 80); // UTF-8
 
 } // namespace runtime

@@ -82,9 +82,6 @@ void NewLine() {
 void PrintCp437(std::string_view codes) {
     gfx::PrintCp437(SessionCanvas(), SessionState(), codes);
 }
-void InvertCell(int row, int col) {
-    gfx::InvertCell(SessionCanvas(), row, col);
-}
 
 bool KitStart() {
     return gfx::KitStart(SessionKit());

@@ -41,7 +41,6 @@ void Locate(int row, int col);
 void PrintText(std::string_view text);
 void NewLine();
 void PrintCp437(std::string_view codes);
-void InvertCell(int row, int col);
 
 bool KitStart();
 bool KitStartWithBuffer(int bytes);

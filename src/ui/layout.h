@@ -54,8 +54,10 @@ constexpr Rect kHintPanelBelowLabel = {421, 224, 638, 463};
 
 // --- The sheet -------------------------------------------------------------------------------
 
-// A lesson's sheet ends in text column 52 (x 415); the schematic and the hint panel lie to its
-// right. The right edge of its text area in pixels, for the kit texts of a sheet, is x = 417.
+// A lesson's sheet uses text columns 2 to 52 (x 8 to 415): the frame lies in column 1, the
+// schematic and the hint panel to the right of column 52. The right edge of its text area in
+// pixels, for the kit texts of a sheet, is x = 417.
+constexpr int kSheetFirstColumn = 2;
 constexpr int kSheetLastColumn = 52;
 constexpr int kSheetRightX = 417;
 

@@ -54,7 +54,6 @@ struct Theme {
 // it too; kept for the whole run like Rgen).
 struct SheetTexts {
     std::string UBLabelText, HalfUBText, UCEText, UC0Text, vuText, RgenText;
-    std::string ReingText; // the formatted input resistance and one blank (lesson 3)
 };
 
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).

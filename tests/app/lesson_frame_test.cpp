@@ -292,6 +292,76 @@ TEST(LessonFrame, RightArrowIsBoundToTheHintsAgainAfterTheValuePage) {
     EXPECT_EQ(gCalls.otherRight, 0);
 }
 
+// The arrow pages an earlier lesson bound.
+struct EarlierCalls {
+    int up = 0, left = 0, down = 0;
+};
+EarlierCalls gEarlier;
+void EarlierUp() {
+    ++gEarlier.up;
+}
+void EarlierLeft() {
+    ++gEarlier.left;
+}
+void EarlierDown() {
+    ++gEarlier.down;
+}
+
+// A value page that waits for a key as the own-values pages do; the arrows pressed meanwhile are
+// served at its step boundaries.
+void WaitingOwnValues() {
+    ++gCalls.ownValues;
+    while (runtime::ReadKey().empty()) {
+        runtime::ServeEvents();
+    }
+}
+
+// Runs the test lesson after an earlier lesson has left its arrow pages bound.
+Outcome RunAfterEarlierLesson(std::string_view script) {
+    StartProgram();
+    ui::Quantities().UB = 12.0f;
+    const std::pair<int, runtime::Page> earlier[] = {{runtime::kKeyUp, EarlierUp},
+                                                     {runtime::kKeyLeft, EarlierLeft},
+                                                     {runtime::kKeyDown, EarlierDown}};
+    for (const auto& [key, page] : earlier) {
+        runtime::ArmKey(key);
+        runtime::BindKey(key, page);
+    }
+    gCalls = Calls{};
+    gEarlier = EarlierCalls{};
+    app::Lesson lesson = TestLesson();
+    lesson.ownValues = WaitingOwnValues;
+    return RunScript(script, [&lesson] { app::RunLesson(lesson); });
+}
+
+TEST(LessonFrame, AnEarlierLessonsArrowPagesStayClosedUntilTheLessonBindsItsOwn) {
+    const Outcome run = RunAfterEarlierLesson("{UP}{LEFT}{DOWN}w{UP}{LEFT}{DOWN}a{LEFT}q");
+    EXPECT_TRUE(run.backToMenu);
+    EXPECT_TRUE(run.scriptUsedUp);
+    EXPECT_EQ(gCalls.ownValues, 1);
+    EXPECT_EQ(gEarlier.up + gEarlier.left + gEarlier.down, 0);
+    EXPECT_EQ(gCalls.formula, 1); // the lesson's own, at the final wait
+    // The lesson's own views are bound to up and down.
+    for (const int key : {runtime::kKeyUp, runtime::kKeyDown}) {
+        EXPECT_NE(runtime::BoundPage(key), nullptr) << key;
+        EXPECT_NE(runtime::BoundPage(key), &EarlierUp) << key;
+        EXPECT_NE(runtime::BoundPage(key), &EarlierDown) << key;
+    }
+}
+
+// Left before it bound its pages, the lesson gives the earlier ones back: the main menu still
+// opens the views of the last finished lesson.
+TEST(LessonFrame, ALessonLeftEarlyKeepsTheEarlierArrowPages) {
+    // RETURN at the m/w wait; the program's end while the lesson waits there.
+    for (const char* script : {"{RET}", ""}) {
+        RunAfterEarlierLesson(script);
+        EXPECT_EQ(runtime::BoundPage(runtime::kKeyUp), &EarlierUp) << script;
+        EXPECT_EQ(runtime::BoundPage(runtime::kKeyLeft), &EarlierLeft) << script;
+        EXPECT_EQ(runtime::BoundPage(runtime::kKeyDown), &EarlierDown) << script;
+        EXPECT_EQ(gEarlier.up + gEarlier.left + gEarlier.down, 0) << script;
+    }
+}
+
 // Before any value page has run, a key other than m and w would dimension all-zero values: the
 // choice line says so and the key is asked again.
 TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "lessons/lesson1.h"
@@ -68,10 +71,37 @@ TEST_F(Lesson1, OwnValuesWithReturnForUCEAndADecimalCommaGiveTheSameSheet) {
     EXPECT_EQ(ui::Quantities().UBE, 0.62f);
     ExpectWorkedExample();
     EXPECT_EQ(ui::Program().texts.UBLabelText, "12.0V");
-    // The chosen UCE stands on top of the offered value in the hint line.
-    const gfx::KitLogEntry chosen = gstest::LastKitAt(505, 314);
-    EXPECT_EQ(chosen.text, " 6.0V");
-    EXPECT_EQ(chosen.font, 32);
+}
+
+// The pixels of the UCE hint line (font 32, eight pixels high) in the hint panel.
+std::vector<uint8_t> UCEHintLine() {
+    std::vector<uint8_t> pixels;
+    for (int y = 314; y <= 321; ++y) {
+        for (int x = 421; x <= 638; ++x) {
+            pixels.push_back(runtime::TheCanvas().At(x, y));
+        }
+    }
+    return pixels;
+}
+
+// After the UCE entry the hint line reads as if it had been written with the chosen value in
+// place of the offered one: RETURN alone leaves exactly the offer, another UCE replaces it (the
+// cases are as wide as the offer, so the rest of the line stands where it would).
+TEST_F(Lesson1, ChosenUCEStandsExactlyWhereTheOfferedValueStood) {
+    // clang-format off
+    const struct { const char* entry; const char* shown; } cases[] = {
+        {"{RET}", " 6.0V"}, {"6{RET}", " 6.0V"}, {"5{RET}", " 5.0V"}, {"7.5{RET}", " 7.5V"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        gstest::FreshLessonState();
+        RunLesson("1", std::string("w12{RET}2{RET}280{RET}") + c.entry);
+        const std::vector<uint8_t> shown = UCEHintLine();
+        runtime::FilledBox(421, 314, 638, 321, ui::Colours().BgColour);
+        runtime::KitText(314, 425, ui::Colours().HintColour, 32, 0,
+                         std::string("* UCE ≈ UB/2 = ") + c.shown + " wählen für optimale");
+        EXPECT_TRUE(UCEHintLine() == shown) << c.entry;
+    }
 }
 
 TEST_F(Lesson1, OwnValuesOfAnotherStage) {
@@ -128,7 +158,8 @@ TEST_F(Lesson1, UBEqualToUBEShowsTheMarkerAndNamesTheCause) {
     const std::string entries = "w5{RET}2{RET}280{RET}{RET}5{RET}20{RET}4{RET}20{RET}";
     EXPECT_EQ(RunLesson("1", entries), RunEnd::ScriptUsedUp);
     EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
-    EXPECT_EQ(Cells(22, 46, 6), "%--.--");
+    // No blank before its field: the marker gives up a decimal place; "=" and "µF" stay.
+    EXPECT_EQ(Cells(22, 45, 8), "=%--.-µF");
     EXPECT_EQ(gstest::LastKitAt(320, 448).text, "%---");
     EXPECT_TRUE(gstest::KitDrew(
         "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."));

@@ -116,7 +116,7 @@ TEST_F(Lesson2, FactorZeroReturnsToTheOwnValuesAndDimensionsAnew) {
                        "10{RET}600{RET}");
     EXPECT_EQ(ui::Quantities().UB, 15.0f);
     EXPECT_EQ(ui::Quantities().RaREFactor, 10.0f);
-    EXPECT_EQ(LastKitAt(57, 181).text, "RE ≈ 1/10 ∙ Ra = 1/10 ∙ 3.7kΩ = 375Ω");
+    EXPECT_EQ(LastKitAt(57, 181).text, "RE ≈ 1/10 ∙ Ra = 1/10 ∙ 3.8kΩ = 375Ω");
     EXPECT_EQ(LastKitAt(185, 146).text, "15.0V -  7.5V");
 }
 

@@ -69,10 +69,11 @@ TEST_F(Lesson3, UCEEqualToUBEShowsTheMarkerInsideTheSheetAndNamesTheCause) {
         RunLesson("3", "w15{RET}2.5{RET}300{RET}7.5{RET}7.5{RET}19{RET}3.5{RET}300{RET}10{RET}"),
         RunEnd::ScriptUsedUp);
     EXPECT_TRUE(std::isnan(ui::Quantities().reing));
-    // The formatter's marker with its unit is moved left to end in the last column of the sheet.
-    EXPECT_EQ(Cells(23, 47, 6), "%---MΩ");
+    // The formatter's marker takes the blank before its field, its unit ends in the sheet's last
+    // column; the Ck marker takes the blank before its field and leaves "=" and "µF".
+    EXPECT_EQ(Cells(23, 46, 7), "=%---MΩ");
     EXPECT_EQ(Cells(23, 53, 1), " ");
-    EXPECT_EQ(Cells(25, 46, 6), "%--.--");
+    EXPECT_EQ(Cells(25, 44, 9), "=%--.--µF");
     EXPECT_TRUE(gstest::KitDrew(
         "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."));
 }

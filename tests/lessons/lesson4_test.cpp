@@ -87,11 +87,15 @@ TEST_F(Lesson4Test, SamplePageWaitsWithItsBarAndARightArrowThatDoesNothing) {
     EXPECT_EQ(KitCount("* UB  ≈  5V .... 40V wählen", 425, 227), 1);
 }
 
-TEST_F(Lesson4Test, KeyThatIsNotArmedShowsTheWholeDimensioningAndEndsTheLesson) {
-    ASSERT_EQ(RunFromMenu("4", "m "), RunEnd::MainMenu);
-    // The whole page was drawn before the pending key ended the final wait.
-    ExpectCells({{12, 13, " 5.50"}, {27, 45, " 0.561"}, {29, 45, " 2.4"}});
-    EXPECT_EQ(KitCount("weiter mit:     = Oszillogramm"), 1);
+// A key other than the right arrow ends the sample wait and is taken there: the finished sheet
+// stays at the final wait until the next key.
+TEST_F(Lesson4Test, KeyThatIsNotArmedEndsTheSampleWaitAndTheSheetStays) {
+    for (const char* key : {" ", "x", "{RET}"}) {
+        ASSERT_EQ(RunFromMenu("4", std::string("m") + key), RunEnd::ScriptUsedUp) << key;
+        ExpectCells({{12, 13, " 5.50"}, {27, 45, " 0.561"}, {29, 45, " 2.4"}});
+        EXPECT_EQ(KitCount("weiter mit:     = Oszillogramm"), 1) << key;
+        ASSERT_EQ(RunFromMenu("4", std::string("m") + key + "x"), RunEnd::MainMenu) << key;
+    }
 }
 
 TEST_F(Lesson4Test, RightArrowOpensTheHintsPageAgainAfterTheNavigationBar) {

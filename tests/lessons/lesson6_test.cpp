@@ -321,7 +321,9 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         gstest::FreshLessonState();
         ASSERT_EQ(RunLesson6(c.lesson, 6, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
+        // The marker may take blanks before its field.
+        EXPECT_NE(Cells(c.row, c.col - 2, 10).find('%'), std::string::npos)
+            << Cells(c.row, c.col - 2, 10);
         // Nothing of the sheet runs past column 52 into the schematic's side.
         EXPECT_EQ(Cells(c.row, 53, 1), " ");
     }

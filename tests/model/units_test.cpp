@@ -41,7 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ResistanceTest, ::testing::Values(
     UnitCase{1000000.0f, "1.0MΩ"},
     UnitCase{10000000.0f, " 10MΩ"},
     UnitCase{2.2e9f,     "%2200MΩ"},  // too large for the last mask
-    UnitCase{-4.7f,      "%-4.7Ω"}    // negative: overflow marker
+    UnitCase{-4.7f,      "%-4.7Ω"},   // negative: overflow marker
+    // Exact halves of the shown place round up also after the scaling to kΩ.
+    UnitCase{1950.0f,    "2.0kΩ"},
+    UnitCase{1450.0f,    "1.5kΩ"},
+    UnitCase{3650.0f,    "3.7kΩ"},
+    UnitCase{4050.0f,    "4.1kΩ"},
+    UnitCase{5050.0f,    "5.1kΩ"},
+    UnitCase{1949.0f,    "1.9kΩ"},
+    UnitCase{622500.0f,  "623kΩ"},
+    UnitCase{62.5f,      " 63Ω"}
 ));
 
 class CapacitanceTest : public ::testing::TestWithParam<UnitCase> {};
@@ -67,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CapacitanceTest, ::testing::Values(
     UnitCase{47e-6f,    "47µF"},
     UnitCase{470e-6f,   "470µF"},
     UnitCase{0.0022f,   "2200µF"},
-    UnitCase{12.0f,     "%12000000µF"}
+    UnitCase{12.0f,     "%12000000µF"},
+    UnitCase{2.25e-6f,  "2.3µF"},     // 2.2499999 µF after the scaling
+    UnitCase{6.25e-9f,  "6.3nF"},
+    UnitCase{62.5e-6f,  "63µF"}
 ));
 // clang-format on
 
