@@ -466,6 +466,10 @@ TEST_F(DrawTest, EveryDrawingNamesTheRowsItChanged) {
         {"DrawString",   [] { runtime::RunDrawString("BM100,400C9R50D20"); },     400, 420},
         {"PrintText",    [] { runtime::Locate(12, 5); runtime::PrintText("Ab"); }, 176, 191},
         {"BlockCursor",  [] { gfx::DrawBlockCursor(TheCanvas(), 20, 7, 9); },     304, 319},
+        {"RestoreCell",  [] { const gfx::SavedCell saved = gfx::SaveCell(TheCanvas(), 5, 3);
+                              gfx::DrawBlockCursor(TheCanvas(), 5, 3, 9);
+                              TheCanvas().Shown();
+                              gfx::RestoreCell(TheCanvas(), 5, 3, saved); },      64, 79},
         {"KitText",      [] { runtime::KitText(222, 50, 9, 31, 1, "Wg"); },       224, 232},
         {"SetColours",   [] { runtime::SetColours(9, 63); },                      0, 479},
         {"ClearScreen",  [] { runtime::ClearScreen(); },                          0, 479},
