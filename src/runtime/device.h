@@ -40,7 +40,7 @@ namespace runtime {
 using gfx::Canvas;
 
 // The deadline of a wait that ends only when input arrives.
-inline constexpr uint64_t kNoDeadline = UINT64_MAX;
+constexpr uint64_t kNoDeadline = UINT64_MAX;
 
 // What Pump reports.
 enum class PumpResult { KeepRunning, ProgramMustEnd };

@@ -305,6 +305,9 @@ void WebDevice::PumpPage(bool wantKey) {
     if (anyInput) {
         asking_ = false;
     } else if (wantKey && !asking_) {
+        // The page is told of the question with the picture the program shows at it: a blinking
+        // prompt asks without a wait of its own, so nothing else would have shown it yet.
+        PresentIfChanged();
         asking_ = true;
         gs_web_asking();
     }
