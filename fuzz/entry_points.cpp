@@ -93,7 +93,7 @@ void CursorInGrid() {
 
 // A page bound to a trapped key: it only draws, as the pages bound to keys do.
 void TrappedKeyPage() {
-    runtime::KitText(300, 430, 12, 31, 1, "Seite über der Eingabe");
+    runtime::KitText(430, 300, 12, gfx::kFontBar, 1, "Seite über der Eingabe");
 }
 
 // One key (or a burst of keys) for a byte of the input.
@@ -297,7 +297,7 @@ void DrawString(Bytes data) {
     Check(state.commandColour >= 0 && state.commandColour <= 15,
           "the drawing-command colour keeps four bits");
 
-    runtime::KitText(kitY, kitX, state.commandColour, font, spacing, commands);
+    runtime::KitText(kitX, kitY, state.commandColour, font, spacing, commands);
     runtime::Locate(1 + (kitY & 0xFF) % 30, 1 + (kitX & 0xFF) % 80);
     runtime::PrintText(commands);
     CursorInGrid();

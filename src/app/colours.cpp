@@ -22,18 +22,18 @@ namespace {
 // clang-format off
 // The menu texts: x, y, font, role, spacing, text.
 const TextRow kMenuLines[] = {
-    {30,  360, 31, &ui::Theme::FgColour, 1, "* Farbdarstellung in vollen Farben                        "},
-    {30,  375, 31, &ui::Theme::FgColour, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "},
-    {30,  390, 31, &ui::Theme::FgColour, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "},
-    {30,  405, 31, &ui::Theme::FgColour, 1, "* Hintergrund schwarz, sonst farbig "},
-    {30,  420, 31, &ui::Theme::FgColour, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
-    {470, 360, 31, &ui::Theme::FgColour, 1, "=  RETURN = "},
+    {30,  360, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Farbdarstellung in vollen Farben                        "},
+    {30,  375, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "},
+    {30,  390, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "},
+    {30,  405, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Hintergrund schwarz, sonst farbig "},
+    {30,  420, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
+    {470, 360, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  RETURN = "},
 };
 const TextRow kMenuKeys[] = {
-    {470, 375, 31, &ui::Theme::FgColour, 1, "=  s "},
-    {470, 390, 31, &ui::Theme::FgColour, 1, "=  w "},
-    {470, 405, 31, &ui::Theme::FgColour, 1, "=  f "},
-    {470, 420, 31, &ui::Theme::FgColour, 1, "=  c "},
+    {470, 375, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  s "},
+    {470, 390, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  w "},
+    {470, 405, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  f "},
+    {470, 420, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  c "},
 };
 // clang-format on
 
@@ -48,7 +48,7 @@ void ColourMenu() {
 
     ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
                                                .y = 390,
-                                               .font = 31,
+                                               .font = gfx::kFontBar,
                                                .spacing = 0,
                                                .questionColour = ui::Colours().PromptColour1,
                                                .invertedColour = ui::Colours().PromptColour2,

@@ -33,9 +33,9 @@ namespace {
 // (texts at (x1, y1)).
 const TextRow kFramePanels[] = {
     {TextRow::Line, 0,   16,  418, 16,  &ui::Theme::FgColour},                       // under the title
-    {TextRow::Text, 424, 3,   0,   0,   &ui::Theme::FgColour, 31, 1, "Schaltung:"},
+    {TextRow::Text, 424, 3,   0,   0,   &ui::Theme::FgColour, gfx::kFontBar, 1, "Schaltung:"},
     {TextRow::Box,  420, 0,   495, 16,  &ui::Theme::FgColour},
-    {TextRow::Text, 424, 210, 0,   0,   &ui::Theme::FgColour, 31, 1, "Auswahlkriterien:"},
+    {TextRow::Text, 424, 210, 0,   0,   &ui::Theme::FgColour, gfx::kFontBar, 1, "Auswahlkriterien:"},
     {TextRow::Box,  420, 207, 541, 223, &ui::Theme::FgColour},
     {TextRow::Box,  0,   0,   639, 479, &ui::Theme::FgColour},                       // outer frame
     {TextRow::Line, 418, 0,   418, 479, &ui::Theme::FgColour},
@@ -48,12 +48,12 @@ const TextRow kFramePanels[] = {
 const TextRow kChoiceBar[] = {
     {TextRow::Line,   1,   464, 638, 464, &ui::Theme::FgColour},
     {TextRow::Filled, ui::PromptLineTo(638),  &ui::Theme::BgColour},
-    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
     {TextRow::Key,    472, 466, 487, 477},
-    {TextRow::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  31, 0, gfx::kGlyphReturnHead},
-    {TextRow::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  31, 0, "─"},
-    {TextRow::Text,   481, 468, 0,   0,   &ui::Theme::TitleColour,  32, 0, "┘"},
-    {TextRow::Text,   493, 466, 0,   0,   &ui::Theme::NoteColour,   31, 1, "= zurück"},
+    {TextRow::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 0, gfx::kGlyphReturnHead},
+    {TextRow::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 0, "─"},
+    {TextRow::Text,   481, 468, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontSmall, 0, "┘"},
+    {TextRow::Text,   493, 466, 0,   0,   &ui::Theme::NoteColour,   gfx::kFontBar, 1, "= zurück"},
 };
 const TextRow kChoiceBarSeparators[] = {
     {TextRow::Line, 466, 464, 466, 478, &ui::Theme::FgColour},
@@ -63,34 +63,34 @@ const TextRow kChoiceBarSeparators[] = {
 // The choice text alone, for putting it back after the no-values sentence.
 const TextRow kChoiceText[] = {
     {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
-    {TextRow::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {TextRow::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
 };
 const TextRow kNoValuesText[] = {
     {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
 };
 
 const TextRow kHintsLegend[] = {
-    {TextRow::Text, 371, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Hinweise ="},
+    {TextRow::Text, 371, 466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Hinweise ="},
     {TextRow::Key,  446, 466, 458, 477},
-    {TextRow::Text, 449, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
+    {TextRow::Text, 449, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyRight},
 };
 
 const TextRow kNavigationBar[] = {
     {TextRow::Filled, ui::kPromptLine,        &ui::Theme::BgColour},
-    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "weiter mit:     = Oszillogramm"},
+    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "weiter mit:     = Oszillogramm"},
     {TextRow::Key,    82,  466, 94,  477},
-    {TextRow::Text,   85,  468, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyUp},
+    {TextRow::Text,   85,  468, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyUp},
     {TextRow::Line,   203, 464, 203, 478, &ui::Theme::FgColour},
-    {TextRow::Text,   213, 466, 0,   0,   &ui::Theme::AccentColour, 31, 1, "Frequenzgang ="},
+    {TextRow::Text,   213, 466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Frequenzgang ="},
     {TextRow::Key,    323, 466, 335, 477},
-    {TextRow::Text,   326, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyDown},
+    {TextRow::Text,   326, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyDown},
     {TextRow::Line,   343, 464, 343, 478, &ui::Theme::FgColour},
-    {TextRow::Text,   391, 465, 0,   0,   &ui::Theme::AccentColour, 32, 0, "Hinweise =>"},
-    {TextRow::Text,   368, 471, 0,   0,   &ui::Theme::AccentColour, 32, 0, "<= Formeln"},
+    {TextRow::Text,   391, 465, 0,   0,   &ui::Theme::AccentColour, gfx::kFontSmall, 0, "Hinweise =>"},
+    {TextRow::Text,   368, 471, 0,   0,   &ui::Theme::AccentColour, gfx::kFontSmall, 0, "<= Formeln"},
     {TextRow::Key,    447, 466, 459, 477},
-    {TextRow::Text,   450, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyRight},
+    {TextRow::Text,   450, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyRight},
     {TextRow::Key,    352, 466, 364, 477},
-    {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  31, 1, gfx::kGlyphKeyLeft},
+    {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyLeft},
 };
 
 // Where the schematic of a lesson stands.
@@ -166,7 +166,7 @@ void WaitForExample() {
         ui::Program().nav.ExampleKey.clear();
         ui::Program().nav.ExampleKey = BlinkForKey({.x = kExamplePromptX,
                                                     .y = kPromptLineY,
-                                                    .font = 31,
+                                                    .font = gfx::kFontBar,
                                                     .spacing = 1,
                                                     .questionColour = ui::Colours().AccentColour,
                                                     .invertedColour = ui::Colours().AccentColour,
@@ -179,7 +179,7 @@ void WaitForExample() {
         }
         if (!sentenceShown) {
             ui::DrawRows(kNoValuesText);
-            runtime::KitText(kPromptLineY, 5, ui::Colours().PromptColour1, 31, 1,
+            runtime::KitText(5, kPromptLineY, ui::Colours().PromptColour1, gfx::kFontBar, 1,
                              kNoValuesSentence);
             sentenceShown = true;
         }
@@ -187,7 +187,7 @@ void WaitForExample() {
     if (sentenceShown) {
         ui::DrawRows(kChoiceText);
     }
-    runtime::KitText(kPromptLineY, kExamplePromptX, ui::Colours().AccentColour, 31, 1,
+    runtime::KitText(kExamplePromptX, kPromptLineY, ui::Colours().AccentColour, gfx::kFontBar, 1,
                      ui::Program().nav.ExampleKey);
 }
 
@@ -278,7 +278,7 @@ void RunLesson(const Lesson& lesson) {
     runtime::ClearScreen();
 
     ui::Program().nav.CircuitTitle = lesson.title;
-    runtime::KitText(0, 5, ui::Colours().TitleColour, 34, lesson.titleSpacing,
+    runtime::KitText(5, 0, ui::Colours().TitleColour, gfx::kFontTitle, lesson.titleSpacing,
                      ui::Program().nav.CircuitTitle);
     DrawFramePanels();
     DrawChoiceBar();

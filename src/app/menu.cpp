@@ -33,9 +33,9 @@ const TextRow kMenuBars[] = {
 
 // Title and bottom bar: x, y, font, role, spacing, text.
 const TextRow kMenuBarTexts[] = {
-    {70,  3,   31, &ui::Theme::FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
-    {220, 466, 31, &ui::Theme::FgColour, 1, "ein »Tervamolina  «- Programm"},
-    {328, 466, 31, &ui::Theme::FgColour, 1, gfx::kGlyphRecord},
+    {70,  3,   gfx::kFontBar, &ui::Theme::FgColour, 1, "          >>>>   Verstärkerschaltungen mit bipolaren Transistoren   <<<<        "},
+    {220, 466, gfx::kFontBar, &ui::Theme::FgColour, 1, "ein »Tervamolina  «- Programm"},
+    {328, 466, gfx::kFontBar, &ui::Theme::FgColour, 1, gfx::kGlyphRecord},
 };
 
 // Outer frame and the lines under the title bar, above and below the message panel; drawn in the
@@ -49,38 +49,38 @@ const TextRow kMenuFrame[] = {
 
 // The list, its key legends and the prompt label: x, y, font, role, spacing, text.
 const TextRow kMenuList[] = {
-    {70,  30,  31, &ui::Theme::AccentColour, 1, "*  Schaltungsübersicht                           "},
-    {70,  50,  31, &ui::Theme::MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
-    {70,  60,  31, &ui::Theme::MenuHiColour, 1, "    bipolaren Transistoren                       "},
-    {70,  80,  31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung  "},
-    {70,  90,  31, &ui::Theme::FgColour,     1, "    mit Stromansteuerung über Rv                 "},
-    {70,  110, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
-    {70,  120, 31, &ui::Theme::FgColour,     1, "    mit Gleichstromgegenkopplung über RE/CE     "},
-    {70,  140, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
-    {70,  150, 31, &ui::Theme::FgColour,     1, "    mit Spannungsgegenkopplung Kollektor->Basis "},
-    {70,  170, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe mit Gleich- und     "},
-    {70,  180, 31, &ui::Theme::FgColour,     1, "    Wechselstromgegenkopplung über RE (ohne CE) "},
-    {70,  200, 31, &ui::Theme::FgColour,     1, "*  Kollektorschaltung - Impedanzwandlerstufe    "},
-    {70,  210, 31, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
-    {69,  220, 31, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
-    {70,  240, 31, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Basisschaltung   "},
-    {70,  250, 31, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
-    {69,  260, 31, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
-    {70,  280, 31, &ui::Theme::FgColour,     1, "*  Farbauswahl                                  "},
-    {70,  300, 31, &ui::Theme::FgColour,     1, "*  Hinweise zum Programm"},
-    {70,  320, 31, &ui::Theme::FgColour,     1, "*  Programmende                                 "},
-    {440, 30,  31, &ui::Theme::AccentColour, 1, "= u"},
-    {440, 50,  31, &ui::Theme::MenuHiColour, 1, "= s"},
-    {440, 80,  31, &ui::Theme::FgColour,     1, "= 1"},
-    {440, 110, 31, &ui::Theme::FgColour,     1, "= 2"},
-    {440, 140, 31, &ui::Theme::FgColour,     1, "= 3"},
-    {440, 170, 31, &ui::Theme::FgColour,     1, "= 4"},
-    {440, 200, 31, &ui::Theme::FgColour,     1, "= 5"},
-    {440, 240, 31, &ui::Theme::FgColour,     1, "= 6"},
-    {440, 280, 31, &ui::Theme::FgColour,     1, "= f"},
-    {440, 300, 31, &ui::Theme::FgColour,     1, "= F1"},
-    {440, 320, 31, &ui::Theme::FgColour,     1, "= 0 oder RETURN <┘"},
-    {500, 140, 31, &ui::Theme::AccentColour, 1, "Auswahl:"},
+    {70,  30,  gfx::kFontBar, &ui::Theme::AccentColour, 1, "*  Schaltungsübersicht                           "},
+    {70,  50,  gfx::kFontBar, &ui::Theme::MenuHiColour, 1, "*  Temperaturstabilisierung des Basisstromes bei "},
+    {70,  60,  gfx::kFontBar, &ui::Theme::MenuHiColour, 1, "    bipolaren Transistoren                       "},
+    {70,  80,  gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung  "},
+    {70,  90,  gfx::kFontBar, &ui::Theme::FgColour,     1, "    mit Stromansteuerung über Rv                 "},
+    {70,  110, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  120, gfx::kFontBar, &ui::Theme::FgColour,     1, "    mit Gleichstromgegenkopplung über RE/CE     "},
+    {70,  140, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Emitterschaltung "},
+    {70,  150, gfx::kFontBar, &ui::Theme::FgColour,     1, "    mit Spannungsgegenkopplung Kollektor->Basis "},
+    {70,  170, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe mit Gleich- und     "},
+    {70,  180, gfx::kFontBar, &ui::Theme::FgColour,     1, "    Wechselstromgegenkopplung über RE (ohne CE) "},
+    {70,  200, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Kollektorschaltung - Impedanzwandlerstufe    "},
+    {70,  210, gfx::kFontBar, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  220, gfx::kFontBar, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  240, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Spannungsverstärkerstufe in Basisschaltung   "},
+    {70,  250, gfx::kFontBar, &ui::Theme::FgColour,     1, "    alternativ mit Basis-Vorwiderstand          "},
+    {69,  260, gfx::kFontBar, &ui::Theme::FgColour,     1, "           oder mit Basis-Spannungsteiler       "},
+    {70,  280, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Farbauswahl                                  "},
+    {70,  300, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Hinweise zum Programm"},
+    {70,  320, gfx::kFontBar, &ui::Theme::FgColour,     1, "*  Programmende                                 "},
+    {440, 30,  gfx::kFontBar, &ui::Theme::AccentColour, 1, "= u"},
+    {440, 50,  gfx::kFontBar, &ui::Theme::MenuHiColour, 1, "= s"},
+    {440, 80,  gfx::kFontBar, &ui::Theme::FgColour,     1, "= 1"},
+    {440, 110, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 2"},
+    {440, 140, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 3"},
+    {440, 170, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 4"},
+    {440, 200, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 5"},
+    {440, 240, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 6"},
+    {440, 280, gfx::kFontBar, &ui::Theme::FgColour,     1, "= f"},
+    {440, 300, gfx::kFontBar, &ui::Theme::FgColour,     1, "= F1"},
+    {440, 320, gfx::kFontBar, &ui::Theme::FgColour,     1, "= 0 oder RETURN <┘"},
+    {500, 140, gfx::kFontBar, &ui::Theme::AccentColour, 1, "Auswahl:"},
 };
 
 // The v/s choice of circuits 5 and 6: legend lines, prompt line and the two lessons.
@@ -118,11 +118,11 @@ void DrawMenu() {
 // "v" or "s" (lower case only) at the lines of circuit 5 or 6; anything else draws the menu again.
 void ChooseVariant(const VariantChoice& choice) {
     runtime::SetColour(ui::Colours().PromptColour2);
-    runtime::KitText(choice.legendY1, 332, ui::Colours().ChoiceColour, 31, 1, "= v");
-    runtime::KitText(choice.legendY2, 332, ui::Colours().ChoiceColour, 31, 1, "= s");
+    runtime::KitText(332, choice.legendY1, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= v");
+    runtime::KitText(332, choice.legendY2, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= s");
     ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
                                                 .y = choice.promptY,
-                                                .font = 31,
+                                                .font = gfx::kFontBar,
                                                 .spacing = 1,
                                                 .questionColour = ui::Colours().ChoiceColour,
                                                 .invertedColour = ui::Colours().ChoiceColour,
@@ -165,13 +165,13 @@ void RunMainMenu() {
     DrawMenu();
     ui::Program().nav.MenuKey = BlinkForKey({.x = kPromptX,
                                              .y = kPromptY,
-                                             .font = 31,
+                                             .font = gfx::kFontBar,
                                              .spacing = 1,
                                              .questionColour = ui::Colours().AccentColour,
                                              .invertedColour = ui::Colours().AccentColour,
                                              .eraseColour = ui::Colours().BgColour});
     ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.MenuKey);
-    runtime::KitText(kPromptY, kPromptX, ui::Colours().AccentColour, 31, 1,
+    runtime::KitText(kPromptX, kPromptY, ui::Colours().AccentColour, gfx::kFontBar, 1,
                      ui::Program().nav.MenuKey);
 
     if (ui::Program().nav.MenuKey == "f" || ui::Program().nav.MenuKey == "F") {

@@ -63,7 +63,7 @@ constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, 420, 257, 53, 17,  6
 constexpr int kCaptionLineSpacing = 11;
 
 void Kit(int x, int y, int colour, int font, int spacing, const std::string& text) {
-    runtime::KitText(y, x, colour, font, spacing, text);
+    runtime::KitText(x, y, colour, font, spacing, text);
 }
 
 void DrawPanel(const Panel& panel) {
@@ -75,24 +75,27 @@ void DrawPanel(const Panel& panel) {
                  ui::Colours().EmitterWaveColour);
     runtime::Paint(x + panel.fillX, y + panel.fillY, ui::Colours().NumberFillColour,
                    ui::Colours().EmitterWaveColour);
-    Kit(x + panel.digitX, y + panel.digitY, ui::Colours().EmitterWaveColour, 31, 1, panel.digit);
-    Kit(x + panel.nameX, y + panel.nameY, ui::Colours().AccentColour, 35, 1, panel.name);
-    Kit(x + panel.captionX, y + panel.captionY, ui::Colours().FgColour, 35, 1, panel.caption1);
+    Kit(x + panel.digitX, y + panel.digitY, ui::Colours().EmitterWaveColour, gfx::kFontBar, 1,
+        panel.digit);
+    Kit(x + panel.nameX, y + panel.nameY, ui::Colours().AccentColour, gfx::kFontText, 1,
+        panel.name);
+    Kit(x + panel.captionX, y + panel.captionY, ui::Colours().FgColour, gfx::kFontText, 1,
+        panel.caption1);
     if (panel.caption2 != nullptr) {
         Kit(x + panel.captionX, y + panel.captionY + kCaptionLineSpacing, ui::Colours().FgColour,
-            35, 1, panel.caption2);
+            gfx::kFontText, 1, panel.caption2);
     }
 }
 
 // The arrow symbols of the bottom bar: an arrow glyph with the key frame glyph 2 pixels left of
 // and above it.
 void LeftArrowSymbol(int colour) {
-    Kit(257, 468, colour, 31, 1, gfx::kGlyphKeyLeft);
-    Kit(255, 466, colour, 31, 1, gfx::kGlyphKeyFrame);
+    Kit(257, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyLeft);
+    Kit(255, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
 }
 void RightArrowSymbol(int colour) {
-    Kit(277, 468, colour, 31, 1, gfx::kGlyphKeyRight);
-    Kit(275, 466, colour, 31, 1, gfx::kGlyphKeyFrame);
+    Kit(277, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyRight);
+    Kit(275, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
 }
 
 void DrawFrame() {
@@ -107,16 +110,16 @@ void DrawFrame() {
     runtime::Line(422, 17, 422, 462);
     ui::ClearArea(ui::kTitleBar);
     ui::ClearArea(ui::kBottomBar);
-    Kit(100, 2, ui::Colours().FgColour, 31, 1,
+    Kit(100, 2, ui::Colours().FgColour, gfx::kFontBar, 1,
         ">>>>   Übersicht der wichtigsten Transistor-Grundschaltungen    <<<<");
     ui::DrawVersionLabel();
 }
 
 void DrawBottomBar() {
-    Kit(5, 466, ui::Colours().NoteColour, 31, 1, "Wählen Sie !");
-    Kit(110, 466, ui::Colours().NoteColour, 31, 1, "andere Schaltungen:");
-    Kit(310, 466, ui::Colours().NoteColour, 31, 1, "Schaltungs-Nr.:");
-    Kit(460, 466, ui::Colours().NoteColour, 31, 1, "<┘ = Menü");
+    Kit(5, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "Wählen Sie !");
+    Kit(110, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "andere Schaltungen:");
+    Kit(310, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "Schaltungs-Nr.:");
+    Kit(460, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "<┘ = Menü");
 }
 
 // The blinking wait: the key is sampled at the start of each 0.6-second cycle, while "?" and the
@@ -125,11 +128,11 @@ std::string WaitForOverviewKey() {
     for (;;) {
         ui::Program().nav.OverviewKey = runtime::ReadKey();
         runtime::Delay(0.3);
-        Kit(420, 466, ui::Colours().NoteColour, 31, 1, "?");
+        Kit(420, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "?");
         RightArrowSymbol(ui::Colours().BgColour);
         LeftArrowSymbol(ui::Colours().NoteColour);
         runtime::Delay(0.3);
-        Kit(420, 466, ui::Colours().BgColour, 31, 1, "?");
+        Kit(420, 466, ui::Colours().BgColour, gfx::kFontBar, 1, "?");
         LeftArrowSymbol(ui::Colours().BgColour);
         RightArrowSymbol(ui::Colours().NoteColour);
         if (!ui::Program().nav.OverviewKey.empty()) {
@@ -214,7 +217,7 @@ void ShowOverview() {
     }
     ui::Program().nav.MenuChoice = KeyNumber(key);
     ui::Program().nav.MenuKey = key;
-    Kit(430, 466, ui::Colours().NoteColour, 31, 1, EchoText(key));
+    Kit(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, EchoText(key));
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::DisarmKey(runtime::kKeyF2);
     runtime::SetColour(ui::Colours().FgColour);

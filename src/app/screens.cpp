@@ -25,48 +25,48 @@ namespace {
 // clang-format off
 // Notes page: x, y, font, role, spacing, text.
 const TextRow kNotesLines[] = {
-    {5, 343, 35, &ui::Theme::FgColour, 1, "* Das Programm stellt die üblichen Transistor-Grundschaltungen gegenüber, erklärt die wesentlichen Eigen- "},
-    {5, 354, 35, &ui::Theme::FgColour, 1, "  schaften, gibt Dimensionierungshinweise, berechnet die Bauelemente,  die Ein- und Ausgangswiderstände   "},
-    {5, 365, 35, &ui::Theme::FgColour, 1, "  und die Spannungsverstärkung. Es oszilloskopiert u1 und u2 für maximale Aussteuerung und berechnet"},
-    {5, 376, 35, &ui::Theme::FgColour, 1, "  schließlich den Frequenzgang u2=f(f). Auch die Temperaturstabilisierungsmaßnahmen des IB werden erklärt."},
+    {5, 343, gfx::kFontText, &ui::Theme::FgColour, 1, "* Das Programm stellt die üblichen Transistor-Grundschaltungen gegenüber, erklärt die wesentlichen Eigen- "},
+    {5, 354, gfx::kFontText, &ui::Theme::FgColour, 1, "  schaften, gibt Dimensionierungshinweise, berechnet die Bauelemente,  die Ein- und Ausgangswiderstände   "},
+    {5, 365, gfx::kFontText, &ui::Theme::FgColour, 1, "  und die Spannungsverstärkung. Es oszilloskopiert u1 und u2 für maximale Aussteuerung und berechnet"},
+    {5, 376, gfx::kFontText, &ui::Theme::FgColour, 1, "  schließlich den Frequenzgang u2=f(f). Auch die Temperaturstabilisierungsmaßnahmen des IB werden erklärt."},
     // Where the program comes from and under which terms it is given.
-    {5, 420, 35, &ui::Theme::FgColour, 1, "* Grundschaltungen - ein freies Lernprogramm zu den Grundschaltungen des bipolaren Transistors."},
-    {5, 431, 35, &ui::Theme::FgColour, 1, "  Bedienung, Tastenbelegung und Aufbau des Programms beschreibt die Datei README des Projekts,"},
-    {5, 441, 35, &ui::Theme::FgColour, 1, "  die Bedingungen für Nutzung und Weitergabe stehen in der Lizenzdatei LICENSE, die ihm beiliegt."},
-    {5, 452, 35, &ui::Theme::AccentColour, 1, "Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
+    {5, 420, gfx::kFontText, &ui::Theme::FgColour, 1, "* Grundschaltungen - ein freies Lernprogramm zu den Grundschaltungen des bipolaren Transistors."},
+    {5, 431, gfx::kFontText, &ui::Theme::FgColour, 1, "  Bedienung, Tastenbelegung und Aufbau des Programms beschreibt die Datei README des Projekts,"},
+    {5, 441, gfx::kFontText, &ui::Theme::FgColour, 1, "  die Bedingungen für Nutzung und Weitergabe stehen in der Lizenzdatei LICENSE, die ihm beiliegt."},
+    {5, 452, gfx::kFontText, &ui::Theme::AccentColour, 1, "Gewährleistung und Haftung sind ausgeschlossen. Alle Rechte, die die Lizenz nicht einräumt, vorbehalten."},
 };
 
 // Print-advice page: x, y, font, role, spacing, text. The steps are what this program does
 // itself: Alt+G saves the page shown as a PNG file, which any viewer prints.
 const TextRow kPrintAdviceLines[] = {
-    {5,   343, 32, &ui::Theme::FgColour,     0, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede"},
-    {5,   353, 32, &ui::Theme::FgColour,     0, "Seite selbst als Bilddatei im PNG-Format, genau so, wie sie zu sehen ist; ein weiteres Programm ist dazu nicht nötig."},
-    {5,   363, 32, &ui::Theme::FgColour,     0, "Das geht auf jeder Seite und während jeder Wartezeit; das Programm selbst bekommt die Tasten nicht zu sehen."},
-    {5,   373, 32, &ui::Theme::FgColour,     0, "So wird eine Bildschirmseite gespeichert und ausgedruckt:"},
-    {5,   383, 32, &ui::Theme::FgColour,     0, "1.  Die gewünschte Seite im Programm aufrufen."},
-    {5,   393, 32, &ui::Theme::FgColour,     0, "2. Die Tasten 'ALT' + 'G' zusammen drücken; jede"},
-    {5,   403, 32, &ui::Theme::FgColour,     0, "   Seite bekommt die nächste freie Nummer, schon"},
-    {5,   413, 32, &ui::Theme::FgColour,     0, "   vorhandene Dateien bleiben unberührt:"},
-    {338, 393, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
-    {338, 403, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
-    {338, 413, 32, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
-    {433, 393, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_01.PNG wird gespeichert"},
-    {433, 403, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_02.PNG wird gespeichert"},
-    {433, 413, 32, &ui::Theme::AccentColour, 0, "<=  GRAB_03.PNG usw."},
-    {5,   423, 32, &ui::Theme::FgColour,     0, "3. Eine kleine Tonfolge bestätigt das Speichern. Ist der Ordner nicht beschreibbar, steht zwei Sekunden lang ein Hinweis unten links."},
-    {5,   433, 32, &ui::Theme::FgColour,     0, "   Die gespeicherten Bildschirmseiten erscheinen als GRAB_01.PNG - GRAB_02.PNG usw. im aktuellen Verzeichnis."},
-    {5,   443, 32, &ui::Theme::FgColour,     0, "4. Die PNG-Dateien mit einem Bildbetrachter oder Textprogramm öffnen und drucken."},
-    {5,   453, 32, &ui::Theme::AccentColour, 0, "Achtung: Mit --export-dir ORDNER beim Programmstart landen die Seiten stattdessen in diesem Ordner."},
+    {5,   343, gfx::kFontSmall, &ui::Theme::FgColour,     0, "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: Das Programm speichert jede"},
+    {5,   353, gfx::kFontSmall, &ui::Theme::FgColour,     0, "Seite selbst als Bilddatei im PNG-Format, genau so, wie sie zu sehen ist; ein weiteres Programm ist dazu nicht nötig."},
+    {5,   363, gfx::kFontSmall, &ui::Theme::FgColour,     0, "Das geht auf jeder Seite und während jeder Wartezeit; das Programm selbst bekommt die Tasten nicht zu sehen."},
+    {5,   373, gfx::kFontSmall, &ui::Theme::FgColour,     0, "So wird eine Bildschirmseite gespeichert und ausgedruckt:"},
+    {5,   383, gfx::kFontSmall, &ui::Theme::FgColour,     0, "1.  Die gewünschte Seite im Programm aufrufen."},
+    {5,   393, gfx::kFontSmall, &ui::Theme::FgColour,     0, "2. Die Tasten 'ALT' + 'G' zusammen drücken; jede"},
+    {5,   403, gfx::kFontSmall, &ui::Theme::FgColour,     0, "   Seite bekommt die nächste freie Nummer, schon"},
+    {5,   413, gfx::kFontSmall, &ui::Theme::FgColour,     0, "   vorhandene Dateien bleiben unberührt:"},
+    {338, 393, gfx::kFontSmall, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {338, 403, gfx::kFontSmall, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {338, 413, gfx::kFontSmall, &ui::Theme::TitleColour,  0, "=>  ALT + G"},
+    {433, 393, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "<=  GRAB_01.PNG wird gespeichert"},
+    {433, 403, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "<=  GRAB_02.PNG wird gespeichert"},
+    {433, 413, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "<=  GRAB_03.PNG usw."},
+    {5,   423, gfx::kFontSmall, &ui::Theme::FgColour,     0, "3. Eine kleine Tonfolge bestätigt das Speichern. Ist der Ordner nicht beschreibbar, steht zwei Sekunden lang ein Hinweis unten links."},
+    {5,   433, gfx::kFontSmall, &ui::Theme::FgColour,     0, "   Die gespeicherten Bildschirmseiten erscheinen als GRAB_01.PNG - GRAB_02.PNG usw. im aktuellen Verzeichnis."},
+    {5,   443, gfx::kFontSmall, &ui::Theme::FgColour,     0, "4. Die PNG-Dateien mit einem Bildbetrachter oder Textprogramm öffnen und drucken."},
+    {5,   453, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "Achtung: Mit --export-dir ORDNER beim Programmstart landen die Seiten stattdessen in diesem Ordner."},
 };
 
 // The line under both pages that asks for a key.
 const TextRow kContinueLine[] = {
-    {5, 466, 31, &ui::Theme::AccentColour, 0, "-> Weiter mit beliebiger Taste !"},
+    {5, 466, gfx::kFontBar, &ui::Theme::AccentColour, 0, "-> Weiter mit beliebiger Taste !"},
 };
 
 // Exit confirmation: the question, with a gap for the RETURN sign at (425, 440).
 const TextRow kExitQuestion[] = {
-    {50, 440, 31, &ui::Theme::PromptColour1, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
+    {50, 440, gfx::kFontBar, &ui::Theme::PromptColour1, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
 };
 
 // Tone signals of the exit confirmation: note, duration in ticks.
@@ -132,7 +132,7 @@ void ExitConfirmation() {
     ReturnSign(425, 440, ui::Colours().PromptColour1);
     ui::Program().nav.ExitKey = BlinkForKey({.x = 560,
                                              .y = 440,
-                                             .font = 31,
+                                             .font = gfx::kFontBar,
                                              .spacing = 0,
                                              .questionColour = ui::Colours().PromptColour1,
                                              .invertedColour = ui::Colours().PromptColour1,

@@ -31,14 +31,14 @@ void DrawSchematic(int circuit, float originX, float originY, float labelCol, fl
 }
 
 void DrawKeyBar() {
-    runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 0,
+    runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontBar, 0,
                      "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen");
-    runtime::KitText(466, 350, ui::Colours().AccentColour, 31, 0, "weitere Erklär.=");
-    runtime::KitText(466, 439, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    runtime::KitText(468, 441, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyDown);
-    runtime::KitText(466, 454, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyFrame);
-    runtime::KitText(468, 456, ui::Colours().NoteColour, 31, 1, gfx::kGlyphKeyUp);
-    runtime::KitText(466, 477, ui::Colours().AccentColour, 31, 1, "<┘ = Menü");
+    runtime::KitText(350, 466, ui::Colours().AccentColour, gfx::kFontBar, 0, "weitere Erklär.=");
+    runtime::KitText(439, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(441, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyDown);
+    runtime::KitText(454, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    runtime::KitText(456, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyUp);
+    runtime::KitText(477, 466, ui::Colours().AccentColour, gfx::kFontBar, 1, "<┘ = Menü");
 }
 
 // Waits (sleeping) until a key is waiting; the arrows' pages are served meanwhile.
@@ -70,7 +70,8 @@ void StabilisationLesson() {
 
     ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
     ui::Program().nav.MenuKey = ui::Program().nav.OverviewKey;
-    runtime::KitText(466, 430, ui::Colours().NoteColour, 31, 1, ui::Program().nav.OverviewKey);
+    runtime::KitText(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1,
+                     ui::Program().nav.OverviewKey);
     runtime::SetColour(ui::Colours().FgColour);
     if (ui::Program().nav.MenuChoice == 1) {
         StartLesson("1");

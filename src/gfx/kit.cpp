@@ -176,7 +176,7 @@ bool KitFontsAvailable(const KitState& kit) {
            kit.slots[35] != nullptr;
 }
 
-void KitText(Canvas& canvas, KitState& kit, int y, int x, int colour, int font, int spacing,
+void KitText(Canvas& canvas, KitState& kit, int x, int y, int colour, int font, int spacing,
              std::string_view text) {
     kit.log.push_back({x, y, font, colour, spacing, std::string(text)});
     if (text.empty() || !kit.bufferReady) {

@@ -12,6 +12,16 @@
 
 namespace gfx {
 
+// The kit's font slots. The fixed code page 437 fonts 1 to 3 take their glyph height as the
+// spacing argument; the proportional fonts are registered under 31 to 35 at start-up.
+constexpr int kFontCell16 = 1; // 8 x 16, the sheet's formulas in cell size
+constexpr int kFontCell14 = 2; // 8 x 14
+constexpr int kFontCell8 = 3;  // 8 x 8
+constexpr int kFontBar = 31;   // prompt line, bars, panel labels (12 pixels high)
+constexpr int kFontSmall = 32; // hint lines and small signs (8 pixels high)
+constexpr int kFontTitle = 34; // lesson and page titles (16 pixels high)
+constexpr int kFontText = 35;  // explanations (12 pixels high)
+
 // A proportional font: per code its width and rows of pixels (bit 7 of byte 0 is the leftmost
 // pixel), drawn from the top of the text line.
 struct KitGlyph {
@@ -68,8 +78,8 @@ bool KitBufferReady(const KitState& kit);
 bool KitLoadFont(KitState& kit, int slot, const KitFont* font);
 // Whether the four start-up fonts 31, 32, 34 and 35 are loaded.
 bool KitFontsAvailable(const KitState& kit);
-// Draws TEXT into the canvas and logs it; the pages' argument order: y first, then x.
-void KitText(Canvas& canvas, KitState& kit, int y, int x, int colour, int font, int spacing,
+// Draws TEXT into the canvas with its top left corner at (x, y) and logs it.
+void KitText(Canvas& canvas, KitState& kit, int x, int y, int colour, int font, int spacing,
              std::string_view text);
 int KitTextWidth(const KitState& kit, int font, int spacing, std::string_view text);
 

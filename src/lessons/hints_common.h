@@ -29,39 +29,39 @@ constexpr std::array<ui::TextRow, N> HintAt(const ui::TextRow (&block)[N], int y
 // clang-format off
 // Hint blocks: {x, y below the first line, font, colour role, spacing, text}.
 constexpr ui::TextRow kHintBlockUB[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UB  ≈  5V .... 40V wählen"},
 };
 constexpr ui::TextRow kHintBlockIc[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* Ic wählen für max. B = ß :"},
-    {425, 10, 32, &ui::Theme::HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
-    {429, 20, 32, &ui::Theme::HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Ic wählen für max. B = ß :"},
+    {425, 10, gfx::kFontSmall, &ui::Theme::HintColour, 0, "   A/B-Typen :  1 ..... 5mA"},
+    {429, 20, gfx::kFontSmall, &ui::Theme::HintColour, 0, "     C-Typen :  0,1 ... 5mA"},
 };
 // B with the three type ranges under each other from the first line on.
 constexpr ui::TextRow kHintBlockB[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
-    {525, 10, 32, &ui::Theme::HintColour, 0, "B-Typen :  200 ... 350"},
-    {525, 20, 32, &ui::Theme::HintColour, 0, "C-Typen :  350 ... 750"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie: A-Typen :  100 ... 200"},
+    {525, 10, gfx::kFontSmall, &ui::Theme::HintColour, 0, "B-Typen :  200 ... 350"},
+    {525, 20, gfx::kFontSmall, &ui::Theme::HintColour, 0, "C-Typen :  350 ... 750"},
 };
 constexpr ui::TextRow kHintBlockUBE[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Silizium-Transist."},
 };
 constexpr ui::TextRow kHintBlockRCE[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 10, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 20, 32, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
-    {425, 30, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 10, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 20, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 2mA ≈ 15kΩ .... 20kΩ"},
+    {425, 30, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 20kΩ .... 25kΩ"},
 };
 constexpr ui::TextRow kHintBlockRBE[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 10, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
-    {425, 20, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 10, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 2mA ≈ 1kΩ .... 4kΩ"},
+    {425, 20, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
 };
 constexpr ui::TextRow kHintBlockFgu[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
-    {425, 10, 32, &ui::Theme::HintColour, 0, "        Band oder 300Hz beim Telefonband"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz..30Hz, z.B. 20Hz b. vollem NF-"},
+    {425, 10, gfx::kFontSmall, &ui::Theme::HintColour, 0, "        Band oder 300Hz beim Telefonband"},
 };
 constexpr ui::TextRow kHintBlockQ[] = {
-    {425,  0, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
+    {425,  0, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20"},
 };
 // clang-format on
 

@@ -23,19 +23,19 @@ namespace {
 
 // Circuit 1.
 constexpr ui::TextRow kB1[] = {
-    {425, 272, 32, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie :"},
-    {425, 282, 32, &ui::Theme::HintColour, 0, "     A-Typen :  100 ... 200"},
-    {425, 292, 32, &ui::Theme::HintColour, 0, "     B-Typen :  200 ... 350"},
-    {425, 302, 32, &ui::Theme::HintColour, 0, "     C-Typen :  350 ... 750"},
+    {425, 272, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* B ≈ ß , wählen Sie :"},
+    {425, 282, gfx::kFontSmall, &ui::Theme::HintColour, 0, "     A-Typen :  100 ... 200"},
+    {425, 292, gfx::kFontSmall, &ui::Theme::HintColour, 0, "     B-Typen :  200 ... 350"},
+    {425, 302, gfx::kFontSmall, &ui::Theme::HintColour, 0, "     C-Typen :  350 ... 750"},
 };
 constexpr ui::TextRow kUCE1[] = {
-    {425, 314, 32, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =      V wählen für optimale"},
-    {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
-    {427, 334, 32, &ui::Theme::HintColour, 0, "  oder andere UCE wählen."},
+    {425, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =      V wählen für optimale"},
+    {427, 324, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
+    {427, 334, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  oder andere UCE wählen."},
 };
 constexpr ui::TextRow kUBE1[] = {
-    {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
-    {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Transistoren wählen."},
+    {425, 346, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
+    {427, 356, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Silizium-Transistoren wählen."},
 };
 constexpr auto kRCE1 = HintAt(kHintBlockRCE, 368);
 constexpr auto kRBE1 = HintAt(kHintBlockRBE, 410);
@@ -44,37 +44,37 @@ constexpr auto kFgu1 = HintAt(kHintBlockFgu, 442);
 // Circuits 2 and 3 set their hints closer; the lines from B to rBE are common to both but for
 // the UBE line.
 constexpr ui::TextRow kUC02[] = {
-    {425, 304, 32, &ui::Theme::HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
-    {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
+    {425, 304, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
+    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
 constexpr ui::TextRow kUCE3[] = {
-    {425, 304, 32, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =        für optimale Aussteu-"},
-    {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
+    {425, 304, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =        für optimale Aussteu-"},
+    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
 constexpr ui::TextRow kUBE2[] = {
-    {425, 326, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Si-Trans. wählen"},
+    {425, 326, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei Si-Trans. wählen"},
 };
 constexpr auto kUBE3  = HintAt(kHintBlockUBE, 326);
 constexpr auto kRCE23 = HintAt(kHintBlockRCE, 338);
 constexpr auto kRBE23 = HintAt(kHintBlockRBE, 380);
 constexpr ui::TextRow kFgu2[] = {
-    {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu z.B. 20Hz oder 300Hz beim Telefon"},
+    {425, 412, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* fgu z.B. 20Hz oder 300Hz beim Telefon"},
 };
 constexpr ui::TextRow kQ2[] = {
-    {425, 423, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20, z.B. 10"},
+    {425, 423, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20, z.B. 10"},
 };
 constexpr ui::TextRow kRaRE2[] = {
-    {425, 434, 32, &ui::Theme::HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
+    {425, 434, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* RE ≈ (1/8 .... 1/10)∙Ra  wählen."},
 };
 constexpr ui::TextRow kRgen2[] = {
-    {425, 445, 32, &ui::Theme::HintColour, 0, "* Rgen => Funktionsgen. : 50Ω - Mikrofon :"},
-    {425, 455, 32, &ui::Theme::HintColour, 0, "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
+    {425, 445, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Rgen => Funktionsgen. : 50Ω - Mikrofon :"},
+    {425, 455, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
 };
 constexpr auto kFgu3 = HintAt(kHintBlockFgu, 412);
 constexpr ui::TextRow kQ3[] = {
-    {425, 434, 32, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20 , z.B. 10"},
-    {425, 444, 32, &ui::Theme::HintColour, 0, "  Je größer q ist, desto kleiner werden Rq"},
-    {425, 454, 32, &ui::Theme::HintColour, 0, "  und R1 und damit auch der reing."},
+    {425, 434, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Querstromfaktor q ≈ 5 ... 20 , z.B. 10"},
+    {425, 444, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Je größer q ist, desto kleiner werden Rq"},
+    {425, 454, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  und R1 und damit auch der reing."},
 };
 
 // Formula pages: text rows 15 to 28 at column 55, {row, text}.
@@ -130,7 +130,7 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     for (const HintGroup& group : beforeGap) {
         DrawRows(group);
     }
-    runtime::KitText(gap.y, gap.x, ui::Colours().HintColour, 32, 0,
+    runtime::KitText(gap.x, gap.y, ui::Colours().HintColour, gfx::kFontSmall, 0,
                      model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
     runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {

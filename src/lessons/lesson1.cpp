@@ -30,18 +30,18 @@ namespace {
 // the gaps of the fourth line: the degree sign after 180 and the arrows after UBE, Ib, Ic, URa
 // (up, code 24) and UCE (down, code 25).
 constexpr TextRow kExplain[] = {
-    {4,   18, 35, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
-    {4,   30, 35, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
-    {4,   42, 35, &ui::Theme::FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
-    {4,   54, 35, &ui::Theme::FgColour, 0, "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg."},
-    {4,   66, 35, &ui::Theme::FgColour, 0, "Hw. ua. Die Emitterschaltung hat gegenüber Kollektor- und Basisschaltung die größte vu."},
-    {54,  55, 32, &ui::Theme::FgColour, 0, "°"},
-    {216, 56, 32, &ui::Theme::FgColour, 0, "↑"},
-    {251, 56, 32, &ui::Theme::FgColour, 0, "↑"},
-    {286, 56, 32, &ui::Theme::FgColour, 0, "↑"},
-    {333, 56, 32, &ui::Theme::FgColour, 0, "↑"},
-    {380, 56, 32, &ui::Theme::FgColour, 0, "↓"},
-    {4,   80, 35, &ui::Theme::FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
+    {4,   18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
+    {4,   30, gfx::kFontText, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
+    {4,   42, gfx::kFontText, &ui::Theme::FgColour, 0, "sätzlich dreht jede Emitterschaltung die Phase des Signals vom Eingang zum Ausgang"},
+    {4,   54, gfx::kFontText, &ui::Theme::FgColour, 0, "hin um 180°  .  Grund: pos. Halbwelle ue = UBE   --> Ib   --> Ic   --> URa   --> UCE   = neg."},
+    {4,   66, gfx::kFontText, &ui::Theme::FgColour, 0, "Hw. ua. Die Emitterschaltung hat gegenüber Kollektor- und Basisschaltung die größte vu."},
+    {54,  55, gfx::kFontSmall, &ui::Theme::FgColour, 0, "°"},
+    {216, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↑"},
+    {251, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↑"},
+    {286, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↑"},
+    {333, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↑"},
+    {380, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↓"},
+    {4,   80, gfx::kFontText, &ui::Theme::FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
 };
 
 // The sheet at column 2: {row, text, line end}. Rows 26 to 29 have no line end, so that the
@@ -113,20 +113,20 @@ constexpr ResultCell kCells[] = {
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines, offer}.
 constexpr TextRow kOwnUCE[] = {
-    {427, 324, 32, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
-    {427, 334, 32, &ui::Theme::HintColour, 0, "  oder auch andere UCE wählen."},
+    {427, 324, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Aussteuerung.   Recht so, dann <─┘ "},
+    {427, 334, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  oder auch andere UCE wählen."},
 };
 constexpr HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 314, "* UCE ≈ UB/2 = ", " wählen für optimale", kOwnUCE,
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr TextRow kOwnUBE[] = {
-    {425, 346, 32, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
-    {427, 356, 32, &ui::Theme::HintColour, 0, "  Silizium-Trans. wählen."},
+    {425, 346, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UBE ≈ 0.60V ... 0.65V bei "},
+    {427, 356, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Silizium-Trans. wählen."},
 };
 constexpr TextRow kOwnFgu[] = {
-    {425, 442, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
-    {427, 452, 32, &ui::Theme::HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
+    {425, 442, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* fgu ≈ 10Hz ... 30Hz bei vollem NF-Band"},
+    {427, 452, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  fgu = 300Hz beim Telefon-NF-Band"},
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
@@ -142,7 +142,8 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 void SampleHalfUB() {
     ui::Program().texts.HalfUBText =
         model::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
-    runtime::KitText(314, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.HalfUBText);
+    runtime::KitText(505, 314, ui::Colours().HintColour, gfx::kFontSmall, 0,
+                     ui::Program().texts.HalfUBText);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
@@ -156,10 +157,10 @@ void OwnUCEHint() {
 // that RETURN alone leaves the very same pixels and another UCE does not mix with the offer.
 void OwnUCEChosen() {
     ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
-    const int x = kHalfUBHintUCE.x + runtime::KitTextWidth(32, 0, kHalfUBHintUCE.head);
-    runtime::KitText(kHalfUBHintUCE.y, x, ui::Colours().BgColour, 32, 0,
+    const int x = kHalfUBHintUCE.x + runtime::KitTextWidth(gfx::kFontSmall, 0, kHalfUBHintUCE.head);
+    runtime::KitText(x, kHalfUBHintUCE.y, ui::Colours().BgColour, gfx::kFontSmall, 0,
                      ui::Program().texts.HalfUBText);
-    runtime::KitText(kHalfUBHintUCE.y, x, ui::Colours().HintColour, 32, 0,
+    runtime::KitText(x, kHalfUBHintUCE.y, ui::Colours().HintColour, gfx::kFontSmall, 0,
                      ui::Program().texts.UCEText);
     ClearPromptLine();
 }
@@ -172,7 +173,7 @@ void OwnValuesStart() {
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
     ClearSupplyValue(12);
     ClearPromptLine();
-    runtime::KitText(466, 5, ui::Colours().AccentColour, 31, 1,
+    runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontBar, 1,
                      "Geben Sie nun Ihre Werte ein von UB bis fgu !");
     runtime::SetColour(ui::Colours().HintColour);
 }
@@ -230,13 +231,14 @@ void OwnValuesPage1() {
 
 void DimensionPage1() {
     runtime::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
-    runtime::KitText(80, 4, ui::Colours().AccentColour, 35, 0,
+    runtime::KitText(4, 80, ui::Colours().AccentColour, gfx::kFontText, 0,
                      "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
     runtime::ServeEvents();
     PrintCells(kCells);
     ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
-    runtime::KitText(448, 320, ui::Colours().HintColour, 2, 14, ui::Program().texts.vuText);
+    runtime::KitText(320, 448, ui::Colours().HintColour, gfx::kFontCell14, 14,
+                     ui::Program().texts.vuText);
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     runtime::Line(1, 205, 63, 205, ui::Colours().FgColour);
     runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);

@@ -32,11 +32,11 @@ namespace {
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
 constexpr TextRow kExplain[] = {
-    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
-    {4, 30, 35, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
-    {4, 42, 35, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
-    {4, 54, 35, &ui::Theme::FgColour, 0, "nach Masse abgeleitet, damit keine Wechselstromgegenkopplung auftritt, die zu einer"},
-    {4, 66, 35, &ui::Theme::FgColour, 0, "Verstärkungsminderung bis auf  vu = Ra/RE führen würde. => Geben Sie Ihre Werte vor:"},
+    {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
+    {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
+    {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
+    {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "nach Masse abgeleitet, damit keine Wechselstromgegenkopplung auftritt, die zu einer"},
+    {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Verstärkungsminderung bis auf  vu = Ra/RE führen würde. => Geben Sie Ihre Werte vor:"},
 };
 
 // Given values, rows 6 to 8 at column 2: {row, text}.
@@ -47,51 +47,51 @@ constexpr FormRow kGiven[] = {
 };
 
 constexpr TextRow kWanted[] = {
-    {9, 131, 1, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
+    {9, 131, gfx::kFontCell16, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
 };
 
 // The empty solution up to the divider (the rule between Rq and R1 follows it), then the rest
 // with the side notes on the root of two.
 constexpr TextRow kSolutionTop[] = {
-    {97,  146, 1,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
-    {9,   154, 1,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
-    {120, 164, 1,  &ui::Theme::FgColour,   16, "Ic             mA"},
-    {57,  181, 1,  &ui::Theme::FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
-    {57,  200, 1,  &ui::Theme::FgColour,   16, "CE = √2∙ß /(2∙π∙fgu∙(Rgen+rBE)) ="},
-    {57,  216, 1,  &ui::Theme::FgColour,   16, "   = √2∙   /(2∙π∙    Hz∙(    kΩ+  kΩ))=    µF"},
-    {325, 200, 32, &ui::Theme::HintColour, 0,  "← Rgen = Ri des"},
-    {335, 208, 32, &ui::Theme::HintColour, 0,  "Generators an E"},
-    {57,  235, 1,  &ui::Theme::FgColour,   16, "UB0=UBE+URE=UBE+Ic∙RE=    V+   mA∙    Ω=    V"},
-    {57,  254, 1,  &ui::Theme::FgColour,   16, "Ib = Ic / B =     mA /    =      µA"},
-    {57,  272, 1,  &ui::Theme::FgColour,   16, "Iq = q ∙ Ib =   ∙    µA =      µA"},
-    {82,  292, 1,  &ui::Theme::FgColour,   16, "UB0      V"},
-    {57,  300, 1,  &ui::Theme::FgColour,   16, "Rq=───=───────=   kΩ"},
-    {84,  310, 1,  &ui::Theme::FgColour,   16, "Iq      µA"},
-    {252, 292, 1,  &ui::Theme::FgColour,   16, "UB-UB0      V"},
-    {227, 300, 1,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
-    {254, 310, 1,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
+    {97,  146, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
+    {9,   154, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
+    {120, 164, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ic             mA"},
+    {57,  181, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
+    {57,  200, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "CE = √2∙ß /(2∙π∙fgu∙(Rgen+rBE)) ="},
+    {57,  216, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "   = √2∙   /(2∙π∙    Hz∙(    kΩ+  kΩ))=    µF"},
+    {325, 200, gfx::kFontSmall, &ui::Theme::HintColour, 0,  "← Rgen = Ri des"},
+    {335, 208, gfx::kFontSmall, &ui::Theme::HintColour, 0,  "Generators an E"},
+    {57,  235, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB0=UBE+URE=UBE+Ic∙RE=    V+   mA∙    Ω=    V"},
+    {57,  254, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ib = Ic / B =     mA /    =      µA"},
+    {57,  272, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Iq = q ∙ Ib =   ∙    µA =      µA"},
+    {82,  292, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB0      V"},
+    {57,  300, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Rq=───=───────=   kΩ"},
+    {84,  310, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Iq      µA"},
+    {252, 292, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB-UB0      V"},
+    {227, 300, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
+    {254, 310, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
 };
 constexpr TextRow kSolutionBottom[] = {
-    {57,  330, 1,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
-    {57,  350, 1,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
-    {57,  358, 1,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
-    {57,  368, 1,  &ui::Theme::FgColour,   16, "    2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
-    {57,  388, 1,  &ui::Theme::FgColour,   16, "rausg =  Ra ║ rCE ≈    kΩ ║    kΩ =     kΩ"},
-    {57,  408, 1,  &ui::Theme::FgColour,   16, "    u2  i2∙rausg    rausg            kΩ"},
-    {57,  416, 1,  &ui::Theme::FgColour,   16, "vu= ── =──────── =ß∙───── =    ∙─────── ="},
-    {57,  426, 1,  &ui::Theme::FgColour,   16, "    u1  i1∙reing    reing            kΩ"},
-    {20,  204, 32, &ui::Theme::NoteColour, 1,  "1) ->"},
-    {20,  353, 32, &ui::Theme::NoteColour, 1,  "1) ->"},
-    {3,   238, 32, &ui::Theme::NoteColour, 1,  "1)     "},
-    {3,   248, 32, &ui::Theme::NoteColour, 0,  "√2, weil"},
-    {3,   258, 32, &ui::Theme::NoteColour, 0,  "in der"},
-    {3,   268, 32, &ui::Theme::NoteColour, 0,  "Schaltung"},
-    {3,   278, 32, &ui::Theme::NoteColour, 0,  "2 Kond."},
-    {3,   288, 32, &ui::Theme::NoteColour, 0,  "Ck und CE"},
-    {3,   298, 32, &ui::Theme::NoteColour, 0,  "auf den"},
-    {3,   308, 32, &ui::Theme::NoteColour, 0,  "Frequ.-"},
-    {3,   318, 32, &ui::Theme::NoteColour, 0,  "gang   "},
-    {3,   328, 32, &ui::Theme::NoteColour, 0,  "wirken."},
+    {57,  330, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
+    {57,  350, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
+    {57,  358, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
+    {57,  368, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
+    {57,  388, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "rausg =  Ra ║ rCE ≈    kΩ ║    kΩ =     kΩ"},
+    {57,  408, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    u2  i2∙rausg    rausg            kΩ"},
+    {57,  416, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "vu= ── =──────── =ß∙───── =    ∙─────── ="},
+    {57,  426, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    u1  i1∙reing    reing            kΩ"},
+    {20,  204, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1) ->"},
+    {20,  353, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1) ->"},
+    {3,   238, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1)     "},
+    {3,   248, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "√2, weil"},
+    {3,   258, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "in der"},
+    {3,   268, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "Schaltung"},
+    {3,   278, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "2 Kond."},
+    {3,   288, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "Ck und CE"},
+    {3,   298, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "auf den"},
+    {3,   308, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "Frequ.-"},
+    {3,   318, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "gang   "},
+    {3,   328, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "wirken."},
 };
 
 // Result underlines of the empty sheet: {x from, x to, y, doubled}.
@@ -118,7 +118,7 @@ constexpr Underline kLastUnderlines[] = {{332, 377, 402}, {384, 415, 430}};
 // Own-values and sample hints that differ from the hints page. The UC0 hint: {value, x, y, text
 // before and after HalfUBText, further lines, offer}.
 constexpr TextRow kOwnUC0[] = {
-    {427, 314, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
+    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
 constexpr HalfUBHint kHalfUBHintUC0 = {
     &model::Quantities::UC0, 425, 304, "* UC0 ≈ UB/2 = ", " für optimale Aussteu-", kOwnUC0,
@@ -127,7 +127,7 @@ constexpr HalfUBHint kHalfUBHintUC0 = {
 constexpr auto kSampleQ = HintAt(kHintBlockQ, 423);
 // The factor entry of the dimensioning page: the RaRE hint and this line below it.
 constexpr TextRow kFactorHintURE[] = {
-    {425, 444, 32, &ui::Theme::HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
+    {425, 444, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  URE muss minimal 0,6V - 0,8V ( >UBE ) sein."},
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
@@ -148,7 +148,8 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 void SampleUC0Text() {
     ui::Program().texts.UC0Text =
         model::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
-    runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UC0Text);
+    runtime::KitText(505, 304, ui::Colours().HintColour, gfx::kFontSmall, 0,
+                     ui::Program().texts.UC0Text);
     runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
 }
 
@@ -167,12 +168,12 @@ void OwnUC0Chosen() {
 }
 
 void OwnFguPrompt() {
-    Prompt(5, 469, 32, 0,
+    Prompt(5, 469, gfx::kFontSmall, 0,
            "fgu = untere Grenzfrequenz bei der vu wegen Ck+CE auf vumax/√2 zurückgeht.");
 }
 
 void OwnValuesStart() {
-    StartPromptedValuePage(kGiven, 35, "Wählen Sie die Werte UB bis q !");
+    StartPromptedValuePage(kGiven, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
 }
 
 // The rule between the Rq and the R1 formula.
@@ -201,7 +202,8 @@ void Clear(const ui::Rect& area) {
 // Rgen entry empty: then the own-values page runs and the page starts again.
 bool DimensionPass() {
     Clear(280, 66, 417, 77);
-    runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::KitText(283, 66, ui::Colours().FgColour, gfx::kFontText, 0,
+                     "Die Berechnung erfolgt für:");
 
     ui::Quantities() = model::ComputeCircuit2Currents(ui::Quantities());
     const std::string raText = ResistanceText(ui::Quantities().Ra);
@@ -219,7 +221,7 @@ bool DimensionPass() {
     if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
         DrawRows(kHints2.RaRE);
         DrawRows(kFactorHintURE);
-        Prompt(5, 466, 35, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
+        Prompt(5, 466, gfx::kFontText, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
         runtime::Locate(29, 25);
         ui::Quantities().RaREFactor = InputEntry();
         if (ui::Quantities().RaREFactor == 0) {
@@ -252,7 +254,7 @@ bool DimensionPass() {
         Clear(425, 444, 638, 455);
         DrawRows(kHints2.Rgen);
         Clear(ui::PromptLineTo(465));
-        runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0,
+        runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontText, 0,
                          "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                          "3.2k oder ...) !");
         runtime::SetColour(ui::Colours().HintColour);

@@ -28,11 +28,11 @@ namespace {
 // clang-format off
 // Explanation page: {x, y, font, colour role, spacing, text}.
 constexpr TextRow kExplain[] = {
-    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
-    {4, 30, 35, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
-    {4, 42, 35, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
-    {4, 54, 35, &ui::Theme::FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
-    {4, 66, 35, &ui::Theme::FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
+    {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
+    {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
+    {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
+    {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
+    {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
 };
 
 // Given values, rows 6 to 9 at column 2: {row, text}.
@@ -134,8 +134,8 @@ const HalfUBHint kHalfUBHintUCE = {
     "Mit      = RETURN wählen Sie UCE = UB/2 = ",
 };
 constexpr TextRow kOwnFgu[] = {
-    {425, 412, 32, &ui::Theme::HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
-    {425, 422, 32, &ui::Theme::HintColour, 0, "          300Hz beim Telefonband"},
+    {425, 412, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* fgu ≈ 20Hz b. vollem NF-Band oder"},
+    {425, 422, gfx::kFontSmall, &ui::Theme::HintColour, 0, "          300Hz beim Telefonband"},
 };
 constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 
@@ -152,7 +152,8 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quant
 
 void SampleUCEText() {
     ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
-    runtime::KitText(304, 505, ui::Colours().HintColour, 32, 0, ui::Program().texts.UCEText);
+    runtime::KitText(505, 304, ui::Colours().HintColour, gfx::kFontSmall, 0,
+                     ui::Program().texts.UCEText);
 }
 
 void OwnUCEHint() {
@@ -171,7 +172,7 @@ void OwnQPrompt() {
 }
 
 void OwnValuesStart() {
-    StartPromptedValuePage(kGivenRows, 31, "Wählen Sie nun die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, gfx::kFontBar, "Wählen Sie nun die Werte UB bis q !");
 }
 
 } // namespace
@@ -202,7 +203,7 @@ void SamplePage3() {
         {&model::Quantities::q,   10,    kHints3.q,   8, 26, " ##"},
     };
     // clang-format on
-    StartPromptedValuePage(kGivenRows, 35, "Wählen Sie die Werte UB bis q !");
+    StartPromptedValuePage(kGivenRows, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
     RunSampleValues(values);
 }
 
@@ -227,12 +228,13 @@ void OwnValuesPage3() {
 
 void DimensionPage3() {
     runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
-    runtime::KitText(66, 283, ui::Colours().FgColour, 35, 0, "Die Berechnung erfolgt für:");
+    runtime::KitText(283, 66, ui::Colours().FgColour, gfx::kFontText, 0,
+                     "Die Berechnung erfolgt für:");
     ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
     runtime::ServeEvents();
     PrintCells(kCells);
     runtime::SetColour(ui::Colours().FgColour);
-    runtime::KitText(356, 55, ui::Colours().AccentColour, 32, 0,
+    runtime::KitText(55, 356, ui::Colours().AccentColour, gfx::kFontSmall, 0,
                      "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
     DrawUnderlines(kUnderlines, ui::Colours().FgColour);
     ClearPromptLine();

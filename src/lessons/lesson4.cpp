@@ -26,31 +26,31 @@ namespace {
 // clang-format off
 // x, y, font, role, spacing, text
 const TextRow kExplanation[] = {
-    {4, 18, 35, &ui::Theme::FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
-    {4, 30, 35, &ui::Theme::FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
-    {4, 42, 35, &ui::Theme::FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
-    {4, 54, 35, &ui::Theme::FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
-    {4, 66, 35, &ui::Theme::FgColour, 0, "Geben Sie nun Ihre Werte ein."},
+    {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
+    {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
+    {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
+    {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
+    {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Geben Sie nun Ihre Werte ein."},
 };
 const TextRow kOscillogramNote[] = {
-    {55, 146, 31, &ui::Theme::FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
-    {55, 158, 31, &ui::Theme::FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
+    {55, 146, gfx::kFontBar, &ui::Theme::FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
+    {55, 158, gfx::kFontBar, &ui::Theme::FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
 };
 const TextRow kDimensionHeading[] = {
-    {4, 66, 35, &ui::Theme::FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
+    {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
 };
 const TextRow kSampleBar[] = {
-    {  5, 466, 31, &ui::Theme::AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
-    {333, 469, 31, &ui::Theme::TitleColour,  1, gfx::kGlyphKeyRight},
+    {  5, 466, gfx::kFontBar, &ui::Theme::AccentColour, 1, "weiter zum Oszillogramm und zur Berechnung mit"},
+    {333, 469, gfx::kFontBar, &ui::Theme::TitleColour,  1, gfx::kGlyphKeyRight},
 };
 
 // Hint lines of the value pages, one table per value: the shared blocks at the heights of this
 // panel (vu is this lesson's own).
 const TextRow kHintVu[] = {
-    {425, 304, 32, &ui::Theme::HintColour, 0, "* vu wählen => eher kleinere Werte "},
-    {427, 314, 32, &ui::Theme::HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
-    {427, 324, 32, &ui::Theme::HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
-    {427, 334, 32, &ui::Theme::HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
+    {425, 304, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* vu wählen => eher kleinere Werte "},
+    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  ≈ 2 ... 50, z.B. bei UB=12V => vu=11"},
+    {427, 324, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Dann sind bei maximaler Aussteuerung:"},
+    {427, 334, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  => ue = uE = 1Vss und ua = 11Vss ."},
 };
 constexpr auto kHintUBE = HintAt(kHintBlockUBE, 346);
 constexpr auto kHintRCE = HintAt(kHintBlockRCE, 358);

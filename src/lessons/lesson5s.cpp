@@ -22,10 +22,10 @@ namespace {
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
 // into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
 const TextRow kExplanation[] = {
-    {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
-    {  3, 30, 35, &ui::Theme::FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
-    { 58, 33, 35, &ui::Theme::FgColour, 0, "~"},
-    {116, 33, 35, &ui::Theme::FgColour, 0, "~"},
+    {  3, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
+    {  3, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
+    { 58, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
+    {116, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
 };
 
 // Worksheet head, rows 6 to 9 from column 2.

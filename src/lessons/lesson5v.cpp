@@ -29,61 +29,61 @@ namespace {
 // x, y, font, role, spacing, text. Each "~" of the first two lines is doubled three pixels
 // lower into an approximately-equal sign.
 const TextRow kExplanation[] = {
-    {  3, 18, 35, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
-    {  3, 30, 35, &ui::Theme::FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
-    {302, 21, 35, &ui::Theme::FgColour, 0, "~"},
-    {373, 21, 35, &ui::Theme::FgColour, 0, "~"},
-    { 38, 33, 35, &ui::Theme::FgColour, 0, "~"},
-    { 96, 33, 35, &ui::Theme::FgColour, 0, "~"},
-    {395, 33, 35, &ui::Theme::FgColour, 0, "~"},
+    {  3, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu ~ 1 .  Es ist  uE ~ ue ,"},
+    {  3, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "und  vi ~ ß , weil iE ~ ic = ß * iB .   Somit wird die Leistungsverstärkung vp = vu * vi ~ ß ."},
+    {302, 21, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
+    {373, 21, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
+    { 38, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
+    { 96, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
+    {395, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
 };
 const TextRow kExplanationTail[] = {
-    {  3, 42, 35, &ui::Theme::FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
-    {230, 43, 32, &ui::Theme::FgColour, 0, "°"},
-    {  3, 54, 35, &ui::Theme::FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
-    {  3, 66, 35, &ui::Theme::FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
+    {  3, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
+    {230, 43, gfx::kFontSmall, &ui::Theme::FgColour, 0, "°"},
+    {  3, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
+    {  3, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
 };
 const TextRow kDimensionHeading[] = {
-    {213, 66, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+    {213, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 const TextRow kRgenPrompt[] = {
-    {5, 466, 35, &ui::Theme::AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
+    {5, 466, gfx::kFontText, &ui::Theme::AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the URE
 // hint; rCE, rBE and fgu have shorter lines on the sample page (and therefore on the hints page).
 // The URE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const TextRow kHintURE[] = {
-    {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere URE wählen"},
+    {427, 309, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere URE wählen"},
 };
 const HalfUBHint kHalfUBHintURE = {
     &model::Quantities::URE, 425, 299, "* URE ≈ UB/2 = ", " für optimale Aussteu-", kHintURE,
     "Mit      = RETURN wählen Sie URE = UB/2 = ",
 };
 const TextRow kSampleHintRCE[] = {
-    {425, 331, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
-    {425, 341, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
-    {425, 351, 32, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
+    {425, 331, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rCE ≈ 10k - 25kΩ"},
+    {425, 341, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 4mA ≈ 12kΩ .... 15kΩ"},
+    {425, 351, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 4mA ... 1mA ≈ 15kΩ .... 25kΩ"},
 };
 const TextRow kSampleHintRBE[] = {
-    {425, 362, 32, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
-    {425, 372, 32, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
-    {425, 382, 32, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
+    {425, 362, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Wechselstromwiderstand rBE ≈ 1kΩ - 8kΩ"},
+    {425, 372, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 5mA ... 1mA ≈ 1kΩ .... 4kΩ"},
+    {425, 382, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  -> Ic = 2mA ... 1mA ≈ 4kΩ .... 8kΩ"},
 };
 const TextRow kSampleHintFgu[] = {
-    {425, 393, 32, &ui::Theme::HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
+    {425, 393, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* fgu => 20Hz b. voll. NF ; 300Hz b.Telefon"},
 };
 
 // The source-resistance block: three hint lines and a small formula box for rausg.
 const TextRow kSourceHints[] = {
-    {425, 403, 32, &ui::Theme::HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
-    {425, 413, 32, &ui::Theme::HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
-    {425, 423, 32, &ui::Theme::HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
+    {425, 403, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* Innenwiderstand von Signalquellen: z.B. "},
+    {425, 413, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  Generator 50Ω oder Mikrofon 250Ω/600Ω"},
+    {425, 423, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
 };
 const TextRow kSourceFormula[] = {
-    {513, 437, 32, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
-    {438, 443, 32, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────  "},
-    {543, 450, 32, &ui::Theme::TitleColour, 0, "ß"},
+    {513, 437, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
+    {438, 443, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────  "},
+    {543, 450, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "ß"},
 };
 
 // Worksheet head, rows 6 to 9 from column 2.

@@ -33,23 +33,23 @@ namespace {
 // x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
 // is printed after the fourth line.
 const TextRow kExplanation[] = {
-    {  4, 18, 35, &ui::Theme::FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
-    {  4, 30, 35, &ui::Theme::FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
-    {  4, 42, 35, &ui::Theme::FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
-    {  4, 54, 35, &ui::Theme::FgColour, 0, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
-    {345, 55, 32, &ui::Theme::FgColour, 0, "°"},
-    {  4, 66, 35, &ui::Theme::FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
-    {  4, 78, 35, &ui::Theme::FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
+    {  4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
+    {  4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
+    {  4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
+    {  4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "Das Signal ue wird zum Ausgang hin nicht phasengedreht  ua => phi = 0    ."},
+    {345, 55, gfx::kFontSmall, &ui::Theme::FgColour, 0, "°"},
+    {  4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Schaltung hat auch eine hohe obere Grenzfrequenz und wird hauptsächlich als HF-"},
+    {  4, 78, gfx::kFontText, &ui::Theme::FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
 };
 const TextRow kDimensionHeading[] = {
-    {178, 78, 35, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
+    {178, 78, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Hint lines of the value pages: the blocks lessons 5 and 6 share (hints_common.h) and the UCE
 // hint; the sample page and the hints page show the same lines at the same places.
 // The UCE hint: {value, x, y, text before and after HalfUBText, further lines, offer}.
 const TextRow kHintUCE[] = {
-    {427, 309, 32, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
+    {427, 309, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
 };
 const HalfUBHint kHalfUBHintUCE = {
     &model::Quantities::UCE, 425, 299, "* UCE ≈ UB/2 = ", " für optimale Aussteu-", kHintUCE,
@@ -57,8 +57,8 @@ const HalfUBHint kHalfUBHintUCE = {
 };
 // The rule of thumb for RE, at the end of the sample page.
 const TextRow kHintRuleOfThumb[] = {
-    {425, 424, 32, &ui::Theme::HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
-    {425, 434, 32, &ui::Theme::HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
+    {425, 424, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* RE ca. 1/10 ... 1/20∙Ra wählen,"},
+    {425, 434, gfx::kFontSmall, &ui::Theme::HintColour, 0, "   z.B. RE ≈ 1/15∙Ra"},
 };
 
 // Worksheet head, rows 7 to 10 from column 2.
@@ -198,7 +198,7 @@ int SupplyY() {
 
 void ShowSupplyValue() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
-    runtime::KitText(SupplyY(), SupplyX(), ui::Colours().TitleColour, 31, 1,
+    runtime::KitText(SupplyX(), SupplyY(), ui::Colours().TitleColour, gfx::kFontBar, 1,
                      ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }

@@ -135,7 +135,7 @@ bool AskRgen(const RgenEntry& entry) {
         runtime::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
                            ui::Colours().BgColour);
         ui::ClearArea(ui::PromptLineTo(465));
-        runtime::KitText(466, 5, ui::Colours().AccentColour, 35, 0, kRgenHelp);
+        runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontText, 0, kRgenHelp);
         runtime::ServeEvents();
     }
 }

@@ -21,7 +21,7 @@ using namespace ui;
 
 void DrawRowsShifted(std::span<const TextRow> lines, int dy) {
     for (const TextRow& line : lines) {
-        runtime::KitText(line.y + dy, line.x, ui::Colours().*line.role, line.font, line.spacing,
+        runtime::KitText(line.x, line.y + dy, ui::Colours().*line.role, line.font, line.spacing,
                          line.text);
         runtime::ServeEvents();
     }
@@ -56,7 +56,7 @@ void ShowSupplyLabel() {
 void ShowSampleUBLabel() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
     const SupplyValuePlace at = SupplyValueAt();
-    runtime::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1,
+    runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
                      ui::Program().texts.UBLabelText + "V");
 }
 
@@ -69,7 +69,7 @@ float HalfUB() {
 }
 
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    runtime::KitText(hint.y + dy, hint.x, ui::Colours().HintColour, 32, 0,
+    runtime::KitText(hint.x, hint.y + dy, ui::Colours().HintColour, gfx::kFontSmall, 0,
                      hint.head + ui::Program().texts.HalfUBText + hint.tail);
     runtime::ServeEvents();
     DrawRowsShifted(hint.rest, dy);
@@ -113,20 +113,20 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
     PrintForm(givenRows);
     runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
     ClearPromptLine();
-    runtime::KitText(466, 5, ui::Colours().AccentColour, promptFont, 1, prompt);
+    runtime::KitText(5, 466, ui::Colours().AccentColour, promptFont, 1, prompt);
     runtime::SetColour(ui::Colours().HintColour);
     ClearSupplyValue(11);
     runtime::ServeEvents();
 }
 
 void PromptFgu() {
-    Prompt(5, 469, 32, 0,
+    Prompt(5, 469, gfx::kFontSmall, 0,
            "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
 void PromptQ() {
     Prompt(
-        5, 469, 32, 0,
+        5, 469, gfx::kFontSmall, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
 }
 

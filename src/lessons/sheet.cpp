@@ -166,12 +166,12 @@ void WriteValue(int row, int col, std::string_view mask, double value,
 }
 
 void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
-    if (x + runtime::KitTextWidth(1, 16, text) - 1 <= rightX) {
-        runtime::KitText(y, x, colour, 1, 16, text);
+    if (x + runtime::KitTextWidth(gfx::kFontCell16, 16, text) - 1 <= rightX) {
+        runtime::KitText(x, y, colour, gfx::kFontCell16, 16, text);
     } else {
-        const int width = runtime::KitTextWidth(32, 0, text);
+        const int width = runtime::KitTextWidth(gfx::kFontSmall, 0, text);
         x = std::max(1, std::min(x, rightX - width + 1));
-        runtime::KitText(y + 4, x, colour, 32, 0, text);
+        runtime::KitText(x, y + 4, colour, gfx::kFontSmall, 0, text);
     }
     runtime::ServeEvents();
 }
@@ -304,14 +304,14 @@ void ReportUndefined(const char* sentence) {
     // The sentence ends before the blinking prompt, which stands before the RETURN key box.
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
-    if (runtime::KitTextWidth(31, 1, sentence) <= kSentenceWidth) {
-        runtime::KitText(466, 5, ui::Colours().PromptColour1, 31, 1, sentence);
+    if (runtime::KitTextWidth(gfx::kFontBar, 1, sentence) <= kSentenceWidth) {
+        runtime::KitText(5, 466, ui::Colours().PromptColour1, gfx::kFontBar, 1, sentence);
     } else {
-        runtime::KitText(469, 5, ui::Colours().PromptColour1, 32, 0, sentence);
+        runtime::KitText(5, 469, ui::Colours().PromptColour1, gfx::kFontSmall, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
-                 .font = 31,
+                 .font = gfx::kFontBar,
                  .spacing = 1,
                  .questionColour = ui::Colours().AccentColour,
                  .invertedColour = ui::Colours().AccentColour,
@@ -366,7 +366,8 @@ void ClearSupplyValue(int height) {
 
 void ShowUBLabel() {
     const SupplyValuePlace at = SupplyValueAt();
-    runtime::KitText(at.y, at.x, ui::Colours().TitleColour, 31, 1, ui::Program().texts.UBLabelText);
+    runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
+                     ui::Program().texts.UBLabelText);
     runtime::ServeEvents();
 }
 

@@ -98,8 +98,8 @@ bool KitLoadFont(int slot, const gfx::KitFont* font) {
 bool KitFontsAvailable() {
     return gfx::KitFontsAvailable(SessionKit());
 }
-void KitText(int y, int x, int colour, int font, int spacing, std::string_view text) {
-    gfx::KitText(SessionCanvas(), SessionKit(), y, x, colour, font, spacing, text);
+void KitText(int x, int y, int colour, int font, int spacing, std::string_view text) {
+    gfx::KitText(SessionCanvas(), SessionKit(), x, y, colour, font, spacing, text);
 }
 int KitTextWidth(int font, int spacing, std::string_view text) {
     return gfx::KitTextWidth(SessionKit(), font, spacing, text);

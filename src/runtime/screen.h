@@ -47,7 +47,7 @@ bool KitStartWithBuffer(int bytes);
 bool KitBufferReady();
 bool KitLoadFont(int slot, const gfx::KitFont* font);
 bool KitFontsAvailable();
-void KitText(int y, int x, int colour, int font, int spacing, std::string_view text);
+void KitText(int x, int y, int colour, int font, int spacing, std::string_view text);
 int KitTextWidth(int font, int spacing, std::string_view text);
 const std::vector<gfx::KitLogEntry>& KitLog();
 void ClearKitLog();

@@ -39,7 +39,7 @@ Origin OriginOf(Frame frame, const Placement& at) {
 }
 
 void KitAt(const Origin& at, const Step& step) {
-    runtime::KitText(gfx::RoundCoord(at.y + step.b), gfx::RoundCoord(at.x + step.a),
+    runtime::KitText(gfx::RoundCoord(at.x + step.a), gfx::RoundCoord(at.y + step.b),
                      ui::Colours().*step.role, step.font, step.spacing, step.text);
 }
 

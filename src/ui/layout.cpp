@@ -22,12 +22,12 @@ void ClearMessagePanel() {
 
 void DrawHintPanelLabel(const char* label, int boxRight) {
     ClearArea(kHintPanel);
-    runtime::KitText(kHintLabelY, kHintLabelX, Colours().FgColour, 31, 1, label);
+    runtime::KitText(kHintLabelX, kHintLabelY, Colours().FgColour, gfx::kFontBar, 1, label);
     runtime::Box(kHintLabelBoxX1, kHintLabelBoxY1, boxRight, kHintLabelBoxY2, Colours().FgColour);
 }
 
 void DrawVersionLabel() {
-    runtime::KitText(kBarTextY, kVersionLabelX, Colours().FgColour, 31, 1,
+    runtime::KitText(kVersionLabelX, kBarTextY, Colours().FgColour, gfx::kFontBar, 1,
                      Program().constants.VersionLabel);
 }
 

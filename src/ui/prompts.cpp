@@ -13,7 +13,7 @@ namespace ui {
 
 std::string BlinkForKey(const BlinkPrompt& prompt) {
     const auto show = [&prompt](int colour, const char* sign) {
-        runtime::KitText(prompt.y, prompt.x, colour, prompt.font, prompt.spacing, sign);
+        runtime::KitText(prompt.x, prompt.y, colour, prompt.font, prompt.spacing, sign);
     };
     for (;;) {
         // The key is sampled once per cycle, at its start; a key pressed meanwhile waits in the
@@ -37,19 +37,19 @@ void KeyBox(int x1, int y1, int x2, int y2) {
 }
 
 void ReturnSign(int x, int y, int colour) {
-    runtime::KitText(y + 3, x, colour, 31, 1, gfx::kGlyphReturnHead);
-    runtime::KitText(y, x + 4, colour, 31, 1, "─");
-    runtime::KitText(y - 1, x + 10, colour, 31, 1, "┘");
+    runtime::KitText(x, y + 3, colour, gfx::kFontBar, 1, gfx::kGlyphReturnHead);
+    runtime::KitText(x + 4, y, colour, gfx::kFontBar, 1, "─");
+    runtime::KitText(x + 10, y - 1, colour, gfx::kFontBar, 1, "┘");
 }
 
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
-    runtime::KitText(y, x, Colours().AccentColour, font, spacing, text);
+    runtime::KitText(x, y, Colours().AccentColour, font, spacing, text);
     runtime::ServeEvents();
 }
 
 void ReturnSignPrompt(std::string_view text) {
-    Prompt(5, kBarTextY, 31, 1, text);
+    Prompt(5, kBarTextY, gfx::kFontBar, 1, text);
     ReturnSign(30, kBarTextY + 1, Colours().AccentColour);
     runtime::ServeEvents();
 }

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/kit.h"
+
 namespace ui {
 
 // The blinking "?"/"¿" prompt: reads keys until one arrives and returns it. Colours of the two
 // halves, the erase colour, the half-cycle and the kit font arguments are the caller's.
 struct BlinkPrompt {
     int x, y;
-    int font = 31, spacing = 1;
+    int font = gfx::kFontBar, spacing = 1;
     int questionColour, invertedColour, eraseColour;
     double halfCycleSeconds = 0.2;
 };

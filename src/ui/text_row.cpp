@@ -14,7 +14,7 @@ void DrawRows(std::span<const TextRow> rows) {
         const int colour = row.role != nullptr ? Colours().*row.role : gfx::kCurrentColour;
         switch (row.kind) {
         case TextRow::Text:
-            runtime::KitText(row.y, row.x, colour, row.font, row.spacing, row.text);
+            runtime::KitText(row.x, row.y, colour, row.font, row.spacing, row.text);
             break;
         case TextRow::Line:
             runtime::Line(row.x, row.y, row.x2, row.y2, colour);

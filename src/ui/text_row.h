@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "gfx/kit.h"
 #include "ui/layout.h"
 #include "ui/state.h"
 
@@ -18,7 +19,7 @@ struct TextRow {
     int x = 0, y = 0;    // a text's position, a shape's first corner
     int x2 = 0, y2 = 0;  // a shape's second corner
     Role role = nullptr; // a shape without a role takes the current colour
-    int font = 31;
+    int font = gfx::kFontBar;
     int spacing = 1; // for fonts 1 and 2 the glyph height, as for KitText
     const char* text = nullptr;
 
@@ -27,8 +28,8 @@ struct TextRow {
     constexpr TextRow(int x, int y, int font, Role role, int spacing, const char* text)
         : x(x), y(y), role(role), font(font), spacing(spacing), text(text) {}
     // A shape, or a text in a table of shapes; key boxes are KeyBox outlines with their fill.
-    constexpr TextRow(Kind kind, int x1, int y1, int x2, int y2, Role role = nullptr, int font = 31,
-                      int spacing = 1, const char* text = nullptr)
+    constexpr TextRow(Kind kind, int x1, int y1, int x2, int y2, Role role = nullptr,
+                      int font = gfx::kFontBar, int spacing = 1, const char* text = nullptr)
         : kind(kind), x(x1), y(y1), x2(x2), y2(y2), role(role), font(font), spacing(spacing),
           text(text) {}
     // A shape over one of the named areas.

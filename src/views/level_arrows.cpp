@@ -29,8 +29,8 @@ void Head(double tipY, double dy) {
 // A label in font 35 (12 pixels high) at a computed row, left out unless it fits the panel.
 void Label(double x, double y, const char* text) {
     if (panel::Inside(x, y) && panel::Inside(x, y + 11)) {
-        runtime::KitText(gfx::RoundCoord(y), gfx::RoundCoord(x), ui::Colours().TitleColour, 35, 1,
-                         text);
+        runtime::KitText(gfx::RoundCoord(x), gfx::RoundCoord(y), ui::Colours().TitleColour,
+                         gfx::kFontText, 1, text);
     }
 }
 

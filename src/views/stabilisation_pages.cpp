@@ -64,118 +64,118 @@ const char* const kNetworkStrings[] = {
 };
 // Glyph 171 of font 32 is the one-half sign.
 const TextRow kNetworkLabels[] = {
-    {451, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
-    {492, 46, 32, &ui::Theme::DimColour, 1, "½R1"},
-    {459, 72, 32, &ui::Theme::DimColour, 1, "C1"},
+    {451, 46, gfx::kFontSmall, &ui::Theme::DimColour, 1, "½R1"},
+    {492, 46, gfx::kFontSmall, &ui::Theme::DimColour, 1, "½R1"},
+    {459, 72, gfx::kFontSmall, &ui::Theme::DimColour, 1, "C1"},
 };
 
 // Page 1, {x, y, font, colour role, spacing, text}. Headings start with glyph 197 of font 31
 // ("┼" in the source), which draws as a bold right arrow.
 const TextRow kPage1Column1[] = {
-    {3,  232, 35, &ui::Theme::FgColour,     0, "Der Basisstrom wird von Rv + RBE bestimmt."},
-    {3,  244, 35, &ui::Theme::FgColour,     0, "RBE ist der Gleichstromwiderstand der"},
-    {3,  256, 35, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke, RBE = UBE / Ib."},
-    {3,  268, 35, &ui::Theme::FgColour,     0, "Mit steigender Temperatur sinkt UBE um"},
-    {3,  280, 35, &ui::Theme::FgColour,     0, "etwa 2mV/K, und RBE wird kleiner. Ist Rv"},
-    {3,  292, 35, &ui::Theme::FgColour,     0, "sehr viel größer als RBE, so bestimmt fast"},
-    {3,  304, 35, &ui::Theme::FgColour,     0, "allein Rv den Basisstrom. In diesem Fall"},
-    {3,  316, 35, &ui::Theme::FgColour,     0, "spricht man von"},
-    {86, 316, 31, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung."},
-    {3,  332, 32, &ui::Theme::FgColour,     0, "z. B.       Rv  = 1,2MΩ "},
-    {3,  347, 32, &ui::Theme::FgColour,     0, "              UBE   0,62V"},
-    {3,  355, 32, &ui::Theme::FgColour,     0, "      RBE = --- = ----- = 31kΩ"},
-    {3,  363, 32, &ui::Theme::FgColour,     0, "               Ib     20µA"},
-    {3,  376, 35, &ui::Theme::FgColour,     0, "In diesem Beispiel macht RBE nur noch etwa"},
-    {3,  388, 35, &ui::Theme::FgColour,     0, "2,5% von Rv + RBE aus. Ändert sich RBE,"},
-    {3,  400, 35, &ui::Theme::FgColour,     0, "so ändert sich Ib kaum. Ic = B*Ib wächst"},
-    {3,  412, 35, &ui::Theme::FgColour,     0, "mit der Erwärmung trotzdem, weil auch B"},
-    {3,  424, 35, &ui::Theme::FgColour,     0, "mit der Temperatur steigt. Das gleichen"},
-    {3,  436, 35, &ui::Theme::FgColour,     0, "erst Gegenkopplungen aus, wie sie bei den"},
-    {3,  448, 35, &ui::Theme::FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
+    {3,  232, gfx::kFontText, &ui::Theme::FgColour,     0, "Der Basisstrom wird von Rv + RBE bestimmt."},
+    {3,  244, gfx::kFontText, &ui::Theme::FgColour,     0, "RBE ist der Gleichstromwiderstand der"},
+    {3,  256, gfx::kFontText, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke, RBE = UBE / Ib."},
+    {3,  268, gfx::kFontText, &ui::Theme::FgColour,     0, "Mit steigender Temperatur sinkt UBE um"},
+    {3,  280, gfx::kFontText, &ui::Theme::FgColour,     0, "etwa 2mV/K, und RBE wird kleiner. Ist Rv"},
+    {3,  292, gfx::kFontText, &ui::Theme::FgColour,     0, "sehr viel größer als RBE, so bestimmt fast"},
+    {3,  304, gfx::kFontText, &ui::Theme::FgColour,     0, "allein Rv den Basisstrom. In diesem Fall"},
+    {3,  316, gfx::kFontText, &ui::Theme::FgColour,     0, "spricht man von"},
+    {86, 316, gfx::kFontBar, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung."},
+    {3,  332, gfx::kFontSmall, &ui::Theme::FgColour,     0, "z. B.       Rv  = 1,2MΩ "},
+    {3,  347, gfx::kFontSmall, &ui::Theme::FgColour,     0, "              UBE   0,62V"},
+    {3,  355, gfx::kFontSmall, &ui::Theme::FgColour,     0, "      RBE = --- = ----- = 31kΩ"},
+    {3,  363, gfx::kFontSmall, &ui::Theme::FgColour,     0, "               Ib     20µA"},
+    {3,  376, gfx::kFontText, &ui::Theme::FgColour,     0, "In diesem Beispiel macht RBE nur noch etwa"},
+    {3,  388, gfx::kFontText, &ui::Theme::FgColour,     0, "2,5% von Rv + RBE aus. Ändert sich RBE,"},
+    {3,  400, gfx::kFontText, &ui::Theme::FgColour,     0, "so ändert sich Ib kaum. Ic = B*Ib wächst"},
+    {3,  412, gfx::kFontText, &ui::Theme::FgColour,     0, "mit der Erwärmung trotzdem, weil auch B"},
+    {3,  424, gfx::kFontText, &ui::Theme::FgColour,     0, "mit der Temperatur steigt. Das gleichen"},
+    {3,  436, gfx::kFontText, &ui::Theme::FgColour,     0, "erst Gegenkopplungen aus, wie sie bei den"},
+    {3,  448, gfx::kFontText, &ui::Theme::FgColour,     0, "Schaltungen 2 und 3 beschrieben sind."},
 };
 const TextRow kPage1Column2[] = {
-    {214, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
-    {214, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors: UBE sinkt, Ib"},
-    {214, 256, 35, &ui::Theme::FgColour,     0, "und Ic nehmen zu. Der größere Strom Ic"},
-    {214, 268, 35, &ui::Theme::FgColour,     0, "erzeugt an RE einen größeren Spannungs-"},
-    {214, 280, 35, &ui::Theme::FgColour,     0, "abfall URE = Ic*RE. Die Basisspannung UB0"},
-    {214, 292, 35, &ui::Theme::FgColour,     0, "hält der Spannungsteiler R1/Rq fast fest."},
-    {214, 304, 35, &ui::Theme::FgColour,     0, "Für die Basis-Emitter-Strecke bleibt nur"},
-    {214, 316, 35, &ui::Theme::FgColour,     0, "UBE = UB0 - URE übrig. UBE wird kleiner,"},
-    {214, 328, 35, &ui::Theme::FgColour,     0, "Ib geht zurück, und Ic sinkt wieder. Die"},
-    {214, 340, 35, &ui::Theme::FgColour,     0, "Änderung von Ic wirkt ihrer Ursache ent-"},
-    {214, 352, 35, &ui::Theme::FgColour,     0, "gegen. Weil die Rückwirkung von Ic ausgeht,"},
-    {214, 364, 35, &ui::Theme::FgColour,     0, "heißt diese Stabilisierung :"},
-    {228, 376, 31, &ui::Theme::AccentColour, 0, "┼  Strom-Gegenkopplung . "},
-    {214, 388, 35, &ui::Theme::FgColour,     0, "Weil an RE aber der Gleichstrom Ic und der"},
-    {214, 400, 35, &ui::Theme::FgColour,     0, "Wechselstrom ic fließen, entsteht auch eine"},
-    {214, 412, 35, &ui::Theme::FgColour,     0, "Wechselstrom-Gegenkopplung. Sie senkt die"},
-    {214, 424, 35, &ui::Theme::FgColour,     0, "Verstärkung vu stark (auf vu = Ra/RE) und"},
-    {214, 436, 35, &ui::Theme::FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
-    {214, 448, 35, &ui::Theme::FgColour,     0, "Durch CE wird diese aufgehoben."},
+    {214, 232, gfx::kFontText, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
+    {214, 244, gfx::kFontText, &ui::Theme::FgColour,     0, "Temperatur des Transistors: UBE sinkt, Ib"},
+    {214, 256, gfx::kFontText, &ui::Theme::FgColour,     0, "und Ic nehmen zu. Der größere Strom Ic"},
+    {214, 268, gfx::kFontText, &ui::Theme::FgColour,     0, "erzeugt an RE einen größeren Spannungs-"},
+    {214, 280, gfx::kFontText, &ui::Theme::FgColour,     0, "abfall URE = Ic*RE. Die Basisspannung UB0"},
+    {214, 292, gfx::kFontText, &ui::Theme::FgColour,     0, "hält der Spannungsteiler R1/Rq fast fest."},
+    {214, 304, gfx::kFontText, &ui::Theme::FgColour,     0, "Für die Basis-Emitter-Strecke bleibt nur"},
+    {214, 316, gfx::kFontText, &ui::Theme::FgColour,     0, "UBE = UB0 - URE übrig. UBE wird kleiner,"},
+    {214, 328, gfx::kFontText, &ui::Theme::FgColour,     0, "Ib geht zurück, und Ic sinkt wieder. Die"},
+    {214, 340, gfx::kFontText, &ui::Theme::FgColour,     0, "Änderung von Ic wirkt ihrer Ursache ent-"},
+    {214, 352, gfx::kFontText, &ui::Theme::FgColour,     0, "gegen. Weil die Rückwirkung von Ic ausgeht,"},
+    {214, 364, gfx::kFontText, &ui::Theme::FgColour,     0, "heißt diese Stabilisierung :"},
+    {228, 376, gfx::kFontBar, &ui::Theme::AccentColour, 0, "┼  Strom-Gegenkopplung . "},
+    {214, 388, gfx::kFontText, &ui::Theme::FgColour,     0, "Weil an RE aber der Gleichstrom Ic und der"},
+    {214, 400, gfx::kFontText, &ui::Theme::FgColour,     0, "Wechselstrom ic fließen, entsteht auch eine"},
+    {214, 412, gfx::kFontText, &ui::Theme::FgColour,     0, "Wechselstrom-Gegenkopplung. Sie senkt die"},
+    {214, 424, gfx::kFontText, &ui::Theme::FgColour,     0, "Verstärkung vu stark (auf vu = Ra/RE) und"},
+    {214, 436, gfx::kFontText, &ui::Theme::FgColour,     0, "ist bei dieser Schaltung nicht erwünscht."},
+    {214, 448, gfx::kFontText, &ui::Theme::FgColour,     0, "Durch CE wird diese aufgehoben."},
 };
 const TextRow kPage1Column3[] = {
-    {427, 232, 35, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
-    {427, 244, 35, &ui::Theme::FgColour,     0, "Temperatur des Transistors, und Ic nimmt"},
-    {427, 256, 35, &ui::Theme::FgColour,     0, "zu. Dadurch wächst der Spannungsabfall an"},
-    {427, 268, 35, &ui::Theme::FgColour,     0, "Ra, und die Kollektorspannung UCE sinkt."},
-    {427, 280, 35, &ui::Theme::FgColour,     0, "R1 führt vom Kollektor zur Basis; an ihm"},
-    {427, 292, 35, &ui::Theme::FgColour,     0, "liegt nun weniger Spannung. Ib wird klei-"},
-    {427, 304, 35, &ui::Theme::FgColour,     0, "ner, und Ic geht wieder zurück. Die Gegen-"},
-    {427, 316, 35, &ui::Theme::FgColour,     0, "kopplung geht von der Spannung UCE aus."},
-    {427, 328, 35, &ui::Theme::FgColour,     0, "Daher heißt diese Stabilisierung:"},
-    {446, 340, 31, &ui::Theme::AccentColour, 0, "┼  Spannungs-Gegenkopplung ."},
-    {426, 352, 35, &ui::Theme::FgColour,     0, "Über R1 wird auch das zu ue phasengedrehte"},
-    {427, 364, 35, &ui::Theme::FgColour,     0, "Ausgangssignal ua gegengekoppelt. Diese"},
-    {427, 376, 35, &ui::Theme::FgColour,     0, "Wechselstrom-Gegenkopplung verringert vu"},
-    {427, 388, 35, &ui::Theme::FgColour,     0, "und reing stark (siehe weitere Erklärung)."},
-    {427, 400, 35, &ui::Theme::FgColour,     0, "Ist sie unerwünscht, so ist anstelle von R1"},
-    {427, 412, 35, &ui::Theme::FgColour,     0, "die Schaltung 1/2R1 - C1 - 1/2R1 einzubauen."},
-    {427, 424, 35, &ui::Theme::FgColour,     0, "(oben eingezeichnet). Die Wechselspannung"},
-    {427, 436, 35, &ui::Theme::FgColour,     0, "vom Kollektor fließt dann über C1 nach"},
-    {427, 448, 35, &ui::Theme::FgColour,     0, "Masse ab. Sie gelangt nicht an die Basis."},
+    {427, 232, gfx::kFontText, &ui::Theme::FgColour,     0, "Durch Ic und Fremderwärmung steigt die"},
+    {427, 244, gfx::kFontText, &ui::Theme::FgColour,     0, "Temperatur des Transistors, und Ic nimmt"},
+    {427, 256, gfx::kFontText, &ui::Theme::FgColour,     0, "zu. Dadurch wächst der Spannungsabfall an"},
+    {427, 268, gfx::kFontText, &ui::Theme::FgColour,     0, "Ra, und die Kollektorspannung UCE sinkt."},
+    {427, 280, gfx::kFontText, &ui::Theme::FgColour,     0, "R1 führt vom Kollektor zur Basis; an ihm"},
+    {427, 292, gfx::kFontText, &ui::Theme::FgColour,     0, "liegt nun weniger Spannung. Ib wird klei-"},
+    {427, 304, gfx::kFontText, &ui::Theme::FgColour,     0, "ner, und Ic geht wieder zurück. Die Gegen-"},
+    {427, 316, gfx::kFontText, &ui::Theme::FgColour,     0, "kopplung geht von der Spannung UCE aus."},
+    {427, 328, gfx::kFontText, &ui::Theme::FgColour,     0, "Daher heißt diese Stabilisierung:"},
+    {446, 340, gfx::kFontBar, &ui::Theme::AccentColour, 0, "┼  Spannungs-Gegenkopplung ."},
+    {426, 352, gfx::kFontText, &ui::Theme::FgColour,     0, "Über R1 wird auch das zu ue phasengedrehte"},
+    {427, 364, gfx::kFontText, &ui::Theme::FgColour,     0, "Ausgangssignal ua gegengekoppelt. Diese"},
+    {427, 376, gfx::kFontText, &ui::Theme::FgColour,     0, "Wechselstrom-Gegenkopplung verringert vu"},
+    {427, 388, gfx::kFontText, &ui::Theme::FgColour,     0, "und reing stark (siehe weitere Erklärung)."},
+    {427, 400, gfx::kFontText, &ui::Theme::FgColour,     0, "Ist sie unerwünscht, so ist anstelle von R1"},
+    {427, 412, gfx::kFontText, &ui::Theme::FgColour,     0, "die Schaltung 1/2R1 - C1 - 1/2R1 einzubauen."},
+    {427, 424, gfx::kFontText, &ui::Theme::FgColour,     0, "(oben eingezeichnet). Die Wechselspannung"},
+    {427, 436, gfx::kFontText, &ui::Theme::FgColour,     0, "vom Kollektor fließt dann über C1 nach"},
+    {427, 448, gfx::kFontText, &ui::Theme::FgColour,     0, "Masse ab. Sie gelangt nicht an die Basis."},
 };
 
 // Page 2.
 const TextRow kPage2Column2[] = {
-    {214, 232, 35, &ui::Theme::FgColour,     0, "Begründung der Wechselstrom-Gegenkopp-"},
-    {214, 244, 35, &ui::Theme::FgColour,     0, "lung: Ohne CE fließt auch der Signalstrom"},
-    {214, 256, 35, &ui::Theme::FgColour,     0, "ic durch RE. Die Spannung uE = ic*RE steht"},
-    {214, 268, 35, &ui::Theme::FgColour,     0, "am Emitter gleichphasig zu ue; zwischen"},
-    {214, 280, 35, &ui::Theme::FgColour,     0, "Basis und Emitter wirkt nur ube = ue - uE."},
-    {214, 292, 35, &ui::Theme::FgColour,     0, "Die Verstärkung sinkt dann auf vu = Ra/RE."},
-    {214, 304, 35, &ui::Theme::FgColour,     0, "Mit CE wird RE für Wechselstrom kurz-"},
-    {214, 316, 35, &ui::Theme::FgColour,     0, "geschlossen. Der Emitter liegt für das"},
-    {214, 328, 35, &ui::Theme::FgColour,     0, "Signal an Masse, und ue steht voll an der"},
-    {214, 340, 35, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke: vu = ß*Ra/rBE wird"},
-    {214, 352, 35, &ui::Theme::FgColour,     0, "groß. Der Spannungsteiler R1/Rq gibt die"},
-    {214, 364, 35, &ui::Theme::FgColour,     0, "Basisspannung UB0 nahezu unabhängig vom"},
-    {214, 376, 35, &ui::Theme::FgColour,     0, "Basisstrom vor. Weil damit auch UBE fest"},
-    {214, 388, 35, &ui::Theme::FgColour,     0, "eingeprägt ist, hat der Transistor an"},
-    {214, 400, 35, &ui::Theme::FgColour,     0, "seiner Basis-Emitter-Strecke"},
-    {214, 412, 35, &ui::Theme::FgColour,     0, "dann eine"},
-    {268, 412, 31, &ui::Theme::AccentColour, 0, "┼  Spannungsansteuerung."},
-    {214, 424, 35, &ui::Theme::FgColour,     0, "Diese wird aber durch die Gleichstromgegen-"},
-    {214, 436, 35, &ui::Theme::FgColour,     0, "kopplung mit Re wieder in eine"},
-    {214, 448, 31, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung"},
-    {340, 448, 35, &ui::Theme::FgColour,     0, "umgewandelt !"},
+    {214, 232, gfx::kFontText, &ui::Theme::FgColour,     0, "Begründung der Wechselstrom-Gegenkopp-"},
+    {214, 244, gfx::kFontText, &ui::Theme::FgColour,     0, "lung: Ohne CE fließt auch der Signalstrom"},
+    {214, 256, gfx::kFontText, &ui::Theme::FgColour,     0, "ic durch RE. Die Spannung uE = ic*RE steht"},
+    {214, 268, gfx::kFontText, &ui::Theme::FgColour,     0, "am Emitter gleichphasig zu ue; zwischen"},
+    {214, 280, gfx::kFontText, &ui::Theme::FgColour,     0, "Basis und Emitter wirkt nur ube = ue - uE."},
+    {214, 292, gfx::kFontText, &ui::Theme::FgColour,     0, "Die Verstärkung sinkt dann auf vu = Ra/RE."},
+    {214, 304, gfx::kFontText, &ui::Theme::FgColour,     0, "Mit CE wird RE für Wechselstrom kurz-"},
+    {214, 316, gfx::kFontText, &ui::Theme::FgColour,     0, "geschlossen. Der Emitter liegt für das"},
+    {214, 328, gfx::kFontText, &ui::Theme::FgColour,     0, "Signal an Masse, und ue steht voll an der"},
+    {214, 340, gfx::kFontText, &ui::Theme::FgColour,     0, "Basis-Emitter-Strecke: vu = ß*Ra/rBE wird"},
+    {214, 352, gfx::kFontText, &ui::Theme::FgColour,     0, "groß. Der Spannungsteiler R1/Rq gibt die"},
+    {214, 364, gfx::kFontText, &ui::Theme::FgColour,     0, "Basisspannung UB0 nahezu unabhängig vom"},
+    {214, 376, gfx::kFontText, &ui::Theme::FgColour,     0, "Basisstrom vor. Weil damit auch UBE fest"},
+    {214, 388, gfx::kFontText, &ui::Theme::FgColour,     0, "eingeprägt ist, hat der Transistor an"},
+    {214, 400, gfx::kFontText, &ui::Theme::FgColour,     0, "seiner Basis-Emitter-Strecke"},
+    {214, 412, gfx::kFontText, &ui::Theme::FgColour,     0, "dann eine"},
+    {268, 412, gfx::kFontBar, &ui::Theme::AccentColour, 0, "┼  Spannungsansteuerung."},
+    {214, 424, gfx::kFontText, &ui::Theme::FgColour,     0, "Diese wird aber durch die Gleichstromgegen-"},
+    {214, 436, gfx::kFontText, &ui::Theme::FgColour,     0, "kopplung mit Re wieder in eine"},
+    {214, 448, gfx::kFontBar, &ui::Theme::AccentColour, 0, "┼  Stromansteuerung"},
+    {340, 448, gfx::kFontText, &ui::Theme::FgColour,     0, "umgewandelt !"},
 };
 const TextRow kPage2Column3Head[] = {
-    {427, 232, 35, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
-    {427, 244, 35, &ui::Theme::FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
-    {427, 256, 35, &ui::Theme::FgColour, 0, "Basis einen sehr kleinen reing."},
+    {427, 232, gfx::kFontText, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
+    {427, 244, gfx::kFontText, &ui::Theme::FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
+    {427, 256, gfx::kFontText, &ui::Theme::FgColour, 0, "Basis einen sehr kleinen reing."},
 };
 const TextRow kPage2Column3Text[] = {
-    {427, 340, 35, &ui::Theme::FgColour, 0, "Aus der Ersatzschaltung für den Eingang"},
-    {427, 352, 35, &ui::Theme::FgColour, 0, "sieht man: Am linken Ende von R1 liegt ue,"},
-    {427, 364, 35, &ui::Theme::FgColour, 0, "am rechten Ende das um vu verstärkte und"},
-    {427, 376, 35, &ui::Theme::FgColour, 0, "gegenphasige ua = -vu*ue. Über R1 liegt"},
-    {427, 388, 35, &ui::Theme::FgColour, 0, "also (1+vu)*ue, und durch R1 fließt ein"},
-    {427, 400, 35, &ui::Theme::FgColour, 0, "(1+vu)-mal größerer Strom als ohne die"},
-    {427, 412, 35, &ui::Theme::FgColour, 0, "Verstärkung. Für ue wirkt R1 daher wie"},
-    {427, 424, 35, &ui::Theme::FgColour, 0, "R1/vu, parallel zu Rq und rbe. Bei vu = 100"},
-    {427, 436, 35, &ui::Theme::FgColour, 0, "wird aus R1 = 200k ein Widerstand von 2k."},
-    {427, 448, 35, &ui::Theme::FgColour, 0, "Das belastet das Eingangssignal sehr stark."},
+    {427, 340, gfx::kFontText, &ui::Theme::FgColour, 0, "Aus der Ersatzschaltung für den Eingang"},
+    {427, 352, gfx::kFontText, &ui::Theme::FgColour, 0, "sieht man: Am linken Ende von R1 liegt ue,"},
+    {427, 364, gfx::kFontText, &ui::Theme::FgColour, 0, "am rechten Ende das um vu verstärkte und"},
+    {427, 376, gfx::kFontText, &ui::Theme::FgColour, 0, "gegenphasige ua = -vu*ue. Über R1 liegt"},
+    {427, 388, gfx::kFontText, &ui::Theme::FgColour, 0, "also (1+vu)*ue, und durch R1 fließt ein"},
+    {427, 400, gfx::kFontText, &ui::Theme::FgColour, 0, "(1+vu)-mal größerer Strom als ohne die"},
+    {427, 412, gfx::kFontText, &ui::Theme::FgColour, 0, "Verstärkung. Für ue wirkt R1 daher wie"},
+    {427, 424, gfx::kFontText, &ui::Theme::FgColour, 0, "R1/vu, parallel zu Rq und rbe. Bei vu = 100"},
+    {427, 436, gfx::kFontText, &ui::Theme::FgColour, 0, "wird aus R1 = 200k ein Widerstand von 2k."},
+    {427, 448, gfx::kFontText, &ui::Theme::FgColour, 0, "Das belastet das Eingangssignal sehr stark."},
 };
 
 // The input equivalent circuit of circuit 3 on page 2: terminal E, Rq and rbe to ground, R1 to
@@ -186,21 +186,21 @@ const char kEquivalentWiring[] =
 const char kEquivalentTransistor[] = "NL3U5R1D10l1U5R1TA45NR7TA315R7TA90NR2TA0L2";
 const char kJunctionSquares[] = "U2R2D2L2BU58U2R2D2L2BR30U2R2D2L2BD58U2R2D2L2";
 const TextRow kEquivalentLabels[] = {
-    {431, 270, 35, &ui::Theme::FgColour,        0, "E"},
-    {431, 328, 35, &ui::Theme::FgColour,        0, "0"},
-    {443, 299, 35, &ui::Theme::FgColour,        0, "Rq"},
-    {471, 299, 35, &ui::Theme::FgColour,        0, "rbe"},
-    {507, 282, 35, &ui::Theme::FgColour,        0, "R1"},
-    {524, 292, 32, &ui::Theme::FgColour,        0, "C"},
-    {524, 319, 32, &ui::Theme::FgColour,        0, "E"},
-    {512, 310, 32, &ui::Theme::FgColour,        0, "B"},
-    {466, 277, 32, &ui::Theme::InputWaveColour, 0, "ue"},
-    {536, 277, 32, &ui::Theme::PromptColour2,   0, "ua"},
+    {431, 270, gfx::kFontText, &ui::Theme::FgColour,        0, "E"},
+    {431, 328, gfx::kFontText, &ui::Theme::FgColour,        0, "0"},
+    {443, 299, gfx::kFontText, &ui::Theme::FgColour,        0, "Rq"},
+    {471, 299, gfx::kFontText, &ui::Theme::FgColour,        0, "rbe"},
+    {507, 282, gfx::kFontText, &ui::Theme::FgColour,        0, "R1"},
+    {524, 292, gfx::kFontSmall, &ui::Theme::FgColour,        0, "C"},
+    {524, 319, gfx::kFontSmall, &ui::Theme::FgColour,        0, "E"},
+    {512, 310, gfx::kFontSmall, &ui::Theme::FgColour,        0, "B"},
+    {466, 277, gfx::kFontSmall, &ui::Theme::InputWaveColour, 0, "ue"},
+    {536, 277, gfx::kFontSmall, &ui::Theme::PromptColour2,   0, "ua"},
 };
 const TextRow kFormulaLabels[] = {
-    {580, 294, 35, &ui::Theme::TitleColour, 0, "reing ="},
-    {560, 307, 35, &ui::Theme::TitleColour, 0, "Rq ll rbe ll R1/vu"},
-    {561, 325, 35, &ui::Theme::FgColour,    0, "Begründung:"},
+    {580, 294, gfx::kFontText, &ui::Theme::TitleColour, 0, "reing ="},
+    {560, 307, gfx::kFontText, &ui::Theme::TitleColour, 0, "Rq ll rbe ll R1/vu"},
+    {561, 325, gfx::kFontText, &ui::Theme::FgColour,    0, "Begründung:"},
 };
 // clang-format on
 
@@ -221,10 +221,12 @@ void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic d
                  ui::Colours().EmitterWaveColour);
     runtime::Paint(column.paintX, column.paintY, ui::Colours().NumberFillColour,
                    ui::Colours().EmitterWaveColour);
-    runtime::KitText(column.digitY, column.digitX, ui::Colours().EmitterWaveColour, 31, 1,
-                     column.digit);
-    runtime::KitText(18, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading1);
-    runtime::KitText(29, column.headingX, ui::Colours().AccentColour, 35, 1, column.heading2);
+    runtime::KitText(column.digitX, column.digitY, ui::Colours().EmitterWaveColour, gfx::kFontBar,
+                     1, column.digit);
+    runtime::KitText(column.headingX, 18, ui::Colours().AccentColour, gfx::kFontText, 1,
+                     column.heading1);
+    runtime::KitText(column.headingX, 29, ui::Colours().AccentColour, gfx::kFontText, 1,
+                     column.heading2);
     runtime::ServeEvents();
 }
 
@@ -245,7 +247,7 @@ void DrawEquivalentCircuit() {
     runtime::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::ServeEvents();
 
-    runtime::KitText(277, 571, ui::Colours().FgColour, 35, 0, "Es gilt:");
+    runtime::KitText(571, 277, ui::Colours().FgColour, gfx::kFontText, 0, "Es gilt:");
     runtime::Box(556, 293, 637, 321, ui::Colours().DimColour);
     runtime::FilledBox(557, 294, 636, 320, ui::Colours().BoxFillColour);
     ui::DrawRows(kFormulaLabels);
@@ -282,7 +284,7 @@ void DrawStabilisationScreen(StabilisationSchematic drawSchematic) {
     runtime::Line(345, 464, 345, 478, ui::Colours().FgColour);
     runtime::Line(470, 464, 470, 478, ui::Colours().FgColour);
     runtime::Line(550, 464, 550, 478, ui::Colours().FgColour);
-    runtime::KitText(2, 50, ui::Colours().FgColour, 31, 1,
+    runtime::KitText(50, 2, ui::Colours().FgColour, gfx::kFontBar, 1,
                      ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
                      "   <<<");
     ui::DrawVersionLabel();

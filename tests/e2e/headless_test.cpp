@@ -330,11 +330,11 @@ TEST_F(ShotTest, PictureShowsThePaletteWithEntryZeroAsTheBackgroundValue) {
 }
 
 TEST_F(ShotTest, KitLogListsTheTextsSinceTheLastClearScreen) {
-    runtime::KitText(10, 20, 4, 31, 1, "vorher");
+    runtime::KitText(20, 10, 4, 31, 1, "vorher");
     runtime::ClearScreen();
-    runtime::KitText(30, 40, 63, 35, 1, "Rückkopplung 5kΩ");
-    runtime::KitText(363, 558, 12, 31, 0, gfx::kGlyphReturnHead);
-    runtime::KitText(466, 5, 18, 1, 16, "─┘ ∙");
+    runtime::KitText(40, 30, 63, 35, 1, "Rückkopplung 5kΩ");
+    runtime::KitText(558, 363, 12, 31, 0, gfx::kGlyphReturnHead);
+    runtime::KitText(5, 466, 18, 1, 16, "─┘ ∙");
     EXPECT_EQ(runtime::ShotKit(), "40 30 35 15 1 Rückkopplung 5kΩ\n"
                                   "558 363 31 12 0 •\n"
                                   "5 466 1 2 16 ─┘ ∙\n");

@@ -408,7 +408,7 @@ TEST(GfxTargets, OperationsChangeOnlyTheTargetTheyAreGiven) {
     gfx::KitState kit;
     ASSERT_TRUE(gfx::KitStart(kit));
     ASSERT_TRUE(gfx::KitLoadFont(kit, 31, &gfx::Font31()));
-    gfx::KitText(*b, kit, 100, 200, 13, 31, 1, "Ab");
+    gfx::KitText(*b, kit, 200, 100, 13, 31, 1, "Ab");
 
     EXPECT_EQ(a->At(10, 0), 4);
     EXPECT_EQ(b->At(10, 0), 0);
@@ -470,7 +470,7 @@ TEST_F(DrawTest, EveryDrawingNamesTheRowsItChanged) {
                               gfx::DrawBlockCursor(TheCanvas(), 5, 3, 9);
                               TheCanvas().Shown();
                               gfx::RestoreCell(TheCanvas(), 5, 3, saved); },      64, 79},
-        {"KitText",      [] { runtime::KitText(222, 50, 9, 31, 1, "Wg"); },       224, 232},
+        {"KitText",      [] { runtime::KitText(50, 222, 9, 31, 1, "Wg"); },       224, 232},
         {"SetColours",   [] { runtime::SetColours(9, 63); },                      0, 479},
         {"ClearScreen",  [] { runtime::ClearScreen(); },                          0, 479},
     };

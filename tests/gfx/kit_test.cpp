@@ -83,7 +83,7 @@ Ink CanvasInk() {
 }
 Ink TextInk(int x, int y, int font, int spacing, const std::string& text) {
     runtime::ClearScreen();
-    KitText(y, x, 15, font, spacing, text);
+    KitText(x, y, 15, font, spacing, text);
     return CanvasInk();
 }
 
@@ -197,11 +197,11 @@ TEST(KitText, TwoLettersIWithSpacingOneAdvanceEightPixels) {
     FreshKit();
     EXPECT_EQ(KitTextWidth(31, 1, "ii"), 8);
     // "iil" drawn at once equals "ii" followed by "l" drawn 8 pixels further.
-    KitText(50, 100, 15, 31, 1, "iil");
+    KitText(100, 50, 15, 31, 1, "iil");
     const auto together = runtime::TheCanvas().pixels;
     runtime::ClearScreen();
-    KitText(50, 100, 15, 31, 1, "ii");
-    KitText(50, 108, 15, 31, 1, "l");
+    KitText(100, 50, 15, 31, 1, "ii");
+    KitText(108, 50, 15, 31, 1, "l");
     EXPECT_TRUE(runtime::TheCanvas().pixels == together);
 }
 
@@ -217,10 +217,10 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
     };
     for (const auto& c : cases) {
         runtime::ClearScreen();
-        KitText(100, 20, 15, c.font, 1, c.with);
+        KitText(20, 100, 15, c.font, 1, c.with);
         const auto skipped = runtime::TheCanvas().pixels;
         runtime::ClearScreen();
-        KitText(100, 20, 15, c.font, 1, c.without);
+        KitText(20, 100, 15, c.font, 1, c.without);
         EXPECT_TRUE(runtime::TheCanvas().pixels == skipped) << c.with;
         EXPECT_EQ(KitTextWidth(c.font, 1, c.with), KitTextWidth(c.font, 1, c.without)) << c.with;
     }
@@ -234,7 +234,7 @@ TEST(KitText, CodesAboveTheLastCodeTakeNoRoom) {
 TEST(KitText, IsTransparentOverAFilledBox) {
     FreshKit();
     Fill(90, 40, 140, 70, 4);
-    KitText(50, 100, 30, 31, 1, "H"); // 30 AND 15 = 14
+    KitText(100, 50, 30, 31, 1, "H"); // 30 AND 15 = 14
     const gfx::KitGlyph& glyph = gfx::Font31().glyphs['H'];
     const gfx::Canvas& canvas = runtime::TheCanvas();
     int set = 0, kept = 0;
@@ -273,8 +273,8 @@ TEST(KitText, EmptyTextOrUnloadedFontDrawsNothing) {
 
 TEST(KitText, LogListsTheCallsUntilTheScreenIsCleared) {
     FreshKit();
-    KitText(466, 555, 8, 31, 1, "Grüße");
-    KitText(0, 5, 1, 34, 0, "Titel");
+    KitText(555, 466, 8, 31, 1, "Grüße");
+    KitText(5, 0, 1, 34, 0, "Titel");
     ASSERT_EQ(runtime::KitLog().size(), 2u);
     const gfx::KitLogEntry& first = runtime::KitLog()[0];
     EXPECT_EQ(first.x, 555);
@@ -337,7 +337,7 @@ TEST(KitText, FixedFontsDrawTheConsoleGlyphsEightPixelsApart) {
     // font, height argument
     for (const auto& [font, height] : {std::pair{1, 16}, {2, 14}, {3, 8}}) {
         runtime::ClearScreen();
-        KitText(200, 300, 13, font, height, "Aé║");
+        KitText(300, 200, 13, font, height, "Aé║");
         EXPECT_EQ(KitTextWidth(font, height, "Aé║"), 24);
         const gfx::Canvas& canvas = runtime::TheCanvas();
         const uint8_t codes[] = {'A', 130, 186};
@@ -502,68 +502,68 @@ void DrawSamples() {
     };
     // clang-format on
     for (const auto& line : lines) {
-        KitText(line.y, line.x, line.colour, line.font, line.spacing, line.text);
+        KitText(line.x, line.y, line.colour, line.font, line.spacing, line.text);
     }
     // Small signs of font 32 in the gaps of the "hin um 180°" line (drawn here at y = 60).
-    KitText(61, 54, 8, 32, 0, "°");
+    KitText(54, 61, 8, 32, 0, "°");
     for (const int x : {216, 251, 286, 333}) {
-        KitText(62, x, 8, 32, 0, "\x18");
+        KitText(x, 62, 8, 32, 0, "\x18");
     }
-    KitText(62, 380, 8, 32, 0, "\x19");
+    KitText(380, 62, 8, 32, 0, "\x19");
 
     // Bottom bar of a lesson: choice text, RETURN key box, "= zurück", version label.
     Fill(0, 250, 639, 250, 8);
-    KitText(252, 5, 6, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w");
+    KitText(5, 252, 6, 31, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w");
     KeyBox(472, 252, 487, 263);
-    KitText(255, 474, 1, 31, 0, gfx::kGlyphReturnHead);
-    KitText(252, 477, 1, 31, 0, "─");
-    KitText(254, 481, 1, 32, 0, "┘");
-    KitText(252, 493, 6, 31, 1, "= zurück");
-    KitText(252, 555, 8, 31, 1, std::string(gfx::kGlyphVersion) + "ravo 03/06");
+    KitText(474, 255, 1, 31, 0, gfx::kGlyphReturnHead);
+    KitText(477, 252, 1, 31, 0, "─");
+    KitText(481, 254, 1, 32, 0, "┘");
+    KitText(493, 252, 6, 31, 1, "= zurück");
+    KitText(555, 252, 8, 31, 1, std::string(gfx::kGlyphVersion) + "ravo 03/06");
     // Navigation bar with the four key boxes.
-    KitText(268, 5, 6, 31, 1, "weiter mit:     = Oszillogramm");
+    KitText(5, 268, 6, 31, 1, "weiter mit:     = Oszillogramm");
     KeyBox(82, 268, 94, 279);
-    KitText(270, 85, 1, 31, 1, gfx::kGlyphKeyUp);
-    KitText(268, 213, 6, 31, 1, "Frequenzgang =");
+    KitText(85, 270, 1, 31, 1, gfx::kGlyphKeyUp);
+    KitText(213, 268, 6, 31, 1, "Frequenzgang =");
     KeyBox(323, 268, 335, 279);
-    KitText(271, 326, 1, 31, 1, gfx::kGlyphKeyDown);
-    KitText(267, 391, 6, 32, 0, "Hinweise =>");
-    KitText(273, 368, 6, 32, 0, "<= Formeln");
+    KitText(326, 271, 1, 31, 1, gfx::kGlyphKeyDown);
+    KitText(391, 267, 6, 32, 0, "Hinweise =>");
+    KitText(368, 273, 6, 32, 0, "<= Formeln");
     KeyBox(447, 268, 459, 279);
-    KitText(271, 450, 1, 31, 1, gfx::kGlyphKeyRight);
+    KitText(450, 271, 1, 31, 1, gfx::kGlyphKeyRight);
     KeyBox(352, 268, 364, 279);
-    KitText(271, 355, 1, 31, 1, gfx::kGlyphKeyLeft);
+    KitText(355, 271, 1, 31, 1, gfx::kGlyphKeyLeft);
     // Main menu bottom bar: brand name with the sign after it.
-    KitText(284, 220, 8, 31, 1, "ein »Tervamolina  «- Programm");
-    KitText(284, 328, 8, 31, 1, gfx::kGlyphRecord);
+    KitText(220, 284, 8, 31, 1, "ein »Tervamolina  «- Programm");
+    KitText(328, 284, 8, 31, 1, gfx::kGlyphRecord);
     // Overview arrow symbols: key frame around the left and right arrows.
-    KitText(284, 5, 6, 31, 1, "andere Schaltungen:");
-    KitText(286, 137, 6, 31, 1, gfx::kGlyphKeyLeft);
-    KitText(284, 135, 6, 31, 1, gfx::kGlyphKeyFrame);
-    KitText(286, 157, 6, 31, 1, gfx::kGlyphKeyRight);
-    KitText(284, 155, 6, 31, 1, gfx::kGlyphKeyFrame);
+    KitText(5, 284, 6, 31, 1, "andere Schaltungen:");
+    KitText(137, 286, 6, 31, 1, gfx::kGlyphKeyLeft);
+    KitText(135, 284, 6, 31, 1, gfx::kGlyphKeyFrame);
+    KitText(157, 286, 6, 31, 1, gfx::kGlyphKeyRight);
+    KitText(155, 284, 6, 31, 1, gfx::kGlyphKeyFrame);
     // Exit question with the RETURN symbol in its gap.
-    KitText(300, 50, 12, 31, 1,
+    KitText(50, 300, 12, 31, 1,
             "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
-    KitText(303, 425, 12, 31, 1, gfx::kGlyphReturnHead);
-    KitText(300, 429, 12, 31, 1, "─");
-    KitText(299, 435, 12, 31, 1, "┘");
+    KitText(425, 303, 12, 31, 1, gfx::kGlyphReturnHead);
+    KitText(429, 300, 12, 31, 1, "─");
+    KitText(435, 299, 12, 31, 1, "┘");
     // Own-values prompt with the RETURN sign after "Mit".
-    KitText(316, 5, 6, 31, 1, "Mit      = RETURN wählen Sie UCE = UB/2 =  6.0V !");
-    KitText(320, 30, 6, 31, 1, gfx::kGlyphReturnHead);
-    KitText(317, 34, 6, 31, 1, "─");
-    KitText(316, 40, 6, 31, 1, "┘");
+    KitText(5, 316, 6, 31, 1, "Mit      = RETURN wählen Sie UCE = UB/2 =  6.0V !");
+    KitText(30, 320, 6, 31, 1, gfx::kGlyphReturnHead);
+    KitText(34, 317, 6, 31, 1, "─");
+    KitText(40, 316, 6, 31, 1, "┘");
     // Formula box of font 32 over its fill.
     Fill(470, 310, 618, 335, 8);
     Fill(471, 311, 617, 334, 14);
-    KitText(313, 552, 1, 32, 0, "(rBE + Rgen)");
-    KitText(321, 477, 1, 32, 0, "rausg =  RE ║ ─────────  ");
-    KitText(328, 582, 1, 32, 0, "ß");
+    KitText(552, 313, 1, 32, 0, "(rBE + Rgen)");
+    KitText(477, 321, 1, 32, 0, "rausg =  RE ║ ─────────  ");
+    KitText(582, 328, 1, 32, 0, "ß");
     // Every code of fonts 31 and 32, 32 to a row.
     for (int code = 0; code < 256; ++code) {
         const std::string text(1, static_cast<char>(code == 0 ? ' ' : code));
-        KitText(340 + (code / 32) * 13, 5 + (code % 32) * 10, 8, 31, 0, gfx::FromCp437(text));
-        KitText(340 + (code / 32) * 13, 330 + (code % 32) * 9, 8, 32, 0, gfx::FromCp437(text));
+        KitText(5 + (code % 32) * 10, 340 + (code / 32) * 13, 8, 31, 0, gfx::FromCp437(text));
+        KitText(330 + (code % 32) * 9, 340 + (code / 32) * 13, 8, 32, 0, gfx::FromCp437(text));
     }
 }
 
@@ -731,7 +731,7 @@ struct Placed {
 std::vector<bool> InkColumns(const std::vector<Piece>& pieces) {
     runtime::ClearScreen();
     for (const Piece& p : pieces) {
-        KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
+        KitText(p.x, p.y, 15, p.font, p.spacing, p.text);
     }
     std::vector<bool> columns(gfx::kWidth, false);
     const gfx::Canvas& canvas = runtime::TheCanvas();
@@ -840,7 +840,7 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
         std::vector<std::vector<std::pair<int, int>>> pixels;
         for (const Piece& p : symbol) {
             runtime::ClearScreen();
-            KitText(p.y, p.x, 15, p.font, p.spacing, p.text);
+            KitText(p.x, p.y, 15, p.font, p.spacing, p.text);
             std::vector<std::pair<int, int>> set;
             for (int y = p.y - 2; y < std::min(p.y + 16, gfx::kHeight); ++y) {
                 for (int x = p.x - 2; x < p.x + 16; ++x) {
@@ -867,9 +867,9 @@ TEST(KitFit, ReturnSymbolsAreJoined) {
     // The choice-bar symbol stays inside its key box (472, 466)-(487, 477).
     const Ink ink = [] {
         runtime::ClearScreen();
-        KitText(469, 474, 15, 31, 0, gfx::kGlyphReturnHead);
-        KitText(466, 477, 15, 31, 0, "─");
-        KitText(468, 481, 15, 32, 0, "┘");
+        KitText(474, 469, 15, 31, 0, gfx::kGlyphReturnHead);
+        KitText(477, 466, 15, 31, 0, "─");
+        KitText(481, 468, 15, 32, 0, "┘");
         return CanvasInk();
     }();
     EXPECT_GT(ink.first, 472);

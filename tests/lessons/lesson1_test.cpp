@@ -98,7 +98,7 @@ TEST_F(Lesson1, ChosenUCEStandsExactlyWhereTheOfferedValueStood) {
         RunLesson("1", std::string("w12{RET}2{RET}280{RET}") + c.entry);
         const std::vector<uint8_t> shown = UCEHintLine();
         runtime::FilledBox(421, 314, 638, 321, ui::Colours().BgColour);
-        runtime::KitText(314, 425, ui::Colours().HintColour, 32, 0,
+        runtime::KitText(425, 314, ui::Colours().HintColour, 32, 0,
                          std::string("* UCE ≈ UB/2 = ") + c.shown + " wählen für optimale");
         EXPECT_TRUE(UCEHintLine() == shown) << c.entry;
     }

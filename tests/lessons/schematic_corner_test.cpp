@@ -38,7 +38,7 @@ TextBox KitInk(const gfx::KitLogEntry& entry) {
     const gfx::Canvas& screen = runtime::TheCanvas();
     const auto alone = std::make_unique<gfx::Canvas>();
     gfx::KitState kit = runtime::TheSession().kit;
-    gfx::KitText(*alone, kit, entry.y, entry.x, 15, entry.font, entry.spacing, entry.text);
+    gfx::KitText(*alone, kit, entry.x, entry.y, 15, entry.font, entry.spacing, entry.text);
     TextBox box{"kit \"" + entry.text + "\"", gfx::kWidth, gfx::kHeight, -1, -1};
     for (int y = 0; y < gfx::kHeight; ++y) {
         for (int x = 0; x < gfx::kWidth; ++x) {

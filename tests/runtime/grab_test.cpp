@@ -125,7 +125,7 @@ TEST(GrabNotice, IsThePromptLineTextTheKitWouldPrintAndTouchesNothingElse) {
         runtime::FilledBox(0, 0, kWidth - 1, kHeight - 1, kAround);
         runtime::FilledBox(runtime::kNoticeLeft, runtime::kNoticeTop, runtime::kNoticeRight,
                            runtime::kNoticeBottom, kBg);
-        runtime::KitText(runtime::kNoticeTextY, runtime::kNoticeTextX, kFg, 31, 1, text);
+        runtime::KitText(runtime::kNoticeTextX, runtime::kNoticeTextY, kFg, 31, 1, text);
         // The notice over a picture of the colour around it.
         std::vector<uint8_t> picture(kWidth * kHeight, kAround);
         runtime::DrawGrabNotice(picture.data(), text, kFg, kBg);
