@@ -132,7 +132,6 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
     }
     runtime::KitText(gap.x, gap.y, ui::Colours().HintColour, gfx::kFontSmall, 0,
                      model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
-    runtime::ServeEvents();
     for (const HintGroup& group : afterGap) {
         DrawRows(group);
     }

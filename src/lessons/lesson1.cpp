@@ -234,7 +234,6 @@ void DimensionPage1() {
     runtime::KitText(4, 80, ui::Colours().AccentColour, gfx::kFontText, 0,
                      "Die Dimensionierung erfolgt nach den gewählten Werten :");
     ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
-    runtime::ServeEvents();
     PrintCells(kCells);
     ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
     runtime::KitText(320, 448, ui::Colours().HintColour, gfx::kFontCell14, 14,

@@ -188,11 +188,9 @@ struct Slot {
 void Fill(const Slot& slot, const std::string& text) {
     runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ui::Colours().BgColour);
     SheetText(slot.x, slot.y, ui::Colours().FgColour, text, slot.x2);
-    runtime::ServeEvents();
 }
 void Clear(int x1, int y1, int x2, int y2) {
     runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
-    runtime::ServeEvents();
 }
 void Clear(const ui::Rect& area) {
     Clear(area.x1, area.y1, area.x2, area.y2);

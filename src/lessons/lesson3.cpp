@@ -231,7 +231,6 @@ void DimensionPage3() {
     runtime::KitText(283, 66, ui::Colours().FgColour, gfx::kFontText, 0,
                      "Die Berechnung erfolgt für:");
     ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
-    runtime::ServeEvents();
     PrintCells(kCells);
     runtime::SetColour(ui::Colours().FgColour);
     runtime::KitText(55, 356, ui::Colours().AccentColour, gfx::kFontSmall, 0,

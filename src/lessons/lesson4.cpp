@@ -267,13 +267,11 @@ void DimensionPage4() {
     DrawRows(kDimensionHeading);
 
     ui::Quantities() = model::ComputeCircuit4(ui::Quantities());
-    runtime::ServeEvents();
 
     views::Oscillogram(4, ui::Quantities());
 
     runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kVoltageCells);
-    runtime::ServeEvents();
 
     PrintCells(kRaCells);
     // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.

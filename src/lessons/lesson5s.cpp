@@ -154,7 +154,6 @@ void DimensionPage5s() {
         DrawFollowerDimensionHeading();
 
         ui::Quantities() = model::ComputeCircuit5s(ui::Quantities());
-        runtime::ServeEvents();
 
         PrintFollowerRECells();
         PrintCells(kCells);

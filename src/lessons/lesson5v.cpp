@@ -250,7 +250,6 @@ constexpr RgenEntry kRgenEntry = {28, 75, 79, 582, 433, 638, 462};
 void EraseRgenEntry() {
     runtime::FilledBox(kRgenEntry.eraseX1, kRgenEntry.eraseY1, kRgenEntry.eraseX2,
                        kRgenEntry.eraseY2, ui::Colours().BgColour);
-    runtime::ServeEvents();
 }
 
 // Step 6 of the dimensioning page: the Rgen entry. False for an empty entry.
@@ -304,7 +303,6 @@ void DrawSourceResistanceBlock(int dy) {
     runtime::FilledBox(432, 435 + dy, 578, 458 + dy, ui::Colours().BoxFillColour);
     DrawRowsShifted(kSourceFormula, dy);
     runtime::Line(518, 447 + dy, 574, 447 + dy, ui::Colours().TitleColour);
-    runtime::ServeEvents();
 }
 
 void FinishFollowerSample() {
@@ -341,7 +339,6 @@ bool FinishFollowerDimension(const std::string& exampleKey,
         return false;
     }
     ui::Quantities() = model::ComputeFollowerOutput(ui::Quantities());
-    runtime::ServeEvents();
 
     runtime::SetColour(ui::Colours().HintColour);
     PrintCells(kRow28);
@@ -379,7 +376,6 @@ void DimensionPage5v() {
     const std::span<const Underline> underlines(kUnderlines);
     for (;;) {
         ui::Quantities() = model::ComputeCircuit5v(ui::Quantities());
-        runtime::ServeEvents();
 
         DrawFollowerDimensionHeading();
         PrintFollowerRECells();

@@ -116,7 +116,6 @@ void SamplePage6s() {
 void DimensionPage6s() {
     StartCommonBaseDimension();
     ui::Quantities() = model::ComputeCircuit6s(ui::Quantities());
-    runtime::ServeEvents();
 
     const char* const ibMask = BaseCurrentMask(false);
     const char* const ibUnitMask = BaseCurrentMask(true);

@@ -200,7 +200,6 @@ void ShowSupplyValue() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     runtime::KitText(SupplyX(), SupplyY(), ui::Colours().TitleColour, gfx::kFontBar, 1,
                      ui::Program().texts.UBLabelText);
-    runtime::ServeEvents();
 }
 
 void DrawUCEHint() {
@@ -286,7 +285,6 @@ void StartCommonBaseValuePage(const FormRow& row9) {
     runtime::FilledBox(SupplyX(), SupplyY(), SupplyX() + 35, SupplyY() + 12,
                        ui::Colours().BgColour);
     runtime::SetColour(ui::Colours().HintColour);
-    runtime::ServeEvents();
 }
 
 std::span<const ValueField> CommonBaseFields() {
@@ -316,7 +314,6 @@ std::span<const FormRow> CommonBaseRowsOutput() {
 }
 
 void StartCommonBaseDimension() {
-    runtime::ServeEvents();
     // The box erases the end of the last explanation line.
     runtime::FilledBox(175, 78, 410, 90, ui::Colours().BgColour);
     DrawRows(kDimensionHeading);
@@ -383,7 +380,6 @@ void SamplePage6v() {
 void DimensionPage6v() {
     StartCommonBaseDimension();
     ui::Quantities() = model::ComputeCircuit6v(ui::Quantities());
-    runtime::ServeEvents();
     PrintCollectorCells();
 
     const char* const ibMask = BaseCurrentMask(false);

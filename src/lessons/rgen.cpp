@@ -136,7 +136,6 @@ bool AskRgen(const RgenEntry& entry) {
                            ui::Colours().BgColour);
         ui::ClearArea(ui::PromptLineTo(465));
         runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontText, 0, kRgenHelp);
-        runtime::ServeEvents();
     }
 }
 

@@ -23,7 +23,6 @@ void DrawRowsShifted(std::span<const TextRow> lines, int dy) {
     for (const TextRow& line : lines) {
         runtime::KitText(line.x, line.y + dy, ui::Colours().*line.role, line.font, line.spacing,
                          line.text);
-        runtime::ServeEvents();
     }
 }
 
@@ -71,7 +70,6 @@ float HalfUB() {
 void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
     runtime::KitText(hint.x, hint.y + dy, ui::Colours().HintColour, gfx::kFontSmall, 0,
                      hint.head + ui::Program().texts.HalfUBText + hint.tail);
-    runtime::ServeEvents();
     DrawRowsShifted(hint.rest, dy);
 }
 
@@ -102,7 +100,6 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     ui::ClearArea(ui::kHintPanelBelowLabel);
     ClearSupplyValue(11);
     runtime::SetColour(ui::Colours().HintColour);
-    runtime::ServeEvents();
 }
 
 void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
@@ -116,7 +113,6 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
     runtime::KitText(5, 466, ui::Colours().AccentColour, promptFont, 1, prompt);
     runtime::SetColour(ui::Colours().HintColour);
     ClearSupplyValue(11);
-    runtime::ServeEvents();
 }
 
 void PromptFgu() {

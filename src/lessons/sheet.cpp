@@ -43,7 +43,6 @@ void PrintForm(std::span<const FormRow> rows, int col) {
         if (row.lineEnd) {
             runtime::NewLine();
         }
-        runtime::ServeEvents();
     }
 }
 
@@ -65,7 +64,6 @@ void PrintInSheet(int row, int col, std::string text) {
     }
     runtime::Locate(row, col);
     runtime::PrintText(text);
-    runtime::ServeEvents();
 }
 
 // A cell that shows nothing: no pixel other than the background's colour in its pixel rows 2 to
@@ -162,7 +160,6 @@ void WriteValue(int row, int col, std::string_view mask, double value,
     PrintInSheet(row, col, blanked);
     runtime::Locate(row, *start);
     runtime::PrintText(field);
-    runtime::ServeEvents();
 }
 
 void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
@@ -173,7 +170,6 @@ void SheetText(int x, int y, int colour, const std::string& text, int rightX) {
         x = std::max(1, std::min(x, rightX - width + 1));
         runtime::KitText(x, y + 4, colour, gfx::kFontSmall, 0, text);
     }
-    runtime::ServeEvents();
 }
 
 namespace {
@@ -235,7 +231,6 @@ void PrintCells(std::span<const ResultCell> cells) {
         if (cell.mask == nullptr && cell.unit == CellUnit::None) {
             runtime::Locate(cell.row, cell.col);
             ui::PrintNumber(cell.value());
-            runtime::ServeEvents();
             continue;
         }
         std::vector<FieldCells> others = fields;
@@ -251,7 +246,6 @@ void DrawUnderlines(std::span<const Underline> lines, int colour) {
         if (line.doubled) {
             runtime::Line(line.x1, line.y + 2, line.x2, line.y + 2, colour);
         }
-        runtime::ServeEvents();
     }
 }
 
@@ -368,12 +362,10 @@ void ShowUBLabel() {
     const SupplyValuePlace at = SupplyValueAt();
     runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
                      ui::Program().texts.UBLabelText);
-    runtime::ServeEvents();
 }
 
 void SidePanel(const char* label, int boxRight) {
     DrawHintPanelLabel(label, boxRight);
-    runtime::ServeEvents();
 }
 
 void RunSampleValues(std::span<const SampleValue> values) {
@@ -390,7 +382,6 @@ void RunSampleValues(std::span<const SampleValue> values) {
         if (step.after != nullptr) {
             step.after();
         }
-        runtime::ServeEvents();
     }
 }
 

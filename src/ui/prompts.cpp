@@ -45,13 +45,11 @@ void ReturnSign(int x, int y, int colour) {
 void Prompt(int x, int y, int font, int spacing, std::string_view text) {
     ClearPromptLine();
     runtime::KitText(x, y, Colours().AccentColour, font, spacing, text);
-    runtime::ServeEvents();
 }
 
 void ReturnSignPrompt(std::string_view text) {
     Prompt(5, kBarTextY, gfx::kFontBar, 1, text);
     ReturnSign(30, kBarTextY + 1, Colours().AccentColour);
-    runtime::ServeEvents();
 }
 
 } // namespace ui

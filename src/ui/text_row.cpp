@@ -29,7 +29,6 @@ void DrawRows(std::span<const TextRow> rows) {
             KeyBox(row.x, row.y, row.x2, row.y2);
             break;
         }
-        runtime::ServeEvents();
     }
 }
 

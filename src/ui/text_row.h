@@ -37,7 +37,7 @@ struct TextRow {
         : TextRow(kind, area.x1, area.y1, area.x2, area.y2, role) {}
 };
 
-// Draws the rows in order, serving trapped keys after each.
+// Draws the rows in order.
 void DrawRows(std::span<const TextRow> rows);
 
 } // namespace ui

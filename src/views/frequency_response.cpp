@@ -35,7 +35,6 @@ void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q
         runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour,
                       gfx::kDotted);
     }
-    runtime::ServeEvents();
 
     // The vertical axis.
     runtime::SetColour(ui::Colours().TitleColour);
@@ -67,7 +66,6 @@ void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q
     }
     runtime::Line(420, 256, 420, 430);
     runtime::Line(639, 400, 639, 479);
-    runtime::ServeEvents();
 }
 
 // The frequencies of the curve: per decade from 10^(d+1) to ten times that in steps of a
@@ -79,7 +77,6 @@ template <typename PointAt> void ForEachFrequency(PointAt pointAt) {
         const float step = Store(0.05 * start);
         for (float f = start; f <= end; f += step) {
             pointAt(f);
-            runtime::ServeEvents();
         }
     }
 }

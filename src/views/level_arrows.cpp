@@ -46,21 +46,18 @@ void LevelArrows(const Levels& levels) {
     Head(257, 7);
     Head(yO, -7);
     Label(473, (yO - 256) / 2 + 256, "URa");
-    runtime::ServeEvents();
 
     // UCE: a double arrow between the output level and the URE level.
     panel::Line(kArrowX, yI, kArrowX, yO, gfx::kCurrentColour);
     Head(yO, 7);
     Head(yI, -7);
     Label(473, (yI - yO) / 2 + yO, "UCE");
-    runtime::ServeEvents();
 
     // URE: from below the box up to the 0 V line, with a dotted leader to the URE range.
     panel::Line(kArrowX, 445, kArrowX, 430, gfx::kCurrentColour);
     Head(430, 7);
     Label(445, 447, "URE");
     panel::Line(455, 445, kArrowX, 430 - (430 - yI) / 2, ui::Colours().DimColour, gfx::kDotted);
-    runtime::ServeEvents();
 }
 
 } // namespace views

@@ -145,13 +145,11 @@ Levels Oscillogram(int circuit, const model::Quantities& q) {
     for (int x = 468; x <= 630; x += 18) {
         runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, gfx::kCurrentColour, gfx::kDotted);
     }
-    runtime::ServeEvents();
 
     // Quiescent lines of output and input.
     const Levels levels = QuiescentLevels(circuit, q);
     panel::Line(450, levels.yOut, 629, levels.yOut, ui::Colours().TitleColour);
     panel::Line(450, levels.yIn, 629, levels.yIn, ui::Colours().TitleColour);
-    runtime::ServeEvents();
 
     // Traces: a period of 72 pixels, t stepped by 0.2 in single precision. The output of
     // circuits 1 to 4 is inverted, that of circuits 5 and 6 in phase with the input.
@@ -171,7 +169,6 @@ Levels Oscillogram(int circuit, const model::Quantities& q) {
         panel::Pixel(x, y1, ui::Colours().PromptColour2);
         panel::Pixel(x, y3, ui::Colours().InputWaveColour);
         previousS = s;
-        runtime::ServeEvents();
     }
 
     // Scale labels and the levels.
@@ -199,7 +196,6 @@ Levels Oscillogram(int circuit, const model::Quantities& q) {
         runtime::Line(418, 256, 418, 430, ui::Colours().FgColour);
         runtime::Line(420, 256, 420, 430, ui::Colours().FgColour);
     }
-    runtime::ServeEvents();
 
     if (circuit == 4) {
         LevelArrows(levels);

@@ -62,13 +62,11 @@ void DrawHead(const char* title) {
     runtime::SetColour(ui::Colours().FgColour);
     ui::DrawHintPanelLabel(title, 523);
     ui::DrawVersionLabel();
-    runtime::ServeEvents();
 }
 
 void DrawPlotFrame() {
     runtime::Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, ui::Colours().FgColour);
     runtime::Paint(470, 260, ui::Colours().BgColour, ui::Colours().FgColour);
-    runtime::ServeEvents();
 }
 
 void DrawHorizontalGrid(float gridStep) {
@@ -83,7 +81,6 @@ void DrawHorizontalGrid(float gridStep) {
         Line(kPlotLeft, y, kPlotRight, y, ui::Colours().FgColour, gfx::kDotted);
         y = Store(static_cast<double>(y) - static_cast<double>(gridStep));
     }
-    runtime::ServeEvents();
 }
 
 int TextRow(double y) {
@@ -111,7 +108,6 @@ void CellText(int row, int col, const char* text, bool lineEnd) {
     if (lineEnd) {
         runtime::NewLine();
     }
-    runtime::ServeEvents();
 }
 
 void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
@@ -130,7 +126,6 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
     if (lineEnd) {
         runtime::NewLine();
     }
-    runtime::ServeEvents();
 }
 
 void DrawUaText(float swing) {

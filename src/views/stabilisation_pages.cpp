@@ -206,7 +206,6 @@ const TextRow kFormulaLabels[] = {
 
 void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic drawSchematic) {
     drawSchematic(column.circuit, column.originX, column.originY, column.labelCol, column.labelRow);
-    runtime::ServeEvents();
     if (withNetwork) {
         runtime::RunDrawString("BM440,60");
         CommandColour(ui::Colours().DimColour);
@@ -215,7 +214,6 @@ void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic d
         }
         ui::DrawRows(kNetworkLabels);
         runtime::Line(495, 75, 517, 105, ui::Colours().DimColour, gfx::kDotted);
-        runtime::ServeEvents();
     }
     runtime::Box(column.boxX1, column.boxY1, column.boxX2, column.boxY2,
                  ui::Colours().EmitterWaveColour);
@@ -227,7 +225,6 @@ void DrawColumn(const Column& column, bool withNetwork, StabilisationSchematic d
                      column.heading1);
     runtime::KitText(column.headingX, 29, ui::Colours().AccentColour, gfx::kFontText, 1,
                      column.heading2);
-    runtime::ServeEvents();
 }
 
 void DrawEquivalentCircuit() {
@@ -245,7 +242,6 @@ void DrawEquivalentCircuit() {
     ui::DrawRows(kEquivalentLabels);
     runtime::Line(494, 277, 510, 308, ui::Colours().FgColour, gfx::kDotted);
     runtime::Line(510, 308, 522, 308, ui::Colours().FgColour, gfx::kDotted);
-    runtime::ServeEvents();
 
     runtime::KitText(571, 277, ui::Colours().FgColour, gfx::kFontText, 0, "Es gilt:");
     runtime::Box(556, 293, 637, 321, ui::Colours().DimColour);
@@ -261,7 +257,6 @@ void DrawEquivalentCircuit() {
         runtime::SetPixel(468.0 + t, 275.0 - s / 5.0, ui::Colours().InputWaveColour);
         runtime::SetPixel(540.0 + t, 290.0 + s, ui::Colours().PromptColour2);
     }
-    runtime::ServeEvents();
 }
 
 } // namespace
@@ -288,7 +283,6 @@ void DrawStabilisationScreen(StabilisationSchematic drawSchematic) {
                      ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
                      "   <<<");
     ui::DrawVersionLabel();
-    runtime::ServeEvents();
 
     for (const Column& column : kColumns) {
         DrawColumn(column, &column == &kColumns[2], drawSchematic);
