@@ -1,18 +1,26 @@
-// The one session of the program.
+// The session the program draws into: the program's own, or one a caller points the runtime at
+// for a while (a handout renders its screens in a session of its own).
 #include "runtime/session.h"
 
 namespace runtime {
 
 namespace {
-Session gSession;
-}
+Session gProgramSession;
+Session* gCurrent = &gProgramSession;
+} // namespace
 
 Session& TheSession() {
-    return gSession;
+    return *gCurrent;
 }
 
 void ResetSession() {
-    gSession = Session{};
+    *gCurrent = Session{};
+}
+
+Session* SetCurrentSession(Session* session) {
+    Session* previous = gCurrent;
+    gCurrent = session != nullptr ? session : &gProgramSession;
+    return previous;
 }
 
 } // namespace runtime

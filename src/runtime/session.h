@@ -62,10 +62,27 @@ struct Session {
     int noticeBgColour = 0;
 };
 
+// The current session: the program's own unless a caller pointed the runtime at another.
 Session& TheSession();
 
-// A fresh session, as before start-up: blank canvas in palette 0, kit not started, no key, no
-// trapped key, no device.
+// Makes the current session fresh, as before start-up: blank canvas in palette 0, kit not
+// started, no key, no trapped key, no device.
 void ResetSession();
+
+// Points the runtime at SESSION (nullptr: the program's own) and returns the one it replaces.
+// Nothing is copied; the caller keeps the session alive while it is current.
+Session* SetCurrentSession(Session* session);
+
+// Makes a session current for the lifetime of the scope, then puts the previous one back.
+class SessionScope {
+public:
+    explicit SessionScope(Session& session) : previous_(SetCurrentSession(&session)) {}
+    ~SessionScope() { SetCurrentSession(previous_); }
+    SessionScope(const SessionScope&) = delete;
+    SessionScope& operator=(const SessionScope&) = delete;
+
+private:
+    Session* previous_;
+};
 
 } // namespace runtime

@@ -89,8 +89,26 @@ struct ProgramState {
     LessonWatch watch;
 };
 
-// The one instance, and its two parts that nearly every page reads.
+// The current program state: the program's own unless a caller pointed the pages at another.
 ProgramState& Program();
+
+// Points the pages at STATE (nullptr: the program's own) and returns the one it replaces.
+// Nothing is copied; the caller keeps the state alive while it is current.
+ProgramState* SetCurrentProgram(ProgramState* state);
+
+// Makes a program state current for the lifetime of the scope, then puts the previous one back.
+class ProgramScope {
+public:
+    explicit ProgramScope(ProgramState& state) : previous_(SetCurrentProgram(&state)) {}
+    ~ProgramScope() { SetCurrentProgram(previous_); }
+    ProgramScope(const ProgramScope&) = delete;
+    ProgramScope& operator=(const ProgramScope&) = delete;
+
+private:
+    ProgramState* previous_;
+};
+
+// Its two parts that nearly every page reads.
 inline model::Quantities& Quantities() {
     return Program().quantities;
 }

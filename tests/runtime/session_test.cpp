@@ -76,3 +76,34 @@ TEST(Session, OneResetForgetsCanvasKitKeysTrappedKeysDeviceAndNoticeColours) {
 }
 
 } // namespace
+
+namespace {
+
+// A scoped session takes every drawing and key while it is current, and the program's own
+// session is exactly as it was afterwards; scopes nest.
+TEST(Session, AScopedSessionTakesTheDrawingAndLeavesTheProgramsOwnUntouched) {
+    runtime::ResetSession();
+    runtime::OpenCanvas();
+    runtime::FilledBox(0, 0, 9, 9, 4);
+    runtime::PressKey(gstest::Char('a'));
+    const auto before = runtime::TheCanvas().pixels;
+    {
+        runtime::Session outer;
+        runtime::SessionScope outerScope(outer);
+        EXPECT_EQ(&runtime::TheSession(), &outer);
+        runtime::OpenCanvas();
+        runtime::FilledBox(0, 0, 9, 9, 7);
+        EXPECT_EQ(runtime::ReadKey(), "");
+        {
+            runtime::Session inner;
+            runtime::SessionScope innerScope(inner);
+            EXPECT_EQ(&runtime::TheSession(), &inner);
+        }
+        EXPECT_EQ(&runtime::TheSession(), &outer);
+        EXPECT_EQ(outer.canvas.At(5, 5), 7);
+    }
+    EXPECT_TRUE(runtime::TheCanvas().pixels == before);
+    EXPECT_EQ(runtime::ReadKey(), "a");
+}
+
+} // namespace
