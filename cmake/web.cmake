@@ -21,15 +21,36 @@ target_link_options(grundschaltungen PRIVATE
   -sEXIT_RUNTIME=0
   -sFILESYSTEM=0)
 
+# What the page carries besides the program: its icon (base64, for the inline favicon), the
+# licence text and the source it is built from (web/source_archive.sh, rewritten only when the
+# tree's files change; the target runs at every build to look).
 set(GS_WEB_PAGE ${CMAKE_BINARY_DIR}/grundschaltungen.html)
+set(GS_WEB_ICON ${CMAKE_BINARY_DIR}/icon.svg.base64)
+set(GS_WEB_SOURCE ${CMAKE_BINARY_DIR}/source.tar.xz.base64)
+set(GS_WEB_SOURCE_NAME grundschaltungen-${PROJECT_VERSION})
+add_custom_command(
+  OUTPUT ${GS_WEB_ICON}
+  COMMAND sh -c "base64 -w0 \"$1\" >\"$2\"" sh ${CMAKE_SOURCE_DIR}/dist/grundschaltungen.svg
+          ${GS_WEB_ICON}
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/grundschaltungen.svg
+  VERBATIM)
+add_custom_target(web_source_archive
+  COMMAND bash ${CMAKE_SOURCE_DIR}/web/source_archive.sh ${CMAKE_SOURCE_DIR} ${GS_WEB_SOURCE}
+          ${GS_WEB_SOURCE_NAME}
+  BYPRODUCTS ${GS_WEB_SOURCE}
+  COMMENT "Packing the source the page carries"
+  VERBATIM)
 add_custom_command(
   OUTPUT ${GS_WEB_PAGE}
   COMMAND ${CMAKE_COMMAND} -DSHELL=${CMAKE_SOURCE_DIR}/web/shell.html
           -DPAGE_SCRIPT=${CMAKE_SOURCE_DIR}/web/page.js
-          -DPROGRAM=$<TARGET_FILE:grundschaltungen> -DOUTPUT=${GS_WEB_PAGE}
+          -DPROGRAM=$<TARGET_FILE:grundschaltungen> -DICON=${GS_WEB_ICON}
+          -DLICENCE=${CMAKE_SOURCE_DIR}/LICENSE -DSOURCE=${GS_WEB_SOURCE}
+          -DSOURCE_NAME=${GS_WEB_SOURCE_NAME}-quelltext.tar.xz -DOUTPUT=${GS_WEB_PAGE}
           -P ${CMAKE_SOURCE_DIR}/web/assemble.cmake
-  DEPENDS grundschaltungen ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/page.js
-          ${CMAKE_SOURCE_DIR}/web/assemble.cmake
+  DEPENDS grundschaltungen web_source_archive ${GS_WEB_SOURCE} ${GS_WEB_ICON}
+          ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/page.js
+          ${CMAKE_SOURCE_DIR}/web/assemble.cmake ${CMAKE_SOURCE_DIR}/LICENSE
   COMMENT "Putting the program into the page grundschaltungen.html"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${GS_WEB_PAGE})

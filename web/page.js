@@ -1,12 +1,16 @@
 // The page's half of the web device (src/runtime/web/web_device.cpp calls the methods of GS):
-// it shows the canvas at the largest whole scale that fits, turns keyboard events, the key
-// strip and taps on the canvas into the program's input queue, wakes the program's waits when
+// it shows the canvas as large and as sharp as the screen allows (beside or above the key
+// strip, or a German note where it would be too small to read), turns keyboard events, the key
+// strip and taps on the canvas into the program's input queue, shows the licence and offers
+// the source archive the page carries, wakes the program's waits when
 // input arrives, plays the tones through Web Audio, switches full screen (Alt+RETURN), saves
 // the shown page as GRAB_01.PNG, GRAB_02.PNG ... (Alt+G), and says so when the program has
 // ended. With #keys=SCRIPT in the address it runs the script instead (for tests) and leaves the
 // final screen (data-end, a PNG data URL) and the tone log (data-tones) on <body>.
 //
-// What the page tells on <body>, for tests and for anyone curious: data-first-frame-ms (from
+// What the page tells on <body>, for tests and for anyone curious: data-layout (where the strip
+// is: below, beside or none), data-scale (device pixels per canvas pixel, 0 when the picture
+// is too small to show), data-first-frame-ms (from
 // navigation to the first painted picture), data-asks (how often the program has started to
 // ask an empty keyboard), data-grabs (pages saved with Alt+G), data-tones-played (tones sent to
 // the sound), data-ended (the program's exit status, once it has ended).
@@ -31,14 +35,15 @@ var GS = (function () {
     F11: [true, 133], F12: [true, 134],
   };
   // The key strip: label, then the key (a name of kNamedKeys) or the character it types;
-  // null leaves a gap between groups.
+  // null leaves a gap between groups. c, RETURN, s, w and f are the colour menu's keys (c the
+  // scheme at start-up), the letters before them the main menu's.
   const kStrip = [
     ['1'], ['2'], ['3'], ['4'], ['5'], ['6'], ['7'], ['8'], ['9'], ['0'], [','], ['.'],
     ['k'], ['M'], null,
     ['RETURN', 'Enter'], ['⌫', 'Backspace'], ['ESC', 'Escape'], null,
     ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['←', 'ArrowLeft'], ['→', 'ArrowRight'], null,
     ['F1', 'F1'], ['F2', 'F2'], null,
-    ['m'], ['w'], ['v'], ['s'], ['u'], ['f'], ['j'], ['n'], ['x'],
+    ['m'], ['w'], ['v'], ['s'], ['u'], ['f'], ['c'], ['j'], ['n'], ['x'],
   ];
 
   const canvas = document.getElementById('screen');
@@ -54,7 +59,9 @@ var GS = (function () {
   let audio = null, toneGain = null, toneEnd = 0, audioSuspendTimer = null, tonesPlayed = 0;
   let grabs = 0;
   let ended = false;
+  let stripHidden = true;      // shown for touch, hidden after a key of a real keyboard
   const shots = {};
+  let endPicture = null;
   let lastShot = null, shownSinceShot = false;
   let asks = 0, askingNow = false;
   const captures = [];
@@ -83,16 +90,137 @@ var GS = (function () {
     }
   }
 
-  // The largest whole scale in device pixels that fits the window beside the key strip, so that
-  // every canvas pixel is a block of whole screen pixels; below 1 the picture is shrunk to fit.
+  // Where the picture goes. The room beside or below the key strip is tried (below is taken
+  // when both give the same picture); in each the picture takes the largest whole scale in
+  // device pixels, so that every canvas pixel is a block of whole device pixels, as long as
+  // that fills the room well or leaves the picture at least kReadableCssWidth wide. Otherwise
+  // (a phone) it takes the largest scale that fits, nearest-neighbour, with a width in device
+  // pixels divisible by 4 so that the height is whole too. Below kReadableScale device pixels
+  // per canvas pixel such a picture loses lines and letters: then the page says so instead.
+  // Every edge is put on a device pixel.
+  const kFillsWell = 0.9, kReadableCssWidth = 480, kReadableScale = 1.5;
+  const kLinkHeight = 28, kTurnHeight = 28, kKeyPitch = 44 + 8, kStripPadding = 8;
+  const small = document.getElementById('small');
+  const turn = document.getElementById('turn');
+  const licenceLink = document.getElementById('licence-link');
+
+  function pictureFor(width, height, ratio) {
+    const fit = Math.min(width * ratio / kWidth, height * ratio / kHeight);
+    const whole = Math.floor(fit);
+    if (whole >= 1 && (whole >= kFillsWell * fit || whole * kWidth / ratio >= kReadableCssWidth)) {
+      return { scale: whole, whole: true, readable: true };
+    }
+    const scale = Math.floor(fit * kWidth / 4) * 4 / kWidth;
+    return { scale, whole: false,
+             readable: scale >= kReadableScale || (whole >= 1 && scale * kWidth / ratio >= kReadableCssWidth) };
+  }
+
+  // The strip beside the picture as a grid with as many columns as its keys need to fit the
+  // window's height; resolves to its size.
+  function stripBeside(height) {
+    strip.className = 'beside';
+    const cells = strip.querySelectorAll('button').length + strip.querySelectorAll('.wide').length;
+    const rows = Math.max(1, Math.floor((height - 2 * kStripPadding + 8) / kKeyPitch));
+    const columns = Math.max(3, Math.ceil(cells / rows));
+    strip.style.gridTemplateColumns = `repeat(${columns}, 44px)`;
+    strip.style.width = '';
+    return { width: strip.offsetWidth, height: strip.offsetHeight };
+  }
+
+  function stripBelow(width) {
+    strip.className = '';
+    strip.style.gridTemplateColumns = '';
+    strip.style.width = width + 'px';
+    return { width, height: strip.offsetHeight };
+  }
+
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const stripHeight = strip.classList.contains('hidden') ? 0 : strip.offsetHeight;
-    const width = window.innerWidth, height = Math.max(1, window.innerHeight - stripHeight);
-    const scale = Math.floor(Math.min(width * ratio / kWidth, height * ratio / kHeight));
-    const cssScale = scale >= 1 ? scale / ratio : Math.min(width / kWidth, height / kHeight);
-    canvas.style.width = kWidth * cssScale + 'px';
-    canvas.style.height = kHeight * cssScale + 'px';
+    const snap = (value) => Math.round(value * ratio) / ratio;
+    // The link to the licence takes a line below everything, or below the strip beside the
+    // picture.
+    const width = window.innerWidth, fullHeight = Math.max(1, window.innerHeight);
+    const height = Math.max(1, fullHeight - kLinkHeight);
+    const withStrip = !stripHidden;
+    const portrait = window.innerHeight > window.innerWidth;
+    // Candidate layouts: [name, room width, room height]; the strip's size is measured.
+    const layouts = [];
+    if (withStrip) {
+      const below = stripBelow(width);
+      layouts.push({ name: 'below', strip: below, roomWidth: width,
+                     roomHeight: height - below.height });
+      const beside = stripBeside(height);
+      layouts.push({ name: 'beside', strip: beside, roomWidth: width - beside.width,
+                     roomHeight: fullHeight });
+    } else {
+      layouts.push({ name: 'none', strip: { width: 0, height: 0 }, roomWidth: width,
+                     roomHeight: height });
+    }
+    let best = null;
+    for (const layout of layouts) {
+      layout.picture = pictureFor(layout.roomWidth, layout.roomHeight, ratio);
+      // Where the picture would be small, a portrait screen keeps a line for the note.
+      if (portrait && !(layout.picture.whole && layout.picture.scale * kWidth / ratio >= kReadableCssWidth)) {
+        layout.note = true;
+        layout.picture = pictureFor(layout.roomWidth, layout.roomHeight - kTurnHeight, ratio);
+      }
+      const better = !best || (layout.picture.readable && !best.picture.readable) ||
+                     (layout.picture.readable === best.picture.readable &&
+                      layout.picture.scale > best.picture.scale);
+      if (better) {
+        best = layout;
+      }
+    }
+    if (best.name === 'below') {
+      stripBelow(width);
+    } else if (best.name === 'beside') {
+      stripBeside(height);
+    }
+    const { picture } = best;
+    // The picture's size in CSS pixels, from whole device pixels.
+    let cssWidth = picture.scale * kWidth / ratio, cssHeight = picture.scale * kHeight / ratio;
+    canvas.classList.toggle('hidden', !picture.readable);
+    small.classList.toggle('hidden', picture.readable);
+    if (!picture.readable) {
+      cssWidth = best.roomWidth;
+      cssHeight = Math.min(best.roomHeight - (best.note ? kTurnHeight : 0), 160);
+    }
+    const noteHeight = best.note ? kTurnHeight : 0;
+    turn.classList.toggle('hidden', !best.note || !picture.readable);
+    let left, top, stripLeft, stripTop;
+    if (best.name === 'beside') {
+      const total = cssWidth + best.strip.width;
+      left = snap(Math.max(0, (width - total) / 2));
+      top = snap(Math.max(0, (fullHeight - cssHeight) / 2));
+      stripLeft = left + cssWidth;
+      stripTop = snap(Math.max(0, (height - best.strip.height) / 2));
+      licenceLink.style.left = stripLeft + 'px';
+      licenceLink.style.top = stripTop + best.strip.height + 'px';
+    } else {
+      const total = cssHeight + noteHeight + best.strip.height;
+      left = snap(Math.max(0, (width - cssWidth) / 2));
+      top = snap(Math.max(0, (height - total) / 2));
+      stripLeft = 0;
+      stripTop = top + cssHeight + noteHeight;
+    }
+    const target = picture.readable ? canvas : small;
+    target.style.left = left + 'px';
+    target.style.top = top + 'px';
+    target.style.width = cssWidth + 'px';
+    target.style.height = cssHeight + 'px';
+    turn.style.left = '0px';
+    turn.style.width = width + 'px';
+    turn.style.top = top + cssHeight + 'px';
+    strip.style.left = stripLeft + 'px';
+    strip.style.top = stripTop + 'px';
+    strip.classList.toggle('hidden', !withStrip);
+    if (best.name !== 'beside') {
+      licenceLink.style.left = '0px';
+      licenceLink.style.top = Math.max(height, stripTop + best.strip.height,
+                                       top + cssHeight + noteHeight) + 'px';
+    }
+    body.dataset.layout = best.name;
+    body.dataset.scale = picture.readable ? String(picture.scale) : '0';
   }
 
   // Web Audio may only start after the user has done something on the page.
@@ -175,6 +303,12 @@ var GS = (function () {
     if (ended || script !== null || event.isComposing) {
       return;
     }
+    if (licenceShown) {
+      if (event.key === 'Escape') {
+        showLicence(false);
+      }
+      return; // the panel's text can be read, selected and copied as usual
+    }
     const altGr = event.getModifierState && event.getModifierState('AltGraph');
     if ((event.ctrlKey && !altGr) || event.metaKey) {
       return; // the browser's own shortcuts stay the browser's
@@ -203,8 +337,8 @@ var GS = (function () {
     }
     event.preventDefault();
     startAudio();
-    if (!strip.classList.contains('hidden')) {
-      strip.classList.add('hidden');
+    if (!stripHidden) {
+      stripHidden = true;
       fit();
     }
     push(input);
@@ -223,6 +357,9 @@ var GS = (function () {
       button.type = 'button';
       button.textContent = label;
       button.tabIndex = -1;
+      if ([...label].length > 3) {
+        button.className = 'wide';
+      }
       const named = keyName ? kNamedKeys[keyName] : null;
       const input = named ? kKeyBit | (named[0] ? kExtended : 0) | named[1]
                           : label.codePointAt(0);
@@ -235,14 +372,47 @@ var GS = (function () {
     }
   }
 
-  function onCanvasPointer(event) {
+  // A tap on the canvas reaches the program as its point in canvas pixels when the finger (or
+  // the mouse button) is lifted where it went down, and no second finger came: a pinch or a
+  // pan that the browser takes over for zooming ends in pointercancel and is no tap.
+  const kTapSlopCss = 12;
+  const pointers = new Map();
+  let severalPointers = false;
+
+  function onCanvasPointerDown(event) {
     event.preventDefault();
     startAudio();
+    pointers.set(event.pointerId, [event.clientX, event.clientY]);
+    severalPointers = pointers.size > 1;
+  }
+
+  function onCanvasPointerUp(event) {
+    const start = pointers.get(event.pointerId);
+    pointers.delete(event.pointerId);
+    if (!start || severalPointers) {
+      severalPointers = pointers.size > 0 && severalPointers;
+      return;
+    }
+    if (Math.hypot(event.clientX - start[0], event.clientY - start[1]) > kTapSlopCss) {
+      return;
+    }
     const rect = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - rect.left) * kWidth / rect.width);
-    const y = Math.floor((event.clientY - rect.top) * kHeight / rect.height);
+    const x = Math.floor((start[0] - rect.left) * kWidth / rect.width);
+    const y = Math.floor((start[1] - rect.top) * kHeight / rect.height);
     if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
       push(kTapBit | (y << 10) | x);
+    }
+  }
+
+  function onCanvasPointerCancel(event) {
+    pointers.delete(event.pointerId);
+  }
+
+  // A touch on the screen after a key of a real keyboard brings the strip back.
+  function onTouch(event) {
+    if (event.pointerType !== 'mouse' && stripHidden && !ended && script === null) {
+      stripHidden = false;
+      fit();
     }
   }
 
@@ -260,7 +430,7 @@ var GS = (function () {
       document.getElementById('end-text').textContent =
           'Das Programm konnte nicht starten: ' + message;
     }
-    strip.classList.add('hidden');
+    stripHidden = true;
     endPanel.classList.remove('hidden');
     fit();
     const restart = document.getElementById('restart');
@@ -268,11 +438,43 @@ var GS = (function () {
     restart.focus();
   }
 
+  // The licence and the source the page carries: the panel of the link "Lizenz und
+  // Quelltext" shows the licence text and offers the source archive as a download.
+  const licence = document.getElementById('licence');
+  let licenceShown = false;
+  function showLicence(show) {
+    licenceShown = show;
+    licence.classList.toggle('hidden', !show);
+    if (!show) {
+      return;
+    }
+    const pre = document.getElementById('licence-pre');
+    if (pre.textContent === '') {
+      pre.textContent = document.getElementById('licence-text').textContent.trim();
+      const archive = document.getElementById('source-archive');
+      const bytes = Uint8Array.from(atob(archive.textContent.trim()), (c) => c.charCodeAt(0));
+      const link = document.getElementById('source-download');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/x-xz' }));
+      link.download = archive.dataset.name;
+      document.getElementById('source-name').textContent = archive.dataset.name;
+      document.getElementById('source-size').textContent =
+          Math.round(bytes.length / 1000).toLocaleString('de-DE') + ' kB';
+    }
+  }
+  licenceLink.addEventListener('click', (event) => {
+    event.preventDefault();
+    showLicence(true);
+  });
+  document.getElementById('licence-close').addEventListener('click', () => showLicence(false));
+
   if (script === null) {
     buildStrip();
-    strip.classList.remove('hidden');
+    stripHidden = false;
     window.addEventListener('keydown', onKeyDown);
-    canvas.addEventListener('pointerdown', onCanvasPointer);
+    window.addEventListener('pointerdown', onTouch, true);
+    canvas.addEventListener('pointerdown', onCanvasPointerDown);
+    canvas.addEventListener('pointerup', onCanvasPointerUp);
+    canvas.addEventListener('pointercancel', onCanvasPointerCancel);
   }
   window.addEventListener('resize', fit);
   fit();
@@ -342,9 +544,14 @@ var GS = (function () {
       shots[name] = lastShot;
     },
     grab,
+    // The script is used up at a question for a key: the end picture is the screen at that
+    // question (a line editor's cursor included), as the headless program takes it.
+    scriptEndPicture() {
+      endPicture = canvas.toDataURL('image/png');
+    },
     scriptEnd(tones) {
       body.dataset.tones = tones;
-      body.dataset.end = canvas.toDataURL('image/png');
+      body.dataset.end = endPicture ?? canvas.toDataURL('image/png');
     },
     end,
     // For tests: the pictures of the script's {SHOT name} steps, as PNG data URLs; the screen

@@ -62,6 +62,9 @@ EM_JS(void, gs_web_shot, (const char* name), {
 EM_JS(void, gs_web_grab, (int withTones), {
     GS.grab(withTones !== 0);
 });
+EM_JS(void, gs_web_script_end_picture, (), {
+    GS.scriptEndPicture();
+});
 EM_JS(void, gs_web_script_end, (const char* tones), {
     GS.scriptEnd(UTF8ToString(tones));
 });
@@ -272,8 +275,15 @@ void WebDevice::Present(const Canvas& canvas) {
 
 PumpResult WebDevice::Pump(bool wantKey) {
     if (scripted_) {
-        // The script used up ends the program at this question for a key.
-        return PumpScript(wantKey) ? PumpResult::KeepRunning : PumpResult::ProgramMustEnd;
+        if (PumpScript(wantKey)) {
+            return PumpResult::KeepRunning;
+        }
+        // The script used up ends the program at this question for a key; the end picture is
+        // the screen asking it, as the headless device takes it (a line editor's cursor goes
+        // when the program unwinds).
+        Present(TheCanvas());
+        gs_web_script_end_picture();
+        return PumpResult::ProgramMustEnd;
     }
     PumpPage(wantKey);
     return PumpResult::KeepRunning;
