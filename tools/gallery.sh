@@ -5,7 +5,9 @@
 #   tools/gallery.sh [FOLDER]   (build first, for example with ./run.sh --version)
 #
 # FOLDER defaults to docs/gallery; GS_BINARY names another build of the program. Only the pictures
-# the README shows are kept in the repository (see .gitignore); the others are made here.
+# the README shows are kept in the repository (the exceptions in .gitignore); index.md links
+# those and names the others, which the command makes, by their file names (it is the same text
+# whatever FOLDER is, so that the committed one can be compared with a fresh one).
 #
 # Each run below is one start of the program with a key script; a picture is taken when the
 # screen waits for the next key. A lesson's run also checks that the lesson exists: when its
@@ -76,9 +78,25 @@ run() {
     "$binary" --headless --keys "$1" --out "$2" </dev/null
 }
 
+# The pictures the repository keeps (the README's).
+declare -A kept=()
+while read -r picture; do
+    kept[$picture]=1
+done < <(sed -n 's#^!/docs/gallery/\(.*\.png\)$#\1#p' .gitignore)
+
+# An index line: caption and picture; linked when the repository has the picture.
+entry() {
+    if [ -n "${kept[$2]:-}" ]; then
+        echo "- [$1]($2)"
+    else
+        echo "- $1: \`$2\`"
+    fi
+}
+
 index=("# Galerie" ""
        "Alle Seiten des Programms, headless gerendert mit \`tools/gallery.sh\` (640 × 480, 1:1)."
-       "Im Repository liegen nur die Bilder, die das README zeigt; alle anderen legt der Befehl an."
+       "Im Repository liegen nur die Bilder, die das README zeigt; sie sind verlinkt. Die übrigen"
+       "stehen mit ihrem Dateinamen da: \`tools/gallery.sh\` legt sie alle in diesem Ordner an."
        "")
 count=0
 missing=()
@@ -97,7 +115,7 @@ for entry in "${lessons[@]}"; do
     fi
     for page in "${lesson_pages[@]}"; do
         read -r _ name pagecaption <<<"$page"
-        index+=("- [$pagecaption](lesson$id-$name.png)")
+        index+=("$(entry "$pagecaption" "lesson$id-$name.png")")
     done
     index+=("")
     run "$script" "$work/lesson$id"
@@ -120,7 +138,7 @@ for entry in "${others[@]}"; do
     [ "$keys" = "-" ] && keys=""
     run "$keys{SHOT $name}" "$work/$name"
     cp "$work/$name/$name.png" "$gallery/$name.png"
-    index+=("- [$caption]($name.png)")
+    index+=("$(entry "$caption" "$name.png")")
     count=$((count + 1))
 done
 

@@ -1,16 +1,20 @@
-# The Debian packages that building and testing Grundschaltungen needs, and their installation.
-# Sourced by run.sh and test.sh.
+# The Debian packages that building, running and testing Grundschaltungen need, and their
+# installation. Sourced by run.sh, web.sh, test.sh and the tools.
 #
+# To build and run the program (run.sh, GS_RUN_PACKAGES):
 #   compilers and build:   build-essential cmake pkg-config
 #   window, keys, sound:   libsdl2-dev
+#   screen shots:          libpng-dev zlib1g-dev
+#   handouts (PDF):        libcairo2-dev, fonts-dejavu-core (the pages' headings and footer)
+#   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
+#
+# To test it besides (test.sh and the tools, GS_TEST_PACKAGES):
 #   tests, benchmark:      libgtest-dev googletest libbenchmark-dev xvfb
 #   window tests:          xdotool (keys into the window), imagemagick (its picture)
 #   installation test:     desktop-file-utils
 #   layout test:           clang-format (the tree stays as .clang-format lays it out)
-#   screen shots:          libpng-dev zlib1g-dev
-#   handouts (PDF):        libcairo2-dev, fonts-dejavu-core (the pages' headings and footer),
-#                          poppler-utils (pdfinfo, pdfimages, pdftoppm for the tests and README)
-#   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
+#   handout tests, README: poppler-utils (pdfinfo, pdfimages, pdftoppm)
+# GS_PACKAGES is both.
 #
 # The browser build and its tests (web.sh, test.sh) add GS_WEB_PACKAGES:
 #   WebAssembly compiler:  emscripten (it brings Node.js when the machine has none)
@@ -19,20 +23,32 @@
 # Only tools/fuzz.sh (libFuzzer) needs clang-14 libclang-rt-14-dev (GS_FUZZ_PACKAGES); it names
 # them itself.
 
-GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
-             libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
-             pcf2bdf xvfb xdotool imagemagick desktop-file-utils clang-format libcairo2-dev
-             fonts-dejavu-core poppler-utils)
+GS_RUN_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+                 xfonts-75dpi xfonts-100dpi console-data pcf2bdf libcairo2-dev
+                 fonts-dejavu-core)
+GS_TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick
+                  desktop-file-utils clang-format poppler-utils)
+GS_PACKAGES=("${GS_RUN_PACKAGES[@]}" "${GS_TEST_PACKAGES[@]}")
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 GS_WEB_PACKAGES=(emscripten)
 GS_WEB_TEST_PACKAGES=(emscripten chromium)
 
-# Installs the packages that are missing (GS_PACKAGES and any named as arguments): with apt-get
-# when run as root, otherwise prints the one command that installs them and stops.
-gs_install_packages() {
-    local missing=() package
-    for package in "${GS_PACKAGES[@]}" "$@"; do
+# Whether every package named is installed.
+gs_installed() {
+    local package
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            return 1
+        fi
+    done
+}
+
+# Installs the packages named that are missing: with apt-get when run as root, otherwise prints
+# the one command that installs them and stops.
+gs_install() {
+    local missing=() package
+    for package in "$@"; do
+        if ! gs_installed "$package"; then
             missing+=("$package")
         fi
     done
@@ -46,6 +62,26 @@ gs_install_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
     apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Everything for building and testing (GS_PACKAGES), and any packages named as arguments.
+gs_install_packages() {
+    gs_install "${GS_PACKAGES[@]}" "$@"
+}
+
+# Only what building and running the program needs (GS_RUN_PACKAGES), and any named.
+gs_install_run_packages() {
+    gs_install "${GS_RUN_PACKAGES[@]}" "$@"
+}
+
+# The CMake options for a build that only runs the program: the tests and benchmarks are built
+# when their packages are there (a developer's build keeps them), left out otherwise.
+gs_run_build_options() {
+    if gs_installed "${GS_TEST_PACKAGES[@]}"; then
+        echo "-DGS_TESTS=ON -DGS_BENCHMARKS=ON"
+    else
+        echo "-DGS_TESTS=OFF -DGS_BENCHMARKS=OFF"
+    fi
 }
 
 # npm for the browser tests: Debian's package only where no npm came with the machine's Node.js

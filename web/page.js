@@ -379,10 +379,16 @@ var GS = (function () {
   const pointers = new Map();
   let severalPointers = false;
 
+  // The point is taken in canvas pixels where the finger goes down, before anything moves.
   function onCanvasPointerDown(event) {
     event.preventDefault();
     startAudio();
-    pointers.set(event.pointerId, [event.clientX, event.clientY]);
+    const rect = canvas.getBoundingClientRect();
+    pointers.set(event.pointerId, {
+      clientX: event.clientX, clientY: event.clientY,
+      x: Math.floor((event.clientX - rect.left) * kWidth / rect.width),
+      y: Math.floor((event.clientY - rect.top) * kHeight / rect.height),
+    });
     severalPointers = pointers.size > 1;
   }
 
@@ -393,12 +399,10 @@ var GS = (function () {
       severalPointers = pointers.size > 0 && severalPointers;
       return;
     }
-    if (Math.hypot(event.clientX - start[0], event.clientY - start[1]) > kTapSlopCss) {
+    if (Math.hypot(event.clientX - start.clientX, event.clientY - start.clientY) > kTapSlopCss) {
       return;
     }
-    const rect = canvas.getBoundingClientRect();
-    const x = Math.floor((start[0] - rect.left) * kWidth / rect.width);
-    const y = Math.floor((start[1] - rect.top) * kHeight / rect.height);
+    const { x, y } = start;
     if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
       push(kTapBit | (y << 10) | x);
     }
@@ -408,7 +412,8 @@ var GS = (function () {
     pointers.delete(event.pointerId);
   }
 
-  // A touch on the screen after a key of a real keyboard brings the strip back.
+  // A touch on the screen after a key of a real keyboard brings the strip back when the finger
+  // is lifted (after a tap on the canvas has taken its point: the picture may move).
   function onTouch(event) {
     if (event.pointerType !== 'mouse' && stripHidden && !ended && script === null) {
       stripHidden = false;
@@ -471,7 +476,7 @@ var GS = (function () {
     buildStrip();
     stripHidden = false;
     window.addEventListener('keydown', onKeyDown);
-    window.addEventListener('pointerdown', onTouch, true);
+    window.addEventListener('pointerup', onTouch);
     canvas.addEventListener('pointerdown', onCanvasPointerDown);
     canvas.addEventListener('pointerup', onCanvasPointerUp);
     canvas.addEventListener('pointercancel', onCanvasPointerCancel);

@@ -1,5 +1,6 @@
 // A small web server for the page: serves the files of one folder on 127.0.0.1 (web.sh uses it
-// with build-web/ on port 8000, the browser tests on a free port).
+// with build-web/ on port 8000 or the one of --port, the browser tests on a free port). A port
+// that is taken or not allowed ends it with one German line and status 1.
 //
 //   node web/serve.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
@@ -46,10 +47,25 @@ export function serveFolder(folder, port = 0) {
   });
 }
 
+// The German line for a port the server cannot listen on.
+const kPortProblems = {
+  EADDRINUSE: (port) => `Port ${port} ist schon belegt (läuft ./web.sh schon?): ` +
+                        `mit ./web.sh --port ${port + 1} einen anderen nehmen.`,
+  EACCES: (port) => `Port ${port} ist nicht erlaubt (Ports unter 1024 nur für root): ` +
+                    'mit ./web.sh --port 8000 einen anderen nehmen.',
+};
+
 if (import.meta.url === pathToFileURL(process.argv[1] || '').href) {
   const folder = process.argv[2] || 'build-web';
   const port = Number(process.argv[3] || 8000);
-  const server = await serveFolder(folder, port);
-  console.log(`Das Programm im Browser: http://127.0.0.1:${server.address().port}/` +
-              ' (beenden mit Strg+C)');
+  try {
+    const server = await serveFolder(folder, port);
+    console.log(`Das Programm im Browser: http://127.0.0.1:${server.address().port}/` +
+                ' (beenden mit Strg+C)');
+  } catch (error) {
+    const problem = kPortProblems[error.code];
+    console.error(`web.sh: ${problem ? problem(port)
+                                     : `Der Webserver startet nicht: ${error.message}`}`);
+    process.exit(1);
+  }
 }

@@ -1,6 +1,6 @@
 // The gallery command: tools/gallery.sh renders every page of every lesson the program has and
-// the other screens into a folder in under a minute, lists them all in index.md, and the
-// pictures the README shows are the ones it renders.
+// the other screens into a folder in under a minute, lists them all in index.md (linking those
+// the repository has), and the pictures the README shows are the ones it renders.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +27,23 @@ std::vector<std::string> PngLinks(const std::string& text, const std::string& pr
         }
     }
     return links;
+}
+
+// Every picture index.md names without a link: "`name.png`".
+std::vector<std::string> PngNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (size_t at = text.find('`'); at != std::string::npos; at = text.find('`', at + 1)) {
+        const size_t end = text.find('`', at + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string name = text.substr(at + 1, end - at - 1);
+        if (name.ends_with(".png")) {
+            names.push_back(name);
+        }
+        at = end;
+    }
+    return names;
 }
 
 std::string FirstDifference(const gstest::Image& actual, const gstest::Image& expected) {
@@ -60,7 +77,9 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
 
     // Every picture is a whole screen, listed in the index, and no two are the same.
     const std::string index = gstest::ReadFile(out / "index.md");
-    const std::vector<std::string> listed = PngLinks(index, "");
+    const std::vector<std::string> linked = PngLinks(index, "");
+    std::vector<std::string> listed = PngNames(index);
+    listed.insert(listed.end(), linked.begin(), linked.end());
     const std::set<std::string> listedSet(listed.begin(), listed.end());
     EXPECT_EQ(listedSet.size(), listed.size());
     std::map<std::string, std::string> seen; // file contents, name
@@ -121,6 +140,13 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
     // changes: run tools/gallery.sh and commit what it rewrites).
     const fs::path committed = fs::path(GS_SOURCE_DIR) / "docs/gallery";
     EXPECT_EQ(gstest::ReadFile(committed / "index.md"), index);
+    // A link of the index leads to a picture the repository has, and it is the rendered one.
+    for (const std::string& name : linked) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(committed / name));
+        EXPECT_EQ(FirstDifference(gstest::ReadPng(committed / name), gstest::ReadPng(out / name)),
+                  "");
+    }
     const std::vector<std::string> shown =
         PngLinks(gstest::ReadFile(fs::path(GS_SOURCE_DIR) / "README.md"), "docs/gallery/");
     EXPECT_GE(shown.size(), 6u);

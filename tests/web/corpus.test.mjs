@@ -104,7 +104,10 @@ async function differences(name, page, web, native) {
 test('every screen of the manifest corpus is the same in the browser as in the native program', async () => {
   const corpus = manifestCorpus();
   assert.ok(corpus.length >= 100, `the corpus has only ${corpus.length} scripts`);
-  let pictures = 0, compared = 0;
+  let pictures = 0, compared = 0, done = 0;
+  const started = Date.now();
+  // Progress every tenth of the corpus: the whole run takes a minute or more.
+  const step = Math.max(1, Math.round(corpus.length / 10));
   const idle = [...browsers];
   const results = await mapLimited(corpus, browsers.length, async ([name, keys]) => {
     const script = withShots(keys);
@@ -115,6 +118,11 @@ test('every screen of the manifest corpus is the same in the browser as in the n
                                      (page, web) => differences(name, page, web, native));
       pictures += result.pictures;
       compared += result.compared;
+      done += 1;
+      if (done % step === 0 || done === corpus.length) {
+        console.log(`corpus: ${done} of ${corpus.length} key scripts run, ${pictures} pictures ` +
+                    `so far (${((Date.now() - started) / 1000).toFixed(0)} s)`);
+      }
       return result.found;
     } finally {
       idle.push(browser);

@@ -308,8 +308,9 @@ describe('the page', () => {
     console.log(`page: ${kPage} ${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes)`);
     assert.ok(bytes < 2e6, `${bytes} bytes`);
     const html = readFileSync(kPage, 'utf8');
-    // Nothing is loaded from elsewhere: no script, style, picture or WebAssembly file besides.
-    assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href=|\.wasm["']/);
+    // Nothing is loaded from elsewhere: no script, style, picture or WebAssembly file besides
+    // (the icon is a data URL).
+    assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href="(?!data:)|\.wasm["']/);
   });
 
   test('start to first picture, from a web server and from file://', async () => {
@@ -332,59 +333,59 @@ describe('the page', () => {
     assert.ok(times.http < 3000 && times.file < 3000, JSON.stringify(times));
   });
 
-  test('the tab waits at the main menu prompt without using the processor', async () => {
-    const idleBrowser = await startBrowser();
+  // The renderer's processor time as Chromium counts it (SystemInfo.getProcessInfo, in steps of
+  // its scheduler's clock), of the page at the main menu's blinking prompt and of a blank page,
+  // each in a browser of its own, side by side over the same 30 s.
+  test('the tab waits at the blinking main menu prompt with little more work than a blank tab', async () => {
+    const seconds = 30;
+    const browsers = [await startBrowser(), await startBrowser()];
     try {
-      const page = await idleBrowser.newPage();
-      await page.goto(base);
-      await waitUntilAsking(page);
+      const [program, blank] = await Promise.all(browsers.map((b) => b.newPage()));
+      await program.goto(base);
+      await waitUntilAsking(program);
+      await blank.goto('about:blank');
       await new Promise((resolve) => setTimeout(resolve, 2000));
-      const client = await idleBrowser.target().createCDPSession();
-      const cpu = async () => {
+      const clients = await Promise.all(browsers.map((b) => b.target().createCDPSession()));
+      const renderer = async (client) => {
         const { processInfo } = await client.send('SystemInfo.getProcessInfo');
-        const byType = {};
-        for (const { type, cpuTime } of processInfo) {
-          byType[type] = (byType[type] || 0) + cpuTime;
-        }
-        return byType;
+        return processInfo.filter(({ type }) => type === 'renderer')
+                          .reduce((sum, { cpuTime }) => sum + cpuTime, 0);
       };
-      const seconds = 10;
-      const before = await cpu();
+      const before = await Promise.all(clients.map(renderer));
       const start = Date.now();
       await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-      const after = await cpu();
+      const after = await Promise.all(clients.map(renderer));
       const elapsed = (Date.now() - start) / 1000;
-      const share = (type) => (100 * ((after[type] || 0) - (before[type] || 0)) / elapsed);
-      const all = Object.keys(after).reduce((sum, type) => sum + share(type), 0);
-      console.log(`idle at the menu prompt over ${seconds} s: the tab (renderer) ` +
-                  `${share('renderer').toFixed(2)} % of a core, the whole browser ` +
-                  `${all.toFixed(2)} % (${Object.keys(after).map((t) => `${t} ` +
-                  `${share(t).toFixed(2)} %`).join(', ')})`);
-      assert.ok(share('renderer') < 3, `the tab took ${share('renderer').toFixed(2)} %`);
-      await client.detach();
+      const [tab, blankTab] = after.map((t, i) => 100 * (t - before[i]) / elapsed);
+      console.log(`idle over ${seconds} s side by side: the tab at the menu prompt ` +
+                  `${tab.toFixed(2)} % of a core, a blank tab ${blankTab.toFixed(2)} % ` +
+                  `(renderer processes)`);
+      // A blank tab's share is a few steps of the clock; 0.1 % stands for one step too many.
+      assert.ok(tab <= 3 * blankTab + 0.1, `the tab ${tab.toFixed(2)} %, blank ${blankTab.toFixed(2)} %`);
+      await Promise.all(clients.map((client) => client.detach()));
     } finally {
-      await idleBrowser.close();
+      await Promise.all(browsers.map((b) => b.close()));
     }
   });
 
   test('the canvas takes the largest whole scale that fits, again after a resize', async () => {
     const page = await openPage(base);
     const sizes = [];
-    // The last window is too small for the picture: then it is shrunk to fit.
-    for (const [width, height] of [[800, 700], [1400, 1200], [2100, 1700], [1000, 800],
-                                   [500, 500]]) {
+    // Window, the scale it gives beside the strip (0: too small, the note instead).
+    for (const [width, height, scale] of [[800, 700, 1], [1400, 1200, 2], [2100, 1700, 3],
+                                          [1000, 800, 1], [500, 500, 0]]) {
       await page.setViewport({ width, height });
       await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(resolve)));
       const shown = await page.$eval('#screen', (canvas) => {
         const rect = canvas.getBoundingClientRect();
-        const strip = document.getElementById('strip').getBoundingClientRect();
-        return { width: rect.width, height: rect.height, strip: strip.height,
+        return { width: rect.width, height: rect.height, scale: document.body.dataset.scale,
+                 small: getComputedStyle(document.getElementById('small')).display !== 'none',
                  rendering: getComputedStyle(canvas).imageRendering };
       });
-      const fit = Math.min(width / 640, (height - shown.strip) / 480);
-      const scale = fit >= 1 ? Math.floor(fit) : fit;
       sizes.push(`${width} x ${height}: ${shown.width} x ${shown.height}`);
       assert.equal(shown.rendering, 'pixelated');
+      assert.equal(shown.scale, String(scale), sizes.join('; '));
+      assert.equal(shown.small, scale === 0);
       assert.ok(Math.abs(shown.width - 640 * scale) < 0.5 &&
                 Math.abs(shown.height - 480 * scale) < 0.5, sizes.join('; '));
     }
