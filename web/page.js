@@ -9,7 +9,7 @@
 // final screen (data-end, a PNG data URL) and the tone log (data-tones) on <body>.
 //
 // What the page tells on <body>, for tests and for anyone curious: data-layout (where the strip
-// is: below, beside or none), data-scale (device pixels per canvas pixel, 0 when the picture
+// is: below, beside, scroll (below, past the window's end) or none), data-scale (device pixels per canvas pixel, 0 when the picture
 // is too small to show), data-first-frame-ms (from
 // navigation to the first painted picture), data-asks (how often the program has started to
 // ask an empty keyboard), data-grabs (pages saved with Alt+G), data-tones-played (tones sent to
@@ -107,12 +107,12 @@ var GS = (function () {
   function pictureFor(width, height, ratio) {
     const fit = Math.min(width * ratio / kWidth, height * ratio / kHeight);
     const whole = Math.floor(fit);
-    if (whole >= 1 && (whole >= kFillsWell * fit || whole * kWidth / ratio >= kReadableCssWidth)) {
-      return { scale: whole, whole: true, readable: true };
+    const large = (scale) => scale * kWidth / ratio >= kReadableCssWidth;
+    if (whole >= 1 && (whole >= kFillsWell * fit || large(whole))) {
+      return { scale: whole, whole: true, readable: whole >= kReadableScale || large(whole) };
     }
     const scale = Math.floor(fit * kWidth / 4) * 4 / kWidth;
-    return { scale, whole: false,
-             readable: scale >= kReadableScale || (whole >= 1 && scale * kWidth / ratio >= kReadableCssWidth) };
+    return { scale, whole: false, readable: scale >= kReadableScale || (scale >= 1 && large(scale)) };
   }
 
   // The strip beside the picture as a grid with as many columns as its keys need to fit the
@@ -156,14 +156,17 @@ var GS = (function () {
       layouts.push({ name: 'none', strip: { width: 0, height: 0 }, roomWidth: width,
                      roomHeight: height });
     }
-    let best = null;
-    for (const layout of layouts) {
+    const place = (layout) => {
       layout.picture = pictureFor(layout.roomWidth, layout.roomHeight, ratio);
       // Where the picture would be small, a portrait screen keeps a line for the note.
       if (portrait && !(layout.picture.whole && layout.picture.scale * kWidth / ratio >= kReadableCssWidth)) {
         layout.note = true;
         layout.picture = pictureFor(layout.roomWidth, layout.roomHeight - kTurnHeight, ratio);
       }
+      return layout;
+    };
+    let best = null;
+    for (const layout of layouts.map(place)) {
       const better = !best || (layout.picture.readable && !best.picture.readable) ||
                      (layout.picture.readable === best.picture.readable &&
                       layout.picture.scale > best.picture.scale);
@@ -171,7 +174,16 @@ var GS = (function () {
         best = layout;
       }
     }
-    if (best.name === 'below') {
+    // Where neither leaves room for a readable picture (a small phone held sideways), the
+    // picture takes the whole window and the strip follows below it, reached by scrolling.
+    if (withStrip && !best.picture.readable) {
+      const scroll = place({ name: 'scroll', strip: stripBelow(width), roomWidth: width,
+                             roomHeight: fullHeight });
+      if (scroll.picture.readable) {
+        best = scroll;
+      }
+    }
+    if (best.name === 'below' || best.name === 'scroll') {
       stripBelow(width);
     } else if (best.name === 'beside') {
       stripBeside(height);

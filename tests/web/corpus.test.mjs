@@ -134,3 +134,30 @@ test('every screen of the manifest corpus is the same in the browser as in the n
               `pairs compared pixel for pixel) and ${corpus.length} tone logs`);
   assert.deepEqual(found.slice(0, 20), [], `${found.length} differences`);
 });
+
+// Scripts that run out in the middle of an entry: the end picture is the screen at that
+// question, the line editor's cursor included, as the native program's end.png.
+const kEndingInEntries = [
+  ['colours s, lesson 1 in its third value', 'fs1w24{RET}0.5{RET}400{RET}'],
+  ['lesson 1, first value half typed', '1w12'],
+  ['lesson 2, a value being corrected', '2w12{RET}2{RET}28{BS}'],
+  ['lesson 5s, at the first value', '5s'],
+];
+
+test('a script that runs out inside an entry ends on the native end picture, cursor included', async () => {
+  const browser = browsers[0];
+  const found = [];
+  for (const [name, keys] of kEndingInEntries) {
+    const native = await runNative(keys);
+    try {
+      found.push(...await runScript(browser, keys, async (page, web) => {
+        const expected = readNativeFile(native.out, 'end.png').toString('base64');
+        return (await comparePngsInPage(page, [{ name, actual: web.end, expected }]))
+            .map(({ difference }) => `${name} (${keys}): ${difference}`);
+      }));
+    } finally {
+      rmSync(native.out, { recursive: true, force: true });
+    }
+  }
+  assert.deepEqual(found, []);
+});

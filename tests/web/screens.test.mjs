@@ -31,13 +31,17 @@ after(async () => {
 const kPhone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // Name, viewport, what the picture must be: the whole scale it takes, or the least share of
 // the window's width or height it fills (at a scale that need not be whole), or none (the note
-// instead); and whether the note on turning the device shows.
+// instead); whether the note on turning the device shows; whether the strip may lie below the
+// window's end (the page scrolls to it: a small phone held sideways has no room beside).
 const kScreens = [
   ['desktop 1366 x 768', { width: 1366, height: 768 }, { whole: 1 }, false],
   ['tablet 1024 x 768 with touch', { width: 1024, height: 768, hasTouch: true }, { whole: 1 }, false],
   ['phone 390 x 844 (portrait)', { width: 390, height: 844, ...kPhone }, { fillsWidth: 0.99 }, true],
   ['phone 844 x 390 (landscape)', { width: 844, height: 390, ...kPhone }, { fills: 0.9 }, false],
   ['window 320 x 480', { width: 320, height: 480 }, { none: true }, false],
+  ['phone 640 x 360 at pixel ratio 2 (landscape)',
+   { width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+   { fills: 0.9 }, false, true],
 ];
 
 async function openPage(viewport, url = base) {
@@ -120,7 +124,7 @@ async function runsOnScreen(page, layout, across) {
 }
 
 describe('the picture and the strip on every screen', () => {
-  for (const [name, viewport, want, turnNote] of kScreens) {
+  for (const [name, viewport, want, turnNote, scrolls = false] of kScreens) {
     test(name, async () => {
       const page = await openPage(viewport);
       const layout = await layoutOf(page);
@@ -172,14 +176,16 @@ describe('the picture and the strip on every screen', () => {
       // The strip: every key on the screen without scrolling, large enough, apart from its
       // neighbours and off the picture; c (the start-up colours) among them.
       assert.equal(layout.strip, true, facts);
-      assert.ok(layout.scrollWidth <= layout.width && layout.scrollHeight <= layout.height, facts);
+      assert.ok(layout.scrollWidth <= layout.width, facts);
+      const bottom = scrolls ? layout.scrollHeight : layout.height;
+      assert.ok(layout.scrollHeight <= bottom, facts);
       const labels = layout.keys.map((key) => key.label);
       for (const label of ['c', 'RETURN', 's', 'w', 'f', '1', '0', '⌫', 'ESC', '↑', 'F1', 'x']) {
         assert.ok(labels.includes(label), `${label} is on the strip`);
       }
       for (const key of layout.keys) {
         assert.ok(key.left >= 0 && key.top >= 0 && key.right <= layout.width &&
-                  key.bottom <= layout.height, `${key.label} off the screen: ${facts}`);
+                  key.bottom <= bottom, `${key.label} off the screen: ${facts}`);
         assert.ok(key.width >= 44 && key.height >= 44, `${key.label} ${key.width} x ${key.height}`);
         if (layout.canvas) {
           const c = layout.canvas;
