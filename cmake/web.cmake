@@ -1,6 +1,7 @@
 # The WebAssembly build: the program compiled by emcc into JavaScript with its WebAssembly
 # inside (-sSINGLE_FILE), then put into the page web/shell.html together with the page's script
-# web/page.js, giving one self-contained file, build-web/grundschaltungen.html. Included from the
+# web/page.js, the icon, the licence text and the source archive, giving one self-contained
+# file, build-web/grundschaltungen.html. Included from the
 # top-level CMakeLists.txt after the layers when the toolchain is Emscripten's (web.sh).
 #
 # -sASYNCIFY lets the program's waits hand control back to the browser and resume later, so that
