@@ -104,19 +104,26 @@ var GS = (function () {
   const turn = document.getElementById('turn');
   const licenceLink = document.getElementById('licence-link');
 
+  // Whether a picture at `scale` device pixels per canvas pixel is at least kReadableCssWidth
+  // wide.
+  const large = (scale, ratio) => scale * kWidth / ratio >= kReadableCssWidth;
+
+  // The picture for a room of width x height CSS pixels: its scale, whether that is whole and
+  // whether it can be read.
   function pictureFor(width, height, ratio) {
     const fit = Math.min(width * ratio / kWidth, height * ratio / kHeight);
     const whole = Math.floor(fit);
-    const large = (scale) => scale * kWidth / ratio >= kReadableCssWidth;
-    if (whole >= 1 && (whole >= kFillsWell * fit || large(whole))) {
-      return { scale: whole, whole: true, readable: whole >= kReadableScale || large(whole) };
+    if (whole >= 1 && (whole >= kFillsWell * fit || large(whole, ratio))) {
+      return { scale: whole, whole: true,
+               readable: whole >= kReadableScale || large(whole, ratio) };
     }
     const scale = Math.floor(fit * kWidth / 4) * 4 / kWidth;
-    return { scale, whole: false, readable: scale >= kReadableScale || (scale >= 1 && large(scale)) };
+    return { scale, whole: false,
+             readable: scale >= kReadableScale || (scale >= 1 && large(scale, ratio)) };
   }
 
   // The strip beside the picture as a grid with as many columns as its keys need to fit the
-  // window's height; resolves to its size.
+  // window's height; returns its size.
   function stripBeside(height) {
     strip.className = 'beside';
     const cells = strip.querySelectorAll('button').length + strip.querySelectorAll('.wide').length;
@@ -143,7 +150,8 @@ var GS = (function () {
     const height = Math.max(1, fullHeight - kLinkHeight);
     const withStrip = !stripHidden;
     const portrait = window.innerHeight > window.innerWidth;
-    // Candidate layouts: [name, room width, room height]; the strip's size is measured.
+    // The layouts to choose from: where the strip goes, its measured size and the room left
+    // for the picture.
     const layouts = [];
     if (withStrip) {
       const below = stripBelow(width);
@@ -159,7 +167,7 @@ var GS = (function () {
     const place = (layout) => {
       layout.picture = pictureFor(layout.roomWidth, layout.roomHeight, ratio);
       // Where the picture would be small, a portrait screen keeps a line for the note.
-      if (portrait && !(layout.picture.whole && layout.picture.scale * kWidth / ratio >= kReadableCssWidth)) {
+      if (portrait && !(layout.picture.whole && large(layout.picture.scale, ratio))) {
         layout.note = true;
         layout.picture = pictureFor(layout.roomWidth, layout.roomHeight - kTurnHeight, ratio);
       }
