@@ -306,10 +306,11 @@ describe('what the file carries', () => {
       const packed = execFileSync('find', ['.', '-type', 'f', '-printf', '%P\\n'],
                                   { cwd: join(unpacked, top), encoding: 'utf8' })
           .trim().split('\n').sort();
+      // (A file changed since the page was built differs too: build it again first.)
       assert.deepEqual(packed, tracked);
       const differing = tracked.filter((file) => !readFileSync(join(unpacked, top, file))
           .equals(readFileSync(join(kSourceDir, file))));
-      assert.deepEqual(differing, []);
+      assert.deepEqual(differing, [], 'packed files unlike the tree (page older than the tree?)');
       assert.ok(tracked.includes('src/main.cpp') && tracked.includes('LICENSE'));
       // ESC closes the panel without reaching the program.
       const asks = await page.evaluate(() => document.body.dataset.asks);
@@ -343,5 +344,23 @@ describe('what the file carries', () => {
     await new Promise((resolve) => setTimeout(resolve, 500));
     assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [base]);
     await page.close();
+  });
+});
+
+describe('the web server of ./web.sh', () => {
+  test('a port that is taken ends it with one German line, without a stack trace', () => {
+    const port = String(server.address().port); // the tests' own server holds it
+    let result;
+    try {
+      execFileSync(process.execPath, [join(kSourceDir, 'web/serve.mjs'), dirname(kPage), port],
+                   { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], timeout: 10000 });
+      result = { status: 0, stderr: '' };
+    } catch (error) {
+      result = { status: error.status, stderr: error.stderr };
+    }
+    assert.equal(result.status, 1);
+    assert.equal(result.stderr,
+                 `web.sh: Port ${port} ist schon belegt (läuft ./web.sh schon?): ` +
+                 `mit ./web.sh --port ${Number(port) + 1} einen anderen nehmen.\n`);
   });
 });
