@@ -10,6 +10,7 @@
 #   screen shots:          libpng-dev zlib1g-dev
 #   handouts (PDF):        libcairo2-dev, fonts-dejavu-core (the pages' headings and footer),
 #                          poppler-utils (pdfinfo, pdfimages, pdftoppm for the tests and README)
+#   netlist tests:         ngspice (the exported circuits simulated in batch mode)
 #   fonts (converted at build time): xfonts-75dpi xfonts-100dpi console-data pcf2bdf
 #
 # The browser build and its tests (web.sh, test.sh) add GS_WEB_PACKAGES:
@@ -22,7 +23,7 @@
 GS_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libgtest-dev googletest
              libbenchmark-dev libpng-dev zlib1g-dev xfonts-75dpi xfonts-100dpi console-data
              pcf2bdf xvfb xdotool imagemagick desktop-file-utils clang-format libcairo2-dev
-             fonts-dejavu-core poppler-utils)
+             fonts-dejavu-core poppler-utils ngspice)
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 GS_WEB_PACKAGES=(emscripten)
 GS_WEB_TEST_PACKAGES=(emscripten chromium)

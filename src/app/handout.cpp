@@ -548,4 +548,28 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
     return SaveHandout(folder, *pdf);
 }
 
+// --- The quantities of a finished sheet ------------------------------------------------------
+
+model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
+    struct Aside {
+        ui::ProgramState program = ui::Program();
+        runtime::Session session = runtime::TheSession();
+        ~Aside() {
+            ui::Program() = std::move(program);
+            runtime::TheSession() = std::move(session);
+        }
+    } aside;
+    // Values that give undefined results make the dimensioning wait for a key after its report.
+    for (const bool afterReport : {false, true}) {
+        if (afterReport && values.sample) {
+            break;
+        }
+        if (RunFromStart(ToFinished(values, afterReport)).finished) {
+            return ui::Program().quantities;
+        }
+    }
+    throw HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
+                            std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
+}
+
 } // namespace app
