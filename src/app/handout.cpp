@@ -551,14 +551,11 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
 // --- The quantities of a finished sheet ------------------------------------------------------
 
 model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
-    struct Aside {
-        ui::ProgramState program = ui::Program();
-        runtime::Session session = runtime::TheSession();
-        ~Aside() {
-            ui::Program() = std::move(program);
-            runtime::TheSession() = std::move(session);
-        }
-    } aside;
+    // The runs use a program state and a session of their own; the caller's stay as they are.
+    ui::ProgramState program;
+    runtime::Session session;
+    const ui::ProgramScope programScope(program);
+    const runtime::SessionScope sessionScope(session);
     // Values that give undefined results make the dimensioning wait for a key after its report.
     for (const bool afterReport : {false, true}) {
         if (afterReport && values.sample) {

@@ -115,8 +115,8 @@ struct Quantities;
 namespace app {
 
 // Works the lesson out with its values as a program run does and returns the quantities at its
-// finished sheet (for the netlist). The program state and the runtime's session are kept aside
-// and put back. Throws HandoutValueError when the values do not lead to a finished sheet.
+// finished sheet (for the netlist), with a program state and a session of its own: the caller's
+// stay as they are. Throws HandoutValueError when the values do not lead to a finished sheet.
 model::Quantities FinishedSheetQuantities(const HandoutValues& values);
 
 } // namespace app
