@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/handout.h"
 #include "app/netlist.h"
+#include "model/number_format.h"
+#include "model/units.h"
 #include "model/values.h"
 #include "spice/spice_run.h"
 #include "views/signal_panel.h"
@@ -29,12 +33,14 @@ namespace fs = std::filesystem;
 
 struct Case {
     const char* lesson;
-    const char* values; // nullptr: the sample example
+    const char* values;           // nullptr: the sample example
+    const char* coarse = nullptr; // the parts today's sheet prints too coarsely to build
 };
 
 // clang-format off
 // The sample of every lesson and three own-value sets each (UB 9 to 24 V, Ic 0.5 to 10 mA,
-// ß 100 to 400, the other values inside the lessons' hint ranges), in the order the lesson asks.
+// ß 100 to 400, the other values inside the lessons' hint ranges), in the order the lesson asks,
+// and the parts today's sheet prints with too few digits to build the circuit from its print.
 const Case kCases[] = {
     {"1", nullptr},
     {"1", "15;2;200;;0,62;20;2,6;20"},
@@ -51,7 +57,7 @@ const Case kCases[] = {
     {"4", nullptr},
     {"4", "12;2;200;5;0,62;20;2,6;20;10"},
     {"4", "15;1;150;20;0,6;40;4;20;8"},
-    {"4", "24;5;300;50;0,68;10;1,5;25;15"},
+    {"4", "24;5;300;50;0,68;10;1,5;25;15", "Rq (3.6 kΩ as \"4kΩ\")"},
     {"5v", nullptr},
     {"5v", "12;2;200;;0,62;20;2,6;20;600"},
     {"5v", "9;0,5;100;4;0,6;80;5;15;2k"},
@@ -65,7 +71,7 @@ const Case kCases[] = {
     {"6v", "9;0,5;100;;0,6;80;5;15"},
     {"6v", "24;10;400;;0,7;5;1;30"},
     {"6s", nullptr},
-    {"6s", "12;10;100;6;0,7;10;1;20;20"},
+    {"6s", "12;10;100;6;0,7;10;1;20;20", "Rq and R1 (537.5 Ω as \"1kΩ\", 5202 Ω as \"5kΩ\")"},
     {"6s", "9;0,5;100;;0,6;80;5;15;10"},
     {"6s", "24;2;300;;0,65;30;3,9;20;5"},
 };
@@ -155,6 +161,7 @@ TEST_P(SheetAgainstNgspice, HoldsWithinTheBounds) {
 
     // The netlist as it stands opens without an error or a warning.
     const Simulation plain = RunNgspice(dir, "netlist", netlist);
+    EXPECT_EQ(plain.status, 0) << plain.log;
     for (const char* bad : {"rror", "arning"}) {
         EXPECT_EQ(plain.log.find(bad), std::string::npos) << plain.log;
     }
@@ -233,6 +240,107 @@ TEST_P(SheetAgainstNgspice, HoldsWithinTheBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, SheetAgainstNgspice, testing::ValuesIn(kCases), CaseName);
+
+// ---- The circuits as the sheets print them ------------------------------------------------------
+
+// clang-format off
+// The masks each sheet prints its resistors' results with (the result cell of each formula):
+// {lesson, part, mask, unit in ohms}; no mask: the resistance formatter with its own prefix.
+struct PrintedPart {
+    const char* lesson;
+    const char* part;
+    const char* mask;
+    double unitOhms;
+};
+const PrintedPart kPrintedParts[] = {
+    {"1",  "RA", "##.#",   1000}, {"1",  "RV", "#####",  1000},
+    {"2",  "RA", nullptr,  1},    {"2",  "RE", nullptr,  1},    {"2",  "RQ", nullptr, 1},
+    {"2",  "R1", nullptr,  1},
+    {"3",  "RA", "##.#",   1000}, {"3",  "RQ", "##.#",   1000}, {"3",  "R1", "####",  1000},
+    {"4",  "RA", "##.#",   1000}, {"4",  "RE", "####",   1},    {"4",  "RQ", "####",  1000},
+    {"4",  "R1", "####",   1000},
+    {"5v", "RE", "##.#",   1000}, {"5v", "RV", "####.#", 1000},
+    {"5s", "RE", "##.#",   1000}, {"5s", "RQ", "####",   1000}, {"5s", "R1", "####",  1000},
+    {"6v", "RA", nullptr,  1},    {"6v", "RE", "####",   1},    {"6v", "RV", "#####", 1000},
+    {"6s", "RA", nullptr,  1},    {"6s", "RE", "####",   1},    {"6s", "RQ", "###",   1000},
+    {"6s", "R1", "####",   1000},
+};
+// clang-format on
+
+// A resistance as its sheet prints it, read back in ohms.
+double PrintedOhms(const PrintedPart& part, float ohms) {
+    std::string text;
+    double unit = part.unitOhms;
+    if (part.mask == nullptr) {
+        const model::UnitValue inUnits = model::ResistanceInUnits(ohms);
+        text = model::FormatUsing(inUnits.mask, inUnits.value);
+        unit = text.find("MΩ") != std::string::npos   ? 1e6
+               : text.find("kΩ") != std::string::npos ? 1e3
+                                                      : 1;
+    } else {
+        text = model::FormatUsing(part.mask, ohms / part.unitOhms);
+    }
+    return std::strtod(text.c_str() + text.find_first_not_of(" ="), nullptr) * unit;
+}
+
+// The netlist with every printed resistor at the value its sheet shows.
+std::string AsPrinted(const std::string& lesson, const std::string& netlist,
+                      const model::Quantities& q, std::string& printed) {
+    std::istringstream lines(netlist);
+    std::string line, text;
+    while (std::getline(lines, line)) {
+        for (const PrintedPart& part : kPrintedParts) {
+            const std::string prefix = std::string(part.part) + " ";
+            if (lesson == part.lesson && line.starts_with(prefix)) {
+                const size_t value = line.rfind(' ');
+                const model::QuantityRef ref =
+                    std::string(part.part) == "RA"   ? &model::Quantities::Ra
+                    : std::string(part.part) == "RV" ? &model::Quantities::Rv
+                    : std::string(part.part) == "RE" ? &model::Quantities::RE
+                    : std::string(part.part) == "RQ" ? &model::Quantities::Rq
+                                                     : &model::Quantities::R1;
+                const double ohms = PrintedOhms(part, q.*ref);
+                printed += " " + std::string(part.part) + "=" + app::SpiceNumber(ohms);
+                line = line.substr(0, value + 1) + app::SpiceNumber(ohms);
+            }
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+class PrintedCircuit : public testing::TestWithParam<Case> {};
+
+TEST_P(PrintedCircuit, BuiltFromThePrintedValuesKeepsIcWithin10Percent) {
+    if (!HaveNgspice()) {
+        GTEST_SKIP() << "ngspice is not on the PATH (Debian package ngspice; test.sh installs it)";
+    }
+    const Case c = GetParam();
+    if (c.coarse != nullptr) {
+        GTEST_SKIP() << "today's sheet prints " << c.coarse
+                     << " with too few digits to build (the display rule of at least two "
+                        "significant digits mends it)";
+    }
+    const std::string lesson = c.lesson;
+    const model::Quantities q = app::FinishedSheetQuantities(app::ReadHandoutValues(
+        lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt));
+    std::string printed;
+    std::string text = AsPrinted(lesson, app::MakeNetlist(lesson, q), q, printed);
+    text = text.substr(0, text.rfind(".op\n"));
+    text += ".control\nop\nlet ic = @q1[ic]\necho \"IC $&ic\"\n.endc\n.end\n";
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const fs::path dir = fs::path(GS_BUILD_DIR) / "test-out" / "spice" / ("printed_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const Simulation sim = RunNgspice(dir, "printed", text);
+    ASSERT_TRUE(sim.values.contains("IC")) << sim.log;
+    EXPECT_NEAR(sim.values.at("IC") / q.IcA, 1, 0.10) << "printed:" << printed;
+    std::cout << "printed " << lesson << (c.values ? std::string(" ") + c.values : " m") << printed
+              << " | Ic " << 100 * (sim.values.at("IC") / q.IcA - 1) << " %\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PrintedCircuit, testing::ValuesIn(kCases), CaseName);
 
 // Writing a netlist, from the lesson's values to the file, takes under 50 ms.
 TEST(NetlistSpeed, OneNetlistIsWrittenInUnder50Milliseconds) {

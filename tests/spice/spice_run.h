@@ -116,9 +116,11 @@ inline std::string ControlFile(const std::string& netlist, const Probe& probe, d
 struct Simulation {
     std::map<std::string, double> values; // by the names the control block echoes
     std::string log;                      // what ngspice wrote, for a failure message
+    int status = -1;                      // as std::system gives it
 };
 
-// Runs ngspice in batch mode on a file in dir and collects the echoed lines.
+// Runs ngspice in batch mode on a file in dir and collects the echoed lines. Batch mode ends
+// with status 1 when the file has no ".print" line, although its control block has run.
 inline Simulation RunNgspice(const std::filesystem::path& dir, const std::string& name,
                              const std::string& text) {
     const std::filesystem::path file = dir / (name + ".cir");
@@ -130,9 +132,7 @@ inline Simulation RunNgspice(const std::filesystem::path& dir, const std::string
     const int status = std::system(command.c_str());
     Simulation simulation;
     simulation.log = ReadText(log);
-    if (status != 0) {
-        return simulation;
-    }
+    simulation.status = status;
     std::istringstream lines(simulation.log);
     std::string line;
     while (std::getline(lines, line)) {
