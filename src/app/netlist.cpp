@@ -431,12 +431,17 @@ std::string MakeNetlist(std::string_view lessonId, const model::Quantities& fini
                    " statt rBE, also andere vu, reing und rausg.");
     Line(text, "* .model QGS NPN(IS=" + SpiceNumber(t.physicalIS) + " BF=" + SpiceNumber(t.BF) +
                    " NF=1 NR=1 BR=" + SpiceNumber(t.BF) + " VAF=" + SpiceNumber(t.VAF) + ")");
+    // Batch mode keeps the data of every analysis only when told so: without this line a
+    // switched-on .tran finds no data beside the .ac, and a bare "all" makes it warn.
+    Line(text, std::string(".save all v(") + net.transistor.output + ")");
     Line(text, ".op");
     Line(text, ".ac dec 50 1 1meg");
     // Batch mode keeps an analysis's data only when something asks for it.
     Line(text, std::string(".print ac vdb(") + net.transistor.output + ")");
-    Line(text, "* Vollaussteuerung mit 1 kHz: das \"*\" am Zeilenanfang entfernen.");
-    Line(text, "* .tran 5u 5m");
+    Line(text, "* Vollaussteuerung mit 1 kHz: in den zwei Zeilen das \"* \" am Anfang entfernen.");
+    // The coupling capacitors settle within a few of their time constants; the last 10 ms are kept.
+    Line(text, "* .tran 10u 40m 30m");
+    Line(text, std::string("* .print tran v(") + net.transistor.output + ")");
     Line(text, ".end");
     return text;
 }

@@ -159,11 +159,20 @@ TEST_P(SheetAgainstNgspice, HoldsWithinTheBounds) {
     fs::remove_all(dir);
     fs::create_directories(dir);
 
-    // The netlist as it stands opens without an error or a warning.
-    const Simulation plain = RunNgspice(dir, "netlist", netlist);
-    EXPECT_EQ(plain.status, 0) << plain.log;
-    for (const char* bad : {"rror", "arning"}) {
-        EXPECT_EQ(plain.log.find(bad), std::string::npos) << plain.log;
+    // The netlist as it stands, and with its full-drive lines switched on, opens without an
+    // error or a warning.
+    std::string switchedOn = netlist;
+    for (const std::string line : {"* .tran ", "* .print tran "}) {
+        const size_t at = switchedOn.find("\n" + line);
+        ASSERT_NE(at, std::string::npos) << line;
+        switchedOn.erase(at + 1, 2);
+    }
+    for (const auto& [name, text] : {std::pair{"netlist", netlist}, {"tran", switchedOn}}) {
+        const Simulation run = RunNgspice(dir, name, text);
+        EXPECT_EQ(run.status, 0) << run.log;
+        for (const char* bad : {"rror", "arning"}) {
+            EXPECT_EQ(run.log.find(bad), std::string::npos) << run.log;
+        }
     }
 
     const Simulation sim = RunNgspice(dir, "check", ControlFile(netlist, probe, swing / q.vu));
