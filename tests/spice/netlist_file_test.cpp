@@ -17,6 +17,9 @@
 #include "app/handout.h"
 #include "app/netlist.h"
 #include "e2e/program_runner.h"
+#include "runtime/grab.h"
+#include "runtime/screen.h"
+#include "support/test_support.h"
 #include "ui/state.h"
 
 namespace spicetest {
@@ -217,6 +220,17 @@ TEST(NetlistOfRunningLesson, RefusedWhereTheSheetIsNotFinishedFromSampleOrOwnVal
     std::string notice;
     EXPECT_FALSE(app::NetlistOfRunningLesson(notice).has_value());
     EXPECT_EQ(notice, app::kNetlistNoticeUndefined);
+}
+
+TEST(NetlistOfRunningLesson, NoticesFitThePromptLine) {
+    gstest::FreshDisplay();
+    for (const char* notice :
+         {app::kNetlistNoticeNoLesson, app::kNetlistNoticeNoSheet, app::kNetlistNoticeHeldValues,
+          app::kNetlistNoticeUndefined, app::kNetlistNoticeFolder, app::kNetlistNoticeFull}) {
+        EXPECT_LE(runtime::KitTextWidth(31, 1, notice),
+                  runtime::kNoticeRight - runtime::kNoticeTextX + 1)
+            << notice;
+    }
 }
 
 TEST(NetlistOfRunningLesson, SavedAsTheFirstFreeNumberedFile) {
