@@ -37,7 +37,8 @@ enum class Kind {
     Ohms,      // a result in Ω, written with its prefix as the sheet does
     Farads,    // a result in F, written with its prefix as the sheet does
     Hertz,
-    Plain,    // a factor such as ß, q or vu
+    Plain,    // a typed factor such as ß, q or the wanted vu, as typed
+    Gain,     // a computed gain, in whole numbers as the sheets print it
     Fraction, // a factor below 1 such as k
 };
 
@@ -112,19 +113,19 @@ constexpr Shown kGiven5s[] = {
 constexpr Shown kResults1[] = {
     {"URa", &Q::URa, Kind::Volts}, {"Ra", &Q::Ra, Kind::Ohms}, {"Ib", &Q::Ib, Kind::Amps},
     {"Rv", &Q::Rv, Kind::Ohms}, {"reing", &Q::reing, Kind::Ohms}, {"Ck", &Q::Ck, Kind::Farads},
-    {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Plain},
+    {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Gain},
 };
 constexpr Shown kResults2[] = {
     {"URa", &Q::URa, Kind::Volts}, {"Ra", &Q::Ra, Kind::Ohms}, {"Ib", &Q::Ib, Kind::Amps},
     {"Iq", &Q::Iq, Kind::Amps}, {"RE", &Q::RE, Kind::Ohms}, {"CE", &Q::CE, Kind::Farads},
     {"URE", &Q::URE, Kind::Volts}, {"UB0", &Q::UB0, Kind::Volts}, {"Rq", &Q::Rq, Kind::Ohms},
     {"R1", &Q::R1, Kind::Ohms}, {"reing", &Q::reing, Kind::Ohms}, {"Ck", &Q::Ck, Kind::Farads},
-    {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Plain},
+    {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Gain},
 };
 constexpr Shown kResults3[] = {
     {"URa", &Q::URa, Kind::Volts}, {"Ib", &Q::Ib, Kind::Amps}, {"Iq", &Q::Iq, Kind::Amps},
     {"Ra", &Q::Ra, Kind::Ohms}, {"Rq", &Q::Rq, Kind::Ohms}, {"R1", &Q::R1, Kind::Ohms},
-    {"rausg", &Q::rausg, Kind::Ohms}, {"vu'", &Q::vu, Kind::Plain},
+    {"rausg", &Q::rausg, Kind::Ohms}, {"vu'", &Q::vu, Kind::Gain},
     {"R1/vu'", &Q::R1DivVu, Kind::Ohms}, {"re", &Q::RE, Kind::Ohms},
     {"reing", &Q::reing, Kind::Ohms}, {"Ck", &Q::Ck, Kind::Farads}, {"k", &Q::k, Kind::Fraction},
 };
@@ -154,14 +155,14 @@ constexpr Shown kResults6v[] = {
     {"Ib", &Q::Ib, Kind::Amps}, {"URE", &Q::URE, Kind::Volts}, {"UB0", &Q::UB0, Kind::Volts},
     {"Rv", &Q::Rv, Kind::Ohms}, {"rBE/B", &Q::rB, Kind::Ohms}, {"reing", &Q::reing, Kind::Ohms},
     {"Ck", &Q::Ck, Kind::Farads}, {"CB", &Q::CB, Kind::Farads}, {"rausg", &Q::rausg, Kind::Ohms},
-    {"vu", &Q::vu, Kind::Plain},
+    {"vu", &Q::vu, Kind::Gain},
 };
 constexpr Shown kResults6s[] = {
     {"URa", &Q::URa, Kind::Volts}, {"Ra", &Q::Ra, Kind::Ohms}, {"RE", &Q::RE, Kind::Ohms},
     {"Ib", &Q::Ib, Kind::Amps}, {"URE", &Q::URE, Kind::Volts}, {"UB0", &Q::UB0, Kind::Volts},
     {"Iq", &Q::Iq, Kind::Amps}, {"Rq", &Q::Rq, Kind::Ohms}, {"R1", &Q::R1, Kind::Ohms},
     {"rBE/B", &Q::rB, Kind::Ohms}, {"reing", &Q::reing, Kind::Ohms}, {"Ck", &Q::Ck, Kind::Farads},
-    {"CB", &Q::CB, Kind::Farads}, {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Plain},
+    {"CB", &Q::CB, Kind::Farads}, {"rausg", &Q::rausg, Kind::Ohms}, {"vu", &Q::vu, Kind::Gain},
 };
 
 // The parts of each circuit: {name, node, node, value}. The source drives node "gen"; the
@@ -287,13 +288,15 @@ std::string ShownText(Kind kind, float value) {
     case Kind::KiloOhms:
         return Trimmed(model::FormatUsing("####.##", value)) + " kOhm";
     case Kind::Ohms:
-        return Ascii(model::FormatResistance(value));
+        return Trimmed(Ascii(model::FormatResistance(value)));
     case Kind::Farads:
-        return Ascii(model::FormatCapacitance(value));
+        return Trimmed(Ascii(model::FormatCapacitance(value)));
     case Kind::Hertz:
         return Trimmed(model::FormatUsing("#####", value)) + " Hz";
     case Kind::Plain:
-        return Trimmed(model::FormatUsing("#####.#", value));
+        return Trimmed(model::FreeFormat(value));
+    case Kind::Gain:
+        return Trimmed(model::FormatUsing("#####", value));
     case Kind::Fraction:
         return Trimmed(model::FormatUsing("#.####", value));
     }
@@ -419,16 +422,17 @@ std::string MakeNetlist(std::string_view lessonId, const model::Quantities& fini
     Line(text, "* Der Transistor der Lektion im Arbeitspunkt (Ic, UBE, B, rBE, rCE bei UCB = " +
                    Trimmed(model::FormatUsing("###.###", t.UCB)) + " V):");
     Line(text, "* Stromverstaerkung BF*(1+UCB/VAF) = B, Ausgangswiderstand (VAF+UCB)/Ic = rCE,");
-    Line(text, "* Emissionskoeffizient NF = NR = rBE*Ic/(B*UT) mit UT = 25,865 mV (27 Grad C),");
+    Line(text, "* Emissionskoeffizient NF = NR = rBE*Ic/(B*UT) mit UT = 25.865 mV (27 Grad C),");
     Line(text, "* so dass rbe = NF*UT/Ib = rBE; IS gibt UBE bei Ic; BR = BF haelt den");
     Line(text, "* Sperrstrom IS der Basis-Kollektor-Diode aus Ib heraus.");
     Line(text, ".model QGS NPN(IS=" + SpiceNumber(t.IS) + " BF=" + SpiceNumber(t.BF) +
                    " NF=" + SpiceNumber(t.NF) + " NR=" + SpiceNumber(t.NF) +
                    " BR=" + SpiceNumber(t.BF) + " VAF=" + SpiceNumber(t.VAF) + ")");
     Line(text, "* Der physikalische Transistor mit gleichem B (NF = 1): Ic und UBE wie oben,");
-    Line(text, "* aber rbe = UT/Ib = " +
-                   Ascii(model::FormatResistance(model::Store(kThermalVoltage * q.B / q.IcA))) +
-                   " statt rBE, also andere vu, reing und rausg.");
+    Line(text,
+         "* aber rbe = UT/Ib = " +
+             Trimmed(Ascii(model::FormatResistance(model::Store(kThermalVoltage * q.B / q.IcA)))) +
+             " statt rBE, also andere vu, reing und rausg.");
     Line(text, "* .model QGS NPN(IS=" + SpiceNumber(t.physicalIS) + " BF=" + SpiceNumber(t.BF) +
                    " NF=1 NR=1 BR=" + SpiceNumber(t.BF) + " VAF=" + SpiceNumber(t.VAF) + ")");
     // Batch mode keeps the data of every analysis only when told so: without this line a
