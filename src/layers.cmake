@@ -72,8 +72,8 @@ add_library(gs_lessons STATIC
 target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views)
 
 add_library(gs_app STATIC
-  ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/overview.cpp
-  ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
+  ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/netlist.cpp
+  ${d}/app/overview.cpp ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
 target_link_libraries(gs_app PUBLIC gs_lessons)
 # The handouts run the lessons through the headless device and make their PDF pages with cairo's
 # PDF surface (handout_pdf.cpp alone uses it); the browser build has neither.

@@ -12,6 +12,7 @@
 
 #ifndef __EMSCRIPTEN__
 #include "app/handout.h"
+#include "app/netlist.h"
 #endif
 #include "app/startup.h"
 #include "runtime/device.h"
@@ -59,6 +60,11 @@ constexpr char kHelp[] =
     "                   (ohne Angabe das Musterbeispiel)\n"
     "  --out DATEI.pdf  Datei für --handout (ohne Angabe HANDOUT_01.PDF, HANDOUT_02.PDF ...\n"
     "                   im Ordner von --export-dir)\n"
+    "  --netlist LEKTION\n"
+    "                   ohne Fenster die Netzliste der fertig dimensionierten Schaltung für\n"
+    "                   einen SPICE-Simulator (ngspice, LTspice) schreiben; --values wie bei\n"
+    "                   --handout, --out DATEI.cir (ohne Angabe NETZ_01.CIR, NETZ_02.CIR ...\n"
+    "                   im Ordner von --export-dir)\n"
     "  --help           diese Hilfe zeigen\n"
     "  --version        die Programmversion zeigen\n"
     "\n"
@@ -80,6 +86,7 @@ struct Options {
     std::optional<std::string> outDir;
     std::optional<std::string> exportDir;
     std::optional<std::string> handout; // the lesson of --handout
+    std::optional<std::string> netlist; // the lesson of --netlist
     std::optional<std::string> values;
 };
 
@@ -150,6 +157,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                 BadOption("Die Option --handout ist doppelt angegeben.");
             }
             options.handout = std::string(value());
+        } else if (arg == "--netlist") {
+            if (options.netlist) {
+                BadOption("Die Option --netlist ist doppelt angegeben.");
+            }
+            options.netlist = std::string(value());
         } else if (arg == "--values") {
             if (options.values) {
                 BadOption("Die Option --values ist doppelt angegeben.");
@@ -170,10 +182,20 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     if (options.help || options.version) {
         return options;
     }
-    if (options.values && !options.handout) {
-        BadOption("--values gilt nur zusammen mit --handout.");
+    if (options.values && !options.handout && !options.netlist) {
+        BadOption("--values gilt nur zusammen mit --handout oder --netlist.");
     }
-    if (options.handout) {
+    if (options.netlist) {
+        if (options.handout || options.headless || options.keys || scaleGiven ||
+            options.fullscreen) {
+            BadOption("--netlist schreibt ohne Fenster eine Netzliste; --handout, --headless, "
+                      "--keys, --scale und --fullscreen gelten nicht dazu.");
+        }
+        if (options.outDir && options.exportDir) {
+            BadOption("--netlist schreibt entweder in die Datei von --out oder in den Ordner von "
+                      "--export-dir.");
+        }
+    } else if (options.handout) {
         if (options.headless || options.keys || scaleGiven || options.fullscreen) {
             BadOption("--handout schreibt ohne Fenster ein PDF; --headless, --keys, --scale und "
                       "--fullscreen gelten nicht dazu.");
@@ -245,6 +267,39 @@ int WriteHandout(const Options& options) {
     }
 }
 
+// --netlist: the SPICE netlist of a lesson's finished sheet, made without a window. Values that
+// do not fit the lesson are reported before anything is written.
+int WriteNetlist(const Options& options) {
+    try {
+        const app::HandoutValues values = app::ReadHandoutValues(
+            *options.netlist,
+            options.values ? std::optional<std::string_view>(*options.values) : std::nullopt);
+        const std::string text =
+            app::MakeNetlist(*options.netlist, app::FinishedSheetQuantities(values));
+        if (options.outDir) {
+            app::WriteNetlistFile(*options.outDir, text);
+            return 0;
+        }
+        const runtime::GrabResult saved = app::SaveNetlist(options.exportDir.value_or(""), text);
+        if (!saved.saved) {
+            std::cerr << "grundschaltungen: " << saved.detail << '\n';
+            return kExitFailure;
+        }
+        return 0;
+    } catch (const std::invalid_argument& bad) {
+        // The values are read as for --handout; the message names the option given.
+        std::string message = bad.what();
+        if (message.starts_with("--handout:")) {
+            message.replace(0, 9, "--netlist");
+        }
+        std::cerr << "grundschaltungen: " << message << '\n';
+        return kExitBadOptions;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "grundschaltungen: " << failure.what() << '\n';
+        return kExitFailure;
+    }
+}
+
 #endif
 
 } // namespace
@@ -269,6 +324,9 @@ int main(int argc, char** argv) {
 #else
         if (options.handout) {
             return WriteHandout(options);
+        }
+        if (options.netlist) {
+            return WriteNetlist(options);
         }
         if (options.headless) {
             std::vector<runtime::ScriptStep> script = runtime::ParseKeyScript(*options.keys);

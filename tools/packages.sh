@@ -14,6 +14,7 @@
 #   installation test:     desktop-file-utils
 #   layout test:           clang-format (the tree stays as .clang-format lays it out)
 #   handout tests, README: poppler-utils (pdfinfo, pdfimages, pdftoppm)
+#   netlist tests:         ngspice (the exported circuits simulated in batch mode)
 # GS_PACKAGES is both.
 #
 # The browser build and its tests (web.sh, test.sh) add GS_WEB_PACKAGES:
@@ -27,7 +28,7 @@ GS_RUN_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-
                  xfonts-75dpi xfonts-100dpi console-data pcf2bdf libcairo2-dev
                  fonts-dejavu-core)
 GS_TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick
-                  desktop-file-utils clang-format poppler-utils)
+                  desktop-file-utils clang-format poppler-utils ngspice)
 GS_PACKAGES=("${GS_RUN_PACKAGES[@]}" "${GS_TEST_PACKAGES[@]}")
 GS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 GS_WEB_PACKAGES=(emscripten)

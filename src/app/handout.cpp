@@ -548,4 +548,25 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
     return SaveHandout(folder, *pdf);
 }
 
+// --- The quantities of a finished sheet ------------------------------------------------------
+
+model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
+    // The runs use a program state and a session of their own; the caller's stay as they are.
+    ui::ProgramState program;
+    runtime::Session session;
+    const ui::ProgramScope programScope(program);
+    const runtime::SessionScope sessionScope(session);
+    // Values that give undefined results make the dimensioning wait for a key after its report.
+    for (const bool afterReport : {false, true}) {
+        if (afterReport && values.sample) {
+            break;
+        }
+        if (RunFromStart(ToFinished(values, afterReport)).finished) {
+            return ui::Program().quantities;
+        }
+    }
+    throw HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
+                            std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
+}
+
 } // namespace app

@@ -104,4 +104,19 @@ std::optional<std::string> HandoutOfRunningLesson(std::string& notice);
 // folder).
 runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder);
 
+// --- The quantities of a finished sheet ------------------------------------------------------
+
+} // namespace app
+
+namespace model {
+struct Quantities;
+} // namespace model
+
+namespace app {
+
+// Works the lesson out with its values as a program run does and returns the quantities at its
+// finished sheet (for the netlist), with a program state and a session of its own: the caller's
+// stay as they are. Throws HandoutValueError when the values do not lead to a finished sheet.
+model::Quantities FinishedSheetQuantities(const HandoutValues& values);
+
 } // namespace app

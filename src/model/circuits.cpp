@@ -56,12 +56,15 @@ void ComputeEmitterSide(Quantities& v) {
     v.UB0 = Store(static_cast<double>(v.URE) + v.UBE);
 }
 
-// rB = rBE/ß, reing = RE ║ rB, Ck, CB, rausg = Ra ║ rCE, vu = ß∙rausg/rBE.
+// rB = rBE/ß, reing = RE ║ rB, Ck, CB, rausg = Ra ║ rCE, vu = ß∙rausg/rBE. Ck and CB lie in
+// one loop with rBE (the signal current through Ck returns through the transistor, rBE and CB),
+// so their cut-off frequencies add up: each is made twice as large, for -3 dB at fgu/2 alone
+// and at fgu together.
 void ComputeSignalSide(Quantities& v) {
     v.rB = Store(static_cast<double>(v.rBEOhm) / v.B);
     v.reing = Store(static_cast<double>(v.rB) * v.RE / (static_cast<double>(v.rB) + v.RE));
-    v.Ck = Store(1.0 / (2.0 * kPI * v.fgu * v.reing));
-    v.CB = Store(1.0 / (2.0 * kPI * v.fgu * v.rBEOhm));
+    v.Ck = Store(2.0 / (2.0 * kPI * v.fgu * v.reing));
+    v.CB = Store(2.0 / (2.0 * kPI * v.fgu * v.rBEOhm));
     v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
     v.vu = Store(static_cast<double>(v.B) * v.rausg / v.rBEOhm);
 }
@@ -98,6 +101,7 @@ Quantities ComputeCircuit2Currents(Quantities v) {
 
 Quantities ComputeCircuit2Divider(Quantities v) {
     v.RE = Store(static_cast<double>(v.Ra) / v.RaREFactor);
+    v.URE = Store(static_cast<double>(v.RE) * v.IcA);
     v.UB0 = Store(static_cast<double>(v.RE) * v.IcA + v.UBE);
     v.Rq = Store(static_cast<double>(v.UB0) / v.Iq);
     v.R1 = Store((static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq));
@@ -105,7 +109,8 @@ Quantities ComputeCircuit2Divider(Quantities v) {
     // Ck and CE both shape the low end, so each is made √2 times larger.
     v.Ck = Store((1.0 / (2.0 * kPI * v.fgu * v.reing)) * std::sqrt(2.0));
     v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
-    v.vu = Store(static_cast<double>(v.rausg) * v.B / v.reing);
+    // Only the part of i1 that does not flow into R1 ║ Rq reaches the base: ib = u1/rBE.
+    v.vu = Store(static_cast<double>(v.rausg) * v.B / v.rBEOhm);
     v.UBMinusUB0 = Store(static_cast<double>(v.UB) - v.UB0);
     v.IbPlusIq = Store(static_cast<double>(v.Ib) + v.Iq);
     return v;
@@ -196,6 +201,9 @@ Quantities ComputeCircuit6v(Quantities v) {
     ComputeCollectorSide(v);
     ComputeEmitterSide(v);
     v.Rv = Store((static_cast<double>(v.UB) - v.UB0) / v.Ib);
+    // The base has Rv and no divider; the views tell the two stages apart by this.
+    v.Rq = 0;
+    v.R1 = 0;
     ComputeSignalSide(v);
     return v;
 }
@@ -208,6 +216,7 @@ Quantities ComputeCircuit6s(Quantities v) {
     v.IbPlusIq = Store(static_cast<double>(v.Ib) + v.Iq);
     v.Rq = Store(static_cast<double>(v.UB0) / v.Iq);
     v.R1 = Store((static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq));
+    v.Rv = 0;
     ComputeSignalSide(v);
     return v;
 }

@@ -24,7 +24,9 @@ Quantities ComputeCircuit1(Quantities v);
 
 // Circuit 2, the common-emitter stage with RE/CE and the divider R1/Rq, in the stages of its page:
 // the currents (URa = UB - UC0, Ra, Ib, Iq = q∙Ib); after the factor Ra/RE the divider (RE,
-// UB0 = Ic∙RE + UBE, Rq, R1, reing = R1 ║ Rq ║ rBE, Ck with √2, rausg, vu, UB - UB0, Ib + Iq);
+// URE = Ic∙RE, UB0 = URE + UBE, Rq, R1, reing = R1 ║ Rq ║ rBE, Ck with √2, rausg,
+// vu = ß∙rausg/rBE (the base takes only the part of i1 that does not flow into R1 ║ Rq),
+// UB - UB0, Ib + Iq);
 // after Rgen the emitter capacitor CE = √2∙ß / (2∙π∙fgu∙(rBE + Rgen)).
 Quantities ComputeCircuit2Currents(Quantities v);
 Quantities ComputeCircuit2Divider(Quantities v);
@@ -51,8 +53,9 @@ Quantities ComputeFollowerOutput(Quantities v);
 
 // Circuits 6v and 6s, the common-base stages: URa = (UB - UCE)/(1/15 + 1) and Ra = URa/Ic (the
 // voltage left by UCE shared 15 : 1 between Ra and RE), RE = Ra/15, Ib, URE, UC0, UB0 = URE + UBE;
-// then Rv = (UB - UB0)/Ib (6v) or Iq, Ib + Iq, Rq and R1 (6s); then rB = rBE/ß,
-// reing = RE ║ rB, Ck, CB, rausg = Ra ║ rCE and vu = ß∙rausg/rBE.
+// then Rv = (UB - UB0)/Ib and Rq = R1 = 0 (6v) or Iq, Ib + Iq, Rq, R1 and Rv = 0 (6s); then
+// rB = rBE/ß, reing = RE ║ rB, Ck and CB each twice as large (their cut-offs add up to fgu),
+// rausg = Ra ║ rCE and vu = ß∙rausg/rBE.
 Quantities ComputeCircuit6v(Quantities v);
 Quantities ComputeCircuit6s(Quantities v);
 // After the sheet of 6v or 6s: the levels the signal views draw, UC0 = URE + UCE and UB0 = URE.

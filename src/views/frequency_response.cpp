@@ -1,13 +1,17 @@
 // The frequency response u2 = f(f): the peak-to-peak output of the current circuit from 10 Hz to
 // 100 kHz on a logarithmic axis (45 pixels per decade), flat at the oscillogram's value and
 // falling where the coupling capacitor Ck and the input resistance reing form a high-pass.
-// Lesson 2 gets the curve with its emitter capacitor CE.
+// Lesson 2 gets the curve of its stage with Rgen, Ck and CE, lessons 6v and 6s that of theirs
+// with Ck and CB.
+#include <array>
 #include <cmath>
+#include <complex>
 #include <limits>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -111,26 +115,168 @@ void DrawPlainCurve(const panel::Scale& scale, const model::Quantities& q) {
     ForEachFrequency([&](float f) { CurvePoint(f, CouplingHeight(q, f, flatHeight)); });
 }
 
-// Lesson 2: the emitter resistor RE is bridged by CE. What reaches the base after the coupling
-// high-pass is divided between the real part of RE || CE and rBE (taken as the number in kOhm,
-// as the lesson's formula sheet has it); only the part across the base-emitter junction is
-// amplified.
-void DrawEmitterCapacitorCurve(const panel::Scale& scale, const model::Quantities& q) {
+using Complex = std::complex<double>;
+
+// The small-signal model of a stage: the nodes base, emitter and collector (kGround for a node
+// that is ground for the signal), the transistor as rBE between base and emitter, ß∙ib from
+// collector to emitter and rCE beside it, the resistors and capacitors of the circuit, and the
+// source u1 = 1 with its series impedance into one node. Solved by elimination for the node
+// voltages.
+class SmallSignal {
+public:
+    static constexpr int kGround = -1, kBase = 0, kEmitter = 1, kCollector = 2;
+
+    void Admittance(int a, int b, Complex y) {
+        if (a != kGround) {
+            y_[a][a] += y;
+        }
+        if (b != kGround) {
+            y_[b][b] += y;
+        }
+        if (a != kGround && b != kGround) {
+            y_[a][b] -= y;
+            y_[b][a] -= y;
+        }
+    }
+    void Resistor(int a, int b, double ohms) { Admittance(a, b, 1.0 / ohms); }
+    void Capacitor(int a, int b, double f, double farads) {
+        Admittance(a, b, Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * farads));
+    }
+    // The transistor with its collector at collector (kGround for the follower).
+    void Transistor(const model::Quantities& q, int collector) {
+        Resistor(kBase, kEmitter, q.rBEOhm);
+        Resistor(collector, kEmitter, q.rCEOhm);
+        const double gm = static_cast<double>(q.B) / q.rBEOhm; // ß∙ib per volt across rBE
+        if (collector != kGround) {
+            y_[collector][kBase] += gm;
+            y_[collector][kEmitter] -= gm;
+        }
+        y_[kEmitter][kBase] -= gm;
+        y_[kEmitter][kEmitter] += gm;
+    }
+    // u1 = 1 behind the impedance z, as a current source 1/z beside it.
+    void Source(int node, Complex z) {
+        Admittance(node, kGround, 1.0 / z);
+        i_[node] += 1.0 / z;
+    }
+    // The node voltages; not finite where the model is singular.
+    std::array<Complex, 3> Solve() const {
+        auto y = y_;
+        auto i = i_;
+        for (int k = 0; k < 3; ++k) {
+            for (int r = k + 1; r < 3; ++r) {
+                const Complex m = y[r][k] / y[k][k];
+                for (int c = k; c < 3; ++c) {
+                    y[r][c] -= m * y[k][c];
+                }
+                i[r] -= m * i[k];
+            }
+        }
+        std::array<Complex, 3> v{};
+        for (int k = 2; k >= 0; --k) {
+            Complex sum = i[k];
+            for (int c = k + 1; c < 3; ++c) {
+                sum -= y[k][c] * v[c];
+            }
+            v[k] = sum / y[k][k];
+        }
+        return v;
+    }
+
+private:
+    // Every node has an entry on the diagonal; a node the circuit leaves unused gets a
+    // conductance to ground that keeps the elimination regular.
+    std::array<std::array<Complex, 3>, 3> y_{{{1e-12, 0, 0}, {0, 1e-12, 0}, {0, 0, 1e-12}}};
+    std::array<Complex, 3> i_{};
+};
+
+// The base's resistance to ground: Rv where the stage has it, else R1 ║ Rq.
+double BaseResistance(const model::Quantities& q) {
+    return q.Rv > 0 ? static_cast<double>(q.Rv) : 1.0 / (1.0 / q.R1 + 1.0 / q.Rq);
+}
+
+// A frequency at which every capacitor of the stages is a short: the mid-band.
+constexpr double kMidBandHz = 1e12;
+
+// |u2/u1| of circuit 2 at f: Rgen and Ck into the base, R1 ║ Rq, RE ║ CE, Ra at the collector.
+double EmitterCapacitorGain(const model::Quantities& q, double f) {
+    using S = SmallSignal;
+    S net;
+    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
+    net.Source(S::kBase, static_cast<double>(q.Rgen) + zCk);
+    net.Resistor(S::kBase, S::kGround, BaseResistance(q));
+    net.Resistor(S::kEmitter, S::kGround, q.RE);
+    net.Capacitor(S::kEmitter, S::kGround, f, q.CE);
+    net.Resistor(S::kCollector, S::kGround, q.Ra);
+    net.Transistor(q, S::kCollector);
+    return std::abs(net.Solve()[S::kCollector]);
+}
+
+// |u2/u1| of the followers at f: Rgen and Ck into the base, Rv or R1 ║ Rq, RE at the emitter,
+// the collector at UB.
+double FollowerGain(const model::Quantities& q, double f) {
+    using S = SmallSignal;
+    S net;
+    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
+    net.Source(S::kBase, static_cast<double>(q.Rgen) + zCk);
+    net.Resistor(S::kBase, S::kGround, BaseResistance(q));
+    net.Resistor(S::kEmitter, S::kGround, q.RE);
+    net.Transistor(q, S::kGround);
+    return std::abs(net.Solve()[S::kEmitter]);
+}
+
+// |u2/u1| of the common-base stage at f: Ck into the emitter, RE, the base's Rv or R1 ║ Rq
+// bridged by CB, Ra at the collector.
+double CommonBaseGain(const model::Quantities& q, double f) {
+    using S = SmallSignal;
+    S net;
+    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
+    net.Source(S::kEmitter, zCk);
+    net.Resistor(S::kEmitter, S::kGround, q.RE);
+    net.Resistor(S::kBase, S::kGround, BaseResistance(q));
+    net.Capacitor(S::kBase, S::kGround, f, q.CB);
+    net.Resistor(S::kCollector, S::kGround, q.Ra);
+    net.Transistor(q, S::kCollector);
+    return std::abs(net.Solve()[S::kCollector]);
+}
+
+// The gain at f over the mid-band gain, NaN when either is not a finite positive number.
+double Fraction(double (*gain)(const model::Quantities&, double), const model::Quantities& q,
+                double f) {
+    const double midBand = gain(q, kMidBandHz);
+    const double fraction = gain(q, f) / midBand;
+    if (!std::isfinite(fraction) || !(midBand > 0)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return fraction;
+}
+
+// Lessons 2, 5v, 5s, 6v and 6s: the flat height times the part that passes.
+void DrawStageCurve(int circuit, const panel::Scale& scale, const model::Quantities& q) {
     const float flatHeight = Store(2.0 * scale.gridStep * scale.swingDivisions);
-    const float inputHeight = Store(static_cast<double>(flatHeight) / q.vu);
     ForEachFrequency([&](float f) {
-        const float hi = CouplingHeight(q, f, inputHeight);
-        const float y = Store(2.0 * ui::Program().constants.PI * f * q.CE);
-        const float ze =
-            Store(1.0 / std::sqrt(std::pow(1.0 / q.RE, 2.0) + static_cast<double>(y) * y));
-        const float phi = Store(std::atan(static_cast<double>(q.RE) * y));
-        const float zer = Store(std::cos(static_cast<double>(phi)) * ze);
-        const float uE = Store(static_cast<double>(zer) * hi / (static_cast<double>(zer) + q.rBE));
-        CurvePoint(f, Store(static_cast<double>(q.vu) * (static_cast<double>(hi) - uE)));
+        CurvePoint(f, Store(static_cast<double>(flatHeight) * ResponseFraction(circuit, q, f)));
     });
 }
 
 } // namespace
+
+double ResponseFraction(int circuit, const model::Quantities& q, double f) {
+    switch (circuit) {
+    case 2:
+        return Fraction(EmitterCapacitorGain, q, f);
+    case 5:
+        return Fraction(FollowerGain, q, f);
+    case 6:
+        return Fraction(CommonBaseGain, q, f);
+    default: {
+        // The drawn high-pass of Ck and reing, as CouplingHeight draws it.
+        const double xc = 1.0 / (2.0 * static_cast<double>(model::kPI) * f * q.Ck);
+        const double fraction = q.reing / std::hypot(static_cast<double>(q.reing), xc);
+        return std::isfinite(fraction) ? fraction : std::numeric_limits<double>::quiet_NaN();
+    }
+    }
+}
 
 void FrequencyResponse(int circuit, const model::Quantities& q) {
     const bool emitterCapacitor = circuit == 2;
@@ -138,8 +284,8 @@ void FrequencyResponse(int circuit, const model::Quantities& q) {
     // above 20 V, while the grid changes above 20 V for both.
     const panel::Scale scale = panel::ComputeScale(circuit, q, true, emitterCapacitor);
     DrawAxes(scale, circuit, q);
-    if (emitterCapacitor) {
-        DrawEmitterCapacitorCurve(scale, q);
+    if (circuit == 2 || circuit == 5 || circuit == 6) {
+        DrawStageCurve(circuit, scale, q);
     } else {
         DrawPlainCurve(scale, q);
     }

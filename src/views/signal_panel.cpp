@@ -28,6 +28,11 @@ Scale ComputeScale(int circuit, const model::Quantities& q, bool circuit4Swing, 
     if (circuit4Swing && circuit == 4) {
         scale.swing =
             Store(ub / (1.0 + static_cast<double>(q.vu)) * static_cast<double>(q.vu) / 2.0);
+    } else if (circuit == 2 || circuit == 6) {
+        // The collector cannot fall below the emitter resistor's voltage: the swing is bounded
+        // by UCE = UC0 - URE and by URa.
+        const float uce = Store(static_cast<double>(q.UC0) - q.URE);
+        scale.swing = q.URa <= uce ? q.URa : uce;
     } else {
         scale.swing = q.URa <= q.UC0 ? q.URa : q.UC0;
     }

@@ -29,7 +29,8 @@ struct Scale {
     float swingDivisions = 0; // the swing in grid divisions
 };
 
-// The scale of a circuit's values. Output swing: the smaller of UC0 and URa (URa when equal);
+// The scale of a circuit's values. Output swing: the smaller of UC0 and URa (URa when equal),
+// for circuits 2 and 6 of UCE = UC0 - URE and URa;
 // for circuit 4, when asked for, UB / (1 + vu) x vu / 2. The swing in divisions halves it when
 // the divisions are 2 V, which the caller decides: above 20 V on the oscillogram and the plain
 // curve, from 20 V on for the curve with emitter capacitor.

@@ -19,6 +19,13 @@ Levels QuiescentLevels(int circuit, const model::Quantities& q);
 Levels Oscillogram(int circuit, const model::Quantities& q);
 void FrequencyResponse(int circuit, const model::Quantities& q);
 
+// The frequency response's curve at f in Hz, as the part of the flat output that passes (1 in
+// the flat part), with nothing drawn. Circuits 1, 3 and 4: the high-pass of Ck and reing.
+// Circuits 2, 5 and 6: |u2/u1| of the stage's small-signal model (the transistor as rBE, ß∙ib
+// and rCE; Rgen, Ck, the base's resistors, RE with CE or CB, Ra) over its mid-band value.
+// NaN where the curve is undefined (a capacitor or resistance of zero).
+double ResponseFraction(int circuit, const model::Quantities& q, double f);
+
 // The voltage arrows URa, UCE and URE of circuit 4, drawn over its oscillogram from the
 // quiescent lines. The oscillogram calls it last for circuit 4.
 void LevelArrows(const Levels& levels);

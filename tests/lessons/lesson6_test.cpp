@@ -86,10 +86,10 @@ std::vector<gstest::ExpectedCell> SharedExampleCells(int shift) {
         {18 + shift, 36, "3.5"},    // rBE
         {18 + shift, 42, "280"},    // B
         {18 + shift, 47, " 11.7Ω"}, // reing, the template's Ω after it
-        {20 + shift, 45, " 679.1µF"},  // Ck
+        {20 + shift, 45, "1358.1µF"},  // Ck
         {21 + shift, 31, " 20Hz"},     // fgu
         {21 + shift, 37, " 11.7Ω"},    // reing: its last digit covers the "k" of "kΩ"
-        {23 + shift, 45, "   2.3µF"},  // CB
+        {23 + shift, 45, "   4.5µF"},  // CB
         {24 + shift, 31, " 20Hz"},     // fgu
         {24 + shift, 38, "3.5kΩ"},     // rBE
         {26, 28, " 2.8"},           // Ra

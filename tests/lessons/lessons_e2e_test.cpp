@@ -22,7 +22,7 @@ TEST(LessonsEndToEnd, WorkedExamplesFromTheMenu) {
     EXPECT_EQ(run.ScreenRow("menu", 17).find("1593"), std::string::npos);
     EXPECT_NE(run.Kit("l2").find("57 181 1 "), std::string::npos);
     EXPECT_NE(run.Kit("l2").find("RE ≈ 1/ 8 ∙ Ra = 1/ 8 ∙ 3.0kΩ = 375Ω"), std::string::npos);
-    EXPECT_NE(run.Kit("l2").find("280∙─────── = 226"), std::string::npos);
+    EXPECT_NE(run.Kit("l2").find("280∙─────── = 183"), std::string::npos);
     EXPECT_NE(run.ScreenRow("l3", 23).find("313Ω"), std::string::npos);
     EXPECT_NE(run.ScreenRow("l3", 29).find("0.031"), std::string::npos);
 }
@@ -47,7 +47,7 @@ TEST(LessonsEndToEnd, ArrowsOpenNoPagesOfAnEarlierLesson) {
         }
     }
     // The sheet of lesson 2 was drawn, and its own pages open at the final wait.
-    EXPECT_NE(run.Kit("sheet").find("280∙─────── = 226"), std::string::npos);
+    EXPECT_NE(run.Kit("sheet").find("280∙─────── = 183"), std::string::npos);
     EXPECT_NE(run.Kit("left").find("Formelzusammenstellung:"), std::string::npos);
     EXPECT_NE(run.Kit("up").find("Oszillogramme:"), std::string::npos);
     EXPECT_NE(run.Kit("down").find("Frequenzgang:"), std::string::npos);

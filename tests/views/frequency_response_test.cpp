@@ -2,6 +2,7 @@
 // its emitter capacitor.
 #include <cmath>
 
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/screen.h"
 #include "views/views.h"
@@ -162,61 +163,119 @@ TEST_F(FrequencyResponseTest, DesignValuesStayAsTheyWere) {
     }
 }
 
-TEST_F(FrequencyResponseTest, Lesson2WithALargeEmitterCapacitorIsThePlainCurve) {
-    CutOff(1000);
-    ui::Quantities().RE = 1000;
-    ui::Quantities().CE = 1;
-    FrequencyResponse();
-    const auto plain = runtime::TheCanvas().pixels;
-    gstest::FreshDisplay();
-    DistinctRoles();
-    circuit = 2;
-    FrequencyResponse();
-    EXPECT_TRUE(plain == runtime::TheCanvas().pixels);
+// The stages of lessons 2, 5 and 6 draw |u2/u1| of their small-signal model over its mid-band
+// value. Their quantities as the sheets work them out from the worked examples' design values.
+model::Quantities Lesson2Sample() {
+    model::Quantities q{.UB = 12, .Ic = 2, .B = 280, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20};
+    q.UC0 = 6;
+    q.q = 10;
+    q.RaREFactor = 8;
+    q.Rgen = 600;
+    q = model::ComputeCircuit2Currents(q);
+    q = model::ComputeCircuit2Divider(q);
+    return model::ComputeCircuit2CE(q);
 }
 
-TEST_F(FrequencyResponseTest, Lesson2WithASmallEmitterCapacitorFallsSteeper) {
-    CutOff(20);
-    ui::Quantities().RE = 1000;
-    ui::Quantities().CE = 1e-6f;
-    FrequencyResponse();
-    std::vector<int> plain;
-    for (int x = 450; x <= 629; ++x) {
-        plain.push_back(RowsOf(x, 256, 463, kOutput).front());
+model::Quantities Lesson6vSample() {
+    model::Quantities q{
+        .UB = 12, .Ic = 2, .B = 280, .UCE = 4.5f, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20};
+    return model::ComputeCommonBaseViewLevels(model::ComputeCircuit6v(q));
+}
+
+// Where the view's curve first reaches a part of its flat value, by bisection.
+double FirstReaches(int circuit, const model::Quantities& q, double part) {
+    double low = 0.01, high = 1e6;
+    for (int i = 0; i < 100; ++i) {
+        const double middle = std::sqrt(low * high);
+        (views::ResponseFraction(circuit, q, middle) >= part ? high : low) = middle;
     }
-    gstest::FreshDisplay();
-    DistinctRoles();
+    return high;
+}
+
+TEST_F(FrequencyResponseTest, Lesson2WithShortedCapacitorsIsFlatAtTheSwing) {
+    ui::Quantities() = Lesson2Sample();
+    ui::Quantities().Ck = 1e3f;
+    ui::Quantities().CE = 1e3f;
     circuit = 2;
     FrequencyResponse();
-    // At 1 kHz RE || CE still leaves about 25 ohms against rBE = 4: only 14 percent of the
-    // signal reaches the junction, 24 pixels instead of the plain curve's 174 (1 kHz is the top
-    // of column 539).
-    EXPECT_EQ(RowsOf(539, 256, 463, kOutput).front(), 406);
+    // UC0 - URE = 5.25 V bounds the swing: 2 x 5.25 V x 14.5 = 152.25 pixels above 430.
+    for (int x = 450; x <= 629; ++x) {
+        ASSERT_EQ(RowsOf(x, 256, 463, kOutput), std::vector<int>{278}) << x;
+    }
+    EXPECT_EQ(Cells(16, 64, 16), "max. ua=10.50Vss");
+}
+
+TEST_F(FrequencyResponseTest, Lesson2CutOffOfEachCapacitorAlone) {
+    // CE shorted: Ck with Rgen + R1 ║ Rq ║ rBE is a plain high-pass.
+    model::Quantities q = Lesson2Sample();
+    q.CE = 1e3f;
+    const double rIn = 1.0 / (1.0 / q.R1 + 1.0 / q.Rq + 1.0 / q.rBEOhm);
+    const double fCk = 1.0 / (2.0 * model::kPI * q.Ck * (rIn + q.Rgen));
+    EXPECT_NEAR(FirstReaches(2, q, 1 / std::sqrt(2.0)) / fCk, 1, 0.002);
+    // Ck shorted, far below the cut-off of CE: the gain of the stage with RE unbridged,
+    // (Rgen ║ R1 ║ Rq + rBE) / (Rgen ║ R1 ║ Rq + rBE + (ß+1)∙RE) of the mid-band gain, with the
+    // load Ra instead of Ra ║ rCE (the unbridged RE raises the transistor's output resistance
+    // far above Ra).
+    q = Lesson2Sample();
+    q.Ck = 1e3f;
+    const double rSource = 1.0 / (1.0 / q.Rgen + 1.0 / q.R1 + 1.0 / q.Rq);
+    const double unbridged = (rSource + q.rBEOhm) /
+                             (rSource + q.rBEOhm + (1.0 + q.B) * static_cast<double>(q.RE)) * q.Ra /
+                             q.rausg;
+    EXPECT_NEAR(views::ResponseFraction(2, q, 0.01) / unbridged, 1, 0.02);
+    EXPECT_NEAR(views::ResponseFraction(2, q, 1e5), 1, 0.001);
+}
+
+TEST_F(FrequencyResponseTest, Lesson2SampleFallsTo1OverRoot2NearFgu) {
+    ui::Quantities() = Lesson2Sample();
+    circuit = 2;
+    // Each capacitor sized √2 larger: together about fgu (23.3 Hz in ngspice).
+    EXPECT_NEAR(FirstReaches(2, ui::Quantities(), 1 / std::sqrt(2.0)), 23.3, 0.3);
+    FrequencyResponse();
+    // The curve only rises from left to right and is flat towards 100 kHz.
+    int previous = 430;
     for (int x = 450; x <= 629; ++x) {
         const std::vector<int> rows = RowsOf(x, 256, 463, kOutput);
         ASSERT_FALSE(rows.empty()) << x;
-        EXPECT_GE(rows.front(), plain[x - 450]) << x;
+        EXPECT_LE(rows.back(), previous) << x;
+        previous = rows.front();
     }
-    // Towards 100 kHz CE shorts RE and both curves meet.
-    EXPECT_EQ(RowsOf(629, 256, 463, kOutput), std::vector<int>{plain[629 - 450]});
+    EXPECT_EQ(RowsOf(629, 256, 463, kOutput), std::vector<int>{278});
 }
 
-TEST_F(FrequencyResponseTest, Lesson2CurveIsHalvedAtExactly20V) {
-    ui::Quantities().UB = 20;
-    ui::Quantities().URa = 6;
-    ui::Quantities().UC0 = 10;
-    ui::Quantities().Ck = 1;
-    ui::Quantities().RE = 1000;
-    ui::Quantities().CE = 1;
-    FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{326}); // 2 x 6 x 8.7
-    gstest::FreshDisplay();
-    DistinctRoles();
-    circuit = 2;
-    FrequencyResponse();
-    EXPECT_EQ(RowsOf(600, 256, 463, kOutput), std::vector<int>{378}); // half: 52.2 pixels
-    // The grid keeps its 1 V divisions.
-    EXPECT_EQ(Pixel(452, 421), kFg);
+TEST_F(FrequencyResponseTest, Lesson6CutOffsOfCkAndCBAddUpToFgu) {
+    model::Quantities q = Lesson6vSample();
+    // Ck and CB lie in one loop with rBE: their cut-offs add up.
+    model::Quantities ckAlone = q;
+    ckAlone.CB = 1e3f;
+    model::Quantities cbAlone = q;
+    cbAlone.Ck = 1e3f;
+    const double part = 1 / std::sqrt(2.0);
+    const double fCk = FirstReaches(6, ckAlone, part);
+    const double fCB = FirstReaches(6, cbAlone, part);
+    // CB with rBE: fgu/2. Ck with the real input resistance, which rCE raises above the sheet's
+    // reing by up to 15 %: a little below fgu/2.
+    EXPECT_NEAR(fCB, q.fgu / 2, 0.01 * q.fgu);
+    EXPECT_GT(fCk, 0.85 * q.fgu / 2);
+    EXPECT_LT(fCk, q.fgu / 2);
+    EXPECT_NEAR(FirstReaches(6, q, part) / (fCk + fCB), 1, 0.03);
+}
+
+TEST_F(FrequencyResponseTest, StageCurvesWithoutCapacitorsAreUndefinedAndDrawNothing) {
+    for (const int stage : {2, 5, 6}) {
+        SCOPED_TRACE(stage);
+        model::Quantities q = stage == 2 ? Lesson2Sample() : Lesson6vSample();
+        q.Ck = 0;
+        EXPECT_TRUE(std::isnan(views::ResponseFraction(stage, q, 20)));
+        gstest::FreshDisplay();
+        DistinctRoles();
+        ui::Quantities() = q;
+        circuit = stage;
+        FrequencyResponse();
+        for (int x = 450; x <= 629; ++x) {
+            ASSERT_TRUE(RowsOf(x, 256, 463, kOutput).empty()) << x;
+        }
+    }
 }
 
 } // namespace
