@@ -5,35 +5,27 @@
 # the top-level CMakeLists.txt (the fonts are generated there).
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
+add_library(gs_gfx STATIC
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/changed_rows.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp
+  ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+
+add_library(gs_runtime STATIC
+  ${d}/runtime/device.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp
+  ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp)
+target_link_libraries(gs_runtime PUBLIC gs_gfx)
+
 # The WebAssembly build has neither libpng nor SDL: its device paints into the page's canvas and
 # the page makes its PNG files itself, so the PNG writer, the shots, the page export's files and
 # the desktop devices stay out.
 if(EMSCRIPTEN)
-  add_library(gs_gfx STATIC
-    ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp ${d}/gfx/draw.cpp
-    ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
-  target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
-
-  add_library(gs_runtime STATIC
-    ${d}/runtime/device.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp
-    ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp)
-  target_link_libraries(gs_runtime PUBLIC gs_gfx)
-
   add_library(gs_device_web STATIC ${d}/runtime/web/web_device.cpp)
   target_link_libraries(gs_device_web PUBLIC gs_runtime)
   set(gs_devices gs_device_web)
 else()
-  add_library(gs_gfx STATIC
-    ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp ${d}/gfx/draw.cpp
-    ${d}/gfx/kit.cpp ${d}/gfx/png.cpp ${GS_FONT_SOURCES})
-  target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
+  target_sources(gs_gfx PRIVATE ${d}/gfx/png.cpp)
   target_link_libraries(gs_gfx PRIVATE PNG::PNG ZLIB::ZLIB)
-
-  add_library(gs_runtime STATIC
-    ${d}/runtime/device.cpp ${d}/runtime/grab.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp
-    ${d}/runtime/keys.cpp ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp
-    ${d}/runtime/shot.cpp)
-  target_link_libraries(gs_runtime PUBLIC gs_gfx)
+  target_sources(gs_runtime PRIVATE ${d}/runtime/grab.cpp ${d}/runtime/shot.cpp)
 
   add_library(gs_device_headless STATIC ${d}/runtime/headless/headless_device.cpp)
   target_link_libraries(gs_device_headless PUBLIC gs_runtime)
@@ -79,7 +71,7 @@ target_link_libraries(gs_app PUBLIC gs_lessons)
 # PDF surface (handout_pdf.cpp alone uses it); the browser build has neither.
 if(NOT EMSCRIPTEN)
   target_sources(gs_app PRIVATE ${d}/app/handout.cpp ${d}/app/handout_pdf.cpp)
-  target_link_libraries(gs_app PRIVATE PkgConfig::CAIRO)
+  target_link_libraries(gs_app PUBLIC gs_device_headless PRIVATE PkgConfig::CAIRO)
 endif()
 target_compile_definitions(gs_app PRIVATE GS_VERSION="${PROJECT_VERSION}")
 

@@ -83,6 +83,32 @@ const TextRow kMenuList[] = {
     {500, 140, gfx::kFontBar, &ui::Theme::AccentColour, 1, "Auswahl:"},
 };
 
+// The lines' tap targets: the first and last text row of a line and the key it stands for (the
+// targets reach from the list's left edge over its "= key" legend).
+struct MenuLineKey {
+    int firstY, lastY;
+    runtime::KeyPress key;
+};
+constexpr int kLineTargetLeft = 66, kLineTargetRight = 470, kLineAbove = 2, kLineBelow = 10;
+constexpr MenuLineKey kMenuLineKeys[] = {
+    {30,  30,  {false, 'u'}},
+    {50,  60,  {false, 's'}},
+    {80,  90,  {false, '1'}},
+    {110, 120, {false, '2'}},
+    {140, 150, {false, '3'}},
+    {170, 180, {false, '4'}},
+    {200, 220, {false, '5'}},
+    {240, 260, {false, '6'}},
+    {280, 280, {false, 'f'}},
+    {300, 300, {true, runtime::kScanF1}},
+    {320, 320, {false, '0'}},
+};
+
+void AddLineTarget(int firstY, int lastY, runtime::KeyPress key) {
+    runtime::AddKeyTarget(kLineTargetLeft, firstY - kLineAbove, kLineTargetRight, lastY + kLineBelow,
+                          key);
+}
+
 // The v/s choice of circuits 5 and 6: legend lines, prompt line and the two lessons.
 struct VariantChoice {
     int legendY1, legendY2, promptY;
@@ -110,6 +136,9 @@ void DrawMenu() {
     ui::DrawVersionLabel();
     ui::DrawRows(kMenuFrame);
     ui::DrawRows(kMenuList);
+    for (const MenuLineKey& line : kMenuLineKeys) {
+        AddLineTarget(line.firstY, line.lastY, line.key);
+    }
 
     runtime::BindKey(runtime::kKeyF1, NotesPage);
     runtime::BindKey(runtime::kKeyF2, PrintAdvicePage);
@@ -120,6 +149,8 @@ void ChooseVariant(const VariantChoice& choice) {
     runtime::SetColour(ui::Colours().PromptColour2);
     runtime::KitText(332, choice.legendY1, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= v");
     runtime::KitText(332, choice.legendY2, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= s");
+    AddLineTarget(choice.legendY1, choice.legendY1, runtime::KeyPress{false, 'v'});
+    AddLineTarget(choice.legendY2, choice.legendY2, runtime::KeyPress{false, 's'});
     ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
                                                 .y = choice.promptY,
                                                 .font = gfx::kFontBar,

@@ -15,6 +15,7 @@
 #include "schematics/schematics.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace app {
@@ -66,7 +67,18 @@ void Kit(int x, int y, int colour, int font, int spacing, const std::string& tex
     runtime::KitText(x, y, colour, font, spacing, text);
 }
 
+// clang-format off
+// The cells of the grid, by the panel's digit 1 ... 6: a tap in a cell presses its digit.
+constexpr ui::Rect kPanelCells[] = {
+    {1,   17,  209, 239}, {213, 17,  421, 239}, {425, 17,  638, 239},
+    {1,   243, 209, 462}, {213, 243, 421, 462}, {425, 243, 638, 462},
+};
+// clang-format on
+
 void DrawPanel(const Panel& panel) {
+    const ui::Rect& cell = kPanelCells[panel.digit[0] - '1'];
+    runtime::AddKeyTarget(cell.x1, cell.y1, cell.x2, cell.y2,
+                          runtime::KeyPress{false, static_cast<uint8_t>(panel.digit[0])});
     panel.draw({panel.x, panel.y, panel.labelCol, panel.labelRow},
                SchematicLabels(panel.digit[0] - '0'));
 
@@ -88,14 +100,12 @@ void DrawPanel(const Panel& panel) {
 }
 
 // The arrow symbols of the bottom bar: an arrow glyph with the key frame glyph 2 pixels left of
-// and above it.
+// and above it; a tap on one presses its arrow.
 void LeftArrowSymbol(int colour) {
-    Kit(257, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyLeft);
-    Kit(255, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    ui::FramedArrow(255, 466, colour, gfx::kGlyphKeyLeft);
 }
 void RightArrowSymbol(int colour) {
-    Kit(277, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyRight);
-    Kit(275, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    ui::FramedArrow(275, 466, colour, gfx::kGlyphKeyRight);
 }
 
 void DrawFrame() {

@@ -38,6 +38,9 @@ void DrawKeyBar() {
     runtime::KitText(441, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyDown);
     runtime::KitText(454, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
     runtime::KitText(456, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyUp);
+    // The two framed arrows take taps as their keys (the frame covers 12 x 12 pixels).
+    runtime::AddKeyTarget(439, 466, 450, 477, runtime::KeyPress{true, runtime::kScanDown});
+    runtime::AddKeyTarget(454, 466, 465, 477, runtime::KeyPress{true, runtime::kScanUp});
     runtime::KitText(477, 466, ui::Colours().AccentColour, gfx::kFontBar, 1, "<┘ = Menü");
 }
 
