@@ -36,8 +36,11 @@ void FakeDevice::Present(const Canvas& canvas) {
 PumpReport FakeDevice::Pump(bool wantKey) {
     ++pumps;
     PumpReport report;
-    report.exports = std::exchange(exportsToReport, {});
-    report.taps = std::exchange(tapsToReport, {});
+    // What onAsk asked for is reported by this Pump already.
+    const auto reportAsked = [&] {
+        report.exports = std::exchange(exportsToReport, {});
+        report.taps = std::exchange(tapsToReport, {});
+    };
     if (++pumpsWithoutKey_ > kPumpsWithoutKeyLimit) {
         throw std::runtime_error("fake device: the program waits for ever");
     }
@@ -61,10 +64,12 @@ PumpReport FakeDevice::Pump(bool wantKey) {
         } else if (whenUsedUp == WhenUsedUp::EndProgram) {
             endReported_ = true;
             report.programMustEnd = true;
+            reportAsked();
             return report;
         }
     }
-    if (Presses() != pressesBefore) {
+    reportAsked();
+    if (Presses() != pressesBefore || !report.taps.empty()) {
         pumpsWithoutKey_ = 0;
     }
     return report;
