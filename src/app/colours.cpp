@@ -61,7 +61,7 @@ void ColourMenu() {
     }
     runtime::Line(0, 463, 639, 463, ui::Colours().FgColour);
 
-    ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
+    const std::string schemeKey = BlinkForKey({.x = 560,
                                                .y = 390,
                                                .font = gfx::kFontBar,
                                                .spacing = 0,
@@ -69,11 +69,11 @@ void ColourMenu() {
                                                .invertedColour = ui::Colours().PromptColour2,
                                                .eraseColour = ui::Colours().BgColour});
     runtime::Locate(27, 73);
-    runtime::PrintText(ui::Program().nav.SchemeKey);
+    runtime::PrintText(schemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
-    if (ui::Program().nav.SchemeKey.size() == 1) {
-        ApplyScheme(ui::Program().nav.SchemeKey[0]);
+    if (schemeKey.size() == 1) {
+        ApplyScheme(schemeKey[0]);
     }
     ClearMessagePanel();
     ui::EnterMainMenu();

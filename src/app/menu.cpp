@@ -151,7 +151,7 @@ void ChooseVariant(const VariantChoice& choice) {
     runtime::KitText(332, choice.legendY2, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= s");
     AddLineTarget(choice.legendY1, choice.legendY1, runtime::KeyPress{false, 'v'});
     AddLineTarget(choice.legendY2, choice.legendY2, runtime::KeyPress{false, 's'});
-    ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
+    const std::string variantKey = BlinkForKey({.x = 370,
                                                 .y = choice.promptY,
                                                 .font = gfx::kFontBar,
                                                 .spacing = 1,
@@ -159,12 +159,12 @@ void ChooseVariant(const VariantChoice& choice) {
                                                 .invertedColour = ui::Colours().ChoiceColour,
                                                 .eraseColour = ui::Colours().BgColour});
     runtime::Locate(24, 70);
-    runtime::PrintText(ui::Program().nav.VariantKey);
+    runtime::PrintText(variantKey);
     runtime::SetColour(ui::Colours().FgColour);
-    if (ui::Program().nav.VariantKey == "v") {
+    if (variantKey == "v") {
         StartLesson(choice.lessonV);
     }
-    if (ui::Program().nav.VariantKey == "s") {
+    if (variantKey == "s") {
         StartLesson(choice.lessonS);
     }
 }
@@ -174,21 +174,17 @@ constexpr const char* kLessonOfDigit[] = {"", "1", "2", "3", "4"};
 
 } // namespace
 
-float KeyNumber(std::string_view key) {
-    // Digits, optionally with a decimal part; a key string that does not start with a digit
-    // (letters, RETURN, blank, extended keys) counts as 0.
-    double value = 0;
-    size_t i = 0;
-    for (; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i) {
-        value = value * 10 + (key[i] - '0');
-    }
-    if (i > 0 && i < key.size() && key[i] == '.') {
-        double place = 0.1;
-        for (++i; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i, place /= 10) {
-            value += (key[i] - '0') * place;
+int KeyNumber(std::string_view key) {
+    // The leading digits; a key string that does not start with a digit (letters, RETURN,
+    // blank, extended keys) counts as 0. Past nine digits the number stays where it is.
+    constexpr int kLargest = 999'999'999;
+    int value = 0;
+    for (size_t i = 0; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i) {
+        if (value <= (kLargest - 9) / 10) {
+            value = value * 10 + (key[i] - '0');
         }
     }
-    return static_cast<float>(value);
+    return value;
 }
 
 void RunMainMenu() {
@@ -218,7 +214,7 @@ void RunMainMenu() {
         ExitConfirmation();
     }
     if (ui::Program().nav.MenuChoice >= 1 && ui::Program().nav.MenuChoice <= 4) {
-        StartLesson(kLessonOfDigit[static_cast<int>(ui::Program().nav.MenuChoice)]);
+        StartLesson(kLessonOfDigit[ui::Program().nav.MenuChoice]);
     }
     if (ui::Program().nav.MenuChoice == 5) {
         ChooseVariant(kCircuit5Choice);

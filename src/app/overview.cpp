@@ -136,7 +136,7 @@ void DrawBottomBar() {
 // left arrow, then the right arrow, light up in turn.
 std::string WaitForOverviewKey() {
     for (;;) {
-        ui::Program().nav.OverviewKey = runtime::ReadKey();
+        const std::string key = runtime::ReadKey();
         runtime::Delay(0.3);
         Kit(420, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "?");
         RightArrowSymbol(ui::Colours().BgColour);
@@ -145,8 +145,8 @@ std::string WaitForOverviewKey() {
         Kit(420, 466, ui::Colours().BgColour, gfx::kFontBar, 1, "?");
         LeftArrowSymbol(ui::Colours().BgColour);
         RightArrowSymbol(ui::Colours().NoteColour);
-        if (!ui::Program().nav.OverviewKey.empty()) {
-            return ui::Program().nav.OverviewKey;
+        if (!key.empty()) {
+            return key;
         }
     }
 }
@@ -162,31 +162,22 @@ std::string EchoText(const std::string& key) {
 
 } // namespace
 
-const char* OverviewLessonId(float choice, float variant) {
-    const bool divider = variant == 1.0f;
-    if (choice == 1.0f) {
-        return "1";
+const char* OverviewLessonId(int choice, bool dividers) {
+    constexpr const char* kLessons[] = {"1", "2", "3", "4"};
+    if (choice >= 1 && choice <= 4) {
+        return kLessons[choice - 1];
     }
-    if (choice == 2.0f) {
-        return "2";
+    if (choice == 5) {
+        return dividers ? "5s" : "5v";
     }
-    if (choice == 3.0f) {
-        return "3";
-    }
-    if (choice == 4.0f) {
-        return "4";
-    }
-    if (choice == 5.0f) {
-        return divider ? "5s" : "5v";
-    }
-    if (choice == 6.0f) {
-        return divider ? "6s" : "6v";
+    if (choice == 6) {
+        return dividers ? "6s" : "6v";
     }
     return nullptr;
 }
 
 void ShowRvVariants() {
-    ui::Program().nav.OverviewVariant = 0;
+    ui::Program().nav.OverviewDividers = false;
     runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5v);
     runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
@@ -194,7 +185,7 @@ void ShowRvVariants() {
 }
 
 void ShowDividerVariants() {
-    ui::Program().nav.OverviewVariant = 1;
+    ui::Program().nav.OverviewDividers = true;
     runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5s);
     runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
@@ -213,7 +204,7 @@ void ShowOverview() {
     for (const Panel* panel : {&kPanel1, &kPanel2, &kPanel3, &kPanel4}) {
         DrawPanel(*panel);
     }
-    ui::Program().nav.OverviewVariant = 0;
+    ui::Program().nav.OverviewDividers = false;
     DrawPanel(kPanel5v);
     DrawPanel(kPanel6v);
     DrawBottomBar();
@@ -233,7 +224,7 @@ void ShowOverview() {
     runtime::SetColour(ui::Colours().FgColour);
 
     if (const char* lesson =
-            OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {
+            OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewDividers)) {
         StartLesson(lesson);
     }
     ui::EnterMainMenu();

@@ -59,22 +59,22 @@ void StabilisationLesson() {
     runtime::BindKey(runtime::kKeyUp, views::StabilisationPage1);
     runtime::BindKey(runtime::kKeyDown, views::StabilisationPage2);
 
+    std::string key;
     for (;;) {
-        ui::Program().nav.OverviewKey = runtime::ReadKey();
+        key = runtime::ReadKey();
         DrawKeyBar();
-        if (!ui::Program().nav.OverviewKey.empty()) {
+        if (!key.empty()) {
             break;
         }
         runtime::WaitKeyPress();
     }
-    if (ui::Program().nav.OverviewKey == "\r") {
+    if (key == "\r") {
         ui::EnterMainMenu();
     }
 
-    ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
-    ui::Program().nav.MenuKey = ui::Program().nav.OverviewKey;
-    runtime::KitText(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1,
-                     ui::Program().nav.OverviewKey);
+    ui::Program().nav.MenuChoice = KeyNumber(key);
+    ui::Program().nav.MenuKey = key;
+    runtime::KitText(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, key);
     runtime::SetColour(ui::Colours().FgColour);
     if (ui::Program().nav.MenuChoice == 1) {
         StartLesson("1");

@@ -21,12 +21,6 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Tone table A4 ... G6 in hertz.
-constexpr std::array<float, 14> kNoteFreq = {
-    440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
-    880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f,
-};
-
 // Kit fonts registered at start-up, in this order: slot, font.
 struct FontSlot {
     int slot;
@@ -53,9 +47,6 @@ void ShowKitFailure() {
 }
 
 bool InitProgram() {
-    ui::Program().constants.PI = model::kPI;
-    ui::Program().constants.NoteFreq = kNoteFreq;
-    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
     // The kit fails when its working buffer cannot be set up or a font cannot be registered.
     if (!runtime::KitStart()) {

@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -90,7 +91,7 @@ float CurveX(float f) {
 // Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
 // and with it the curve are undefined.
 float CouplingHeight(const model::Quantities& q, float f, float height) {
-    const float xc = Store(1.0 / (2.0 * ui::Program().constants.PI * f * q.Ck));
+    const float xc = Store(1.0 / (2.0 * model::kPI * f * q.Ck));
     if (!std::isfinite(xc)) {
         return std::numeric_limits<float>::quiet_NaN();
     }
@@ -120,7 +121,7 @@ void DrawEmitterCapacitorCurve(const panel::Scale& scale, const model::Quantitie
     const float inputHeight = Store(static_cast<double>(flatHeight) / q.vu);
     ForEachFrequency([&](float f) {
         const float hi = CouplingHeight(q, f, inputHeight);
-        const float y = Store(2.0 * ui::Program().constants.PI * f * q.CE);
+        const float y = Store(2.0 * model::kPI * f * q.CE);
         const float ze =
             Store(1.0 / std::sqrt(std::pow(1.0 / q.RE, 2.0) + static_cast<double>(y) * y));
         const float phi = Store(std::atan(static_cast<double>(q.RE) * y));

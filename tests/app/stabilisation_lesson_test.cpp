@@ -48,7 +48,8 @@ protected:
         } catch (const ReturnToMenu&) {
             outcome = "menu";
         } catch (const runtime::ProgramEnd&) {
-            outcome = ui::Program().nav.CircuitTitle.empty() ? "end" : "lesson";
+            // A lesson frame has its "Schaltung:" panel.
+            outcome = KitHasText("Schaltung:") ? "lesson" : "end";
         }
         runtime::SetDevice(nullptr);
         return outcome;
@@ -58,7 +59,6 @@ protected:
 // The three schematics stand at their columns' origins without the transistor type, which only
 // shows in a circuit's own lesson.
 TEST_F(StabilisationLessonTest, DrawsTheThreeSchematicsWithoutTheTransistorType) {
-    ui::Program().nav.CircuitTitle.clear();
     EXPECT_EQ(RunLesson(""), "end");
     EXPECT_TRUE(KitHas(2 + 183, 48 + 8, 31, kTitle, 0, "+UB"));
     EXPECT_TRUE(KitHas(210 + 183, 48 + 8, 31, kTitle, 1, "+UB"));
@@ -68,7 +68,6 @@ TEST_F(StabilisationLessonTest, DrawsTheThreeSchematicsWithoutTheTransistorType)
 
 TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_EQ(RunLesson("{RET}"), "menu");
-    EXPECT_EQ(ui::Program().nav.OverviewKey, "\r");
     EXPECT_TRUE(KitHas(5, 466, 31, kAccent, 0,
                        "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"));
     EXPECT_TRUE(KitHas(350, 466, 31, kAccent, 0, "weitere Erklär.="));
@@ -123,7 +122,6 @@ TEST_F(StabilisationLessonTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) 
     // Without the second key the lesson keeps waiting (here: until the script is used up).
     gstest::FreshDisplay();
     DistinctRoles();
-    ui::Program().nav.CircuitTitle.clear();
     EXPECT_EQ(RunLesson("4"), "end");
 }
 
@@ -134,12 +132,10 @@ TEST_F(StabilisationLessonTest, DigitsStartTheirLessons) {
         ASSERT_NE(lesson, nullptr);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.CircuitTitle.clear();
         // The lesson frame takes over and waits at its m/w choice.
         EXPECT_EQ(RunLesson(key), "lesson");
         EXPECT_EQ(ui::Program().nav.MenuKey, key);
-        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
-        EXPECT_EQ(ui::Program().nav.CircuitTitle, lesson->title);
+        EXPECT_EQ(ui::Program().nav.MenuChoice, key[0] - '0');
         EXPECT_TRUE(KitHasText(lesson->title));
     }
 }

@@ -81,13 +81,12 @@ TEST(Layout, HintPanelLabelIsFramedUpToItsRightEdge) {
 
 TEST(Layout, VersionLabelStandsAtTheRightEndOfTheBar) {
     gstest::FreshDisplay();
-    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ui::DrawVersionLabel();
     ASSERT_EQ(runtime::KitLog().size(), 1u);
     EXPECT_EQ(runtime::KitLog()[0].x, 555);
     EXPECT_EQ(runtime::KitLog()[0].y, 466);
     EXPECT_EQ(runtime::KitLog()[0].colour, ui::Colours().FgColour);
-    EXPECT_EQ(runtime::KitLog()[0].text, ui::Program().constants.VersionLabel);
+    EXPECT_EQ(runtime::KitLog()[0].text, std::string(gfx::kGlyphVersion) + "ravo 03/06");
 }
 
 TEST(Flow, EnterMainMenuUnwindsWithReturnToMenu) {

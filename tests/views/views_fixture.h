@@ -9,8 +9,10 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "runtime/screen.h"
 #include "support/test_support.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 #include "views/views.h"
 
@@ -70,8 +72,6 @@ class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::Program().constants.PI = 3.1415927f;
-        ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
         runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         Lesson1Results();
