@@ -6,8 +6,8 @@
 set(d ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(gs_gfx STATIC
-  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/changed_rows.cpp ${d}/gfx/cp437.cpp ${d}/gfx/decimal.cpp
-  ${d}/gfx/draw.cpp ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
+  ${d}/gfx/canvas.cpp ${d}/gfx/cells.cpp ${d}/gfx/changed_rows.cpp ${d}/gfx/cp437.cpp ${d}/gfx/draw.cpp
+  ${d}/gfx/kit.cpp ${GS_FONT_SOURCES})
 target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
 add_library(gs_runtime STATIC
@@ -39,7 +39,8 @@ else()
   set(gs_devices gs_device_headless gs_device_sdl gs_device_fake)
 endif()
 
-add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/units.cpp)
+add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/number_read.cpp
+  ${d}/model/units.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
 add_library(gs_ui STATIC
