@@ -1,4 +1,4 @@
-// Start-up: the constants, the start-up colour scheme, the graphics-text kit with its four
+// Start-up: the start-up colour scheme, the graphics-text kit with its four
 // proportional fonts and the canvas; then the main loop that every screen returns to.
 #include "app/startup.h"
 
@@ -7,7 +7,6 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/flow.h"
@@ -27,7 +26,7 @@ struct FontSlot {
     const gfx::KitFont& (*font)();
 };
 constexpr FontSlot kFontSlots[] = {
-    {31, gfx::Font31}, {32, gfx::Font32}, {34, gfx::Font34}, {35, gfx::Font35},
+    {gfx::kFontBar, gfx::Font31}, {gfx::kFontSmall, gfx::Font32}, {gfx::kFontTitle, gfx::Font34}, {gfx::kFontText, gfx::Font35},
 };
 // clang-format on
 
