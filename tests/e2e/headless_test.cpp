@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"

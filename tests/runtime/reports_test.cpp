@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/program_runner.h"
 #include "runtime/device.h"
 #include "runtime/fake_device.h"
 #include "runtime/fake_keys.h"
@@ -18,6 +17,7 @@
 #include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
+#include "support/test_support.h"
 
 namespace {
 
