@@ -130,6 +130,8 @@ void DrawBottomBar() {
     Kit(110, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "andere Schaltungen:");
     Kit(310, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "Schaltungs-Nr.:");
     Kit(460, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "<┘ = Menü");
+    // The RETURN sign "<┘" takes taps as RETURN.
+    runtime::AddKeyTarget(460, 465, 473, 477, runtime::KeyPress{false, runtime::kReturn});
 }
 
 // The blinking wait: the key is sampled at the start of each 0.6-second cycle, while "?" and the

@@ -38,9 +38,11 @@ void DrawKeyBar() {
     runtime::KitText(441, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyDown);
     runtime::KitText(454, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
     runtime::KitText(456, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyUp);
-    // The two framed arrows take taps as their keys (the frame covers 12 x 12 pixels).
+    // The two framed arrows and the RETURN sign "<┘" take taps as their keys (the frame covers
+    // 12 x 12 pixels).
     runtime::AddKeyTarget(439, 466, 450, 477, runtime::KeyPress{true, runtime::kScanDown});
     runtime::AddKeyTarget(454, 466, 465, 477, runtime::KeyPress{true, runtime::kScanUp});
+    runtime::AddKeyTarget(477, 465, 490, 477, runtime::KeyPress{false, runtime::kReturn});
     runtime::KitText(477, 466, ui::Colours().AccentColour, gfx::kFontBar, 1, "<┘ = Menü");
 }
 
