@@ -189,7 +189,7 @@ TEST_F(ReportsTest, TheEndIsCarriedOutAfterTheExportsOfTheSameReport) {
     EXPECT_TRUE(std::filesystem::exists(dir / "GRAB_01.PNG"));
 }
 
-TEST_F(ReportsTest, ATrappedKeyThatArrivesDuringAToneIsServedWhenTheToneEnds) {
+TEST_F(ReportsTest, ATrappedKeyThatArrivesDuringAToneIsServedAtTheWaitAfterIt) {
     static std::vector<uint64_t> openedAtMs;
     openedAtMs.clear();
     FakeDevice device;
@@ -198,8 +198,9 @@ TEST_F(ReportsTest, ATrappedKeyThatArrivesDuringAToneIsServedWhenTheToneEnds) {
     clock = &device;
     runtime::BindKey(runtime::kKeyF1, [] { openedAtMs.push_back(clock->now); });
     runtime::ArmKey(runtime::kKeyF1);
-    // F1 comes while the tone sounds: the tone goes on, and the page opens at the wait that
-    // lasts the tone's length.
+    // F1 comes while the tone is handed to the device: the tone is queued whole and the page
+    // does not open inside it (a tone is no step boundary); it opens at the next wait, here the
+    // one that lasts the tone's length, as it begins.
     device.timed = {{0, Scan(runtime::kScanF1)}};
     runtime::PlayTone(440, 9);
     EXPECT_TRUE(openedAtMs.empty());
