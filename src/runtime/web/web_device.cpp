@@ -131,8 +131,9 @@ public:
     uint64_t NowMs() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
     void PlaySignal(int frequencyHz, int durationMs) override { PlayTone(frequencyHz, durationMs); }
-    // The page saves its pictures itself (Alt+G and {GRAB} go to the page, not to the wait), so
-    // the runtime has no export of the page's to report; a notice would go to the console.
+    // The page saves its pictures itself (Alt+G and {GRAB} go to the page, not to the wait); the
+    // wait has no saver for what the device does report, so a notice would only reach the
+    // console.
     void ShowNotice(std::string_view notice, std::string_view detail) override;
     void Finish() override;
 
@@ -153,7 +154,7 @@ private:
     bool anyShown_ = false;
 
     void PumpPage(bool wantKey, PumpReport& report);
-    bool PumpScript(bool wantKey);
+    bool PumpScript(bool wantKey, PumpReport& report);
     void YieldWhenDue();
     void SleepMs(uint64_t ms) { gs_web_sleep(static_cast<int>(std::min<uint64_t>(ms, 1 << 30))); }
 };
@@ -200,7 +201,7 @@ PumpReport WebDevice::Pump(bool wantKey) {
     PumpReport report;
     if (scripted_) {
         // The script used up ends the program at this question for a key.
-        report.programMustEnd = !PumpScript(wantKey);
+        report.programMustEnd = !PumpScript(wantKey, report);
         return report;
     }
     PumpPage(wantKey, report);
@@ -245,14 +246,16 @@ void WebDevice::PumpPage(bool wantKey, PumpReport& report) {
 }
 
 // The headless device's script stepping (ScriptRunner): false when the script is used up.
-bool WebDevice::PumpScript(bool wantKey) {
+bool WebDevice::PumpScript(bool wantKey, PumpReport& report) {
     YieldWhenDue();
-    return runner_.Step(wantKey, [this](const ScriptStep& step) {
+    return runner_.Step(wantKey, [&](const ScriptStep& step) {
         Present(TheCanvas());
         if (step.kind == ScriptStep::Shot) {
             gs_web_shot(step.shotName.c_str());
+        } else if (step.kind == ScriptStep::Handout) {
+            report.exports.push_back(ExportRequest::Handout); // the wait has no saver for it here
         } else {
-            gs_web_grab(0); // like a shot, without the tones of Alt+G
+            gs_web_grab(0); // the page saves it, like a shot, without the tones of Alt+G
         }
     });
 }
