@@ -105,7 +105,7 @@ void RegisterLesson(const app::Lesson& lesson) {
     const std::string id = lesson.id;
     const std::string prefix = "lesson " + id + ": ";
     const auto start = [id] {
-        ui::Program().nav.MenuChoice = static_cast<float>(id[0] - '0');
+        ui::Program().nav.MenuChoice = id[0] - '0';
         app::StartLesson(id);
     };
     const auto sheet = [start, id] { Draw(start, SampleKeys(id)); };

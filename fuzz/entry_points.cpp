@@ -18,6 +18,7 @@
 #include "gfx/kit.h"
 #include "lessons/rgen.h"
 #include "model/number_format.h"
+#include "model/number_read.h"
 #include "model/units.h"
 #include "runtime/device.h"
 #include "runtime/fake_device.h"
@@ -200,12 +201,12 @@ void LineEditor(Bytes data) {
     bool number = true;
     do {
         if (number) {
-            const float value = runtime::InputNumber();
+            const auto value = static_cast<float>(model::TextToNumber(runtime::InputText()));
             Check(WithinFloat(value), "a typed number is finite and within single precision");
         } else {
             const std::string line = runtime::InputText();
             Check(gfx::ToCp437(line).size() <= 255, "a typed line holds at most 255 keys");
-            Check(WithinFloat(gfx::TextToNumber(line)), "a typed line converts to a float");
+            Check(WithinFloat(model::TextToNumber(line)), "a typed line converts to a float");
         }
         CursorInGrid();
         number = !number;
@@ -216,9 +217,9 @@ void LineEditor(Bytes data) {
 void NumberText(Bytes data) {
     Reader reader(data);
     const std::string text(reader.Rest());
-    const double value = gfx::TextToNumber(text);
+    const double value = model::TextToNumber(text);
     Check(WithinFloat(value), "TextToNumber gives a finite value within single precision");
-    const double blanked = gfx::TextToNumber("  " + text);
+    const double blanked = model::TextToNumber("  " + text);
     Check(blanked == value, "leading blanks do not change the number");
 }
 

@@ -20,7 +20,7 @@ using Bytes = std::span<const uint8_t>;
 // point before it runs).
 void Prepare();
 
-// Keys for the line editor (InputNumber and InputText, one after another until the bytes are
+// Keys for the line editor (InputText read as a number and as text, in turn until the bytes are
 // used up): the first two bytes place the text cursor, every further byte is one key (ordinary
 // characters, RETURN, ESC, Backspace, cursor keys, function keys, trapped keys with a page, a
 // burst that overflows the key buffer). The typed lines must convert to finite numbers within

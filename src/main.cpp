@@ -16,6 +16,7 @@
 #endif
 #include "app/startup.h"
 #include "runtime/device.h"
+#include "runtime/grab.h"
 #include "runtime/program_end.h"
 #ifdef __EMSCRIPTEN__
 #include "runtime/web/web_device.h"
@@ -232,12 +233,12 @@ int RunProgram() {
 }
 
 #ifndef __EMSCRIPTEN__
-// Alt+H (and {HANDOUT} of the headless mode): the running lesson's handout into the export
-// folder.
-runtime::HandoutSaver HandoutSaver(const Options& options) {
-    return [folder = std::filesystem::path(options.exportDir.value_or(""))] {
-        return app::SaveHandoutOfRunningLesson(folder);
-    };
+// What Alt+G and Alt+H (and {GRAB} and {HANDOUT} of the headless mode) save, into the export
+// folder: the page, and the running lesson's handout.
+runtime::ExportSavers ExportSavers(const Options& options) {
+    return {.folder = options.exportDir.value_or(""),
+            .page = runtime::SavePage,
+            .handout = app::SaveHandoutOfRunningLesson};
 }
 
 // --handout: the PDF of a lesson, made without a window. Values that do not fit the lesson are
@@ -336,10 +337,7 @@ int main(int argc, char** argv) {
             if (!std::filesystem::is_directory(outDir)) {
                 BadOption("Der Ausgabeordner " + outDir.string() + " kann nicht angelegt werden.");
             }
-            auto headless = std::make_unique<runtime::HeadlessDevice>(std::move(script), outDir);
-            headless->SetExportDir(options.exportDir.value_or(""));
-            headless->SetHandoutSaver(HandoutSaver(options));
-            device = std::move(headless);
+            device = std::make_unique<runtime::HeadlessDevice>(std::move(script), outDir);
         }
 #endif
     } catch (const std::invalid_argument& bad) {
@@ -356,9 +354,7 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     if (!device) {
         try {
-            device =
-                runtime::CreateSdlDevice({options.scale, options.fullscreen,
-                                          options.exportDir.value_or(""), HandoutSaver(options)});
+            device = runtime::CreateSdlDevice({options.scale, options.fullscreen});
         } catch (const std::runtime_error& noDisplay) {
             std::cerr << "grundschaltungen: " << noDisplay.what() << '\n';
             return kExitFailure;
@@ -367,6 +363,9 @@ int main(int argc, char** argv) {
 #endif
 
     runtime::SetDevice(device.get());
+#ifndef __EMSCRIPTEN__
+    runtime::SetExportSavers(ExportSavers(options));
+#endif
     int status = 0;
     try {
         status = RunProgram();

@@ -526,6 +526,11 @@ var GS = (function () {
     takeInput() {
       return queue.length > 0 ? queue.shift() : -1;
     },
+    // So many CSS pixels in canvas pixels at the scale the canvas is shown at now.
+    tapSlop(cssPixels) {
+      const width = canvas.getBoundingClientRect().width;
+      return width > 0 ? Math.ceil(cssPixels * kWidth / width) : cssPixels;
+    },
     sleep(ms) {
       return new Promise((resolve) => {
         let timer = 0;

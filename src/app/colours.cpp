@@ -35,6 +35,16 @@ const TextRow kMenuKeys[] = {
     {470, 405, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  f "},
     {470, 420, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  c "},
 };
+
+// The lines' tap targets: a line's text row and the key that chooses its scheme.
+struct SchemeLineKey {
+    int y;
+    char key;
+};
+constexpr SchemeLineKey kSchemeLineKeys[] = {
+    {360, '\r'}, {375, 's'}, {390, 'w'}, {405, 'f'}, {420, 'c'},
+};
+constexpr int kLineTargetLeft = 26, kLineTargetRight = 575, kLineAbove = 2, kLineBelow = 10;
 // clang-format on
 
 } // namespace
@@ -44,9 +54,14 @@ void ColourMenu() {
     DrawRows(kMenuLines);
     ReturnSign(558, 360, ui::Colours().FgColour); // after "=  RETURN = "
     DrawRows(kMenuKeys);
+    for (const SchemeLineKey& line : kSchemeLineKeys) {
+        runtime::AddKeyTarget(kLineTargetLeft, line.y - kLineAbove, kLineTargetRight,
+                              line.y + kLineBelow,
+                              runtime::KeyPress{false, static_cast<uint8_t>(line.key)});
+    }
     runtime::Line(0, 463, 639, 463, ui::Colours().FgColour);
 
-    ui::Program().nav.SchemeKey = BlinkForKey({.x = 560,
+    const std::string schemeKey = BlinkForKey({.x = 560,
                                                .y = 390,
                                                .font = gfx::kFontBar,
                                                .spacing = 0,
@@ -54,11 +69,11 @@ void ColourMenu() {
                                                .invertedColour = ui::Colours().PromptColour2,
                                                .eraseColour = ui::Colours().BgColour});
     runtime::Locate(27, 73);
-    runtime::PrintText(ui::Program().nav.SchemeKey);
+    runtime::PrintText(schemeKey);
 
     // Only the lower-case letters and RETURN choose; "S", "x" and the like keep the roles.
-    if (ui::Program().nav.SchemeKey.size() == 1) {
-        ApplyScheme(ui::Program().nav.SchemeKey[0]);
+    if (schemeKey.size() == 1) {
+        ApplyScheme(schemeKey[0]);
     }
     ClearMessagePanel();
     ui::EnterMainMenu();

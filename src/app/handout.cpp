@@ -14,6 +14,7 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "lessons/rgen.h"
+#include "model/number_read.h"
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
@@ -218,7 +219,7 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
         if (!IsNumber(text)) {
             throw HandoutValueError("--values: " + label + " \"" + text + "\" ist keine Zahl.");
         }
-        if (static_cast<float>(gfx::TextToNumber(text)) == 0.0f) {
+        if (static_cast<float>(model::TextToNumber(text)) == 0.0f) {
             throw HandoutValueError("--values: " + label + " darf nicht 0 sein.");
         }
         return;
@@ -357,7 +358,7 @@ std::string ValuesText(const HandoutValues& values) {
         text += std::string(entry.name) + " = ";
         const bool takesDefault =
             entry.kind == EntryKind::NumberOrReturn &&
-            (typed.empty() || static_cast<float>(gfx::TextToNumber(typed)) == 0.0f);
+            (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
         if (takesDefault) {
             text += std::string(entry.defaultText) + " (RETURN)";
         } else {

@@ -131,7 +131,7 @@ int CircuitOf(const char* id) {
 // The circuit the signal views draw for: MenuChoice when it is 1 to 6, else 0.
 int ViewCircuit() {
     for (int circuit = 1; circuit <= 6; ++circuit) {
-        if (ui::Program().nav.MenuChoice == static_cast<float>(circuit)) {
+        if (ui::Program().nav.MenuChoice == circuit) {
             return circuit;
         }
     }
@@ -256,7 +256,7 @@ void DrawNavigationBar() {
 
 schematics::Labels SchematicLabels(int circuit) {
     const ui::Navigation& nav = ui::Program().nav;
-    return {.transistorType = circuit >= 1 && nav.MenuChoice == static_cast<float>(circuit),
+    return {.transistorType = circuit >= 1 && nav.MenuChoice == circuit,
             .supply = nav.MenuKey == "u" || nav.MenuKey == "6"};
 }
 
@@ -277,9 +277,8 @@ void RunLesson(const Lesson& lesson) {
     runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
     runtime::ClearScreen();
 
-    ui::Program().nav.CircuitTitle = lesson.title;
     runtime::KitText(5, 0, ui::Colours().TitleColour, gfx::kFontTitle, lesson.titleSpacing,
-                     ui::Program().nav.CircuitTitle);
+                     lesson.title);
     DrawFramePanels();
     DrawChoiceBar();
 

@@ -83,6 +83,32 @@ const TextRow kMenuList[] = {
     {500, 140, gfx::kFontBar, &ui::Theme::AccentColour, 1, "Auswahl:"},
 };
 
+// The lines' tap targets: the first and last text row of a line and the key it stands for (the
+// targets reach from the list's left edge over its "= key" legend).
+struct MenuLineKey {
+    int firstY, lastY;
+    runtime::KeyPress key;
+};
+constexpr int kLineTargetLeft = 66, kLineTargetRight = 470, kLineAbove = 2, kLineBelow = 10;
+constexpr MenuLineKey kMenuLineKeys[] = {
+    {30,  30,  {false, 'u'}},
+    {50,  60,  {false, 's'}},
+    {80,  90,  {false, '1'}},
+    {110, 120, {false, '2'}},
+    {140, 150, {false, '3'}},
+    {170, 180, {false, '4'}},
+    {200, 220, {false, '5'}},
+    {240, 260, {false, '6'}},
+    {280, 280, {false, 'f'}},
+    {300, 300, {true, runtime::kScanF1}},
+    {320, 320, {false, '0'}},
+};
+
+void AddLineTarget(int firstY, int lastY, runtime::KeyPress key) {
+    runtime::AddKeyTarget(kLineTargetLeft, firstY - kLineAbove, kLineTargetRight, lastY + kLineBelow,
+                          key);
+}
+
 // The v/s choice of circuits 5 and 6: legend lines, prompt line and the two lessons.
 struct VariantChoice {
     int legendY1, legendY2, promptY;
@@ -110,6 +136,9 @@ void DrawMenu() {
     ui::DrawVersionLabel();
     ui::DrawRows(kMenuFrame);
     ui::DrawRows(kMenuList);
+    for (const MenuLineKey& line : kMenuLineKeys) {
+        AddLineTarget(line.firstY, line.lastY, line.key);
+    }
 
     runtime::BindKey(runtime::kKeyF1, NotesPage);
     runtime::BindKey(runtime::kKeyF2, PrintAdvicePage);
@@ -120,7 +149,9 @@ void ChooseVariant(const VariantChoice& choice) {
     runtime::SetColour(ui::Colours().PromptColour2);
     runtime::KitText(332, choice.legendY1, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= v");
     runtime::KitText(332, choice.legendY2, ui::Colours().ChoiceColour, gfx::kFontBar, 1, "= s");
-    ui::Program().nav.VariantKey = BlinkForKey({.x = 370,
+    AddLineTarget(choice.legendY1, choice.legendY1, runtime::KeyPress{false, 'v'});
+    AddLineTarget(choice.legendY2, choice.legendY2, runtime::KeyPress{false, 's'});
+    const std::string variantKey = BlinkForKey({.x = 370,
                                                 .y = choice.promptY,
                                                 .font = gfx::kFontBar,
                                                 .spacing = 1,
@@ -128,12 +159,12 @@ void ChooseVariant(const VariantChoice& choice) {
                                                 .invertedColour = ui::Colours().ChoiceColour,
                                                 .eraseColour = ui::Colours().BgColour});
     runtime::Locate(24, 70);
-    runtime::PrintText(ui::Program().nav.VariantKey);
+    runtime::PrintText(variantKey);
     runtime::SetColour(ui::Colours().FgColour);
-    if (ui::Program().nav.VariantKey == "v") {
+    if (variantKey == "v") {
         StartLesson(choice.lessonV);
     }
-    if (ui::Program().nav.VariantKey == "s") {
+    if (variantKey == "s") {
         StartLesson(choice.lessonS);
     }
 }
@@ -143,21 +174,17 @@ constexpr const char* kLessonOfDigit[] = {"", "1", "2", "3", "4"};
 
 } // namespace
 
-float KeyNumber(std::string_view key) {
-    // Digits, optionally with a decimal part; a key string that does not start with a digit
-    // (letters, RETURN, blank, extended keys) counts as 0.
-    double value = 0;
-    size_t i = 0;
-    for (; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i) {
-        value = value * 10 + (key[i] - '0');
-    }
-    if (i > 0 && i < key.size() && key[i] == '.') {
-        double place = 0.1;
-        for (++i; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i, place /= 10) {
-            value += (key[i] - '0') * place;
+int KeyNumber(std::string_view key) {
+    // The leading digits; a key string that does not start with a digit (letters, RETURN,
+    // blank, extended keys) counts as 0. Past nine digits the number stays where it is.
+    constexpr int kLargest = 999'999'999;
+    int value = 0;
+    for (size_t i = 0; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i) {
+        if (value <= (kLargest - 9) / 10) {
+            value = value * 10 + (key[i] - '0');
         }
     }
-    return static_cast<float>(value);
+    return value;
 }
 
 void RunMainMenu() {
@@ -187,7 +214,7 @@ void RunMainMenu() {
         ExitConfirmation();
     }
     if (ui::Program().nav.MenuChoice >= 1 && ui::Program().nav.MenuChoice <= 4) {
-        StartLesson(kLessonOfDigit[static_cast<int>(ui::Program().nav.MenuChoice)]);
+        StartLesson(kLessonOfDigit[ui::Program().nav.MenuChoice]);
     }
     if (ui::Program().nav.MenuChoice == 5) {
         ChooseVariant(kCircuit5Choice);

@@ -9,6 +9,6 @@ namespace app {
 void RunMainMenu();
 
 // Numeric value of a key string: the decimal number it begins with, 0 otherwise.
-float KeyNumber(std::string_view key);
+int KeyNumber(std::string_view key);
 
 } // namespace app

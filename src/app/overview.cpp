@@ -15,6 +15,7 @@
 #include "schematics/schematics.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace app {
@@ -66,7 +67,18 @@ void Kit(int x, int y, int colour, int font, int spacing, const std::string& tex
     runtime::KitText(x, y, colour, font, spacing, text);
 }
 
+// clang-format off
+// The cells of the grid, by the panel's digit 1 ... 6: a tap in a cell presses its digit.
+constexpr ui::Rect kPanelCells[] = {
+    {1,   17,  209, 239}, {213, 17,  421, 239}, {425, 17,  638, 239},
+    {1,   243, 209, 462}, {213, 243, 421, 462}, {425, 243, 638, 462},
+};
+// clang-format on
+
 void DrawPanel(const Panel& panel) {
+    const ui::Rect& cell = kPanelCells[panel.digit[0] - '1'];
+    runtime::AddKeyTarget(cell.x1, cell.y1, cell.x2, cell.y2,
+                          runtime::KeyPress{false, static_cast<uint8_t>(panel.digit[0])});
     panel.draw({panel.x, panel.y, panel.labelCol, panel.labelRow},
                SchematicLabels(panel.digit[0] - '0'));
 
@@ -88,14 +100,12 @@ void DrawPanel(const Panel& panel) {
 }
 
 // The arrow symbols of the bottom bar: an arrow glyph with the key frame glyph 2 pixels left of
-// and above it.
+// and above it; a tap on one presses its arrow.
 void LeftArrowSymbol(int colour) {
-    Kit(257, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyLeft);
-    Kit(255, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    ui::FramedArrow(255, 466, colour, gfx::kGlyphKeyLeft);
 }
 void RightArrowSymbol(int colour) {
-    Kit(277, 468, colour, gfx::kFontBar, 1, gfx::kGlyphKeyRight);
-    Kit(275, 466, colour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
+    ui::FramedArrow(275, 466, colour, gfx::kGlyphKeyRight);
 }
 
 void DrawFrame() {
@@ -120,13 +130,15 @@ void DrawBottomBar() {
     Kit(110, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "andere Schaltungen:");
     Kit(310, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "Schaltungs-Nr.:");
     Kit(460, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "<┘ = Menü");
+    // The RETURN sign "<┘" takes taps as RETURN.
+    runtime::AddKeyTarget(460, 465, 473, 477, runtime::KeyPress{false, runtime::kReturn});
 }
 
 // The blinking wait: the key is sampled at the start of each 0.6-second cycle, while "?" and the
 // left arrow, then the right arrow, light up in turn.
 std::string WaitForOverviewKey() {
     for (;;) {
-        ui::Program().nav.OverviewKey = runtime::ReadKey();
+        const std::string key = runtime::ReadKey();
         runtime::Delay(0.3);
         Kit(420, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, "?");
         RightArrowSymbol(ui::Colours().BgColour);
@@ -135,8 +147,8 @@ std::string WaitForOverviewKey() {
         Kit(420, 466, ui::Colours().BgColour, gfx::kFontBar, 1, "?");
         LeftArrowSymbol(ui::Colours().BgColour);
         RightArrowSymbol(ui::Colours().NoteColour);
-        if (!ui::Program().nav.OverviewKey.empty()) {
-            return ui::Program().nav.OverviewKey;
+        if (!key.empty()) {
+            return key;
         }
     }
 }
@@ -152,31 +164,22 @@ std::string EchoText(const std::string& key) {
 
 } // namespace
 
-const char* OverviewLessonId(float choice, float variant) {
-    const bool divider = variant == 1.0f;
-    if (choice == 1.0f) {
-        return "1";
+const char* OverviewLessonId(int choice, bool dividers) {
+    constexpr const char* kLessons[] = {"1", "2", "3", "4"};
+    if (choice >= 1 && choice <= 4) {
+        return kLessons[choice - 1];
     }
-    if (choice == 2.0f) {
-        return "2";
+    if (choice == 5) {
+        return dividers ? "5s" : "5v";
     }
-    if (choice == 3.0f) {
-        return "3";
-    }
-    if (choice == 4.0f) {
-        return "4";
-    }
-    if (choice == 5.0f) {
-        return divider ? "5s" : "5v";
-    }
-    if (choice == 6.0f) {
-        return divider ? "6s" : "6v";
+    if (choice == 6) {
+        return dividers ? "6s" : "6v";
     }
     return nullptr;
 }
 
 void ShowRvVariants() {
-    ui::Program().nav.OverviewVariant = 0;
+    ui::Program().nav.OverviewDividers = false;
     runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5v);
     runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
@@ -184,7 +187,7 @@ void ShowRvVariants() {
 }
 
 void ShowDividerVariants() {
-    ui::Program().nav.OverviewVariant = 1;
+    ui::Program().nav.OverviewDividers = true;
     runtime::FilledBox(214, 243, 421, 462, ui::Colours().BgColour);
     DrawPanel(kPanel5s);
     runtime::FilledBox(425, 243, 638, 462, ui::Colours().BgColour);
@@ -203,7 +206,7 @@ void ShowOverview() {
     for (const Panel* panel : {&kPanel1, &kPanel2, &kPanel3, &kPanel4}) {
         DrawPanel(*panel);
     }
-    ui::Program().nav.OverviewVariant = 0;
+    ui::Program().nav.OverviewDividers = false;
     DrawPanel(kPanel5v);
     DrawPanel(kPanel6v);
     DrawBottomBar();
@@ -223,7 +226,7 @@ void ShowOverview() {
     runtime::SetColour(ui::Colours().FgColour);
 
     if (const char* lesson =
-            OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewVariant)) {
+            OverviewLessonId(ui::Program().nav.MenuChoice, ui::Program().nav.OverviewDividers)) {
         StartLesson(lesson);
     }
     ui::EnterMainMenu();

@@ -69,6 +69,13 @@ const TextRow kExitQuestion[] = {
     {50, 440, gfx::kFontBar, &ui::Theme::PromptColour1, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
 };
 
+// The notes of the tone signals and their frequencies in hertz.
+enum Note { A4, B4, C5, D5, E5, F5, G5, A5, B5, C6, D6, E6, F6, G6 };
+constexpr std::array<float, 14> kNoteFreq = {
+    440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
+    880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f,
+};
+
 // Tone signals of the exit confirmation: note, duration in ticks.
 struct Tone {
     Note note;
@@ -91,8 +98,7 @@ void RunMessagePage(std::span<const TextRow> lines) {
     ClearArea(PromptLineTo(200));
     DrawRows(kContinueLine);
     for (;;) {
-        ui::Program().nav.ContinueKey = runtime::ReadKey();
-        if (!ui::Program().nav.ContinueKey.empty()) {
+        if (!runtime::ReadKey().empty()) {
             break;
         }
         runtime::ServeEvents();
@@ -102,7 +108,7 @@ void RunMessagePage(std::span<const TextRow> lines) {
 
 // A tone's frequency in whole hertz, nearest with ties to even (1046.5 Hz sounds as 1046 Hz).
 int ToneHz(Note note) {
-    return gfx::RoundCoord(ui::Program().constants.NoteFreq[note]);
+    return gfx::RoundCoord(kNoteFreq[note]);
 }
 
 void PlaySignal(std::span<const Tone> tones) {
@@ -130,19 +136,18 @@ void ExitConfirmation() {
     PlaySignal(kExitQuestionTones);
     DrawRows(kExitQuestion);
     ReturnSign(425, 440, ui::Colours().PromptColour1);
-    ui::Program().nav.ExitKey = BlinkForKey({.x = 560,
+    const std::string exitKey = BlinkForKey({.x = 560,
                                              .y = 440,
                                              .font = gfx::kFontBar,
                                              .spacing = 0,
                                              .questionColour = ui::Colours().PromptColour1,
                                              .invertedColour = ui::Colours().PromptColour1,
                                              .eraseColour = ui::Colours().BgColour});
-    if (ui::Program().nav.ExitKey == "j" || ui::Program().nav.ExitKey == "J" ||
-        ui::Program().nav.ExitKey == "\r") {
+    if (exitKey == "j" || exitKey == "J" || exitKey == "\r") {
         PlaySignal(kFarewellTones);
         EndProgram();
     }
-    if (ui::Program().nav.ExitKey == "n" || ui::Program().nav.ExitKey == "N") {
+    if (exitKey == "n" || exitKey == "N") {
         ui::EnterMainMenu();
     }
     EndProgram(); // any other key ends the program at once, without the farewell

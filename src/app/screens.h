@@ -7,9 +7,9 @@ namespace app {
 [[noreturn]] void ShowOverview();
 void ShowRvVariants();
 void ShowDividerVariants();
-// The lesson a key of the overview starts, from its numeric value and OverviewVariant: "1" to
+// The lesson a key of the overview starts, from its number and the variants shown: "1" to
 // "4", "5v"/"5s", "6v"/"6s"; nullptr for every other value (the key leads to the main menu).
-const char* OverviewLessonId(float choice, float variant);
+const char* OverviewLessonId(int choice, bool dividers);
 
 void NotesPage();
 void PrintAdvicePage();

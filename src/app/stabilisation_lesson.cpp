@@ -38,6 +38,11 @@ void DrawKeyBar() {
     runtime::KitText(441, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyDown);
     runtime::KitText(454, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyFrame);
     runtime::KitText(456, 468, ui::Colours().NoteColour, gfx::kFontBar, 1, gfx::kGlyphKeyUp);
+    // The two framed arrows and the RETURN sign "<┘" take taps as their keys (the frame covers
+    // 12 x 12 pixels).
+    runtime::AddKeyTarget(439, 466, 450, 477, runtime::KeyPress{true, runtime::kScanDown});
+    runtime::AddKeyTarget(454, 466, 465, 477, runtime::KeyPress{true, runtime::kScanUp});
+    runtime::AddKeyTarget(477, 465, 490, 477, runtime::KeyPress{false, runtime::kReturn});
     runtime::KitText(477, 466, ui::Colours().AccentColour, gfx::kFontBar, 1, "<┘ = Menü");
 }
 
@@ -56,22 +61,22 @@ void StabilisationLesson() {
     runtime::BindKey(runtime::kKeyUp, views::StabilisationPage1);
     runtime::BindKey(runtime::kKeyDown, views::StabilisationPage2);
 
+    std::string key;
     for (;;) {
-        ui::Program().nav.OverviewKey = runtime::ReadKey();
+        key = runtime::ReadKey();
         DrawKeyBar();
-        if (!ui::Program().nav.OverviewKey.empty()) {
+        if (!key.empty()) {
             break;
         }
         runtime::WaitKeyPress();
     }
-    if (ui::Program().nav.OverviewKey == "\r") {
+    if (key == "\r") {
         ui::EnterMainMenu();
     }
 
-    ui::Program().nav.MenuChoice = KeyNumber(ui::Program().nav.OverviewKey);
-    ui::Program().nav.MenuKey = ui::Program().nav.OverviewKey;
-    runtime::KitText(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1,
-                     ui::Program().nav.OverviewKey);
+    ui::Program().nav.MenuChoice = KeyNumber(key);
+    ui::Program().nav.MenuKey = key;
+    runtime::KitText(430, 466, ui::Colours().NoteColour, gfx::kFontBar, 1, key);
     runtime::SetColour(ui::Colours().FgColour);
     if (ui::Program().nav.MenuChoice == 1) {
         StartLesson("1");

@@ -1,4 +1,4 @@
-// Start-up: the constants, the start-up colour scheme, the graphics-text kit with its four
+// Start-up: the start-up colour scheme, the graphics-text kit with its four
 // proportional fonts and the canvas; then the main loop that every screen returns to.
 #include "app/startup.h"
 
@@ -7,7 +7,6 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "model/circuits.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/flow.h"
@@ -21,19 +20,13 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Tone table A4 ... G6 in hertz.
-constexpr std::array<float, 14> kNoteFreq = {
-    440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
-    880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f,
-};
-
 // Kit fonts registered at start-up, in this order: slot, font.
 struct FontSlot {
     int slot;
     const gfx::KitFont& (*font)();
 };
 constexpr FontSlot kFontSlots[] = {
-    {31, gfx::Font31}, {32, gfx::Font32}, {34, gfx::Font34}, {35, gfx::Font35},
+    {gfx::kFontBar, gfx::Font31}, {gfx::kFontSmall, gfx::Font32}, {gfx::kFontTitle, gfx::Font34}, {gfx::kFontText, gfx::Font35},
 };
 // clang-format on
 
@@ -53,9 +46,6 @@ void ShowKitFailure() {
 }
 
 bool InitProgram() {
-    ui::Program().constants.PI = model::kPI;
-    ui::Program().constants.NoteFreq = kNoteFreq;
-    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ApplyScheme('c');
     // The kit fails when its working buffer cannot be set up or a font cannot be registered.
     if (!runtime::KitStart()) {

@@ -1,10 +1,11 @@
-// Start-up: constants, colour scheme "c", the kit and its fonts, the canvas; then the main loop.
+// Start-up: colour scheme "c", the kit and its fonts, the canvas; then the main loop.
 #pragma once
 
 namespace app {
 
-// Steps 1 to 6 of start-up. False when the kit could not start; the failure message has then
-// been shown and a key awaited, and the program is to end.
+// Start-up: the colour scheme "c", the kit with its working buffer and fonts, the canvas. False
+// when the kit could not start; the failure message has then been shown and a key awaited, and
+// the program is to end.
 bool InitProgram();
 
 // The kit's failure path: the plain text screen with the two-line message from row 1, column 1,

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +14,6 @@
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
-#include "gfx/decimal.h"
 #include "gfx/kit.h"
 
 namespace gfx {
@@ -95,10 +93,6 @@ void PrintCodes(Canvas& canvas, DrawState& state, std::string_view codes) {
     }
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 SavedCell SaveCell(const Canvas& canvas, int row, int col) {
@@ -147,72 +141,6 @@ void PrintText(Canvas& canvas, DrawState& state, std::string_view text) {
 void NewLine(DrawState& state) {
     state.cursorCol = 1;
     state.cursorRow = std::min(state.cursorRow + 1, kTextRows);
-}
-
-double TextToNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::string integerDigits, decimalDigits;
-    while (i < text.size() && IsDigit(text[i])) {
-        integerDigits += text[i++];
-    }
-    // Both "." and "," separate the decimals: 0,5 is typed as often as 0.5.
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            decimalDigits += text[i++];
-        }
-    }
-    if (integerDigits.empty() && decimalDigits.empty()) {
-        return 0;
-    }
-    // The exponent counts only when at least one digit follows "E" or "D" (and its sign).
-    int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        size_t k = i + 1;
-        bool exponentNegative = false;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
-            exponentNegative = text[k] == '-';
-            ++k;
-        }
-        if (k < text.size() && IsDigit(text[k])) {
-            while (k < text.size() && IsDigit(text[k])) {
-                exponent = std::min<int64_t>(exponent * 10 + (text[k] - '0'), 100000);
-                ++k;
-            }
-            if (exponentNegative) {
-                exponent = -exponent;
-            }
-        }
-    }
-    const std::string number = integerDigits + "." + decimalDigits + "e" + std::to_string(exponent);
-    double magnitude = 0;
-    const std::optional<ParsedNumber> parsed = ParseDecimal(number, true);
-    if (parsed && parsed->outOfRange) {
-        // Too small reads as 0, too large as the largest value a page can keep. The place of
-        // the first significant digit tells which of the two it is.
-        const size_t firstInteger = integerDigits.find_first_not_of('0');
-        const size_t firstDecimal = decimalDigits.find_first_not_of('0');
-        int64_t scale = exponent;
-        if (firstInteger != std::string::npos) {
-            scale += static_cast<int64_t>(integerDigits.size() - firstInteger);
-        } else if (firstDecimal != std::string::npos) {
-            scale -= static_cast<int64_t>(firstDecimal);
-        }
-        magnitude = scale > 0 ? FLT_MAX : 0.0;
-    } else if (parsed) {
-        magnitude = parsed->value;
-    }
-    // Every value the pages keep is single precision.
-    magnitude = std::min<double>(magnitude, FLT_MAX);
-    return negative ? -magnitude : magnitude;
 }
 
 } // namespace gfx

@@ -34,8 +34,4 @@ void RestoreCell(Canvas& canvas, int row, int col, const SavedCell& saved);
 // character under it stays readable. RestoreCell takes it away.
 void DrawBlockCursor(Canvas& canvas, int row, int col, int colour);
 
-// The number at the start of a text (after leading blanks); "," counts like "." as decimal
-// separator. 0 when the text does not start with a number.
-double TextToNumber(std::string_view text);
-
 } // namespace gfx

@@ -253,7 +253,7 @@ void SamplePage4() {
     RunSampleValues(kSample);
     ClearPromptLine();
     DrawRows(std::span(kSampleBar).first(1));
-    KeyBox(330, 466, 342, 477);
+    KeyBox(330, 466, 342, 477, runtime::KeyPress{true, runtime::kScanRight});
     DrawRows(std::span(kSampleBar).subspan(1));
     // The right arrow only ends the wait; any other key ends it too and is taken here, so that
     // the finished sheet stays at the frame's final wait until the next key.

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "gfx/cells.h"
-#include "gfx/decimal.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/sheet.h"
+#include "model/number_read.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
@@ -108,7 +108,7 @@ std::optional<float> ParseRgen(std::string_view text) {
     if (pos != text.size()) {
         return std::nullopt;
     }
-    const std::optional<gfx::ParsedNumber> parsed = gfx::ParseDecimal(number, false);
+    const std::optional<model::ParsedNumber> parsed = model::ParseDecimal(number, false);
     if (!parsed || parsed->outOfRange) {
         return std::nullopt;
     }

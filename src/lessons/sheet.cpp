@@ -14,6 +14,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "model/number_format.h"
+#include "model/number_read.h"
 #include "model/units.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
@@ -251,7 +252,7 @@ void DrawUnderlines(std::span<const Underline> lines, int colour) {
 
 float InputEntry() {
     std::string typed = runtime::InputText(kSheetLastColumn);
-    const auto value = static_cast<float>(gfx::TextToNumber(typed));
+    const auto value = static_cast<float>(model::TextToNumber(typed));
     ui::Program().texts.Entries.push_back(std::move(typed));
     return value;
 }

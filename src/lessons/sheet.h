@@ -104,7 +104,7 @@ struct ValueField {
     float (*defaultValue)() = nullptr; // for TakeDefault
 };
 
-// Reads a number with the line editor, as runtime::InputNumber does, and keeps the entry as
+// Reads a number with the line editor (model::TextToNumber of the line), and keeps the entry as
 // typed at the end of the lesson's entries (ui::SheetTexts::Entries).
 float InputEntry();
 

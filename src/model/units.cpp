@@ -1,6 +1,7 @@
-// Resistances and capacitances with the SI prefix chosen by magnitude: RValue -> RText,
-// CValue -> CText. The ranges are data; each is chosen on the unrounded single-precision value
-// and the mask rounds afterwards, so a value just below a bound may show the overflow marker.
+// Resistances and capacitances with the SI prefix chosen by magnitude (FormatResistance,
+// FormatCapacitance and the values in units they are made of). The ranges are data; each is chosen
+// on the unrounded single-precision value and the mask rounds afterwards, so a value just below a
+// bound may show the overflow marker.
 #include "model/units.h"
 
 #include <limits>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "gfx/canvas.h"
 #include "runtime/session.h"
@@ -32,8 +33,14 @@ void FakeDevice::Present(const Canvas& canvas) {
     presentedGeneration = canvas.generation;
 }
 
-PumpResult FakeDevice::Pump(bool wantKey) {
+PumpReport FakeDevice::Pump(bool wantKey) {
     ++pumps;
+    PumpReport report;
+    // What onAsk asked for is reported by this Pump already.
+    const auto reportAsked = [&] {
+        report.exports = std::exchange(exportsToReport, {});
+        report.taps = std::exchange(tapsToReport, {});
+    };
     if (++pumpsWithoutKey_ > kPumpsWithoutKeyLimit) {
         throw std::runtime_error("fake device: the program waits for ever");
     }
@@ -56,13 +63,24 @@ PumpResult FakeDevice::Pump(bool wantKey) {
             PressKey(asked[next_++]);
         } else if (whenUsedUp == WhenUsedUp::EndProgram) {
             endReported_ = true;
-            return PumpResult::ProgramMustEnd;
+            report.programMustEnd = true;
+            reportAsked();
+            return report;
         }
     }
-    if (Presses() != pressesBefore) {
+    reportAsked();
+    if (Presses() != pressesBefore || !report.taps.empty()) {
         pumpsWithoutKey_ = 0;
     }
-    return PumpResult::KeepRunning;
+    return report;
+}
+
+void FakeDevice::PlaySignal(int frequencyHz, int durationMs) {
+    signals.push_back({frequencyHz, durationMs, -1});
+}
+
+void FakeDevice::ShowNotice(std::string_view notice, std::string_view detail) {
+    notices.push_back({std::string(notice), std::string(detail)});
 }
 
 void FakeDevice::WaitUntil(uint64_t deadlineMs) {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
     // press keys of its own.
     std::function<void()> onAsk;
     WhenUsedUp whenUsedUp = WhenUsedUp::PressNothing;
+    // Reported by the next Pump and then forgotten: exports asked and taps.
+    std::vector<ExportRequest> exportsToReport;
+    std::vector<Tap> tapsToReport;
+    int tapSlopPixels = 0;
 
     uint64_t now = 0;
     int presents = 0, pumps = 0, asks = 0, waits = 0;
@@ -38,6 +44,11 @@ public:
         bool operator==(const Tone&) const = default;
     };
     std::vector<Tone> tones;
+    std::vector<Tone> signals; // the device's own tones (durationMs; ticks -1)
+    struct Notice {
+        std::string notice, detail;
+    };
+    std::vector<Notice> notices;
 
     // Starts over with these keys for the questions to come (the clock runs on).
     void Give(std::vector<KeyPress> keys);
@@ -47,10 +58,13 @@ public:
     void Present(const Canvas& canvas) override;
     // Throws std::runtime_error when the program keeps asking for a million pumps without
     // getting a key: it waits for one that never comes, and the test fails instead of hanging.
-    [[nodiscard]] PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpReport Pump(bool wantKey) override;
+    int TapSlopPixels() const override { return tapSlopPixels; }
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override { return now; }
     void PlayTone(int frequencyHz, int durationMs, int ticks) override;
+    void PlaySignal(int frequencyHz, int durationMs) override;
+    void ShowNotice(std::string_view notice, std::string_view detail) override;
     void Finish() override {}
 
 private:

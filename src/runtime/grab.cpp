@@ -65,4 +65,9 @@ GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
                         [&](std::FILE* file) { return WritePicturePng(file, pixels, palette); });
 }
 
+GrabResult SavePage(const std::filesystem::path& folder) {
+    const Canvas& canvas = TheSession().canvas;
+    return SaveGrab(folder, canvas.pixels.data(), canvas.palette);
+}
+
 } // namespace runtime

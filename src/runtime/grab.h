@@ -1,7 +1,9 @@
-// Page export (Alt+G): the picture a device shows is saved at 1x as GRAB_01.PNG, GRAB_02.PNG ...
-// in the export folder, taking the first number whose file does not exist yet. When the folder
-// cannot be written the device shows a one-line notice in the prompt line for two seconds, drawn
-// over the picture it shows; the program's canvas is never touched.
+// Page export (Alt+G): the page the program shows is saved at 1x as GRAB_01.PNG, GRAB_02.PNG ...
+// in the export folder, taking the first number whose file does not exist yet. A saved export
+// (page, handout, netlist) is confirmed by a rising pair of tones of the device's own; when the
+// folder cannot be written the device shows a one-line notice in the prompt line for two seconds,
+// drawn over the picture it shows; the program's canvas is never touched. The wait at which the
+// device reported the request carries it out (reports.cpp).
 #pragma once
 
 #include <array>
@@ -32,10 +34,33 @@ struct GrabResult {
     std::string detail;         // when not saved: the line for standard error, with the path
 };
 
-// Alt+H: saves the handout of the lesson that runs, as the program makes it (a device knows no
-// lessons); the result as SaveGrab gives it, with the notice and line for standard error when
-// nothing was saved.
-using HandoutSaver = std::function<GrabResult()>;
+// clang-format off
+// The confirmation of a saved export, a rising fifth: frequency in Hz, length in ms.
+struct ConfirmationTone {
+    int frequencyHz;
+    int durationMs;
+};
+constexpr ConfirmationTone kConfirmationTones[] = {
+    {1046, 60},
+    {1568, 90},
+};
+// clang-format on
+
+// Saves one export into folder (empty: the current folder); the result as SaveGrab gives it,
+// with the notice and the line for standard error when nothing was saved. The page's saver is
+// SavePage below; the handout's and the netlist's are the program's (the runtime knows no
+// lessons).
+using ExportSaver = GrabResult (*)(const std::filesystem::path& folder);
+
+// The export folder and the savers a request is carried out with (kept in the session and set
+// by the program at start-up); a request without a saver does nothing.
+struct ExportSavers {
+    std::filesystem::path folder;
+    ExportSaver page = nullptr;
+    ExportSaver handout = nullptr;
+    ExportSaver netlist = nullptr;
+};
+void SetExportSavers(ExportSavers savers);
 
 // "GRAB_01.PNG" for 1, "GRAB_100.PNG" for 100.
 std::string GrabFileName(int number);
@@ -60,6 +85,9 @@ GrabResult SaveNumbered(const std::filesystem::path& folder, const NumberedFiles
 // and a file that could not be written completely is removed again.
 GrabResult SaveGrab(const std::filesystem::path& folder, const uint8_t* pixels,
                     const std::array<uint8_t, 16>& palette);
+
+// Saves the page as the program shows it now: the session's canvas.
+GrabResult SavePage(const std::filesystem::path& folder);
 
 // Draws a notice over a 640 x 480 picture of palette indices: the prompt-line box in colour bg,
 // the text in colour fg (font 31, spacing 1; cut at the box's right edge).

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "gfx/cp437.h"
-#include "gfx/decimal.h"
 #include "runtime/device.h"
 
 namespace runtime {
@@ -83,9 +84,29 @@ ScriptStep ParseShot(std::string_view name) {
     return step;
 }
 
+// The seconds of {WAIT s}: digits with an optional point, read by strtod (correctly rounded in
+// every build); -1 for anything else. The script's own grammar: the typed numbers of the pages
+// are the model's to read, and the runtime lies below the model.
+double WaitSeconds(std::string_view number) {
+    size_t digits = 0, k = 0;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (; k < number.size() && isDigit(number[k]); ++k) {
+        ++digits;
+    }
+    if (k < number.size() && number[k] == '.') {
+        for (++k; k < number.size() && isDigit(number[k]); ++k) {
+            ++digits;
+        }
+    }
+    if (digits == 0 || k != number.size()) {
+        return -1;
+    }
+    const std::string copy(number); // strtod needs the terminating zero
+    return std::strtod(copy.c_str(), nullptr);
+}
+
 ScriptStep ParseWait(std::string_view number) {
-    const std::optional<ParsedNumber> parsed = ParseDecimal(number, false);
-    const double seconds = parsed && !parsed->outOfRange ? parsed->value : -1;
+    const double seconds = WaitSeconds(number);
     if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
         Malformed("{WAIT s} braucht eine Zahl von Sekunden zwischen 0 und 86400, nicht \"" +
                   std::string(number) + "\"");

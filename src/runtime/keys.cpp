@@ -1,18 +1,20 @@
 // The key buffer, the six trappable keys (F1, F2 and the four arrows) with the pages bound to
 // them, the waits and the tones. Presses reach this file through PressKey, called by the
 // device while it is pumped (and by tests); an armed key never enters the buffer but marks its
-// page as pending, and ServeEvents opens that page at the program's next step boundary. A device
-// only reports that the program must end; the wait that pumped it throws ProgramEnd.
+// page as pending, and ServeEvents opens that page at the program's next step boundary. The rest
+// of what a device reports (the end, exports, taps) the wait that pumped it acts on
+// (ActOnReport). The key boxes a tap can hit are kept here as well.
 #include "runtime/keys.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "runtime/device.h"
-#include "runtime/program_end.h"
 #include "runtime/session.h"
 
 namespace runtime {
@@ -64,12 +66,10 @@ void AfterEmptyAsk(Device* device) {
     }
 }
 
-// Collects input from the device; when the device reports that the program must end, the wait
-// that asked is where it ends.
+// Collects input from the device and acts on its report; when the device reports that the
+// program must end, the wait that asked is where it ends.
 void Pump(Device& device, bool wantKey) {
-    if (device.Pump(wantKey) == PumpResult::ProgramMustEnd) {
-        throw ProgramEnd{0};
-    }
+    ActOnReport(device, device.Pump(wantKey));
 }
 
 std::string KeyText(KeyPress press) {
@@ -346,6 +346,48 @@ void PresentIfChanged() {
         session.keys.presentedTo = device;
         session.keys.presentedGeneration = canvas.generation;
     }
+}
+
+void AddKeyTarget(int x1, int y1, int x2, int y2, KeyPress key) {
+    const KeyTarget added{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+                          key};
+    // A box drawn again (a blinking key, a bar drawn anew) is kept once, as the newest.
+    std::vector<KeyTarget>& targets = TheSession().keyTargets;
+    std::erase_if(targets, [&](const KeyTarget& target) {
+        return target.x1 == added.x1 && target.y1 == added.y1 && target.x2 == added.x2 &&
+               target.y2 == added.y2;
+    });
+    targets.push_back(added);
+}
+
+void RemoveKeyTargetsIn(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    std::erase_if(TheSession().keyTargets, [&](const KeyTarget& target) {
+        const int midX = (target.x1 + target.x2) / 2, midY = (target.y1 + target.y2) / 2;
+        return midX >= x1 && midX <= x2 && midY >= y1 && midY <= y2;
+    });
+}
+
+bool KeyAtTap(int x, int y, int slopPixels, KeyPress& key) {
+    const std::vector<KeyTarget>& targets = TheSession().keyTargets;
+    // Distances in whole pixels along each axis; the larger of the two counts, so that the slop
+    // widens every box by the same margin on all sides.
+    int best = slopPixels + 1;
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+        const int dx = std::max({target->x1 - x, 0, x - target->x2});
+        const int dy = std::max({target->y1 - y, 0, y - target->y2});
+        const int distance = std::max(dx, dy);
+        if (distance < best) {
+            best = distance;
+            key = target->key;
+        }
+    }
+    return best <= slopPixels;
 }
 
 bool AnyTrapPending() {

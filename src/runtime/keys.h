@@ -50,6 +50,21 @@ struct KeyPress {
 
 std::string ExtendedKey(uint8_t scanCode); // "\0" + scan code
 
+// A key box on the screen and the key a tap on it presses: the box of a key glyph or RETURN
+// sign, a menu line, an overview panel. The boxes belong to the screen they were drawn on:
+// ClearScreen takes them all away, a filled box drawn over one's middle takes that one away,
+// and a screen copy keeps them and gives them back (screen.h).
+struct KeyTarget {
+    int x1, y1, x2, y2; // inclusive, in canvas pixels
+    KeyPress key;
+};
+void AddKeyTarget(int x1, int y1, int x2, int y2, KeyPress key);
+// Takes away the boxes whose middle lies in the rectangle.
+void RemoveKeyTargetsIn(int x1, int y1, int x2, int y2);
+// The key of the box nearest to a tap within slopPixels of it (inside a box is distance 0; of
+// boxes equally near the newest); false when no box is that near.
+bool KeyAtTap(int x, int y, int slopPixels, KeyPress& key);
+
 // Called by devices (and tests) for every key press; routes armed keys to their pending flag.
 void PressKey(KeyPress press);
 

@@ -137,10 +137,6 @@ std::string EditLine(int lastColumn) {
 
 } // namespace
 
-float InputNumber(int lastColumn) {
-    return static_cast<float>(TextToNumber(FromCp437(EditLine(lastColumn))));
-}
-
 std::string InputText(int lastColumn) {
     return FromCp437(EditLine(lastColumn));
 }

@@ -8,7 +8,7 @@
 
 namespace runtime {
 
-float InputNumber(int lastColumn = 80);
-std::string InputText(int lastColumn = 80); // UTF-8
+// The typed line as UTF-8 (the pages read a number from it with model::TextToNumber).
+std::string InputText(int lastColumn = 80);
 
 } // namespace runtime

@@ -1,6 +1,10 @@
 // gfx's operations on the session's canvas, drawing state and kit.
 #include "runtime/screen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/keys.h"
 #include "runtime/session.h"
 
 namespace runtime {
@@ -43,6 +47,7 @@ void SetColours(int fg, int bg) {
 }
 void ClearScreen() {
     gfx::ClearScreen(SessionCanvas(), SessionState(), SessionKit());
+    TheSession().keyTargets.clear();
 }
 
 void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
@@ -53,6 +58,13 @@ void Box(double x1, double y1, double x2, double y2, int colour) {
 }
 void FilledBox(double x1, double y1, double x2, double y2, int colour) {
     gfx::FilledBox(SessionCanvas(), SessionState(), x1, y1, x2, y2, colour);
+    // A key box under the filled box is gone from the screen, and so is its tap.
+    if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)) {
+        const auto pixel = [](double v) {
+            return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
+        };
+        RemoveKeyTargetsIn(pixel(x1), pixel(y1), pixel(x2), pixel(y2));
+    }
 }
 void Circle(double x, double y, double r, int colour) {
     gfx::Circle(SessionCanvas(), SessionState(), x, y, r, colour);
@@ -112,8 +124,8 @@ void ClearKitLog() {
 }
 
 std::unique_ptr<const ScreenCopy> CopyScreen() {
-    return std::make_unique<const ScreenCopy>(
-        ScreenCopy{SessionCanvas(), SessionState(), gfx::KitLog(SessionKit())});
+    return std::make_unique<const ScreenCopy>(ScreenCopy{
+        SessionCanvas(), SessionState(), gfx::KitLog(SessionKit()), TheSession().keyTargets});
 }
 
 void RestoreScreen(const ScreenCopy& copy) {
@@ -125,6 +137,7 @@ void RestoreScreen(const ScreenCopy& copy) {
     SessionCanvas().ChangedAll();
     SessionState() = copy.draw;
     SessionKit().log = copy.kitLog;
+    TheSession().keyTargets = copy.keyTargets;
 }
 
 } // namespace runtime

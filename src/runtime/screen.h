@@ -13,6 +13,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/keys.h"
 
 namespace runtime {
 
@@ -52,12 +53,14 @@ int KitTextWidth(int font, int spacing, std::string_view text);
 const std::vector<gfx::KitLogEntry>& KitLog();
 void ClearKitLog();
 
-// The screen as the pages see it: the canvas (pixels, palette, cell texts), the drawing state and
-// the kit's log. A page that covers the screen keeps a copy and gives it back when it ends.
+// The screen as the pages see it: the canvas (pixels, palette, cell texts), the drawing state,
+// the kit's log and the key boxes a tap can hit. A page that covers the screen keeps a copy and
+// gives it back when it ends.
 struct ScreenCopy {
     gfx::Canvas canvas;
     gfx::DrawState draw;
     std::vector<gfx::KitLogEntry> kitLog;
+    std::vector<KeyTarget> keyTargets;
 };
 std::unique_ptr<const ScreenCopy> CopyScreen();
 // Puts the copy back; the device shows it again at the next wait.

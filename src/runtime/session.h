@@ -1,17 +1,19 @@
 // The session: everything the two lowest layers keep while the program runs, in one object (the
 // way raylib keeps its CORE): the canvas with its drawing state, the text kit, the fill's work
-// tables, the key buffer with the trapped keys, the device in use and the colours of the page
-// export's notice. Nothing else in gfx or runtime holds mutable state, so a test starts from a
-// fresh session with one call to ResetSession.
+// tables, the key buffer with the trapped keys, the key boxes a tap can hit, the device in use, the
+// export folder with its savers and the colours of the page export's notice. Nothing else in gfx or
+// runtime holds mutable state, so a test starts from a fresh session with one call to ResetSession.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/grab.h"
 #include "runtime/keys.h"
 
 namespace runtime {
@@ -56,6 +58,10 @@ struct Session {
     gfx::FillWork fill;
     KeyState keys;
     Device* device = nullptr;
+    // The key boxes of the screen shown, with their keys, for taps (newest last).
+    std::vector<KeyTarget> keyTargets;
+    // Where exports go and what saves them.
+    ExportSavers exports;
     // The page export's notice in the prompt line, in the colours the theme gives the pages'
     // own prompt-line texts (set by the theme whenever it changes).
     int noticeFgColour = 0;

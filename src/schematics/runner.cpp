@@ -6,6 +6,7 @@
 #include "gfx/cells.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "runtime/screen.h"
 #include "schematics/schematics.h"
 #include "schematics/steps.h"
@@ -139,7 +140,7 @@ int RunSketch(const WaveformSketch& sketch, double originX, double originY) {
     // period.
     int passes = 0;
     for (float t = 0.0f; t <= 18.0f; t += 0.2f) {
-        const double phase = static_cast<double>(ui::Program().constants.PI) * 8.0 / 72.0 * t;
+        const double phase = static_cast<double>(model::kPI) * 8.0 / 72.0 * t;
         const float s = static_cast<float>(sketch.amplitude * std::sin(phase));
         for (int i = 0; i < sketch.traceCount; ++i) {
             const SketchTrace& trace = sketch.traces[i];

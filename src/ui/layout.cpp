@@ -28,7 +28,7 @@ void DrawHintPanelLabel(const char* label, int boxRight) {
 
 void DrawVersionLabel() {
     runtime::KitText(kVersionLabelX, kBarTextY, Colours().FgColour, gfx::kFontBar, 1,
-                     Program().constants.VersionLabel);
+                     kVersionLabel);
 }
 
 } // namespace ui

@@ -33,6 +33,9 @@ constexpr Rect BottomBarTo(int x2) {
 
 // VersionLabel at the right end of every bottom bar: (555, 466), font 31, spacing 1, FgColour.
 constexpr int kVersionLabelX = 555;
+// The version glyph (gfx::kGlyphVersion) and the version.
+inline constexpr char kVersionLabel[] = "\x0e"
+                                        "ravo 03/06";
 
 // --- Panels ----------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gfx/kit.h"
+#include "runtime/keys.h"
 
 namespace ui {
 
@@ -19,11 +20,22 @@ struct BlinkPrompt {
 };
 std::string BlinkForKey(const BlinkPrompt& prompt);
 
-// A key box: outline in KeyBoxColour, filled in KeyFillColour.
+// A key box: outline in KeyBoxColour, filled in KeyFillColour. With a key, a tap on the box
+// presses that key (runtime::AddKeyTarget).
 void KeyBox(int x1, int y1, int x2, int y2);
+void KeyBox(int x1, int y1, int x2, int y2, runtime::KeyPress key);
+
+// The key a key glyph of font 31 stands for (an arrow, the RETURN arrow head); false for any
+// other text.
+bool KeyOfGlyph(std::string_view text, runtime::KeyPress& key);
+
+// The key frame glyph of font 31 with an arrow glyph 2 pixels right of and below its corner at
+// (x, y), in one colour; a tap on the frame presses the arrow's key.
+void FramedArrow(int x, int y, int colour, const char* arrowGlyph);
 
 // The RETURN sign built from three font-31 kit texts (spacing 1): the arrow head (code 7) at
 // (x, y + 3), "─" at (x + 4, y) and "┘" at (x + 10, y - 1), y being the text line it sits in.
+// A tap on it presses RETURN.
 void ReturnSign(int x, int y, int colour);
 
 // Clears the prompt line and prints an instruction there in AccentColour.

@@ -1,4 +1,4 @@
-// The program's state, in one object: constants set at start-up, navigation, schematic
+// The program's state, in one object: navigation, schematic
 // placement, colour roles, the design values and results and the texts of the value pages.
 // Everything lives for the whole run and keeps its value from one lesson to the next; the names
 // are the symbols the screens print. A test starts afresh with `ui::Program() = {}`.
@@ -13,25 +13,16 @@
 
 namespace ui {
 
-// Indices into Constants::NoteFreq.
-enum Note { A4, B4, C5, D5, E5, F5, G5, A5, B5, C6, D6, E6, F6, G6 };
-
-struct Constants {
-    float PI = 0.0f;
-    std::array<float, 14> NoteFreq{};
-    std::string VersionLabel;
-};
-
+// Where the user is: the key last chosen in the main menu, the overview or the stabilisation
+// lesson and its number (1 ... 6 choose a circuit; 0 for a key that is no digit), the variants
+// the overview shows, and the key of the lesson's m/w choice.
 struct Navigation {
-    float MenuChoice = 0;
+    int MenuChoice = 0;
     std::string MenuKey;
-    std::string VariantKey;
-    float OverviewVariant = 0;
+    bool OverviewDividers = false; // the overview shows 5s and 6s instead of 5v and 6v
     std::string ExampleKey;
     std::string ExampleKey1, ExampleKey2, ExampleKey3, ExampleKey4;
     std::string ExampleKey5v, ExampleKey5s, ExampleKey6v, ExampleKey6s;
-    std::string CircuitTitle;
-    std::string SchemeKey, ContinueKey, ExitKey, OverviewKey;
 };
 
 // Where the lesson frame placed its schematic: the circuit's origin (circuits 1 to 5s) or pen
@@ -79,7 +70,6 @@ struct LessonWatch {
 using Role = int Theme::*;
 
 struct ProgramState {
-    Constants constants;
     Navigation nav;
     Placement placement;
     Theme theme;

@@ -94,7 +94,7 @@ float CurveX(float f) {
 // Without a coupling capacitor (Ck = 0, the key pressed before any dimensioning) the reactance
 // and with it the curve are undefined.
 float CouplingHeight(const model::Quantities& q, float f, float height) {
-    const float xc = Store(1.0 / (2.0 * ui::Program().constants.PI * f * q.Ck));
+    const float xc = Store(1.0 / (2.0 * model::kPI * f * q.Ck));
     if (!std::isfinite(xc)) {
         return std::numeric_limits<float>::quiet_NaN();
     }

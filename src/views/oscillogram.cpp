@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -156,7 +157,7 @@ Levels Oscillogram(int circuit, const model::Quantities& q) {
     const float amplitude = Store(static_cast<double>(scale.swingDivisions) * scale.gridStep);
     const float magnification = InputMagnification(circuit, q.vu);
     const bool inPhase = circuit == 5 || circuit == 6;
-    const double radiansPerPixel = 2.0 * static_cast<double>(ui::Program().constants.PI) / 72.0;
+    const double radiansPerPixel = 2.0 * static_cast<double>(model::kPI) / 72.0;
     float previousS = 0;
     for (float t = 1; t <= 180; t += 0.2f) {
         const float s = Store(-static_cast<double>(amplitude) * std::sin(radiansPerPixel * t));

@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -251,7 +252,7 @@ void DrawEquivalentCircuit() {
 
     // A small input wave and the five times larger, inverted output wave, one period over 18
     // pixels, t stepped by 0.2 in single precision.
-    const double radiansPerPixel = 8.0 * static_cast<double>(ui::Program().constants.PI) / 72.0;
+    const double radiansPerPixel = 8.0 * static_cast<double>(model::kPI) / 72.0;
     for (float t = 0; t <= 18; t += 0.2f) {
         const float s = Store(20.0 * std::sin(radiansPerPixel * t));
         runtime::SetPixel(468.0 + t, 275.0 - s / 5.0, ui::Colours().InputWaveColour);

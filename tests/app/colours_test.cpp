@@ -50,7 +50,6 @@ TEST(ColourMenu, PromptBlinksInBothPromptColours) {
     ui::ApplyScheme('\r');
     const Outcome run = RunScript("{WAIT 0.5}x", [] { app::ColourMenu(); });
     EXPECT_TRUE(run.backToMenu);
-    EXPECT_EQ(ui::Program().nav.SchemeKey, "x");
     EXPECT_EQ(runtime::TheDrawState().cursorRow, 27);
     EXPECT_EQ(runtime::TheDrawState().cursorCol, 74);
     int question = 0, inverted = 0;
@@ -90,9 +89,6 @@ TEST(ColourMenu, KeyChoosesTheSchemeAndTheMenuIsDrawnInIt) {
         EXPECT_EQ(runtime::KitLog().size(), 36u) << c.script; // a fresh menu
         EXPECT_EQ(runtime::TheCanvas().palette[0], c.background) << c.script;
         EXPECT_EQ(Pixel(5, 8), c.titleBar) << c.script;
-        EXPECT_EQ(ui::Program().nav.SchemeKey, std::string(c.script).substr(1) == "{RET}"
-                                                   ? std::string("\r")
-                                                   : std::string(c.script).substr(1));
     }
 }
 

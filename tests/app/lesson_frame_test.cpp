@@ -144,7 +144,6 @@ TEST(LessonFrame, EchoesTheChoiceAndDrawsTheNavigationBar) {
 
 TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
     RunTestLesson("");
-    EXPECT_EQ(ui::Program().nav.CircuitTitle, kTitle);
     const auto title = KitEntries(kTitle);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].x, 5);
@@ -405,7 +404,6 @@ TEST(LessonFrame, F1ShowsTheNotesOverTheLesson) {
     const app::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}am", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     EXPECT_EQ(gCalls.sample, 1);
     // The notes have been and gone: the lesson screen has none of their texts any more.
     EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));

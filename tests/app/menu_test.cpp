@@ -22,10 +22,10 @@ using namespace shelltest;
 // clang-format off
 struct KeyNumberCase {
     std::string key;
-    float value;
+    int value;
 };
 const KeyNumberCase kKeyNumbers[] = {
-    {"0", 0}, {"1", 1}, {"5", 5}, {"9", 9}, {"12", 12}, {"7x", 7}, {"2.5", 2.5f},
+    {"0", 0}, {"1", 1}, {"5", 5}, {"9", 9}, {"12", 12}, {"7x", 7}, {"2.5", 2},
     {"x", 0}, {"\r", 0}, {" ", 0}, {" 5", 0}, {"-3", 0}, {"", 0}, {"ü", 0}, {".5", 0},
     {runtime::ExtendedKey(runtime::kScanLeft), 0},   // "\0K"
     {runtime::ExtendedKey(61), 0},                   // F3
@@ -165,7 +165,7 @@ TEST(MainMenu, SevenToNineDrawTheMenuAgain) {
         EXPECT_EQ(runtime::KitLog().size(), 36u) << key;
         EXPECT_FALSE(HasKitText(key)) << key;
         EXPECT_EQ(ui::Program().nav.MenuKey, key);
-        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
+        EXPECT_EQ(ui::Program().nav.MenuChoice, key[0] - '0');
     }
 }
 
@@ -211,9 +211,6 @@ TEST(MainMenu, UpperCaseAtTheVariantChoiceReturnsToTheMenu) {
         EXPECT_TRUE(run.scriptUsedUp) << script;
         EXPECT_EQ(runtime::KitLog().size(), 36u) << script; // a fresh menu
         EXPECT_FALSE(HasKitText("= v")) << script;
-        EXPECT_EQ(ui::Program().nav.VariantKey, std::string(script).substr(1) == "{RET}"
-                                                    ? std::string("\r")
-                                                    : std::string(script).substr(1));
     }
 }
 

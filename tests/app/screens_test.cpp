@@ -121,7 +121,6 @@ TEST(NotesPage, AnyKeyEndsItAndGivesBackTheMenu) {
     const MenuScreen plain = MenuAfter(kBlinked);
     const MenuScreen paged = MenuAfter("{F1}a");
     EXPECT_TRUE(paged.run.ended);
-    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     // The key went to the page, not to the menu, which blinks on unchanged: the screen is the
     // one of a menu that never had the page.
     EXPECT_TRUE(paged.run.tones.empty());
@@ -145,7 +144,11 @@ TEST(NotesPage, KeyLineIsReadableOverALessonBar) {
 TEST(NotesPage, SecondF1EndsItLikeAnyKey) {
     StartProgram();
     RunMenu("{F1}{F1}");
-    EXPECT_EQ(ui::Program().nav.ContinueKey, runtime::ExtendedKey(runtime::kScanF1));
+    // The menu again, with the notes' texts gone (one F1 leaves them waiting).
+    EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
+    StartProgram();
+    RunMenu("{F1}");
+    EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
 }
 
 TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
@@ -192,7 +195,6 @@ TEST(PrintAdvicePage, ShowsItsTextsAndEndsOnAnyKey) {
 
     const MenuScreen plain = MenuAfter(kBlinked);
     const MenuScreen paged = MenuAfter("{F2}q");
-    EXPECT_EQ(ui::Program().nav.ContinueKey, "q");
     EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
     EXPECT_TRUE(SameCells(*paged.canvas, *plain.canvas));
 }
@@ -203,7 +205,6 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
     StartProgram();
     const Outcome open = RunMenu("{F1}{F2}a");
     EXPECT_TRUE(open.scriptUsedUp);
-    EXPECT_EQ(ui::Program().nav.ContinueKey, "a");
     // The notes wait again, with their texts back.
     EXPECT_FALSE(HasKitText("<=  GRAB_02.PNG wird gespeichert"));
     EXPECT_TRUE(HasKitText("-> Weiter mit beliebiger Taste !"));
@@ -211,7 +212,6 @@ TEST(PrintAdvicePage, OpensOverTheNotesPage) {
 
     const MenuScreen plain = MenuAfter(kBlinked);
     const MenuScreen paged = MenuAfter("{F1}{F2}ab");
-    EXPECT_EQ(ui::Program().nav.ContinueKey, "b");
     EXPECT_TRUE(paged.run.tones.empty());
     EXPECT_EQ(FirstDifference(*paged.canvas, *plain.canvas), "");
 }

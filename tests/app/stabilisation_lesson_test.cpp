@@ -27,48 +27,31 @@ protected:
     }
     void TearDown() override { runtime::SetDevice(nullptr); }
 
-    static bool KitHasText(const std::string& text) {
-        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-            if (entry.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Runs the lesson with a key script in process. Returns "menu", "end" (the script ran out
     // while the program waited for a key) or "lesson" (a lesson frame took over and then ran
     // out of keys).
     static std::string RunLesson(const std::string& script) {
-        runtime::HeadlessDevice device(runtime::ParseKeyScript(script), {});
-        runtime::SetDevice(&device);
-        std::string outcome;
-        try {
-            app::StabilisationLesson();
-        } catch (const ReturnToMenu&) {
-            outcome = "menu";
-        } catch (const runtime::ProgramEnd&) {
-            outcome = ui::Program().nav.CircuitTitle.empty() ? "end" : "lesson";
+        const Outcome run = RunScript(script, [] { app::StabilisationLesson(); });
+        if (run.backToMenu) {
+            return "menu";
         }
-        runtime::SetDevice(nullptr);
-        return outcome;
+        // A lesson frame has its "Schaltung:" panel.
+        return run.ended && HasKitText("Schaltung:") ? "lesson" : "end";
     }
 };
 
 // The three schematics stand at their columns' origins without the transistor type, which only
 // shows in a circuit's own lesson.
 TEST_F(StabilisationLessonTest, DrawsTheThreeSchematicsWithoutTheTransistorType) {
-    ui::Program().nav.CircuitTitle.clear();
     EXPECT_EQ(RunLesson(""), "end");
     EXPECT_TRUE(KitHas(2 + 183, 48 + 8, 31, kTitle, 0, "+UB"));
     EXPECT_TRUE(KitHas(210 + 183, 48 + 8, 31, kTitle, 1, "+UB"));
     EXPECT_TRUE(KitHas(427 + 183, 48 + 8, 31, kTitle, 1, "+UB"));
-    EXPECT_FALSE(KitHasText("BC547B"));
+    EXPECT_FALSE(HasKitText("BC547B"));
 }
 
 TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_EQ(RunLesson("{RET}"), "menu");
-    EXPECT_EQ(ui::Program().nav.OverviewKey, "\r");
     EXPECT_TRUE(KitHas(5, 466, 31, kAccent, 0,
                        "Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"));
     EXPECT_TRUE(KitHas(350, 466, 31, kAccent, 0, "weitere Erklär.="));
@@ -78,7 +61,7 @@ TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
     EXPECT_TRUE(KitHas(456, 468, 31, kNote, 1, gfx::kGlyphKeyUp));
     EXPECT_TRUE(KitHas(477, 466, 31, kAccent, 1, "<┘ = Menü"));
     // Explanation page 1 was drawn at once; RETURN is not echoed.
-    EXPECT_TRUE(KitHasText("Schaltungen 2 und 3 beschrieben sind."));
+    EXPECT_TRUE(HasKitText("Schaltungen 2 und 3 beschrieben sind."));
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_FALSE(entry.x == 430 && entry.y == 466);
     }
@@ -86,16 +69,16 @@ TEST_F(StabilisationLessonTest, ReturnGoesBackToTheMenuAfterTheKeyBar) {
 
 TEST_F(StabilisationLessonTest, ArrowsPageThroughTheExplanationWhileWaiting) {
     EXPECT_EQ(RunLesson("{DOWN}{WAIT 1}{RET}"), "menu");
-    EXPECT_TRUE(KitHasText("Das belastet das Eingangssignal sehr stark."));
+    EXPECT_TRUE(HasKitText("Das belastet das Eingangssignal sehr stark."));
     runtime::ClearKitLog();
     // The bindings stay after the lesson: the arrows still open its pages over the menu.
     runtime::PressKey({true, runtime::kScanUp});
     runtime::ServeEvents();
-    EXPECT_TRUE(KitHasText("Der Basisstrom wird von Rv + RBE bestimmt."));
-    EXPECT_FALSE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
+    EXPECT_TRUE(HasKitText("Der Basisstrom wird von Rv + RBE bestimmt."));
+    EXPECT_FALSE(HasKitText("Begründung der Wechselstrom-Gegenkopp-"));
     runtime::PressKey({true, runtime::kScanDown});
     runtime::ServeEvents();
-    EXPECT_TRUE(KitHasText("Begründung der Wechselstrom-Gegenkopp-"));
+    EXPECT_TRUE(HasKitText("Begründung der Wechselstrom-Gegenkopp-"));
 }
 
 TEST_F(StabilisationLessonTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) {
@@ -118,12 +101,11 @@ TEST_F(StabilisationLessonTest, AnyOtherKeyIsEchoedAndOneMoreKeyLeadsToTheMenu) 
         EXPECT_EQ(ui::Program().nav.MenuKey, c.echo);
         EXPECT_EQ(ui::Program().nav.MenuChoice, c.choice);
         EXPECT_TRUE(KitHas(430, 466, 31, kNote, 1, c.echo));
-        EXPECT_FALSE(KitHasText("Emitterschaltung mit Rv zur Stromansteuerung"));
+        EXPECT_FALSE(HasKitText("Emitterschaltung mit Rv zur Stromansteuerung"));
     }
     // Without the second key the lesson keeps waiting (here: until the script is used up).
     gstest::FreshDisplay();
     DistinctRoles();
-    ui::Program().nav.CircuitTitle.clear();
     EXPECT_EQ(RunLesson("4"), "end");
 }
 
@@ -134,13 +116,11 @@ TEST_F(StabilisationLessonTest, DigitsStartTheirLessons) {
         ASSERT_NE(lesson, nullptr);
         gstest::FreshDisplay();
         DistinctRoles();
-        ui::Program().nav.CircuitTitle.clear();
         // The lesson frame takes over and waits at its m/w choice.
         EXPECT_EQ(RunLesson(key), "lesson");
         EXPECT_EQ(ui::Program().nav.MenuKey, key);
-        EXPECT_EQ(ui::Program().nav.MenuChoice, static_cast<float>(key[0] - '0'));
-        EXPECT_EQ(ui::Program().nav.CircuitTitle, lesson->title);
-        EXPECT_TRUE(KitHasText(lesson->title));
+        EXPECT_EQ(ui::Program().nav.MenuChoice, key[0] - '0');
+        EXPECT_TRUE(HasKitText(lesson->title));
     }
 }
 

@@ -17,15 +17,8 @@ namespace {
 
 using namespace shelltest;
 
-TEST(StartUp, SetsTheConstantsAndTheVersionLabel) {
+TEST(StartUp, RegistersTheKitFonts) {
     StartProgram();
-    EXPECT_EQ(ui::Program().constants.PI, 3.1415927f);
-    const float expected[] = {440.0f, 493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
-                              880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(ui::Program().constants.NoteFreq[i], expected[i]) << "note " << i;
-    }
-    EXPECT_EQ(ui::Program().constants.VersionLabel, std::string("\x0e") + "ravo 03/06");
     EXPECT_TRUE(runtime::KitFontsAvailable());
 }
 

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "app/lesson_frame.h"
-#include "e2e/program_runner.h"
 #include "support/test_support.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "app/harness.h"
-#include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "support/test_support.h"
 #include "ui/state.h"

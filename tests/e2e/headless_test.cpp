@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
@@ -132,29 +131,29 @@ TEST_F(HeadlessDeviceTest, PressesAKeyOnlyWhenTheProgramAsksWithNothingWaiting) 
     runtime::SetDevice(&device);
     for (int i = 0; i < 3; ++i) {
         // Collecting input without a question presses nothing.
-        EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
+        EXPECT_FALSE(device.Pump(false).programMustEnd);
     }
     EXPECT_EQ(runtime::ReadKey(), "a");
     EXPECT_EQ(runtime::ReadKey(), std::string("\0;", 2)); // F1 is not armed here: scan 59
     EXPECT_TRUE(device.ScriptUsedUp());
-    EXPECT_EQ(device.Pump(false), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(false).programMustEnd);
     // The device reports the end at the next question; the wait that asked ends the program.
     EXPECT_THROW(runtime::ReadKey(), runtime::ProgramEnd);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
+    EXPECT_TRUE(device.Pump(true).programMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
     runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 2.5}x"), {});
     runtime::SetDevice(&device);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     EXPECT_FALSE(device.ScriptUsedUp()); // the wait runs: no key yet
     device.WaitUntil(200);
     EXPECT_EQ(device.NowMs(), 200u);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     EXPECT_FALSE(device.ScriptUsedUp());
     device.WaitUntil(60000);
     EXPECT_EQ(device.NowMs(), 2500u); // the wait ends when the key is due
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     EXPECT_TRUE(device.ScriptUsedUp());
     EXPECT_EQ(runtime::ReadKey(), "x");
     device.WaitUntil(4000);
@@ -168,15 +167,15 @@ TEST_F(HeadlessDeviceTest, WaitLetsProgramTimePassBeforeTheNextKey) {
 TEST_F(HeadlessDeviceTest, KeyWaitsLastUntilTheWaitIsOverAlsoAtTheScriptsEnd) {
     runtime::HeadlessDevice device(runtime::ParseKeyScript("{WAIT 1.5}x{WAIT 3}"), {});
     runtime::SetDevice(&device);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     device.WaitUntil(runtime::kNoDeadline);
     EXPECT_EQ(device.NowMs(), 1500u);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     EXPECT_EQ(runtime::ReadKey(), "x");
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning); // the last wait runs
+    EXPECT_FALSE(device.Pump(true).programMustEnd); // the last wait runs
     device.WaitUntil(runtime::kNoDeadline);
     EXPECT_EQ(device.NowMs(), 4500u);
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::ProgramMustEnd);
+    EXPECT_TRUE(device.Pump(true).programMustEnd);
 }
 
 TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIsPressed) {
@@ -186,7 +185,7 @@ TEST_F(HeadlessDeviceTest, ConsecutiveShotsAreTakenAtTheSameQuestionThenTheKeyIs
     runtime::SetDevice(&device);
     runtime::Locate(1, 1);
     runtime::PrintText("A");
-    EXPECT_EQ(device.Pump(true), runtime::PumpResult::KeepRunning);
+    EXPECT_FALSE(device.Pump(true).programMustEnd);
     EXPECT_TRUE(fs::exists(dir / "one.png"));
     EXPECT_TRUE(fs::exists(dir / "two.txt"));
     EXPECT_FALSE(fs::exists(dir / "three.txt")); // taken when the program asks again

@@ -7,7 +7,6 @@
 
 #include <sstream>
 
-#include "e2e/program_runner.h"
 #include "support/test_support.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "app/lesson_frame.h"
-#include "e2e/program_runner.h"
+#include "support/test_support.h"
 
 namespace {
 

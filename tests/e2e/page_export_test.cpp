@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "runtime/grab.h"
 #include "runtime/screen.h"

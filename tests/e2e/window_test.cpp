@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "e2e/program_runner.h"
+#include "support/test_support.h"
 
 namespace {
 

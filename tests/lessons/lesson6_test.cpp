@@ -29,8 +29,6 @@ using gstest::RunEnd;
 // schematic) on a fresh screen; the design values stay as earlier runs left them.
 RunEnd RunLesson6(const std::string& id, float circuit, const std::string& script) {
     gstest::FreshDisplay();
-    ui::Program().constants.PI = 3.1415927f;
-    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ui::Program().nav.MenuKey = "6";
     const RunEnd end = gstest::RunLesson(id, script);
     EXPECT_EQ(ui::Program().nav.MenuChoice, circuit);

@@ -35,7 +35,6 @@ enum class RunEnd { ScriptUsedUp, MainMenu };
 inline void FreshLessonState() {
     ui::Program() = {};
     FreshDisplay();
-    ui::Program().constants.PI = 3.1415927f;
 }
 
 namespace detail {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <vector>
 
-#include "e2e/program_runner.h"
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"

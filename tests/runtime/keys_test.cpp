@@ -433,7 +433,7 @@ TEST_F(KeysTest, TheWaitThatAsksWhenTheDeviceReportsTheEndEndsTheProgram) {
         {"ReadKey", [] { runtime::ReadKey(); }},
         {"KeyWaiting", [] { runtime::KeyWaiting(); }},
         {"WaitKeyPress", [] { runtime::WaitKeyPress(); }},
-        {"InputNumber", [] { runtime::InputNumber(); }},
+        {"InputText", [] { runtime::InputText(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wait);

@@ -11,6 +11,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
 #include "gfx/draw.h"
+#include "model/number_read.h"
 #include "runtime/fake_device.h"
 #include "runtime/fake_keys.h"
 #include "runtime/keys.h"
@@ -80,7 +81,7 @@ struct EditCase {
     const char* shown; // the cells from the "?" on while RETURN is awaited
 };
 
-TEST_F(LineEditorTest, InputNumberEditsALineAndReadsItsNumber) {
+TEST_F(LineEditorTest, ATypedLineReadsAsItsNumber) {
     using runtime::kScanF1;
     const EditCase cases[] = {
         {Chars("\r"), 0, "?_"},
@@ -113,7 +114,7 @@ TEST_F(LineEditorTest, InputNumberEditsALineAndReadsItsNumber) {
         {
             const UseDevice use(device);
             runtime::Locate(5, 10);
-            value = runtime::InputNumber();
+            value = static_cast<float>(model::TextToNumber(runtime::InputText()));
         }
         EXPECT_EQ(value, c.value) << c.shown;
         EXPECT_EQ(atReturn, shown);
@@ -150,7 +151,7 @@ TEST_F(LineEditorTest, AtReturnEveryCellOfTheEntryIsShownAsBefore) {
                 const UseDevice use(device);
                 runtime::SetColour(6);
                 runtime::Locate(7, col);
-                runtime::InputNumber(52);
+                runtime::InputText(52);
             }
             EXPECT_TRUE(Rows(7, 8) == before) << col << ": " << entry;
             EXPECT_EQ(CellText(7, 1, 80) + CellText(8, 1, 80), records) << col << ": " << entry;
@@ -265,7 +266,7 @@ TEST_F(LineEditorTest, BlockCursorStandsOutInEveryScheme) {
         {
             const UseDevice use(device);
             runtime::Locate(5, 1);
-            runtime::InputNumber();
+            runtime::InputText();
         }
         ASSERT_EQ(cursorCells.size(), 2u);
         for (const uint8_t pixel : cursorCells[0]) {
@@ -296,7 +297,7 @@ TEST_F(LineEditorTest, EditorSleepsThroughTheDeviceUntilKeysArrive) {
     float value = 0;
     {
         const UseDevice use(device);
-        value = runtime::InputNumber();
+        value = static_cast<float>(model::TextToNumber(runtime::InputText()));
     }
     EXPECT_EQ(value, 4.0f);
     EXPECT_GE(device.now, 1200u);
@@ -324,7 +325,7 @@ TEST_F(LineEditorTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterRe
     {
         const UseDevice use(device);
         runtime::Locate(5, 10);
-        value = runtime::InputNumber();
+        value = static_cast<float>(model::TextToNumber(runtime::InputText()));
     }
     EXPECT_EQ(value, 12.0f);
     EXPECT_EQ(atReturn, "?12_");
@@ -335,7 +336,7 @@ TEST_F(LineEditorTest, ArmedKeyDuringInputIsNotEchoedAndItsPageOpensRightAfterRe
 // The program's end while the editor waits leaves the entry as it stands, without the cursor.
 TEST_F(LineEditorTest, EditorWaitingForAKeyThatNeverComesFailsAndRestoresTheCursorCell) {
     runtime::Locate(5, 1);
-    EXPECT_THROW(runtime::InputNumber(), std::runtime_error);
+    EXPECT_THROW(runtime::InputText(), std::runtime_error);
     EXPECT_EQ(CellText(5, 1, 2), "?_");
     for (int y = 64; y < 80; ++y) {
         for (int x = 8; x < 16; ++x) {

@@ -79,10 +79,7 @@ constexpr schematics::Labels kInTheOverview = {.transistorType = false, .supply 
 
 class SchematicsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        gstest::FreshDisplay();
-        ui::Program().constants.PI = 3.1415927f;
-    }
+    void SetUp() override { gstest::FreshDisplay(); }
     // Fills the canvas with kUntouched so that cleared cell backgrounds show up as well.
     static void MarkCanvas() { runtime::FilledBox(0, 0, 639, 479, kUntouched); }
     static int At(int x, int y) { return runtime::TheCanvas().At(x, y); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -61,34 +62,57 @@ std::string HeadlessRun::ScreenRow(const std::string& shot, int row) const {
     return "";
 }
 
-namespace {
-
-std::string ShellQuote(const std::string& text) {
+std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
 }
 
-} // namespace
+fs::path FreshRunDir(const std::string& name) {
+    const auto dir = fs::path(GS_BINARY).parent_path() / "test-out" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const fs::path& dir, int timeoutSeconds,
+                      const std::string& envPrefix) {
+    // Built by appending: GCC 12 warns falsely about chained additions of temporaries here.
+    std::string command = envPrefix;
+    command += " timeout -k 5 ";
+    command += std::to_string(timeoutSeconds);
+    command += ' ';
+    command += Quoted(GS_BINARY);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quoted(arg);
+    }
+    const auto outFile = dir / "stdout.txt";
+    const auto errFile = dir / "stderr.txt";
+    command += " </dev/null >";
+    command += Quoted(outFile.string());
+    command += " 2>";
+    command += Quoted(errFile.string());
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    if (WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+        run.timedOut = run.exitCode == 124;
+    }
+    run.out = ReadFile(outFile);
+    run.err = ReadFile(errFile);
+    return run;
+}
 
 HeadlessRun RunHeadless(const std::string& script, const std::string& name) {
     HeadlessRun run;
-    run.dir = fs::path(GS_BINARY).parent_path() / "test-out" / name;
-    fs::remove_all(run.dir);
-    fs::create_directories(run.dir);
-    const fs::path errors = run.dir / "stderr.txt";
-    const std::string command = ShellQuote(GS_BINARY) + " --headless --keys " + ShellQuote(script) +
-                                " --out " + ShellQuote(run.dir.string()) + " 2>" +
-                                ShellQuote(errors.string());
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errorText = ReadFile(errors);
+    run.dir = FreshRunDir(name);
+    const ProgramRun program = RunProgram(
+        {"--headless", "--keys", script, "--out", run.dir.string()}, run.dir, kHeadlessSeconds);
+    run.exitCode = program.exitCode;
+    run.errorText = program.err;
     return run;
 }
 

@@ -1,5 +1,6 @@
-// Helpers shared by the test suite: a fresh display in the start-up scheme, headless runs of the
-// program with a key script, and golden-screen comparison.
+// Helpers shared by the test suite: a fresh display in the start-up scheme, runs of
+// build/grundschaltungen as its own process (any options, or the headless mode with a key
+// script) under a time limit, and golden-screen comparison.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +27,25 @@ struct HeadlessRun {
 
 // Runs build/grundschaltungen --headless --keys SCRIPT --out DIR; DIR is a fresh folder named
 // after the test under the build tree.
+constexpr int kHeadlessSeconds = 110; // within the test's own time limit
 HeadlessRun RunHeadless(const std::string& script, const std::string& name);
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when the program died from a signal
+    bool timedOut = false;
+    std::string out, err;
+};
+
+// A text quoted for the shell.
+std::string Quoted(const std::string& text);
+
+// A fresh folder under the build tree for the files of one run.
+std::filesystem::path FreshRunDir(const std::string& name);
+
+// Runs the program with args; stdout and stderr go to files in dir. envPrefix is put before
+// the command (for example "env -u DISPLAY"). timeout(1) ends a hanging program.
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                      int timeoutSeconds = 60, const std::string& envPrefix = "");
 
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Layout, TrackedSourcesAreFormatted) {
+TEST(SourceFormat, TrackedSourcesAreFormatted) {
     if (std::system("command -v clang-format >/dev/null 2>&1") != 0 ||
         !fs::exists(fs::path(GS_SOURCE_DIR) / ".git")) {
         GTEST_SKIP() << "clang-format or the git checkout is not available";

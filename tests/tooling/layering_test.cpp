@@ -302,7 +302,8 @@ LayerSet LinkedLayers(const std::string& cmake, const std::string& library,
     if (!seen.insert(library).second) {
         return layers;
     }
-    // The arguments of `target_link_libraries(library ...)`.
+    // The arguments of every `target_link_libraries(library ...)` (the platform parts add
+    // theirs in calls of their own).
     std::string linked;
     const std::string call = "target_link_libraries(";
     for (size_t at = cmake.find(call); at != std::string::npos; at = cmake.find(call, at + 1)) {
@@ -311,8 +312,8 @@ LayerSet LinkedLayers(const std::string& cmake, const std::string& library,
         std::string target;
         words >> target;
         if (target == library) {
-            linked.assign(std::istreambuf_iterator<char>(words), {});
-            break;
+            linked += ' ';
+            linked.append(std::istreambuf_iterator<char>(words), {});
         }
     }
     std::istringstream arguments(linked);
@@ -346,8 +347,11 @@ TEST(Layering, TheLibrariesLinkExactlyTheLayersBelow) {
                 continue; // a device that this build does not have
             }
             std::set<std::string> seen;
+            // The one device above the runtime, as for the includes: the handouts run the
+            // lessons through the headless device.
+            const LayerSet handoutDevice = library == "gs_app" ? Bit(Layer::Devices) : 0;
             EXPECT_EQ(Names(LinkedLayers(cmake, library, seen)),
-                      Names(rule.mayUse & ~Bit(rule.layer)))
+                      Names((rule.mayUse | handoutDevice) & ~Bit(rule.layer)))
                 << library << " links other layers than " << rule.name << " may use";
         }
     }

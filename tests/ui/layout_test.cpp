@@ -23,26 +23,27 @@ using namespace shelltest;
 constexpr int kMarker = 4; // no role of the full-colour scheme
 
 // clang-format off
-// An area, how clearing it is called, and its corners.
+// An area, how clearing it is called, and the area it names.
 struct ClearCase {
     const char* what;
     void (*clear)();
     ui::Rect area;
 };
 const ClearCase kClearCases[] = {
-    {"prompt line",        ui::ClearPromptLine,                                 {1, 465, 460, 478}},
-    {"message panel",      ui::ClearMessagePanel,                               {1, 342, 638, 462}},
-    {"title bar",          [] { ui::ClearArea(ui::kTitleBar); },                {1, 1, 638, 15}},
-    {"bottom bar",         [] { ui::ClearArea(ui::kBottomBar); },               {1, 464, 638, 478}},
-    {"bar up to x = 200",  [] { ui::ClearArea(ui::BottomBarTo(200)); },         {1, 464, 200, 478}},
-    {"prompt line to 345", [] { ui::ClearArea(ui::PromptLineTo(345)); },        {1, 465, 345, 478}},
-    {"hint panel",         [] { ui::ClearArea(ui::kHintPanel); },               {421, 208, 638, 463}},
-    {"below the label",    [] { ui::ClearArea(ui::kHintPanelBelowLabel); },     {421, 224, 638, 463}},
+    {"prompt line",        ui::ClearPromptLine,                                 ui::kPromptLine},
+    {"message panel",      ui::ClearMessagePanel,                               ui::kMessagePanel},
+    {"title bar",          [] { ui::ClearArea(ui::kTitleBar); },                ui::kTitleBar},
+    {"bottom bar",         [] { ui::ClearArea(ui::kBottomBar); },               ui::kBottomBar},
+    {"bar up to x = 200",  [] { ui::ClearArea(ui::BottomBarTo(200)); },         ui::BottomBarTo(200)},
+    {"prompt line to 345", [] { ui::ClearArea(ui::PromptLineTo(345)); },        ui::PromptLineTo(345)},
+    {"hint panel",         [] { ui::ClearArea(ui::kHintPanel); },               ui::kHintPanel},
+    {"below the label",    [] { ui::ClearArea(ui::kHintPanelBelowLabel); },     ui::kHintPanelBelowLabel},
 };
 // clang-format on
 
-// Each clear fills exactly its rectangle in BgColour: its corners and nothing one pixel beyond.
-TEST(Layout, ClearingAnAreaFillsExactlyItInBgColour) {
+// Each clear fills exactly its rectangle in BgColour: its corners and nothing one pixel beyond,
+// and never the screen's outer frame.
+TEST(ScreenAreas, ClearingAnAreaFillsExactlyItInBgColour) {
     for (const ClearCase& c : kClearCases) {
         gstest::FreshDisplay();
         ui::ApplyScheme('\r'); // Bg 7
@@ -51,19 +52,23 @@ TEST(Layout, ClearingAnAreaFillsExactlyItInBgColour) {
         const ui::Rect& a = c.area;
         EXPECT_EQ(CountPixels(a.x1, a.y1, a.x2, a.y2, 7), Area(a.x1, a.y1, a.x2, a.y2)) << c.what;
         EXPECT_EQ(CountPixels(0, 0, 639, 479, 7), Area(a.x1, a.y1, a.x2, a.y2)) << c.what;
+        EXPECT_EQ(CountPixels(0, 0, 639, 0, 7) + CountPixels(0, 479, 639, 479, 7) +
+                      CountPixels(0, 0, 0, 479, 7) + CountPixels(639, 0, 639, 479, 7),
+                  0)
+            << c.what;
     }
 }
 
-// The sheet's edge: column 52 ends at x 415, two pixels left of the sheet's right edge, and the
-// hint panel starts right of the frame's double line at 418/420.
-TEST(Layout, SheetEndsLeftOfTheFrameLinesAndTheHintPanelRightOfThem) {
-    EXPECT_EQ(ui::kSheetLastColumn * 8 - 1, 415);
+// The sheet's last text column ends inside the sheet, which ends left of the frame's double line
+// at 418/420; the hint panel starts right of it, and below its label right under the label box.
+TEST(ScreenAreas, SheetEndsLeftOfTheFrameLinesAndTheHintPanelRightOfThem) {
+    EXPECT_LE(ui::kSheetLastColumn * 8 - 1, ui::kSheetRightX);
     EXPECT_LT(ui::kSheetRightX, 418);
     EXPECT_GT(ui::kHintPanel.x1, 420);
     EXPECT_EQ(ui::kHintPanelBelowLabel.y1, ui::kHintLabelBoxY2 + 1);
 }
 
-TEST(Layout, HintPanelLabelIsFramedUpToItsRightEdge) {
+TEST(ScreenAreas, HintPanelLabelIsFramedUpToItsRightEdge) {
     gstest::FreshDisplay();
     ui::ApplyScheme('\r'); // Fg 15, Bg 7
     runtime::FilledBox(0, 0, 639, 479, kMarker);
@@ -79,15 +84,14 @@ TEST(Layout, HintPanelLabelIsFramedUpToItsRightEdge) {
     EXPECT_EQ(Pixel(420, 300), kMarker); // the frame's line beside the panel stays
 }
 
-TEST(Layout, VersionLabelStandsAtTheRightEndOfTheBar) {
+TEST(ScreenAreas, VersionLabelStandsAtTheRightEndOfTheBar) {
     gstest::FreshDisplay();
-    ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
     ui::DrawVersionLabel();
     ASSERT_EQ(runtime::KitLog().size(), 1u);
     EXPECT_EQ(runtime::KitLog()[0].x, 555);
     EXPECT_EQ(runtime::KitLog()[0].y, 466);
     EXPECT_EQ(runtime::KitLog()[0].colour, ui::Colours().FgColour);
-    EXPECT_EQ(runtime::KitLog()[0].text, ui::Program().constants.VersionLabel);
+    EXPECT_EQ(runtime::KitLog()[0].text, std::string(gfx::kGlyphVersion) + "ravo 03/06");
 }
 
 TEST(Flow, EnterMainMenuUnwindsWithReturnToMenu) {

@@ -3,9 +3,12 @@
 
 #include "app/harness.h"
 #include "gfx/canvas.h"
+#include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "runtime/keys.h"
 #include "runtime/screen.h"
+#include "runtime/session.h"
 #include "support/test_support.h"
 #include "ui/layout.h"
 #include "ui/state.h"
@@ -63,6 +66,39 @@ TEST(TextRows, EveryKindDrawsInItsRole) {
     EXPECT_EQ(CountPixels(101, 121, 111, 130, 15), Area(101, 121, 111, 130));
     EXPECT_EQ(CountPixels(300, 300, 310, 305, 7), Area(300, 300, 310, 305));
     EXPECT_EQ(Pixel(311, 306), 2);
+}
+
+} // namespace
+
+namespace {
+
+// clang-format off
+// A key box takes the key of the first key glyph its table writes inside it; a box without one,
+// or with its glyph outside, takes no taps.
+const TextRow kKeyRows[] = {
+    {TextRow::Key,  82,  466, 94,  477},
+    {TextRow::Text, 85,  468, 0,   0,   &ui::Theme::TitleColour, gfx::kFontBar, 1, gfx::kGlyphKeyUp},
+    {TextRow::Key,  200, 466, 212, 477},
+    {TextRow::Text, 230, 468, 0,   0,   &ui::Theme::TitleColour, gfx::kFontBar, 1, gfx::kGlyphKeyDown},
+    {TextRow::Key,  472, 466, 487, 477},
+    {TextRow::Text, 474, 469, 0,   0,   &ui::Theme::TitleColour, gfx::kFontBar, 0, gfx::kGlyphReturnHead},
+    {TextRow::Key,  300, 466, 312, 477},
+    {TextRow::Text, 303, 468, 0,   0,   &ui::Theme::TitleColour, gfx::kFontBar, 1, "x"},
+};
+// clang-format on
+
+TEST(TextRows, AKeyBoxTakesTheKeyOfTheGlyphDrawnInIt) {
+    gstest::FreshDisplay();
+    ui::DrawRows(kKeyRows);
+    const std::vector<runtime::KeyTarget>& targets = runtime::TheSession().keyTargets;
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].x1, 82);
+    EXPECT_EQ(targets[0].y2, 477);
+    EXPECT_TRUE(targets[0].key.extended);
+    EXPECT_EQ(targets[0].key.code, runtime::kScanUp);
+    EXPECT_EQ(targets[1].x1, 472);
+    EXPECT_FALSE(targets[1].key.extended);
+    EXPECT_EQ(targets[1].key.code, runtime::kReturn);
 }
 
 } // namespace

@@ -17,9 +17,8 @@ class FrequencyResponseTest : public ViewsTest {
 protected:
     // Ck for a cut-off frequency with the current reing.
     static void CutOff(double hertz) {
-        ui::Quantities().Ck =
-            model::Store(1.0 / (2.0 * static_cast<double>(ui::Program().constants.PI) * hertz *
-                                ui::Quantities().reing));
+        ui::Quantities().Ck = model::Store(
+            1.0 / (2.0 * static_cast<double>(model::kPI) * hertz * ui::Quantities().reing));
     }
 };
 
@@ -76,7 +75,7 @@ TEST_F(FrequencyResponseTest, AxesGridAndTicks) {
     ui::Quantities().Ck = 1;
     FrequencyResponse();
     EXPECT_TRUE(KitHas(424, 210, 31, kFg, 1, "Frequenzgang:"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::kVersionLabel));
     // Decade lines at 100 Hz, 1 kHz, 10 kHz and 100 kHz, dotted from y = 430 upwards.
     for (const int x : {495, 540, 585}) {
         EXPECT_EQ(Pixel(x, 302), kFg) << x;

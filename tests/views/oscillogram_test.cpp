@@ -72,7 +72,7 @@ TEST_F(OscillogramTest, FrameVerticalGridAndPanel) {
     EXPECT_EQ(Pixel(100, 479), kFg);
     EXPECT_EQ(Pixel(639, 200), kFg);
     EXPECT_TRUE(KitHas(424, 210, 31, kFg, 1, "Oszillogramme:"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::kVersionLabel));
 }
 
 TEST_F(OscillogramTest, QuiescentLinesAndTheirRows) {

@@ -77,7 +77,7 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
     EXPECT_TRUE(KitHas(50, 2, 31, kFg, 1,
                        ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren "
                        "Transistorschaltungen   <<<"));
-    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::Program().constants.VersionLabel));
+    EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::kVersionLabel));
 
     // Number boxes in EmitterWaveColour, filled with NumberFillColour, digits and headings.
     struct Box {

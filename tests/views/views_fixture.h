@@ -9,12 +9,17 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "model/circuits.h"
 #include "runtime/screen.h"
+#include "support/in_process.h"
 #include "support/test_support.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 #include "views/views.h"
 
 namespace viewstest {
+
+using namespace gstest;
 
 // Roles, each its own index, so that a swapped role shows in the pixels.
 inline constexpr int kFg = 9, kBg = 7, kTitle = 1, kOutput = 2, kInput = 3, kAccent = 6, kDim = 8,
@@ -70,8 +75,6 @@ class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::Program().constants.PI = 3.1415927f;
-        ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         DistinctRoles();
         runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
         Lesson1Results();
@@ -84,41 +87,6 @@ protected:
 
     int circuit = 1;      // the circuit the views draw for
     views::Levels levels; // the quiescent lines the oscillogram returned
-
-    static int Pixel(int x, int y) { return runtime::TheCanvas().At(x, y); }
-
-    // The characters of cells (row, col) onwards as UTF-8.
-    static std::string Cells(int row, int col, int count) {
-        std::string codes;
-        for (int c = col; c < col + count; ++c) {
-            codes += static_cast<char>(runtime::TheCanvas().cells[(row - 1) * 80 + (c - 1)].code);
-        }
-        return gfx::FromCp437(codes);
-    }
-    static int CellColour(int row, int col) {
-        return runtime::TheCanvas().cells[(row - 1) * 80 + (col - 1)].colour;
-    }
-
-    // The rows of column x, between y1 and y2, that hold a colour.
-    static std::vector<int> RowsOf(int x, int y1, int y2, int colour) {
-        std::vector<int> rows;
-        for (int y = y1; y <= y2; ++y) {
-            if (Pixel(x, y) == colour) {
-                rows.push_back(y);
-            }
-        }
-        return rows;
-    }
-
-    static bool KitHas(int x, int y, int font, int colour, int spacing, const std::string& text) {
-        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-            if (entry.x == x && entry.y == y && entry.font == font && entry.colour == colour &&
-                entry.spacing == spacing && entry.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 } // namespace viewstest

@@ -9,7 +9,6 @@
 
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
-#include "runtime/grab.h"
 #include "runtime/screen.h"
 #include "runtime/shot.h"
 
@@ -34,37 +33,36 @@ void HeadlessDevice::Present(const Canvas&) {
     // after this call; nothing else is shown.
 }
 
-PumpResult HeadlessDevice::Pump(bool wantKey) {
-    const bool goesOn = runner_.Step(wantKey, [this](const ScriptStep& step) {
-        if (step.kind == ScriptStep::Shot) {
+PumpReport HeadlessDevice::Pump(bool wantKey) {
+    PumpReport report;
+    const bool goesOn = runner_.Step(wantKey, [&](const ScriptStep& step) {
+        switch (step.kind) {
+        case ScriptStep::Shot:
             if (!outDir_.empty()) {
                 WriteShot(outDir_, step.shotName);
             }
-            return;
-        }
-        if (step.kind == ScriptStep::Handout) {
-            if (handoutSaver_) {
-                const GrabResult result = handoutSaver_();
-                if (!result.saved) {
-                    std::cerr << "grundschaltungen: " << result.detail << '\n';
-                }
-            }
-            return;
-        }
-        // {GRAB}: the page as the program shows it now, like a shot; no tone, as there is no
-        // sound.
-        const Canvas& canvas = TheCanvas();
-        const GrabResult result = SaveGrab(exportDir_, canvas.pixels.data(), canvas.palette);
-        if (!result.saved) {
-            std::cerr << "grundschaltungen: " << result.detail << '\n';
+            break;
+        case ScriptStep::Grab:
+            // The page as the program shows it now, like a shot.
+            report.exports.push_back(ExportRequest::Page);
+            break;
+        case ScriptStep::Handout:
+            report.exports.push_back(ExportRequest::Handout);
+            break;
+        default:
+            break;
         }
     });
-    if (goesOn) {
-        return PumpResult::KeepRunning;
+    if (!goesOn) {
+        // The script is used up: the program ends at this question for a key.
+        WriteEnd();
+        report.programMustEnd = true;
     }
-    // The script is used up: the program ends at this question for a key.
-    WriteEnd();
-    return PumpResult::ProgramMustEnd;
+    return report;
+}
+
+void HeadlessDevice::ShowNotice(std::string_view /*notice*/, std::string_view detail) {
+    std::cerr << "grundschaltungen: " << detail << '\n';
 }
 
 void HeadlessDevice::WaitUntil(uint64_t deadlineMs) {

@@ -1,8 +1,9 @@
 // The headless device: no window and no sound, a virtual clock, and a key script that presses
 // one key each time the program asks the keyboard with nothing waiting, and reports the end of
 // the program when the script is used up. Shots write the canvas (PNG), the screen text (TXT)
-// and the kit log (KIT) into the output folder; {GRAB} saves the page as Alt+G does in the
-// window (runtime/grab.h), {HANDOUT} the running lesson's handout as Alt+H does.
+// and the kit log (KIT) into the output folder; {GRAB} and {HANDOUT} are reported as Alt+G and
+// Alt+H are in the window, and the wait carries them out (runtime/grab.h). An export that cannot
+// be saved costs one German line on standard error; the script goes on.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "runtime/device.h"
-#include "runtime/grab.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
 
@@ -24,18 +24,16 @@ public:
     HeadlessDevice(std::vector<ScriptStep> script, std::filesystem::path outDir);
 
     void Present(const Canvas& canvas) override;
-    [[nodiscard]] PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpReport Pump(bool wantKey) override;
+    int TapSlopPixels() const override { return 0; }
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    // No sound: the confirmation of an export is left out.
+    void PlaySignal(int, int) override {}
+    // No picture of its own: only the line on standard error.
+    void ShowNotice(std::string_view notice, std::string_view detail) override;
     void Finish() override;
-
-    // The folder {GRAB} saves pages into (empty: the current folder). A page that cannot be
-    // saved costs one German line on standard error; the script goes on.
-    void SetExportDir(std::filesystem::path dir) { exportDir_ = std::move(dir); }
-    // What {HANDOUT} saves (the program's Alt+H); without it the step does nothing. A handout
-    // that cannot be saved costs one German line on standard error; the script goes on.
-    void SetHandoutSaver(HandoutSaver saver) { handoutSaver_ = std::move(saver); }
 
     // The tones played so far as (frequency, ticks) pairs.
     const std::vector<std::pair<int, int>>& Tones() const { return tones_; }
@@ -44,8 +42,6 @@ public:
 private:
     ScriptRunner runner_;
     std::filesystem::path outDir_;
-    std::filesystem::path exportDir_;
-    HandoutSaver handoutSaver_;
     std::vector<std::pair<int, int>> tones_;
     bool endWritten_ = false;
 

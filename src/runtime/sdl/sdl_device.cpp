@@ -5,11 +5,11 @@
 // the sound device one after another; the sound system and device are opened for a tone signal
 // and closed again when it has played, so that no sound thread runs while the program waits.
 //
-// Alt+G saves the picture the window shows (runtime/grab.h) and confirms it with a quick rising
-// pair of tones of the device's own, outside the program's tones. When the export folder cannot
-// be written, a notice covers the prompt line of the window for two seconds: it is drawn over
-// the shown picture, never into the canvas, so the page comes back exactly as it was. Alt+H
-// hands the program's handout saver the same confirmation and notice.
+// Alt+G and Alt+H are reported to the wait, which saves the export and has the device confirm it
+// with a quick rising pair of tones of the device's own, outside the program's tones. When the
+// export folder cannot be written, a notice covers the prompt line of the window for two
+// seconds: it is drawn over the shown picture, never into the canvas, so the page comes back
+// exactly as it was.
 #include "runtime/sdl/sdl_device.h"
 
 #include <SDL.h>
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "gfx/changed_rows.h"
 #include "gfx/cp437.h"
 #include "runtime/grab.h"
 #include "runtime/keys.h"
@@ -48,18 +49,6 @@ constexpr int kSampleRate = 44100;
 constexpr int16_t kToneAmplitude = 6000; // a square wave at full scale is unpleasantly loud
 // Time the sound device keeps playing after its queue is empty (its own buffer), with margin.
 constexpr uint64_t kAudioTailMs = 250;
-
-// clang-format off
-// The confirmation of a saved page, a rising fifth: frequency in Hz, length in ms.
-struct ConfirmationTone {
-    int frequencyHz;
-    int durationMs;
-};
-constexpr ConfirmationTone kGrabTones[] = {
-    {1046, 60},
-    {1568, 90},
-};
-// clang-format on
 
 // clang-format off
 // Keys that produce no text besides the function keys: SDL key, extended?, code (character code
@@ -83,11 +72,6 @@ constexpr SDL_Keycode kFunctionKeySyms[] = {SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4
                                             SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
 static_assert(std::size(kFunctionKeySyms) == kScanFunctionKeys.size());
 
-// A run of canvas rows that changed, with the columns that changed in them.
-struct DirtyBand {
-    int x0, y0, x1, y1; // inclusive
-};
-
 class SdlDevice final : public Device {
 public:
     explicit SdlDevice(const SdlOptions& options);
@@ -96,10 +80,13 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     void Present(const Canvas& canvas) override;
-    [[nodiscard]] PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpReport Pump(bool wantKey) override;
+    int TapSlopPixels() const override { return 0; } // keyboard only
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void PlaySignal(int frequencyHz, int durationMs) override { PlayTone(frequencyHz, durationMs); }
+    void ShowNotice(std::string_view notice, std::string_view detail) override;
     void Finish() override;
 
 private:
@@ -116,7 +103,7 @@ private:
     std::deque<SDL_Event> heldEvents_; // taken by a wait, handled by the next Pump
 
     // Kept from one picture to the next, so that a blinking prompt allocates nothing.
-    std::vector<DirtyBand> bands_;
+    std::vector<ChangedBand> bands_;
     std::vector<SDL_Rect> rects_;
     std::vector<Uint32> scaledRow_;
     std::array<Uint32, 16> mapped_{};
@@ -132,9 +119,8 @@ private:
     bool finished_ = false;
     bool firstFrameShown_ = false;
 
-    // Page export and its notice.
-    std::filesystem::path exportDir_;
-    HandoutSaver handoutSaver_;
+    // The exports asked since the last Pump, and the notice of one that was not saved.
+    std::vector<ExportRequest> exports_;
     // The text event of the G of Alt+G or the H of Alt+H is no key for the program.
     char swallowText_ = 0;
     bool noticeShown_ = false;
@@ -142,15 +128,11 @@ private:
     std::string noticeText_;
     std::vector<uint8_t> composed_; // shown_ with the notice drawn over it
 
-    void Draw(const std::vector<DirtyBand>& bands, bool whole);
+    void Draw(const std::vector<ChangedBand>& bands, bool whole);
     void NoteFirstFrame();
     void RedrawShown() { Draw({}, true); }
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
-    // A saved page or handout sounds the confirmation; one that was not saved costs a line on
-    // standard error and the notice.
-    void Confirm(const GrabResult& result);
-    void ShowNotice(const std::string& text);
     void ComposeNotice();
     void EndNoticeWhenDue();
     void DrawNoticeArea();
@@ -218,9 +200,7 @@ bool InitVideo() {
     return false;
 }
 
-SdlDevice::SdlDevice(const SdlOptions& options)
-    : fullscreen_(options.fullscreen), exportDir_(options.exportDir),
-      handoutSaver_(options.handoutSaver) {
+SdlDevice::SdlDevice(const SdlOptions& options) : fullscreen_(options.fullscreen) {
     // The window surface with the window system's own framebuffer (shared memory on X11) is
     // the cheap path; a GL-backed framebuffer costs milliseconds per present without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -271,35 +251,8 @@ void SdlDevice::Present(const Canvas& canvas) {
         NoteFirstFrame();
         return;
     }
-    // Bands of consecutive changed rows, each with the span of columns that changed in it; only
-    // the rows the canvas names as changed can differ from the shown picture.
-    std::vector<DirtyBand>& bands = bands_;
-    bands.clear();
-    const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
-    for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
-        const uint8_t* now = canvas.pixels.data() + y * kWidth;
-        uint8_t* before = shown_.data() + y * kWidth;
-        if (std::memcmp(now, before, kWidth) == 0) {
-            continue;
-        }
-        int x0 = 0;
-        while (now[x0] == before[x0]) {
-            ++x0;
-        }
-        int x1 = kWidth - 1;
-        while (now[x1] == before[x1]) {
-            --x1;
-        }
-        std::memcpy(before, now, kWidth);
-        if (!bands.empty() && bands.back().y1 == y - 1) {
-            DirtyBand& band = bands.back();
-            band.y1 = y;
-            band.x0 = std::min(band.x0, x0);
-            band.x1 = std::max(band.x1, x1);
-        } else {
-            bands.push_back({x0, y, x1, y});
-        }
-    }
+    std::vector<ChangedBand>& bands = bands_;
+    TakeChangedRows(canvas, shown_, bands);
     if (!bands.empty()) {
         ComposeNotice();
         Draw(bands, false);
@@ -325,7 +278,7 @@ void SdlDevice::NoteFirstFrame() {
 
 // Scales the shown picture into the window surface: the whole picture centred with black
 // borders, or only the given bands.
-void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
+void SdlDevice::Draw(const std::vector<ChangedBand>& bands, bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) {
         wholeWindowStale_ = true;
@@ -353,9 +306,9 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
 
     // While a notice is up, the window shows the picture with the notice over it.
     const uint8_t* picture = noticeShown_ ? composed_.data() : shown_.data();
-    const DirtyBand wholePicture{0, 0, kWidth - 1, kHeight - 1};
-    const std::span<const DirtyBand> todo =
-        whole ? std::span<const DirtyBand>(&wholePicture, 1) : std::span<const DirtyBand>(bands);
+    const ChangedBand wholePicture{0, 0, kWidth - 1, kHeight - 1};
+    const std::span<const ChangedBand> todo = whole ? std::span<const ChangedBand>(&wholePicture, 1)
+                                                    : std::span<const ChangedBand>(bands);
     if (whole) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
@@ -367,7 +320,7 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
         return;
     }
     std::vector<Uint32>& scaledRow = scaledRow_;
-    for (const DirtyBand& band : todo) {
+    for (const ChangedBand& band : todo) {
         // The band on the surface, clipped to it (a surface smaller than the canvas shows its
         // top left part).
         const int left = offsetX + band.x0 * scale;
@@ -418,9 +371,16 @@ void SdlDevice::Draw(const std::vector<DirtyBand>& bands, bool whole) {
 
 // Closing the window ends the program at once, like any other ending: the events after it are
 // not handled, and the window stays closed for every later question.
-PumpResult SdlDevice::Pump(bool /*wantKey*/) {
+PumpReport SdlDevice::Pump(bool /*wantKey*/) {
+    PumpReport report;
+    const auto take = [&] {
+        report.exports = std::move(exports_);
+        exports_.clear();
+        report.programMustEnd = windowClosed_;
+        return report;
+    };
     if (windowClosed_) {
-        return PumpResult::ProgramMustEnd;
+        return take();
     }
     CloseAudioWhenPlayed();
     EndNoticeWhenDue();
@@ -429,17 +389,17 @@ PumpResult SdlDevice::Pump(bool /*wantKey*/) {
         heldEvents_.pop_front();
         HandleEvent(event);
         if (windowClosed_) {
-            return PumpResult::ProgramMustEnd;
+            return take();
         }
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);
         if (windowClosed_) {
-            return PumpResult::ProgramMustEnd;
+            return take();
         }
     }
-    return PumpResult::KeepRunning;
+    return take();
 }
 
 void SdlDevice::HandleEvent(const SDL_Event& event) {
@@ -488,20 +448,11 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
     swallowText_ = 0;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & KMOD_CTRL) == 0;
-    if (sym == SDLK_g && alt) {
-        // Any screen, any wait: the page is saved here and the program never sees the key.
-        swallowText_ = 'g';
+    if ((sym == SDLK_g || sym == SDLK_h) && alt) {
+        // Any screen, any wait: the export is reported, and the program never sees the key.
+        swallowText_ = sym == SDLK_g ? 'g' : 'h';
         if (key.repeat == 0) {
-            Confirm(SaveGrab(exportDir_, shown_.data(), shownPalette_));
-        }
-        return;
-    }
-    if (sym == SDLK_h && alt) {
-        // The program makes the handout of its running lesson in runs of its own and is as
-        // before afterwards; it never sees the key either.
-        swallowText_ = 'h';
-        if (key.repeat == 0 && handoutSaver_) {
-            Confirm(handoutSaver_());
+            exports_.push_back(sym == SDLK_g ? ExportRequest::Page : ExportRequest::Handout);
         }
         return;
     }
@@ -526,19 +477,9 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     // Characters arrive as text input.
 }
 
-void SdlDevice::Confirm(const GrabResult& result) {
-    if (result.saved) {
-        for (const ConfirmationTone& tone : kGrabTones) {
-            PlayTone(tone.frequencyHz, tone.durationMs);
-        }
-        return;
-    }
-    std::cerr << "grundschaltungen: " << result.detail << '\n';
-    ShowNotice(result.notice);
-}
-
-void SdlDevice::ShowNotice(const std::string& text) {
-    noticeText_ = text;
+void SdlDevice::ShowNotice(std::string_view notice, std::string_view detail) {
+    std::cerr << "grundschaltungen: " << detail << '\n';
+    noticeText_ = notice;
     noticeShown_ = true;
     noticeEndMs_ = NowMs() + kGrabNoticeMs;
     ComposeNotice();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,8 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "gfx/changed_rows.h"
 #include "gfx/cp437.h"
-#include "gfx/kit.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -45,6 +46,9 @@ EM_JS(void, gs_web_tone, (int frequencyHz, double seconds), {
 });
 EM_JS(int, gs_web_tones_pending_ms, (), {
     return GS.tonesPendingMs();
+});
+EM_JS(int, gs_web_tap_slop, (int cssPixels), {
+    return GS.tapSlop(cssPixels);
 });
 EM_JS(void, gs_web_asking, (), {
     GS.asking();
@@ -91,78 +95,8 @@ constexpr int kInputNone = -1;
 constexpr int kInputKeyBit = 1 << 30; // | extended << 8 | code
 constexpr int kInputTapBit = 1 << 29; // | y << 10 | x, in canvas pixels
 constexpr int kInputCharacterLimit = 0x110000;
-
-// The glyphs of font 31 that the bars draw inside their key boxes, the keys they stand for, and
-// the box a tap may hit around the glyph's top left corner (the key box with a pixel to spare).
-struct TapGlyph {
-    const char* glyph;
-    KeyPress key;
-    int left, top, right, bottom;
-};
-// clang-format off
-// glyph, key, hit box relative to the glyph's position.
-const TapGlyph kTapGlyphs[] = {
-    {kGlyphKeyUp,      {true, kScanUp},    -4, -4, 10, 9},
-    {kGlyphKeyDown,    {true, kScanDown},  -4, -4, 10, 9},
-    {kGlyphKeyLeft,    {true, kScanLeft},  -4, -4, 10, 9},
-    {kGlyphKeyRight,   {true, kScanRight}, -4, -4, 10, 9},
-    {kGlyphReturnHead, {false, 13},        -3, -4, 16, 9},
-};
-// clang-format on
-
-// Whether the kit text of a log entry is still on the canvas: every pixel its glyph set still
-// has the text's colour (a page drawn over it or a cleared bar has taken it away).
-bool GlyphStillShown(const Canvas& canvas, const KitLogEntry& entry, uint8_t code) {
-    const KitFont& font = Font31();
-    if (code > font.lastCode) {
-        return false;
-    }
-    const KitGlyph& glyph = font.glyphs[code];
-    bool anyPixel = false;
-    for (int r = 0; r < glyph.height; ++r) {
-        const uint8_t* row = glyph.rows + r * glyph.bytesPerRow;
-        for (int col = 0; col < glyph.bytesPerRow * 8; ++col) {
-            if ((row[col / 8] & (0x80 >> (col % 8))) == 0) {
-                continue;
-            }
-            const int x = entry.x + col;
-            const int y = entry.y + r;
-            if (x < 0 || x >= kWidth || y < 0 || y >= kHeight ||
-                canvas.At(x, y) != (entry.colour & 15)) {
-                return false;
-            }
-            anyPixel = true;
-        }
-    }
-    return anyPixel;
-}
-
-// The key whose box on the canvas contains (x, y): the newest key glyph of the bars whose hit
-// box contains the point and which is still shown.
-bool KeyAtCanvasPoint(int x, int y, KeyPress& key) {
-    const Canvas& canvas = TheCanvas();
-    const std::vector<KitLogEntry>& log = KitLog();
-    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-        if (entry->font != 31) {
-            continue;
-        }
-        const std::string codes = ToCp437(entry->text);
-        if (codes.size() != 1) {
-            continue;
-        }
-        for (const TapGlyph& tap : kTapGlyphs) {
-            if (codes[0] != tap.glyph[0] || x < entry->x + tap.left || x > entry->x + tap.right ||
-                y < entry->y + tap.top || y > entry->y + tap.bottom) {
-                continue;
-            }
-            if (GlyphStillShown(canvas, *entry, static_cast<uint8_t>(codes[0]))) {
-                key = tap.key;
-                return true;
-            }
-        }
-    }
-    return false;
-}
+// Half the side of the area around a key box that takes its taps, in CSS pixels.
+constexpr int kTapSlopCssPixels = 22;
 
 // UTF-8 of a Unicode code point.
 std::string Utf8(int codePoint) {
@@ -193,10 +127,17 @@ public:
           lastYieldMs_(startMs_) {}
 
     void Present(const Canvas& canvas) override;
-    [[nodiscard]] PumpResult Pump(bool wantKey) override;
+    [[nodiscard]] PumpReport Pump(bool wantKey) override;
+    // A key box takes taps in at least 44 x 44 CSS pixels around it, the least a finger needs.
+    int TapSlopPixels() const override { return gs_web_tap_slop(kTapSlopCssPixels); }
     void WaitUntil(uint64_t deadlineMs) override;
     uint64_t NowMs() override;
     void PlayTone(int frequencyHz, int durationMs, int ticks = -1) override;
+    void PlaySignal(int frequencyHz, int durationMs) override { PlayTone(frequencyHz, durationMs); }
+    // The page saves its pictures itself (Alt+G and {GRAB} go to the page, not to the wait); the
+    // wait has no saver for what the device does report, so a notice would only reach the
+    // console.
+    void ShowNotice(std::string_view notice, std::string_view detail) override;
     void Finish() override;
 
 private:
@@ -212,48 +153,34 @@ private:
     std::vector<uint8_t> shown_ = std::vector<uint8_t>(kWidth * kHeight, 0);
     std::array<uint8_t, 16> shownPalette_{};
     std::vector<uint8_t> rgba_ = std::vector<uint8_t>(kWidth * kHeight * 4, 0);
+    std::vector<ChangedBand> bands_;
     bool anyShown_ = false;
 
-    void PumpPage(bool wantKey);
-    bool PumpScript(bool wantKey);
+    void PumpPage(bool wantKey, PumpReport& report);
+    bool PumpScript(bool wantKey, PumpReport& report);
     void YieldWhenDue();
     void SleepMs(uint64_t ms) { gs_web_sleep(static_cast<int>(std::min<uint64_t>(ms, 1 << 30))); }
 };
 
 void WebDevice::Present(const Canvas& canvas) {
-    // The rectangle of pixels that changed (only rows the canvas names as changed can have);
-    // the whole picture when the palette changed.
+    // The rectangle around the rows that changed; the whole picture when the palette changed.
     int x0 = 0, y0 = 0, x1 = kWidth - 1, y1 = kHeight - 1;
     if (anyShown_ && canvas.palette == shownPalette_) {
-        x0 = kWidth;
-        y0 = kHeight;
-        x1 = -1;
-        y1 = -1;
-        const int lastRow = std::min(canvas.changedBottom, kHeight - 1);
-        for (int y = std::max(canvas.changedTop, 0); y <= lastRow; ++y) {
-            const uint8_t* now = canvas.pixels.data() + y * kWidth;
-            const uint8_t* before = shown_.data() + y * kWidth;
-            if (std::memcmp(now, before, kWidth) == 0) {
-                continue;
-            }
-            int left = 0;
-            while (now[left] == before[left]) {
-                ++left;
-            }
-            int right = kWidth - 1;
-            while (now[right] == before[right]) {
-                --right;
-            }
-            x0 = std::min(x0, left);
-            x1 = std::max(x1, right);
-            y0 = std::min(y0, y);
-            y1 = y;
-        }
-        if (x1 < 0) {
+        TakeChangedRows(canvas, shown_, bands_);
+        if (bands_.empty()) {
             return;
         }
+        x0 = kWidth;
+        x1 = -1;
+        y0 = bands_.front().y0;
+        y1 = bands_.back().y1;
+        for (const ChangedBand& band : bands_) {
+            x0 = std::min(x0, band.x0);
+            x1 = std::max(x1, band.x1);
+        }
+    } else {
+        std::memcpy(shown_.data(), canvas.pixels.data(), shown_.size());
     }
-    std::memcpy(shown_.data(), canvas.pixels.data(), shown_.size());
     shownPalette_ = canvas.palette;
     anyShown_ = true;
     std::array<uint32_t, 16> colours{};
@@ -273,36 +200,40 @@ void WebDevice::Present(const Canvas& canvas) {
     gs_web_present(rgba_.data(), x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
-PumpResult WebDevice::Pump(bool wantKey) {
+PumpReport WebDevice::Pump(bool wantKey) {
+    PumpReport report;
     if (scripted_) {
-        if (PumpScript(wantKey)) {
-            return PumpResult::KeepRunning;
+        report.programMustEnd = !PumpScript(wantKey, report);
+        if (report.programMustEnd) {
+            // The script used up ends the program at this question for a key; the end picture
+            // is the screen asking it, as the headless device takes it (a line editor's cursor
+            // goes when the program unwinds).
+            Present(TheCanvas());
+            gs_web_script_end_picture();
         }
-        // The script used up ends the program at this question for a key; the end picture is
-        // the screen asking it, as the headless device takes it (a line editor's cursor goes
-        // when the program unwinds).
-        Present(TheCanvas());
-        gs_web_script_end_picture();
-        return PumpResult::ProgramMustEnd;
+        return report;
     }
-    PumpPage(wantKey);
-    return PumpResult::KeepRunning;
+    PumpPage(wantKey, report);
+    return report;
 }
 
-// Every key and tap the page has queued since the last call. The page hears when the program
+void WebDevice::ShowNotice(std::string_view /*notice*/, std::string_view detail) {
+    std::fprintf(stderr, "grundschaltungen: %.*s\n", static_cast<int>(detail.size()),
+                 detail.data());
+}
+
+// Every key and tap the page has queued since the last call; taps go into the report, and the
+// wait presses the key of the key box they hit. The page hears when the program
 // starts asking an empty keyboard, the moment at which the headless device would press its
 // next key (the browser tests type their keys then).
-void WebDevice::PumpPage(bool wantKey) {
+void WebDevice::PumpPage(bool wantKey, PumpReport& report) {
     bool anyInput = false;
     for (int input = gs_web_take_input(); input != kInputNone; input = gs_web_take_input()) {
         anyInput = true;
         if ((input & kInputKeyBit) != 0) {
             PressKey(KeyPress{(input & 0x100) != 0, static_cast<uint8_t>(input & 0xFF)});
         } else if ((input & kInputTapBit) != 0) {
-            KeyPress key;
-            if (KeyAtCanvasPoint(input & 0x3FF, (input >> 10) & 0x3FF, key)) {
-                PressKey(key);
-            }
+            report.taps.push_back({input & 0x3FF, (input >> 10) & 0x3FF});
         } else if (input >= 0 && input < kInputCharacterLimit) {
             // A character as the keyboard layout typed it; those the program's keyboard does
             // not have (no code page 437 code) are dropped, as in the desktop window.
@@ -324,14 +255,16 @@ void WebDevice::PumpPage(bool wantKey) {
 }
 
 // The headless device's script stepping (ScriptRunner): false when the script is used up.
-bool WebDevice::PumpScript(bool wantKey) {
+bool WebDevice::PumpScript(bool wantKey, PumpReport& report) {
     YieldWhenDue();
-    return runner_.Step(wantKey, [this](const ScriptStep& step) {
+    return runner_.Step(wantKey, [&](const ScriptStep& step) {
         Present(TheCanvas());
         if (step.kind == ScriptStep::Shot) {
             gs_web_shot(step.shotName.c_str());
+        } else if (step.kind == ScriptStep::Handout) {
+            report.exports.push_back(ExportRequest::Handout); // the wait has no saver for it here
         } else {
-            gs_web_grab(0); // like a shot, without the tones of Alt+G
+            gs_web_grab(0); // the page saves it, like a shot, without the tones of Alt+G
         }
     });
 }

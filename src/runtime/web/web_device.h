@@ -1,6 +1,7 @@
 // The device for a web browser: the canvas shown in the page at the largest whole scale that
-// fits, keys from the page's keyboard events, its on-screen key strip and taps on the key boxes
-// drawn on the canvas, square-wave tones through Web Audio. The page's address may carry a key
+// fits, keys from the page's keyboard events and its on-screen key strip, taps on the canvas
+// (reported to the wait, which presses the key of the key box they hit), square-wave tones
+// through Web Audio. The page's address may carry a key
 // script (#keys=SCRIPT): then the device runs it as the headless device does, with a virtual
 // clock, and leaves the final screen and the tone log on the page for tests to read. Emscripten
 // and the page's script (web/page.js) are seen by web_device.cpp alone.

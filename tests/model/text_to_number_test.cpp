@@ -3,7 +3,7 @@
 
 #include <cfloat>
 
-#include "gfx/cells.h"
+#include "model/number_read.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(TextToNumberTest, ReadsTheNumberAtTheStart) {
         {"0.00000000000000000000000000000000000000000000000000001e400", FLT_MAX},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(gfx::TextToNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(model::TextToNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

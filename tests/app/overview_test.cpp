@@ -36,12 +36,10 @@ class OverviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gstest::FreshDisplay();
-        ui::Program().constants.PI = 3.1415927f;
-        ui::Program().constants.VersionLabel = std::string(gfx::kGlyphVersion) + "ravo 03/06";
         // What the main menu leaves when "u" is taken.
         ui::Program().nav.MenuKey = "u";
         ui::Program().nav.MenuChoice = 0;
-        ui::Program().nav.OverviewVariant = 1; // a visit always starts with the Rv variants
+        ui::Program().nav.OverviewDividers = true; // a visit always starts with the Rv variants
     }
     void TearDown() override { runtime::SetDevice(nullptr); }
 
@@ -99,7 +97,7 @@ Difference Compare(const gstest::Image& a, const gstest::Image& b) {
 TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
     const fs::path dir = OutDir("overview_variants");
     EXPECT_EQ(Run("{SHOT rv}{RIGHT}{SHOT divider}{LEFT}{SHOT rv_again}", dir), Left::ScriptEnd);
-    EXPECT_EQ(ui::Program().nav.OverviewVariant, 0.0f);
+    EXPECT_FALSE(ui::Program().nav.OverviewDividers);
 
     gstest::ExpectMatchesGolden(dir / "rv.png", "overview_rv");
     gstest::ExpectMatchesGolden(dir / "divider.png", "overview_divider");
@@ -127,7 +125,7 @@ TEST_F(OverviewTest, ArrowsSwitchTheBottomPanelsBetweenTheVariants) {
 TEST_F(OverviewTest, EachVisitStartsWithTheRvVariants) {
     const fs::path dir = OutDir("overview_start");
     EXPECT_EQ(Run("{SHOT start}", dir), Left::ScriptEnd);
-    EXPECT_EQ(ui::Program().nav.OverviewVariant, 0.0f);
+    EXPECT_FALSE(ui::Program().nav.OverviewDividers);
     // 6v prints "Rv" at row LabelRow + 8, column 72; 6s prints "R1" there.
     const gfx::CellRecord& r = runtime::TheCanvas().cells[(25 - 1) * 80 + (72 - 1)];
     const gfx::CellRecord& v = runtime::TheCanvas().cells[(25 - 1) * 80 + 72];
@@ -155,14 +153,13 @@ TEST_F(OverviewTest, KeysWithoutALessonLeadBackToTheMainMenu) {
         gstest::FreshDisplay();
         ui::Program().nav.MenuKey = "u";
         EXPECT_EQ(Run(c.script), Left::Menu);
-        EXPECT_EQ(ui::Program().nav.OverviewKey, c.key);
         const gfx::KitLogEntry* echo = KitAt(430, 466);
         if (c.echoed) {
             ASSERT_NE(echo, nullptr);
             EXPECT_EQ(echo->text, gfx::FromCp437(c.key));
             EXPECT_EQ(echo->colour & 15, ui::Colours().NoteColour & 15);
             EXPECT_EQ(ui::Program().nav.MenuKey, c.key);
-            EXPECT_EQ(ui::Program().nav.MenuChoice, c.key == "7" ? 7.0f : 0.0f);
+            EXPECT_EQ(ui::Program().nav.MenuChoice, c.key == "7" ? 7 : 0);
         } else {
             EXPECT_EQ(echo, nullptr);
             EXPECT_EQ(ui::Program().nav.MenuKey, "u");
@@ -171,23 +168,25 @@ TEST_F(OverviewTest, KeysWithoutALessonLeadBackToTheMainMenu) {
 }
 
 TEST_F(OverviewTest, DigitKeysChooseTheirLessonByTheVariantShown) {
-    // {numeric value of the key, OverviewVariant, lesson}
+    // {number of the key, dividers shown, lesson}
     struct Case {
-        float choice, variant;
+        int choice;
+        bool dividers;
         const char* lesson;
     };
     const Case cases[] = {
-        {1, 0, "1"},     {2, 0, "2"},     {3, 1, "3"},     {4, 1, "4"},
-        {5, 0, "5v"},    {5, 1, "5s"},    {6, 0, "6v"},    {6, 1, "6s"},
-        {0, 0, nullptr}, {7, 0, nullptr}, {8, 1, nullptr}, {9, 0, nullptr},
+        {1, false, "1"},     {2, false, "2"},     {3, true, "3"},     {4, true, "4"},
+        {5, false, "5v"},    {5, true, "5s"},     {6, false, "6v"},   {6, true, "6s"},
+        {0, false, nullptr}, {7, false, nullptr}, {8, true, nullptr}, {9, false, nullptr},
     };
     for (const Case& c : cases) {
-        const char* lesson = app::OverviewLessonId(c.choice, c.variant);
+        const char* lesson = app::OverviewLessonId(c.choice, c.dividers);
         if (c.lesson == nullptr) {
             EXPECT_EQ(lesson, nullptr) << c.choice;
         } else {
             ASSERT_NE(lesson, nullptr) << c.choice;
-            EXPECT_STREQ(lesson, c.lesson) << c.choice << " in variant " << c.variant;
+            EXPECT_STREQ(lesson, c.lesson)
+                << c.choice << (c.dividers ? " with dividers" : " with Rv");
         }
     }
 }
@@ -197,8 +196,8 @@ TEST_F(OverviewTest, ADigitSetsMenuChoiceAndMenuKeyAndDisarmsTheFunctionKeys) {
     runtime::ArmKey(runtime::kKeyF2);
     const Left left = Run("{RIGHT}5");
     EXPECT_NE(left, Left::Other);
-    EXPECT_EQ(ui::Program().nav.OverviewVariant, 1.0f);
-    EXPECT_EQ(ui::Program().nav.MenuChoice, 5.0f);
+    EXPECT_TRUE(ui::Program().nav.OverviewDividers);
+    EXPECT_EQ(ui::Program().nav.MenuChoice, 5);
     EXPECT_EQ(ui::Program().nav.MenuKey, "5");
     // F1 is an ordinary key now: its press reaches the key buffer.
     runtime::SetDevice(nullptr);

@@ -1,16 +1,16 @@
-// Reading decimal numbers through the C library: what the readers of typed numbers, Rgen values
-// and key scripts rely on, in every build.
+// Reading decimal numbers through the C library: what the readers of typed numbers and Rgen
+// values rely on, in every build.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <optional>
 
-#include "gfx/decimal.h"
+#include "model/number_read.h"
 
 namespace {
 
-using gfx::ParseDecimal;
+using model::ParseDecimal;
 
 struct ParseCase {
     const char* text;
@@ -49,7 +49,7 @@ const ParseCase kParseCases[] = {
 
 TEST(Decimal, ParseDecimalReadsWholeDecimalNumbersOnly) {
     for (const ParseCase& c : kParseCases) {
-        const std::optional<gfx::ParsedNumber> parsed = ParseDecimal(c.text, c.exponentAllowed);
+        const std::optional<model::ParsedNumber> parsed = ParseDecimal(c.text, c.exponentAllowed);
         ASSERT_EQ(parsed.has_value(), c.accepted) << '"' << c.text << '"';
         if (parsed) {
             EXPECT_EQ(parsed->value, c.value) << c.text;
