@@ -44,13 +44,15 @@ constexpr char kHelp[] =
     "  --export-dir ORDNER\n"
     "                   Ordner für die mit Alt+G gespeicherten Bildschirmseiten\n"
     "                   GRAB_01.PNG, GRAB_02.PNG ... und die mit Alt+H gespeicherten\n"
-    "                   Arbeitsblätter HANDOUT_01.PDF ... (ohne Angabe der aktuelle Ordner)\n"
+    "                   Arbeitsblätter HANDOUT_01.PDF ... und Netzlisten NETZ_01.CIR ...\n"
+    "                   (Alt+N; ohne Angabe der aktuelle Ordner)\n"
     "  --headless       ohne Fenster und Ton, mit virtueller Uhr und Tastenfolge\n"
     "  --keys FOLGE     Tastenfolge für --headless: jedes Zeichen ist seine Taste, dazu\n"
     "                   {RET} {ESC} {BS} {UP} {DOWN} {LEFT} {RIGHT} {F1} ... {F12},\n"
     "                   {SHOT name} (Bild, Bildschirmtext und Grafiktexte speichern),\n"
     "                   {GRAB} (die Seite wie mit Alt+G speichern),\n"
-    "                   {HANDOUT} (das Arbeitsblatt wie mit Alt+H speichern)\n"
+    "                   {HANDOUT} (das Arbeitsblatt wie mit Alt+H speichern),\n"
+    "                   {NETLIST} (die Netzliste wie mit Alt+N speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
     "  --handout LEKTION\n"
@@ -233,12 +235,13 @@ int RunProgram() {
 }
 
 #ifndef __EMSCRIPTEN__
-// What Alt+G and Alt+H (and {GRAB} and {HANDOUT} of the headless mode) save, into the export
-// folder: the page, and the running lesson's handout.
+// What Alt+G, Alt+H and Alt+N (and {GRAB}, {HANDOUT} and {NETLIST} of the headless mode) save,
+// into the export folder: the page, the running lesson's handout and its netlist.
 runtime::ExportSavers ExportSavers(const Options& options) {
     return {.folder = options.exportDir.value_or(""),
             .page = runtime::SavePage,
-            .handout = app::SaveHandoutOfRunningLesson};
+            .handout = app::SaveHandoutOfRunningLesson,
+            .netlist = app::SaveNetlistOfRunningLesson};
 }
 
 // --handout: the PDF of a lesson, made without a window. Values that do not fit the lesson are

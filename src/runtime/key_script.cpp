@@ -144,9 +144,11 @@ ScriptStep ParseToken(std::string_view token) {
             step.key = KeyPress{true, scanCode};
             return step;
         }
-        if (token == "GRAB" || token == "HANDOUT") {
+        if (token == "GRAB" || token == "HANDOUT" || token == "NETLIST") {
             ScriptStep step;
-            step.kind = token == "GRAB" ? ScriptStep::Grab : ScriptStep::Handout;
+            step.kind = token == "GRAB"      ? ScriptStep::Grab
+                        : token == "HANDOUT" ? ScriptStep::Handout
+                                             : ScriptStep::Netlist;
             return step;
         }
         if (token == "SHOT" || token == "WAIT") {
@@ -234,6 +236,7 @@ bool ScriptRunner::Step(bool wantKey, const std::function<void(const ScriptStep&
         case ScriptStep::Shot:
         case ScriptStep::Grab:
         case ScriptStep::Handout:
+        case ScriptStep::Netlist:
             onStep(step);
             break;
         case ScriptStep::Wait:

@@ -14,7 +14,7 @@ namespace runtime {
 
 // One token of a key script.
 struct ScriptStep {
-    enum Kind { Key, Shot, Wait, Grab, Handout } kind = Key;
+    enum Kind { Key, Shot, Wait, Grab, Handout, Netlist } kind = Key;
     KeyPress key{};
     std::string shotName;   // Shot
     double waitSeconds = 0; // Wait
@@ -34,9 +34,9 @@ public:
     explicit ScriptRunner(std::vector<ScriptStep> script) : script_(std::move(script)) {}
 
     // At a question for a key (wantKey): takes the steps up to the next key and presses it
-    // (PressKey). A {SHOT}, {GRAB} or {HANDOUT} on the way goes to onStep; a {WAIT} holds the rest
-    // back until the clock has passed it, also at the script's end. False when the script is used
-    // up, true otherwise (also when the program is not asking).
+    // (PressKey). A {SHOT}, {GRAB}, {HANDOUT} or {NETLIST} on the way goes to onStep; a {WAIT}
+    // holds the rest back until the clock has passed it, also at the script's end. False when the
+    // script is used up, true otherwise (also when the program is not asking).
     bool Step(bool wantKey, const std::function<void(const ScriptStep&)>& onStep);
 
     // A wait ends early when the end of a {WAIT} falls inside it; otherwise the clock jumps to

@@ -16,7 +16,6 @@
 
 #include "app/handout.h"
 #include "app/netlist.h"
-#include "e2e/program_runner.h"
 #include "runtime/grab.h"
 #include "runtime/screen.h"
 #include "support/test_support.h"
@@ -277,6 +276,24 @@ TEST(NetlistOption, WritesTheFileOfOutOrNumberedFilesInTheExportFolder) {
                              "cd " + gstest::Quoted(dir.string()) + " &&");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(gstest::ReadFile(dir / "NETZ_01.CIR").rfind("Lektion 1: ", 0), 0u);
+}
+
+// {NETLIST} in the headless mode saves the running lesson's netlist as Alt+N does, numbered in
+// the export folder; before the sheet is finished it is refused with a line on stderr.
+TEST(NetlistOption, TheHeadlessNetlistStepSavesTheFinishedSheetsNetlist) {
+    const fs::path dir = gstest::FreshRunDir("NetlistStep");
+    const fs::path pages = dir / "pages";
+    fs::create_directories(pages);
+    const gstest::ProgramRun run =
+        gstest::RunProgram({"--headless", "--keys", "6v{NETLIST}m{NETLIST}", "--out",
+                            (dir / "shots").string(), "--export-dir", pages.string()},
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("grundschaltungen: "), std::string::npos) << run.err;
+    EXPECT_EQ(
+        gstest::ReadFile(pages / "NETZ_01.CIR"),
+        app::MakeNetlist("6v", app::FinishedSheetQuantities(app::ReadHandoutValues("6v", {}))));
+    EXPECT_FALSE(fs::exists(pages / "NETZ_02.CIR"));
 }
 
 TEST(NetlistOption, BadLessonValuesOrFileCostOneLineTheirStatusAndWriteNothing) {

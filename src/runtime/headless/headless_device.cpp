@@ -49,6 +49,9 @@ PumpReport HeadlessDevice::Pump(bool wantKey) {
         case ScriptStep::Handout:
             report.exports.push_back(ExportRequest::Handout);
             break;
+        case ScriptStep::Netlist:
+            report.exports.push_back(ExportRequest::Netlist);
+            break;
         default:
             break;
         }

@@ -448,11 +448,13 @@ void SdlDevice::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
     swallowText_ = 0;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & KMOD_CTRL) == 0;
-    if ((sym == SDLK_g || sym == SDLK_h) && alt) {
+    if ((sym == SDLK_g || sym == SDLK_h || sym == SDLK_n) && alt) {
         // Any screen, any wait: the export is reported, and the program never sees the key.
-        swallowText_ = sym == SDLK_g ? 'g' : 'h';
+        swallowText_ = static_cast<char>(sym);
         if (key.repeat == 0) {
-            exports_.push_back(sym == SDLK_g ? ExportRequest::Page : ExportRequest::Handout);
+            exports_.push_back(sym == SDLK_g   ? ExportRequest::Page
+                               : sym == SDLK_h ? ExportRequest::Handout
+                                               : ExportRequest::Netlist);
         }
         return;
     }

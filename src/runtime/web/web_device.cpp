@@ -262,7 +262,9 @@ bool WebDevice::PumpScript(bool wantKey, PumpReport& report) {
         if (step.kind == ScriptStep::Shot) {
             gs_web_shot(step.shotName.c_str());
         } else if (step.kind == ScriptStep::Handout) {
-            report.exports.push_back(ExportRequest::Handout); // the wait has no saver for it here
+            report.exports.push_back(ExportRequest::Handout);
+        } else if (step.kind == ScriptStep::Netlist) {
+            report.exports.push_back(ExportRequest::Netlist);
         } else {
             gs_web_grab(0); // the page saves it, like a shot, without the tones of Alt+G
         }
