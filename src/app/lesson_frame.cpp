@@ -1,5 +1,5 @@
 // The lesson frame: the sixteen steps every circuit lesson runs through, driven by the lesson's
-// table row (title, schematic, placement, own copy of the m/w key, pages). The bars and panels
+// table row (its sheet, run by the sheet engine, and its arrow keys' pages). The bars and panels
 // it draws are tables; the arrow keys open the signal views and the lesson's hint and formula
 // pages while the lesson is shown.
 #include "app/lesson_frame.h"
@@ -93,7 +93,8 @@ const TextRow kNavigationBar[] = {
     {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyLeft},
 };
 
-// Where the schematic of a lesson stands.
+// Where the schematic of a lesson stands: the placement the pages read, its position and the
+// schematic's label cell.
 struct PlacementValues {
     float ui::Placement::* xVar;
     float ui::Placement::* yVar;
@@ -105,21 +106,13 @@ const PlacementValues kCircuit6Placement     = {&ui::Placement::PenX,    &ui::Pl
 
 constexpr int kExamplePromptX = 350, kPromptLineY = ui::kBarTextY;
 
-void Run(runtime::Page page) {
-    if (page != nullptr) {
-        page();
-    }
-}
-
 // Keeps the placement for the lesson pages, which put their labels beside the schematic, and
 // returns it for the schematic itself.
-schematics::Placement SetPlacement(Placement placement) {
+schematics::Placement SetPlacement(lessons::SchematicPlace place) {
     const PlacementValues& values =
-        placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
+        place == lessons::SchematicPlace::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
     ui::Program().placement.*values.xVar = values.x;
     ui::Program().placement.*values.yVar = values.y;
-    ui::Program().placement.LabelCol = values.labelCol;
-    ui::Program().placement.LabelRow = values.labelRow;
     return {values.x, values.y, values.labelCol, values.labelRow};
 }
 
@@ -283,35 +276,35 @@ void RunLesson(const Lesson& lesson) {
     DrawFramePanels();
     DrawChoiceBar();
 
-    const schematics::Placement at = SetPlacement(lesson.placement);
+    const schematics::Placement at = SetPlacement(lesson.place);
     if (lesson.schematic != nullptr) {
         lesson.schematic(at, SchematicLabels(CircuitOf(lesson.id)));
     }
-    Run(lesson.explain);
+    lessons::SheetContext ctx = lessons::ContextOf(ui::Program(), lesson, false);
+    lessons::RunExplainPage(lesson, ctx);
     DrawHintsLegend();
-    runtime::BindKey(runtime::kKeyRight, lesson.hints);
+    runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
 
     WaitForExample();
-    std::string& copy = lesson.ownExampleKey != nullptr ? ui::Program().nav.*lesson.ownExampleKey
-                                                        : ui::Program().nav.ExampleKey;
-    copy = ui::Program().nav.ExampleKey;
+    const std::string& choice = ui::Program().nav.ExampleKey;
     ui::Program().lesson = {lesson.id, false};
-    if (copy == "m" || copy == "M") {
-        Run(lesson.sample);
+    ctx.sample = choice == "m" || choice == "M";
+    if (ctx.sample) {
+        lessons::RunSamplePage(lesson, ctx);
     }
-    if (copy == "w" || copy == "W") {
-        Run(lesson.ownValues);
+    if (choice == "w" || choice == "W") {
+        lessons::RunOwnValuesPage(lesson, ctx);
     }
     if (const std::function<void()> watch = ui::Program().watch.valuesGiven) {
         watch();
     }
-    Run(lesson.dimension);
+    lessons::RunDimensionPage(lesson, ctx);
 
     DrawNavigationBar();
     runtime::BindKey(runtime::kKeyUp, OscillogramPage);
-    runtime::BindKey(runtime::kKeyLeft, lesson.formula);
+    runtime::BindKey(runtime::kKeyLeft, lesson.arrows.formulas);
     runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
-    runtime::BindKey(runtime::kKeyRight, lesson.hints);
+    runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
     earlierPages.Replaced();
 
     ui::Program().lesson.sheetFinished = true;

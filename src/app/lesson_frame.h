@@ -1,26 +1,21 @@
-// The common frame of the eight circuit lessons, driven by one table row per lesson.
+// The common frame of the eight circuit lessons, driven by one table row per lesson: the
+// lesson's sheet (lessons/lesson_sheet.h) and the pages its arrow keys open.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "lessons/lesson_sheet.h"
 #include "runtime/keys.h"
 #include "schematics/schematics.h"
 #include "ui/state.h"
 
 namespace app {
 
-enum class Placement { Circuits1To5, Circuit6 };
-
-struct Lesson {
-    const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
-    const char* title;
-    int titleSpacing;
-    schematics::Drawing schematic;
-    Placement placement;
-    std::string ui::Navigation::*ownExampleKey; // the lesson's own copy of the m/w key
-    runtime::Page explain, sample, ownValues, dimension, hints, formula;
+// A lesson of the table: its sheet (id, title, schematic, pages) and its arrow keys' pages.
+struct Lesson : lessons::LessonSheet {
+    lessons::ArrowPages arrows;
 };
 
 // The lessons that exist (defined in app/lesson_table.cpp).

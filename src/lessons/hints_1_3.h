@@ -21,6 +21,9 @@ extern const HintGroups1 kHints1;
 extern const HintGroups2 kHints2;
 extern const HintGroups3 kHints3;
 
+// The formula pages' rows: circuit 1, the reing rows circuit 2 replaces, circuit 3.
+extern const std::span<const FormRow> kFormulaRows1, kFormulaRows2Reing, kFormulaRows3;
+
 // Hints and formula pages of circuits 1 to 3 (right and left arrow).
 void HintsPage1();
 void HintsPage2();

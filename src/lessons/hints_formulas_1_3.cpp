@@ -139,6 +139,10 @@ void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
 
 } // namespace
 
+constinit const std::span<const FormRow> kFormulaRows1 = kFormulas1;
+constinit const std::span<const FormRow> kFormulaRows2Reing = kFormulas2Reing;
+constinit const std::span<const FormRow> kFormulaRows3 = kFormulas3;
+
 constinit const HintGroups1 kHints1{Hints1To4::UB, Hints1To4::Ic, kB1,   kUCE1,
                                     kUBE1,         kRCE1,         kRBE1, kFgu1};
 constinit const HintGroups2 kHints2{Hints1To4::UB, Hints1To4::Ic, Hints1To4::B, kUC02,

@@ -126,4 +126,12 @@ void PromptQ() {
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
 }
 
+void PromptFgu(SheetContext&) {
+    PromptFgu();
+}
+
+void PromptQ(SheetContext&) {
+    PromptQ();
+}
+
 } // namespace lessons

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "lessons/lesson_sheet.h"
 #include "lessons/sheet.h"
 
 namespace lessons {
@@ -78,6 +79,9 @@ void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, 
 // a stage with the one capacitor Ck), and what a large q does.
 void PromptFgu();
 void PromptQ();
+// The same as steps of a value in a lesson's sheet.
+void PromptFgu(SheetContext& ctx);
+void PromptQ(SheetContext& ctx);
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.

@@ -180,11 +180,11 @@ struct CellMask {
     std::string mask;
     double value;
 };
-CellMask MaskOf(const ResultCell& cell) {
+CellMask MaskOf(const model::Quantities& q, const ResultCell& cell) {
     if (cell.unit == CellUnit::None) {
-        return {cell.mask != nullptr ? cell.mask : "", cell.value()};
+        return {cell.mask != nullptr ? cell.mask : "", cell.value(q)};
     }
-    const float stored = model::Store(cell.value());
+    const float stored = model::Store(cell.value(q));
     const model::UnitValue shown = cell.unit == CellUnit::Resistance
                                        ? model::ResistanceInUnits(stored)
                                        : model::CapacitanceInUnits(stored);
@@ -225,17 +225,21 @@ std::vector<FieldCells> OtherFields(std::span<const Value> values, ptrdiff_t sel
 } // namespace
 
 void PrintCells(std::span<const ResultCell> cells) {
+    PrintCells(ui::Quantities(), cells);
+}
+
+void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells) {
     const std::vector<FieldCells> fields = FieldsOf(cells);
     for (size_t k = 0; k < cells.size(); ++k) {
         const ResultCell& cell = cells[k];
         if (cell.mask == nullptr && cell.unit == CellUnit::None) {
             runtime::Locate(cell.row, cell.col);
-            ui::PrintNumber(cell.value());
+            ui::PrintNumber(cell.value(q));
             continue;
         }
         std::vector<FieldCells> others = fields;
         others.erase(others.begin() + static_cast<ptrdiff_t>(k));
-        const CellMask shown = MaskOf(cell);
+        const CellMask shown = MaskOf(q, cell);
         WriteValue(cell.row, cell.col, shown.mask, shown.value, others);
     }
 }
@@ -332,6 +336,19 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
         }
     }
     ReportUndefined(kUndefinedGeneral);
+    return true;
+}
+
+bool ReportUndefinedResults(const model::Quantities& q, std::span<const model::QuantityRef> results,
+                            std::span<const ResultCause> causes) {
+    const bool any = std::any_of(results.begin(), results.end(),
+                                 [&q](model::QuantityRef result) { return Undefined(q.*result); });
+    if (!any) {
+        return false;
+    }
+    const auto cause = std::find_if(causes.begin(), causes.end(),
+                                    [&q](const ResultCause& c) { return c.holds(q); });
+    ReportUndefined(cause != causes.end() ? cause->sentence : kUndefinedGeneral);
     return true;
 }
 

@@ -29,7 +29,9 @@ struct Quantity {
     model::QuantityRef var;
     double mul = 1.0;
     double div = 1.0;
-    double operator()() const { return static_cast<double>(ui::Quantities().*var) * mul / div; }
+    double operator()(const model::Quantities& q) const {
+        return static_cast<double>(q.*var) * mul / div;
+    }
 };
 
 // How a result cell shows its value: with its digit mask, or with the unit formatter's mask for
@@ -49,6 +51,8 @@ struct ResultCell {
     int width = 0;
     const char* tail = "";
 };
+void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells);
+// The same for the program's current quantities (the lessons not yet described by a sheet).
 void PrintCells(std::span<const ResultCell> cells);
 
 // The cells of one value field of a table (a mask's width from its column): a value that grows
@@ -132,6 +136,13 @@ struct UndefinedCause {
 // that holds (or the general sentence kUndefinedGeneral) and returns true.
 bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
                             std::span<const UndefinedCause> causes);
+// A cause of undefined results as a test of the quantities, and the report for those.
+struct ResultCause {
+    bool (*holds)(const model::Quantities&);
+    const char* sentence;
+};
+bool ReportUndefinedResults(const model::Quantities& q, std::span<const model::QuantityRef> results,
+                            std::span<const ResultCause> causes);
 extern const char* const kUndefinedGeneral;
 
 // --- Texts the lessons share -----------------------------------------------------------------

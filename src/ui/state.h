@@ -35,10 +35,9 @@ struct Navigation {
 };
 
 // Where the lesson frame placed its schematic: the circuit's origin (circuits 1 to 5s) or pen
-// (circuits 6v and 6s) and the label cell; the lesson pages put their labels beside it.
+// (circuits 6v and 6s); the lesson pages put their labels beside it.
 struct Placement {
     float OriginX = 0, OriginY = 0;
-    float LabelCol = 0, LabelRow = 0;
     float PenX = 0, PenY = 0;
 };
 
