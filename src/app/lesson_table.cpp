@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "lessons/hints_1_3.h"
 #include "lessons/lesson1.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
@@ -52,12 +51,6 @@ constexpr LessonSheet PageSheet(const char* id, const char* title, int titleSpac
 }
 
 // clang-format off
-const LessonSheet kLesson2 = PageSheet<PageHook<ExplainPage2>, PageHook<SamplePage2>, PageHook<OwnValuesPage2>, DimensionHook<DimensionPage2, &ui::Navigation::ExampleKey2>, PageHook<HintsPage2>>(
-    "2", "Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung", 0, schematics::DrawSchematic2, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
-const LessonSheet kLesson3 = PageSheet<PageHook<ExplainPage3>, PageHook<SamplePage3>, PageHook<OwnValuesPage3>, PageHook<DimensionPage3>, PageHook<HintsPage3>>(
-    "3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, schematics::DrawSchematic3, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
-const LessonSheet kLesson4 = PageSheet<PageHook<ExplainPage4>, PageHook<SamplePage4>, PageHook<OwnValuesPage4>, PageHook<DimensionPage4>, PageHook<HintsPage4>>(
-    "4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, schematics::DrawSchematic4, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
 const LessonSheet kLesson5v = PageSheet<PageHook<ExplainPage5v>, PageHook<SamplePage5v>, PageHook<OwnValuesPage5v>, DimensionHook<DimensionPage5v, &ui::Navigation::ExampleKey5v>, PageHook<HintsPage5v>>(
     "5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic5v, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
 const LessonSheet kLesson5s = PageSheet<PageHook<ExplainPage5s>, PageHook<SamplePage5s>, PageHook<OwnValuesPage5s>, DimensionHook<DimensionPage5s, &ui::Navigation::ExampleKey5s>, PageHook<HintsPage5s>>(
@@ -75,9 +68,9 @@ std::span<const Lesson> Lessons() {
     // clang-format off
     static const std::array kLessons = {
         Lesson{kLesson1,  ArrowPagesOf<kLesson1>()},
-        Lesson{kLesson2,  {HintsPage2, FormulaPage2}},
-        Lesson{kLesson3,  {HintsPage3, FormulaPage3}},
-        Lesson{kLesson4,  {HintsPage4, FormulaPage4}},
+        Lesson{kLesson2,  ArrowPagesOf<kLesson2>()},
+        Lesson{kLesson3,  ArrowPagesOf<kLesson3>()},
+        Lesson{kLesson4,  ArrowPagesOf<kLesson4>()},
         Lesson{kLesson5v, {HintsPage5v, FormulaPage5v}},
         Lesson{kLesson5s, {HintsPage5s, FormulaPage5s}},
         Lesson{kLesson6v, {HintsPage6v, FormulaPage6v}},

@@ -210,10 +210,6 @@ void ShowGain(SheetContext& ctx) {
     runtime::KitText(320, 448, ctx.theme.HintColour, gfx::kFontCell14, 14, ctx.texts.vuText);
 }
 
-void Hints(SheetContext&) {
-    HintsPage1();
-}
-
 // clang-format off
 // The design values in the order the pages ask them:
 // {value, symbol, unit, sample, sample hints, sample row, col, mask,
@@ -256,7 +252,7 @@ const LessonSheet kLesson1 = {
     .stages = kStages,
     .results = kResults,
     .causes = kCauses,
-    .hints = Hints,
+    .hints = HintsPage1,
     .formulas = {.rows = kFormulaRows1},
 };
 

@@ -28,8 +28,8 @@ struct Navigation {
     std::string VariantKey;
     float OverviewVariant = 0;
     std::string ExampleKey;
-    std::string ExampleKey1, ExampleKey2, ExampleKey3, ExampleKey4;
-    std::string ExampleKey5v, ExampleKey5s, ExampleKey6v, ExampleKey6s;
+    // The copies of the m/w key that the dimensioning pages of lessons 5v and 5s still read.
+    std::string ExampleKey5v, ExampleKey5s;
     std::string CircuitTitle;
     std::string SchemeKey, ContinueKey, ExitKey, OverviewKey;
 };
