@@ -5,7 +5,6 @@
 #include "app/lesson_frame.h"
 
 #include <array>
-#include <functional>
 
 #include "app/menu.h"
 #include "app/screens.h"
@@ -180,8 +179,7 @@ void WaitForExample() {
     if (sentenceShown) {
         ui::DrawRows(kChoiceText);
     }
-    runtime::KitText(kExamplePromptX, kPromptLineY, ui::Colours().AccentColour, gfx::kFontBar, 1,
-                     ui::Program().nav.ExampleKey);
+    EchoChoice(ui::Program().nav.ExampleKey);
 }
 
 // The arrow keys' pages of whatever ran before the lesson. Until the lesson binds its own
@@ -229,6 +227,11 @@ void FinalWait() {
 
 const char* const kNoValuesSentence = "Noch keine Werte: bitte m oder w wählen!";
 
+void EchoChoice(std::string_view key) {
+    runtime::KitText(kExamplePromptX, kPromptLineY, ui::Colours().AccentColour, gfx::kFontBar, 1,
+                     key);
+}
+
 void DrawFramePanels() {
     ui::DrawRows(kFramePanels);
 }
@@ -261,8 +264,7 @@ void StartLesson(std::string_view id) {
     RunLesson(*lesson);
 }
 
-void RunLesson(const Lesson& lesson) {
-    EarlierArrowPages earlierPages;
+lessons::SheetContext ShowLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
@@ -284,9 +286,10 @@ void RunLesson(const Lesson& lesson) {
     lessons::RunExplainPage(lesson, ctx);
     DrawHintsLegend();
     runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
+    return ctx;
+}
 
-    WaitForExample();
-    const std::string& choice = ui::Program().nav.ExampleKey;
+void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice) {
     ui::Program().lesson = {lesson.id, false};
     ctx.sample = choice == "m" || choice == "M";
     if (ctx.sample) {
@@ -295,19 +298,26 @@ void RunLesson(const Lesson& lesson) {
     if (choice == "w" || choice == "W") {
         lessons::RunOwnValuesPage(lesson, ctx);
     }
-    if (const std::function<void()> watch = ui::Program().watch.valuesGiven) {
-        watch();
-    }
-    lessons::RunDimensionPage(lesson, ctx);
+}
 
+void FinishSheet(const Lesson& lesson) {
     DrawNavigationBar();
     runtime::BindKey(runtime::kKeyUp, OscillogramPage);
     runtime::BindKey(runtime::kKeyLeft, lesson.arrows.formulas);
     runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
     runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
-    earlierPages.Replaced();
-
     ui::Program().lesson.sheetFinished = true;
+}
+
+void RunLesson(const Lesson& lesson) {
+    EarlierArrowPages earlierPages;
+    lessons::SheetContext ctx = ShowLesson(lesson);
+    WaitForExample();
+    RunValuePage(lesson, ctx, ui::Program().nav.ExampleKey);
+    lessons::RunDimensionPage(lesson, ctx);
+    lessons::ReportUndefinedResults(lesson, ctx);
+    FinishSheet(lesson);
+    earlierPages.Replaced();
     FinalWait();
     ui::EnterMainMenu();
 }

@@ -25,8 +25,22 @@ const Lesson* FindLesson(std::string_view id);
 // Runs the lesson and ends in the main menu. MenuChoice must hold the circuit number. A lesson
 // that is not in the table (not built yet) leaves for the main menu at once.
 [[noreturn]] void StartLesson(std::string_view id);
-// The frame's sixteen steps for one table row.
+// The frame's sixteen steps for one table row: ShowLesson, the m/w wait, RunValuePage, the
+// dimensioning and its report of undefined results, FinishSheet and the final wait.
 [[noreturn]] void RunLesson(const Lesson& lesson);
+
+// The lesson's screen up to its m/w wait: title, panels, choice bar, schematic, explanation,
+// hints legend, the arrows armed and the right arrow bound to the hints page. Returns the
+// context the lesson's sheet runs in.
+lessons::SheetContext ShowLesson(const Lesson& lesson);
+// The key taken at the m/w wait, echoed after the prompt.
+void EchoChoice(std::string_view key);
+// After the m/w wait: the lesson counts as running (ui::Program().lesson) and the key's value
+// page runs, the sample page for m, the own-values page for w, none for any other key.
+void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice);
+// The finished sheet: the navigation bar and the arrows bound to the views, the formula and
+// the hints page.
+void FinishSheet(const Lesson& lesson);
 
 // The sentence the m/w wait shows when a key other than m or w would dimension the circuit
 // while no design values exist yet; the key is then asked again.

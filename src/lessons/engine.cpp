@@ -170,7 +170,10 @@ void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx) {
     while (!RunStages(sheet, ctx)) {
         RunOwnValuesPage(sheet, ctx);
     }
-    ReportUndefinedResults(ctx.quantities, sheet.results, sheet.causes);
+}
+
+bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx) {
+    return ReportUndefinedResults(ctx.quantities, sheet.results, sheet.causes);
 }
 
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx) {

@@ -290,7 +290,7 @@ const LessonSheet kLesson4 = {
                 .underlines = kUnderlines,
                 .hook = DrawSolution},
     .values = kValues,
-    .samplePage = {.start = StartValuePage4, .finish = FinishSamplePage},
+    .samplePage = {.start = StartValuePage4, .finish = FinishSamplePage, .waitsForKey = true},
     .ownPage = {.start = StartValuePage4},
     .stages = kStages,
     .results = kResults,

@@ -114,10 +114,12 @@ struct ExplainPage {
     Hook hook = nullptr;
 };
 
-// A value page: its first step (blanked fields, cleared panels, prompt) and its last.
+// A value page: its first step (blanked fields, cleared panels, prompt) and its last; a page
+// whose last step waits for the right arrow before the dimensioning says so (lesson 4's sample).
 struct ValuePage {
     Hook start = nullptr;
     Hook finish = nullptr;
+    bool waitsForKey = false;
 };
 
 // The formula page: rows at column 55, rows of `replaced` in place of the rows with their
@@ -155,9 +157,12 @@ SheetContext ProgramContext();
 void RunExplainPage(const LessonSheet& sheet, SheetContext& ctx);
 void RunSamplePage(const LessonSheet& sheet, SheetContext& ctx);
 void RunOwnValuesPage(const LessonSheet& sheet, SheetContext& ctx);
-// Every stage in order, then undefined results reported; a question answered with RETURN runs
-// the own-values page and the dimensioning again.
+// Every stage in order; a question answered with RETURN runs the own-values page and the
+// dimensioning again.
 void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx);
+// After the dimensioning: when a result is undefined, the first cause that holds is named in
+// the prompt line and a key is waited for (the sentence is erased then). True when one was.
+bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx);
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx);
 void RunFormulaPage(const LessonSheet& sheet, SheetContext& ctx);
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,12 +67,6 @@ struct LessonRun {
     bool sheetFinished = false;
 };
 
-// A caller that runs a lesson to take pictures of it (the handout) is told of the one moment no
-// key wait shows: the value page has ended and the dimensioning has not begun.
-struct LessonWatch {
-    std::function<void()> valuesGiven;
-};
-
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).
 using Role = int Theme::*;
 
@@ -85,7 +78,6 @@ struct ProgramState {
     model::Quantities quantities;
     SheetTexts texts;
     LessonRun lesson;
-    LessonWatch watch;
 };
 
 // The current program state: the program's own unless a caller pointed the pages at another.
