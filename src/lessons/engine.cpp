@@ -192,6 +192,34 @@ std::span<const DesignValue> ValuesOf(const LessonSheet& sheet) {
     return sheet.values;
 }
 
+std::vector<ResultCell> CellsOf(const LessonSheet& sheet) {
+    std::vector<ResultCell> cells;
+    for (const Stage& stage : sheet.stages) {
+        cells.insert(cells.end(), stage.cells.begin(), stage.cells.end());
+    }
+    return cells;
+}
+
+const ResultCell* CellAt(const LessonSheet& sheet, int row, int col) {
+    for (const Stage& stage : sheet.stages) {
+        for (const ResultCell& cell : stage.cells) {
+            if (cell.row == row && cell.col == col) {
+                return &cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities given) {
+    for (const Stage& stage : sheet.stages) {
+        if (stage.compute != nullptr) {
+            given = stage.compute(given);
+        }
+    }
+    return given;
+}
+
 // --- Shared steps ------------------------------------------------------------------------------
 
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {

@@ -177,8 +177,8 @@ void OwnUCEChosen(SheetContext& ctx) {
     ClearPromptLine();
 }
 
-void OwnQPrompt(SheetContext&) {
-    PromptQ();
+void OwnQPrompt(SheetContext& ctx) {
+    PromptQ(ctx);
     DrawRows(kOwnQ);
 }
 

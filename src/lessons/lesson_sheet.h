@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lessons/sheet.h"
 #include "model/values.h"
@@ -166,8 +167,15 @@ bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx);
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx);
 void RunFormulaPage(const LessonSheet& sheet, SheetContext& ctx);
 
-// The values a lesson takes as its own-values pages and questions ask them, in order.
+// What other code asks of a sheet. The values a lesson takes as its own-values pages and
+// questions ask them, in order (with symbol, unit, entry kind and default):
 std::span<const DesignValue> ValuesOf(const LessonSheet& sheet);
+// The result cells of its dimensioning in the order the stages write them (cells a lesson's own
+// step writes, such as lesson 4's RE by its size, are not among them), and the one at a place:
+std::vector<ResultCell> CellsOf(const LessonSheet& sheet);
+const ResultCell* CellAt(const LessonSheet& sheet, int row, int col);
+// Its results for the given design values: every stage's Compute function in order.
+model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities given);
 
 // The arrow keys' pages of a lesson (the runtime binds plain functions): its hints and formula
 // page, run in a context of the current program state.

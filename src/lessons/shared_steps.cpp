@@ -41,22 +41,9 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
     }
 }
 
-void DrawFieldHints(std::span<const ValueField> fields) {
-    for (const ValueField& field : fields) {
-        DrawRows(field.hints);
-    }
-}
-
 void ShowSupplyLabel() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
-}
-
-void ShowSampleUBLabel() {
-    ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
-    const SupplyValuePlace at = SupplyValueAt();
-    runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
-                     ui::Program().texts.UBLabelText + "V");
 }
 
 void FormHalfUBText(SheetContext& ctx) {
@@ -137,23 +124,15 @@ void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRow
     ClearSupplyValue(ctx, 11);
 }
 
-void PromptFgu() {
+void PromptFgu(SheetContext&) {
     Prompt(5, 469, gfx::kFontSmall, 0,
            "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
-void PromptQ() {
+void PromptQ(SheetContext&) {
     Prompt(
         5, 469, gfx::kFontSmall, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
-}
-
-void PromptFgu(SheetContext&) {
-    PromptFgu();
-}
-
-void PromptQ(SheetContext&) {
-    PromptQ();
 }
 
 } // namespace lessons

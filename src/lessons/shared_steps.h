@@ -25,16 +25,10 @@ void StartHintsPage();
 // page that differs from another in a row or two).
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced = {});
 
-// The hint lines of an own-values table at once, for a hints page (no value changes).
-void DrawFieldHints(std::span<const ValueField> fields);
-
 // --- Labels and the offered UB/2 -------------------------------------------------------------
 
 // UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
 void ShowSupplyLabel();
-// The sample pages of lessons 1 and 2: UBLabelText = UB formatted "##.#" (without the unit),
-// shown beside "+UB" with the unit "V" added.
-void ShowSampleUBLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
 void FormHalfUBText(SheetContext& ctx);
 void FormHalfUBText();
@@ -83,9 +77,6 @@ void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRow
 
 // Prompts of the own-values pages before an entry, in font 32 at (5, 469): what fgu means (for
 // a stage with the one capacitor Ck), and what a large q does.
-void PromptFgu();
-void PromptQ();
-// The same as steps of a value in a lesson's sheet.
 void PromptFgu(SheetContext& ctx);
 void PromptQ(SheetContext& ctx);
 
