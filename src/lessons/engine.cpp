@@ -173,7 +173,7 @@ void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx) {
 }
 
 bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx) {
-    return ReportUndefinedResults(ctx.quantities, sheet.results, sheet.causes);
+    return ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes);
 }
 
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx) {

@@ -267,7 +267,7 @@ bool AskGeneratorResistance(SheetContext& ctx) {
                      "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
                      "3.2k oder ...) !");
     runtime::SetColour(ctx.theme.HintColour);
-    if (!AskRgen({29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
+    if (!AskRgen(ctx, {29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
         return false;
     }
     Clear(ctx, 100, 450, 258, 462);

@@ -297,23 +297,23 @@ bool Undefined(float value) {
     return !std::isfinite(value);
 }
 
-void ReportUndefined(const char* sentence) {
+void ReportUndefined(const ui::Theme& theme, const char* sentence) {
     ClearPromptLine();
     // The sentence ends before the blinking prompt, which stands before the RETURN key box.
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
     if (runtime::KitTextWidth(gfx::kFontBar, 1, sentence) <= kSentenceWidth) {
-        runtime::KitText(5, 466, ui::Colours().PromptColour1, gfx::kFontBar, 1, sentence);
+        runtime::KitText(5, 466, theme.PromptColour1, gfx::kFontBar, 1, sentence);
     } else {
-        runtime::KitText(5, 469, ui::Colours().PromptColour1, gfx::kFontSmall, 0, sentence);
+        runtime::KitText(5, 469, theme.PromptColour1, gfx::kFontSmall, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
                  .font = gfx::kFontBar,
                  .spacing = 1,
-                 .questionColour = ui::Colours().AccentColour,
-                 .invertedColour = ui::Colours().AccentColour,
-                 .eraseColour = ui::Colours().BgColour});
+                 .questionColour = theme.AccentColour,
+                 .invertedColour = theme.AccentColour,
+                 .eraseColour = theme.BgColour});
     ClearPromptLine();
 }
 
@@ -331,15 +331,16 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
     }
     for (const UndefinedCause& cause : causes) {
         if (cause.holds()) {
-            ReportUndefined(cause.sentence);
+            ReportUndefined(ui::Colours(), cause.sentence);
             return true;
         }
     }
-    ReportUndefined(kUndefinedGeneral);
+    ReportUndefined(ui::Colours(), kUndefinedGeneral);
     return true;
 }
 
-bool ReportUndefinedResults(const model::Quantities& q, std::span<const model::QuantityRef> results,
+bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
+                            std::span<const model::QuantityRef> results,
                             std::span<const ResultCause> causes) {
     const bool any = std::any_of(results.begin(), results.end(),
                                  [&q](model::QuantityRef result) { return Undefined(q.*result); });
@@ -348,7 +349,7 @@ bool ReportUndefinedResults(const model::Quantities& q, std::span<const model::Q
     }
     const auto cause = std::find_if(causes.begin(), causes.end(),
                                     [&q](const ResultCause& c) { return c.holds(q); });
-    ReportUndefined(cause != causes.end() ? cause->sentence : kUndefinedGeneral);
+    ReportUndefined(theme, cause != causes.end() ? cause->sentence : kUndefinedGeneral);
     return true;
 }
 

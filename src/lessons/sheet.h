@@ -1,6 +1,8 @@
-// The worked-solution sheet machinery every lesson shares: tables of kit texts, form rows,
-// result cells and underlines, and the own-values engine that asks the design values one by one.
-// A lesson is mostly tables of these types; the few steps that are its own stay code.
+// The tables a lesson sheet is made of and their interpreters: form rows, result cells and the
+// value writer, underlines, the causes of undefined results and their report, the shared texts.
+// The sheets themselves and the engine that runs them are lessons/lesson_sheet.h; RunOwnValues
+// and RunSampleValues (ValueField and SampleValue tables) serve the lessons still written as page
+// functions.
 #pragma once
 
 #include <span>
@@ -125,7 +127,7 @@ bool Undefined(float value);
 // and waits for a key with the blinking prompt at its end, so that the sentence is read before
 // the lesson frame puts the navigation bar into the same line. A sentence too long for font 31
 // is set in the small font 32, as the pages' long prompts are.
-void ReportUndefined(const char* sentence);
+void ReportUndefined(const ui::Theme& theme, const char* sentence);
 
 // A cause of undefined results: when it holds, its sentence names it.
 struct UndefinedCause {
@@ -141,7 +143,8 @@ struct ResultCause {
     bool (*holds)(const model::Quantities&);
     const char* sentence;
 };
-bool ReportUndefinedResults(const model::Quantities& q, std::span<const model::QuantityRef> results,
+bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
+                            std::span<const model::QuantityRef> results,
                             std::span<const ResultCause> causes);
 extern const char* const kUndefinedGeneral;
 
