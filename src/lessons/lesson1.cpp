@@ -200,10 +200,6 @@ void OwnValuesStart(SheetContext& ctx) {
     runtime::SetColour(ctx.theme.HintColour);
 }
 
-void OwnValuesEnd(SheetContext&) {
-    ClearPromptLine();
-}
-
 // The gain, printed by the kit in the cell font of height 14.
 void ShowGain(SheetContext& ctx) {
     ctx.texts.vuText = model::FormatUsing("###", ctx.quantities.vu);
@@ -248,7 +244,7 @@ const LessonSheet kLesson1 = {
                 .underlines = kUnderlines},
     .values = kValues,
     .samplePage = {.start = SampleStart},
-    .ownPage = {.start = OwnValuesStart, .finish = OwnValuesEnd},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
     .stages = kStages,
     .results = kResults,
     .causes = kCauses,

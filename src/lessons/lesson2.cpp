@@ -181,10 +181,6 @@ void OwnValuesStart(SheetContext& ctx) {
     StartPromptedValuePage(ctx, kGiven, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
 }
 
-void OwnValuesEnd(SheetContext&) {
-    ClearPromptLine();
-}
-
 void SampleStart(SheetContext& ctx) {
     ui::ClearArea(ui::kHintPanelBelowLabel);
     runtime::Line(1, 464, 638, 464, ctx.theme.FgColour);
@@ -395,7 +391,7 @@ const LessonSheet kLesson2 = {
     .explain = {.rows = kExplain, .form = kGiven, .afterForm = kSheet, .underlines = kUnderlines},
     .values = kValues,
     .samplePage = {.start = SampleStart},
-    .ownPage = {.start = OwnValuesStart, .finish = OwnValuesEnd},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
     .stages = kStages,
     .results = kResults,
     .causes = kCauses,

@@ -182,14 +182,6 @@ void OwnQPrompt(SheetContext& ctx) {
     DrawRows(kOwnQ);
 }
 
-void ClearPrompt(SheetContext&) {
-    ClearPromptLine();
-}
-
-void OwnValuesEnd(SheetContext&) {
-    ClearPromptLine();
-}
-
 void SampleStart(SheetContext& ctx) {
     StartPromptedValuePage(ctx, kGivenRows, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
 }
@@ -216,7 +208,7 @@ const DesignValue kValues[] = {
     {&model::Quantities::rCE, "rCE", "kΩ", 19,    kHints3.rCE, 7, 41, " ##.#", kHints3.rCE, 7, 41, 7, 41, " ##.#"},
     {&model::Quantities::rBE, "rBE", "kΩ", 3.5f,  kHints3.rBE, 8, 41, " ##.#", kHints3.rBE, 8, 41, 8, 41, " ##.#"},
     {&model::Quantities::fgu, "fgu", "Hz", 300,   kHints3.fgu, 8, 14, "####",  kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, PromptFgu},
-    {&model::Quantities::q,   "q",   "",   10,    kHints3.q,   8, 26, " ##",   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, OwnQPrompt, ClearPrompt},
+    {&model::Quantities::q,   "q",   "",   10,    kHints3.q,   8, 26, " ##",   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, OwnQPrompt, ClearPromptStep},
 };
 
 // The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}.
@@ -242,7 +234,7 @@ const LessonSheet kLesson3 = {
                 .underlines = kUnderlines},
     .values = kValues,
     .samplePage = {.start = SampleStart},
-    .ownPage = {.start = OwnValuesStart, .finish = OwnValuesEnd},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
     .stages = kStages,
     .results = kResults,
     .causes = kCauses,
