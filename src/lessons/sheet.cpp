@@ -362,11 +362,10 @@ std::string CapacitanceText(double farads) {
 }
 
 SupplyValuePlace SupplyValueAt() {
+    // Only lessons 5v to 6s still call this; the place under "+UB" is theirs (the sheets of the
+    // other lessons say where theirs is: lessons::SupplyValueAt(const SheetContext&)).
     const int x = RoundCoordOf(ui::Program().placement.OriginX);
     const int y = RoundCoordOf(ui::Program().placement.OriginY);
-    if (ui::Program().nav.MenuChoice <= 4.0f) {
-        return {x + 170, y + 33};
-    }
     return {x + 175, y + 19};
 }
 

@@ -161,6 +161,7 @@ std::string CapacitanceText(double farads);
 struct SupplyValuePlace {
     int x, y;
 };
+// The place under "+UB", for the lessons still written as page functions (5v to 6s).
 SupplyValuePlace SupplyValueAt();
 // Clears the supply value: filled box from its place to (OriginX + 210, its y + HEIGHT) in
 // BgColour.
