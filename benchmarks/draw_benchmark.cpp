@@ -112,8 +112,8 @@ void RegisterLesson(const app::Lesson& lesson) {
     Register(prefix + "screen up to the m/w wait", Nothing, start);
     Register(prefix + "own-values page up to UB", Nothing, start, {Key('w')});
     Register(prefix + "sample sheet up to the final wait", Nothing, start, SampleKeys(id));
-    Register(prefix + "hints page", sheet, lesson.hints);
-    Register(prefix + "formula page", sheet, lesson.formula);
+    Register(prefix + "hints page", sheet, lesson.arrows.hints);
+    Register(prefix + "formula page", sheet, lesson.arrows.formulas);
     const int circuit = id[0] - '0';
     Register(prefix + "oscillogram", sheet,
              [circuit] { views::Oscillogram(circuit, ui::Quantities()); });

@@ -1,14 +1,16 @@
-// Handouts: the values a lesson asks for, the key scripts that lead a program run to each
-// screen, the in-process runs with the headless device, and the three PDF pages.
+// Handouts: the values a lesson asks for (from its sheet), the lesson's pages run in a context of
+// the handout's own for each screen, and the three PDF pages.
 #include "app/handout.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <system_error>
 #include <utility>
 
 #include "app/lesson_frame.h"
+#include "app/menu.h"
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
@@ -21,7 +23,9 @@
 #include "runtime/program_end.h"
 #include "runtime/screen.h"
 #include "runtime/session.h"
+#include "ui/flow.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 #ifndef GS_VERSION
 #define GS_VERSION "1.0.0"
@@ -31,83 +35,59 @@ namespace app {
 
 namespace {
 
-// What an entry of a lesson's value pages takes.
-enum class EntryKind {
-    Number,         // a number other than 0 (0 and an empty entry make the page ask again)
-    NumberOrReturn, // a number, or RETURN (empty, or 0) for the lesson's default
-    Resistance,     // Rgen as lessons::ParseRgen reads it
-};
+using lessons::EntryKind;
 
+// What the handout needs of one value a lesson takes: as the sheet writes it, the unit it is
+// typed in, how it is typed, what RETURN takes.
 struct Entry {
-    const char* name; // as the sheet writes it
-    const char* unit; // the unit it is typed in, for the footer ("" for none)
+    const char* name;
+    const char* unit;
     EntryKind kind = EntryKind::Number;
-    const char* defaultText = nullptr; // what RETURN takes, for the footer and the messages
-};
-
-struct LessonEntries {
-    const char* id;
-    std::span<const Entry> entries;
+    const char* defaultText = nullptr;
 };
 
 // clang-format off
-// The entries of each lesson in the order its pages ask for them: name, unit, kind, default.
-constexpr Entry kEntries1[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrReturn, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"},
-};
-constexpr Entry kEntries2[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UC0", "V", EntryKind::NumberOrReturn, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""}, {"Ra/RE", ""},
-    {"Rgen", "Ω", EntryKind::Resistance},
-};
-constexpr Entry kEntries3[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrReturn, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
-};
-constexpr Entry kEntries4[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"vu", ""}, {"UBE", "V"}, {"rCE", "kΩ"},
-    {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
-};
+// The values of the lessons whose sheets do not list them yet (their pages are still page
+// functions), in the order their pages ask for them: name, unit, kind, default. A lesson whose
+// sheet lists its values is read from there.
 constexpr Entry kEntries5v[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrReturn, "UB/2"},
+    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrDefault, "UB/2"},
     {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"},
     {"Rgen", "Ω", EntryKind::Resistance},
 };
 constexpr Entry kEntries5s[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrReturn, "UB/2"},
+    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrDefault, "UB/2"},
     {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
     {"Rgen", "Ω", EntryKind::Resistance},
 };
 constexpr Entry kEntries6v[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrReturn, "UB/2"},
+    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrDefault, "UB/2"},
     {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"},
 };
 constexpr Entry kEntries6s[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrReturn, "UB/2"},
+    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrDefault, "UB/2"},
     {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
 };
-constexpr LessonEntries kLessonEntries[] = {
-    {"1", kEntries1}, {"2", kEntries2}, {"3", kEntries3}, {"4", kEntries4},
+struct LessonEntries {
+    const char* id;
+    std::span<const Entry> entries;
+};
+constexpr LessonEntries kPageLessonEntries[] = {
     {"5v", kEntries5v}, {"5s", kEntries5s}, {"6v", kEntries6v}, {"6s", kEntries6s},
 };
+// clang-format on
 
 // Captions of the screens, in the order of HandoutScreen.
 constexpr const char* kCaptions[kHandoutScreens] = {
-    "Erklärung der Schaltung",
-    "Gegebene Werte",
-    "Das fertige Lösungsblatt",
-    "Oszillogramm (Pfeiltaste ↑)",
-    "Frequenzgang (Pfeiltaste ↓)",
-    "Hinweise (Pfeiltaste →)",
+    "Erklärung der Schaltung",     "Gegebene Werte",
+    "Das fertige Lösungsblatt",    "Oszillogramm (Pfeiltaste ↑)",
+    "Frequenzgang (Pfeiltaste ↓)", "Hinweise (Pfeiltaste →)",
     "Formeln (Pfeiltaste ←)",
 };
 // clang-format on
 
-// The keys that choose the print scheme at the main menu: the colour menu, then its key s.
-constexpr char kPrintScheme[] = "fs";
-// The key a page waits for after it has reported undefined results.
-constexpr char kAfterReport = 'x';
+// The colour scheme of the handout's screens (key s of the colour menu: black on white).
+constexpr char kPrintScheme = 's';
 
 constexpr runtime::NumberedFiles kHandoutFiles = {
     HandoutFileName,
@@ -116,13 +96,18 @@ constexpr runtime::NumberedFiles kHandoutFiles = {
     "Arbeitsblatt",
 };
 
-std::span<const Entry> EntriesOf(std::string_view id) {
-    for (const LessonEntries& lesson : kLessonEntries) {
-        if (id == lesson.id) {
-            return lesson.entries;
+// The values a lesson takes, in the order its pages ask for them.
+std::vector<Entry> EntriesOf(const Lesson& lesson) {
+    std::vector<Entry> entries;
+    for (const lessons::DesignValue& value : lessons::ValuesOf(lesson)) {
+        entries.push_back({value.symbol, value.unit, value.entry, value.defaultText});
+    }
+    for (const LessonEntries& pages : kPageLessonEntries) {
+        if (entries.empty() && std::string_view(lesson.id) == pages.id) {
+            entries.assign(pages.entries.begin(), pages.entries.end());
         }
     }
-    return {};
+    return entries;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -202,7 +187,7 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
                                     "\" ist kein Widerstand (z.B. 600, 2k, 2k2 oder 3,2k).");
         }
         return;
-    case EntryKind::NumberOrReturn:
+    case EntryKind::NumberOrDefault:
         if (text.empty()) {
             return;
         }
@@ -226,7 +211,7 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
     }
 }
 
-// --- Key scripts -----------------------------------------------------------------------------
+// --- Runs ------------------------------------------------------------------------------------
 
 void AddText(std::vector<runtime::ScriptStep>& steps, std::string_view utf8) {
     for (const char code : gfx::ToCp437(utf8)) {
@@ -236,120 +221,125 @@ void AddText(std::vector<runtime::ScriptStep>& steps, std::string_view utf8) {
     }
 }
 
-void AddExtended(std::vector<runtime::ScriptStep>& steps, uint8_t scanCode) {
-    runtime::ScriptStep step;
-    step.key = runtime::KeyPress{true, scanCode};
-    steps.push_back(step);
-}
-
-void AddReturn(std::vector<runtime::ScriptStep>& steps) {
-    AddText(steps, "\r");
-}
-
-// The keys from the program's start to the m/w wait of the lesson.
-std::vector<runtime::ScriptStep> ToExplanation(const HandoutValues& values) {
+// The keys the lesson's pages read: every own value typed with RETURN, or the right arrow for a
+// sample page that waits before the dimensioning. A lesson whose pages are still page functions
+// reports undefined results within its dimensioning and waits for a key there: keyForReport
+// adds one.
+std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values, bool keyForReport) {
     std::vector<runtime::ScriptStep> steps;
-    AddText(steps, kPrintScheme);
-    AddText(steps, values.lesson->id);
-    return steps;
-}
-
-// The keys from the program's start to the final wait; afterReport adds the key a page waits
-// for when it has reported undefined results.
-std::vector<runtime::ScriptStep> ToFinished(const HandoutValues& values, bool afterReport) {
-    std::vector<runtime::ScriptStep> steps = ToExplanation(values);
     if (values.sample) {
-        AddText(steps, "m");
-        // Lesson 4 shows its sample values and waits for the right arrow before dimensioning.
-        if (std::string_view(values.lesson->id) == "4") {
-            AddExtended(steps, runtime::kScanRight);
+        if (values.lesson->samplePage.waitsForKey) {
+            runtime::ScriptStep step;
+            step.key = runtime::KeyPress{true, runtime::kScanRight};
+            steps.push_back(step);
         }
-    } else {
-        AddText(steps, "w");
-        for (const std::string& entry : values.entries) {
-            AddText(steps, entry);
-            AddReturn(steps);
-        }
+        return steps;
     }
-    if (afterReport) {
-        AddText(steps, std::string(1, kAfterReport));
+    for (const std::string& entry : values.entries) {
+        AddText(steps, entry);
+        AddText(steps, "\r");
+    }
+    if (keyForReport) {
+        AddText(steps, "\r");
     }
     return steps;
 }
-
-// The arrow of a view screen (0 for the screens without one).
-uint8_t ViewArrow(HandoutScreen screen) {
-    switch (screen) {
-    case kScreenOscillogram:
-        return runtime::kScanUp;
-    case kScreenFrequency:
-        return runtime::kScanDown;
-    case kScreenHints:
-        return runtime::kScanRight;
-    case kScreenFormulas:
-        return runtime::kScanLeft;
-    default:
-        return 0;
-    }
-}
-
-// --- Runs ------------------------------------------------------------------------------------
 
 ScreenPicture CanvasPicture() {
     const gfx::Canvas& canvas = runtime::TheCanvas();
     return {std::vector<uint8_t>(canvas.pixels.begin(), canvas.pixels.end()), canvas.palette};
 }
 
-// The program state and the runtime's session as at a program start.
-void FreshProgram() {
-    ui::Program() = {};
-    runtime::ResetSession();
-}
+// One run of a lesson in a context of its own: a fresh session with a headless device that
+// types the values, and a fresh program state in the print scheme, chosen from the main menu by
+// the lesson's key as the menu leaves it (the circuit's number, and its first key for the labels
+// of the schematic). The program's own session and state are not touched.
+class LessonRun {
+public:
+    LessonRun(const HandoutValues& values, bool keyForReport)
+        : values_(values), device_(TypedKeys(values, keyForReport), {}) {
+        runtime::SetDevice(&device_);
+        if (!InitProgram()) {
+            throw std::runtime_error("Arbeitsblatt nicht möglich: keine Schrift.");
+        }
+        ui::ApplyScheme(kPrintScheme);
+        const std::string key(values.lesson->id, 1);
+        ui::Program().nav.MenuKey = key;
+        ui::Program().nav.MenuChoice = KeyNumber(key);
+    }
+    LessonRun(const LessonRun&) = delete;
+    LessonRun& operator=(const LessonRun&) = delete;
 
-struct ScriptRun {
-    ScreenPicture end;    // the screen when the script was used up
-    ScreenPicture values; // the screen between the value page and the dimensioning
-    bool valuesTaken = false;
-    bool finished = false; // the script was used up at the lesson's final wait
+    // The lesson's screen at its m/w wait.
+    void ShowLesson() { ctx_.emplace(app::ShowLesson(*values_.lesson)); }
+
+    // From the m/w choice to the finished sheet; `valuesGiven` is the screen between the value
+    // page and the dimensioning. False when the values do not lead there (a page asks again or
+    // leaves the lesson, or not every value was taken). The undefined results' sentence is not
+    // waited for: it leaves nothing on the finished sheet.
+    bool FinishSheet(ScreenPicture* valuesGiven) {
+        const std::string choice = values_.sample ? "m" : "w";
+        // The lessons whose pages are still page functions read the choice from the program.
+        ui::Program().nav.ExampleKey = choice;
+        try {
+            EchoChoice(choice);
+            RunValuePage(*values_.lesson, *ctx_, choice);
+            if (valuesGiven != nullptr) {
+                *valuesGiven = CanvasPicture();
+            }
+            lessons::RunDimensionPage(*values_.lesson, *ctx_);
+        } catch (const runtime::ProgramEnd&) {
+            return false;
+        } catch (const ui::ReturnToMenu&) {
+            return false;
+        }
+        if (!device_.ScriptUsedUp()) {
+            return false;
+        }
+        app::FinishSheet(*values_.lesson);
+        return true;
+    }
+
+    // The page an arrow key opens over the finished sheet, as its key would open it.
+    void OpenPage(int key) {
+        if (const runtime::Page page = runtime::BoundPage(key)) {
+            try {
+                page();
+            } catch (const runtime::ProgramEnd&) {
+                // A page that waits ends at its wait, where the screen is taken.
+            }
+        }
+    }
+
+private:
+    const HandoutValues& values_;
+    std::unique_ptr<runtime::Session> session_ = std::make_unique<runtime::Session>();
+    std::unique_ptr<ui::ProgramState> program_ = std::make_unique<ui::ProgramState>();
+    runtime::SessionScope sessionScope_{*session_};
+    ui::ProgramScope programScope_{*program_};
+    runtime::HeadlessDevice device_;
+    std::optional<lessons::SheetContext> ctx_;
 };
 
-// One run of the program from its start, as the headless mode runs it, until the script is
-// used up.
-ScriptRun RunFromStart(std::vector<runtime::ScriptStep> steps) {
-    FreshProgram();
-    ScriptRun run;
-    ui::Program().watch.valuesGiven = [&run] {
-        run.values = CanvasPicture();
-        run.valuesTaken = true;
-    };
-    runtime::HeadlessDevice device(std::move(steps), {});
-    // The device and the watcher are the run's own; they go with it, also on an exception.
-    struct RunScope {
-        explicit RunScope(runtime::Device* device) { runtime::SetDevice(device); }
-        ~RunScope() {
-            runtime::SetDevice(nullptr);
-            ui::Program().watch = {};
-        }
-        RunScope(const RunScope&) = delete;
-        RunScope& operator=(const RunScope&) = delete;
-    } scope(&device);
-    try {
-        if (InitProgram()) {
-            RunMainLoop();
-        }
-    } catch (const runtime::ProgramEnd&) {
-        // The script is used up: the program waits where the screen is to be taken.
+// The arrow key of a view screen.
+int ViewKey(HandoutScreen screen) {
+    switch (screen) {
+    case kScreenOscillogram:
+        return runtime::kKeyUp;
+    case kScreenFrequency:
+        return runtime::kKeyDown;
+    case kScreenHints:
+        return runtime::kKeyRight;
+    default:
+        return runtime::kKeyLeft;
     }
-    run.end = CanvasPicture();
-    run.finished = ui::Program().lesson.sheetFinished && device.ScriptUsedUp();
-    return run;
 }
 
 std::string ValuesText(const HandoutValues& values) {
     if (values.sample) {
         return "Werte: Musterbeispiel";
     }
-    const std::span<const Entry> entries = EntriesOf(values.lesson->id);
+    const std::vector<Entry> entries = EntriesOf(*values.lesson);
     std::string text;
     for (size_t i = 0; i < entries.size() && i < values.entries.size(); ++i) {
         const Entry& entry = entries[i];
@@ -357,7 +347,7 @@ std::string ValuesText(const HandoutValues& values) {
         text += text.empty() ? "" : ", ";
         text += std::string(entry.name) + " = ";
         const bool takesDefault =
-            entry.kind == EntryKind::NumberOrReturn &&
+            entry.kind == EntryKind::NumberOrDefault &&
             (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
         if (takesDefault) {
             text += std::string(entry.defaultText) + " (RETURN)";
@@ -376,7 +366,8 @@ std::string ValuesText(const HandoutValues& values) {
 HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::string_view> list) {
     HandoutValues values;
     values.lesson = FindLesson(lessonId);
-    const std::span<const Entry> entries = EntriesOf(lessonId);
+    const std::vector<Entry> entries =
+        values.lesson != nullptr ? EntriesOf(*values.lesson) : std::vector<Entry>{};
     if (values.lesson == nullptr || entries.empty()) {
         throw HandoutValueError("--handout: Eine Lektion \"" + std::string(lessonId) +
                                 "\" gibt es nicht (1, 2, 3, 4, 5v, 5s, 6v oder 6s).");
@@ -407,31 +398,37 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
 
 HandoutScreens RenderHandoutScreens(const HandoutValues& values) {
     HandoutScreens screens;
-    screens[kScreenExplanation] = RunFromStart(ToExplanation(values)).end;
-
-    // Values that give undefined results make the dimensioning report them and wait for a key
-    // before the final wait; then every run takes that key.
-    bool afterReport = false;
-    ScriptRun finished = RunFromStart(ToFinished(values, afterReport));
-    if (!finished.finished && !values.sample) {
-        afterReport = true;
-        finished = RunFromStart(ToFinished(values, afterReport));
+    const auto noSheet = [&values] {
+        return HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
+                                 std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
+    };
+    // Only the lessons still made of page functions wait for a key after their report.
+    const bool pageLesson = lessons::ValuesOf(*values.lesson).empty();
+    bool keyForReport = false;
+    const auto firstRun = [&] {
+        LessonRun run(values, keyForReport);
+        run.ShowLesson();
+        screens[kScreenExplanation] = CanvasPicture();
+        const bool finished = run.FinishSheet(&screens[kScreenValues]);
+        screens[kScreenFinished] = CanvasPicture();
+        return finished;
+    };
+    if (!firstRun()) {
+        keyForReport = pageLesson && !values.sample;
+        if (!keyForReport || !firstRun()) {
+            throw noSheet();
+        }
     }
-    if (!finished.finished || !finished.valuesTaken) {
-        FreshProgram();
-        throw HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
-                                std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
-    }
-    screens[kScreenValues] = std::move(finished.values);
-    screens[kScreenFinished] = std::move(finished.end);
-
     for (const HandoutScreen screen :
          {kScreenOscillogram, kScreenFrequency, kScreenHints, kScreenFormulas}) {
-        std::vector<runtime::ScriptStep> steps = ToFinished(values, afterReport);
-        AddExtended(steps, ViewArrow(screen));
-        screens[screen] = RunFromStart(std::move(steps)).end;
+        LessonRun run(values, keyForReport);
+        run.ShowLesson();
+        if (!run.FinishSheet(nullptr)) {
+            throw noSheet();
+        }
+        run.OpenPage(ViewKey(screen));
+        screens[screen] = CanvasPicture();
     }
-    FreshProgram();
     return screens;
 }
 
@@ -518,15 +515,8 @@ std::optional<std::string> HandoutOfRunningLesson(std::string& notice) {
     if (!values) {
         return std::nullopt;
     }
-    // Everything the runs change, kept aside and put back, also when a run throws.
-    struct Aside {
-        ui::ProgramState program = ui::Program();
-        runtime::Session session = runtime::TheSession();
-        ~Aside() {
-            ui::Program() = std::move(program);
-            runtime::TheSession() = std::move(session);
-        }
-    } aside;
+    // The runs have a session and a program state of their own: the running program's are
+    // not touched.
     try {
         return MakeHandout(*values);
     } catch (const HandoutValueError&) {
@@ -552,17 +542,15 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
 // --- The quantities of a finished sheet ------------------------------------------------------
 
 model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
-    // The runs use a program state and a session of their own; the caller's stay as they are.
-    ui::ProgramState program;
-    runtime::Session session;
-    const ui::ProgramScope programScope(program);
-    const runtime::SessionScope sessionScope(session);
-    // Values that give undefined results make the dimensioning wait for a key after its report.
-    for (const bool afterReport : {false, true}) {
-        if (afterReport && values.sample) {
+    // The lessons still made of page functions wait for a key after their report.
+    const bool pageLesson = lessons::ValuesOf(*values.lesson).empty();
+    for (const bool keyForReport : {false, true}) {
+        if (keyForReport && (!pageLesson || values.sample)) {
             break;
         }
-        if (RunFromStart(ToFinished(values, afterReport)).finished) {
+        LessonRun run(values, keyForReport);
+        run.ShowLesson();
+        if (run.FinishSheet(nullptr)) {
             return ui::Program().quantities;
         }
     }

@@ -1,9 +1,10 @@
 // Handouts: a circuit lesson as a printable PDF of three A4 pages, the task ("Aufgabe": the
 // explanation and the given values with the results still empty) and the solution ("Lösung":
 // the finished sheet, the oscillogram, the frequency response, the hints and the formula page).
-// The screens are the program's own, run in-process from its start by the headless device
-// with a key script made of the lesson and its values, in the colour scheme of key s of the
-// colour menu (black on white) whatever scheme is on screen.
+// The screens are the program's own: the lesson frame and the lesson's sheet run in-process in
+// a session and a program state of the handout's own, with a headless device that types the
+// values, in the colour scheme of key s of the colour menu (black on white) whatever scheme is
+// on screen.
 #pragma once
 
 #include <array>
@@ -54,9 +55,9 @@ enum HandoutScreen {
 };
 using HandoutScreens = std::array<ScreenPicture, kHandoutScreens>;
 
-// Runs the program from its start for every screen. The program state and the runtime's
-// session are as at a program start afterwards (the caller keeps its own if it needs them).
-// Throws HandoutValueError when the values do not lead to a finished sheet.
+// Runs the lesson in a fresh context for the screens: one run for the explanation, the given
+// values and the finished sheet, one for each view. The current session and program state are
+// not touched. Throws HandoutValueError when the values do not lead to a finished sheet.
 HandoutScreens RenderHandoutScreens(const HandoutValues& values);
 
 // The footer's lines: the program and its version, the lesson, the values.
@@ -96,8 +97,8 @@ constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nic
 std::optional<HandoutValues> RunningLessonValues(std::string& notice);
 
 // The handout of the lesson that runs as PDF bytes (for a download), or nothing and the notice.
-// The program's state and the runtime's session are kept aside while the handout's runs use the
-// program, and are put back afterwards: the running program goes on as if nothing had happened.
+// The handout's runs have contexts of their own: the running program goes on as if nothing had
+// happened.
 std::optional<std::string> HandoutOfRunningLesson(std::string& notice);
 
 // Alt+H: that handout saved as the first free HANDOUT_NN.PDF in folder (empty: the current

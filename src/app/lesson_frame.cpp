@@ -1,11 +1,10 @@
 // The lesson frame: the sixteen steps every circuit lesson runs through, driven by the lesson's
-// table row (title, schematic, placement, own copy of the m/w key, pages). The bars and panels
+// table row (its sheet, run by the sheet engine, and its arrow keys' pages). The bars and panels
 // it draws are tables; the arrow keys open the signal views and the lesson's hint and formula
 // pages while the lesson is shown.
 #include "app/lesson_frame.h"
 
 #include <array>
-#include <functional>
 
 #include "app/menu.h"
 #include "app/screens.h"
@@ -93,7 +92,8 @@ const TextRow kNavigationBar[] = {
     {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyLeft},
 };
 
-// Where the schematic of a lesson stands.
+// Where the schematic of a lesson stands: the placement the pages read, its position and the
+// schematic's label cell.
 struct PlacementValues {
     float ui::Placement::* xVar;
     float ui::Placement::* yVar;
@@ -105,21 +105,13 @@ const PlacementValues kCircuit6Placement     = {&ui::Placement::PenX,    &ui::Pl
 
 constexpr int kExamplePromptX = 350, kPromptLineY = ui::kBarTextY;
 
-void Run(runtime::Page page) {
-    if (page != nullptr) {
-        page();
-    }
-}
-
 // Keeps the placement for the lesson pages, which put their labels beside the schematic, and
 // returns it for the schematic itself.
-schematics::Placement SetPlacement(Placement placement) {
+schematics::Placement SetPlacement(lessons::SchematicPlace place) {
     const PlacementValues& values =
-        placement == Placement::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
+        place == lessons::SchematicPlace::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
     ui::Program().placement.*values.xVar = values.x;
     ui::Program().placement.*values.yVar = values.y;
-    ui::Program().placement.LabelCol = values.labelCol;
-    ui::Program().placement.LabelRow = values.labelRow;
     return {values.x, values.y, values.labelCol, values.labelRow};
 }
 
@@ -187,8 +179,7 @@ void WaitForExample() {
     if (sentenceShown) {
         ui::DrawRows(kChoiceText);
     }
-    runtime::KitText(kExamplePromptX, kPromptLineY, ui::Colours().AccentColour, gfx::kFontBar, 1,
-                     ui::Program().nav.ExampleKey);
+    EchoChoice(ui::Program().nav.ExampleKey);
 }
 
 // The arrow keys' pages of whatever ran before the lesson. Until the lesson binds its own
@@ -236,6 +227,11 @@ void FinalWait() {
 
 const char* const kNoValuesSentence = "Noch keine Werte: bitte m oder w wählen!";
 
+void EchoChoice(std::string_view key) {
+    runtime::KitText(kExamplePromptX, kPromptLineY, ui::Colours().AccentColour, gfx::kFontBar, 1,
+                     key);
+}
+
 void DrawFramePanels() {
     ui::DrawRows(kFramePanels);
 }
@@ -268,8 +264,7 @@ void StartLesson(std::string_view id) {
     RunLesson(*lesson);
 }
 
-void RunLesson(const Lesson& lesson) {
-    EarlierArrowPages earlierPages;
+lessons::SheetContext ShowLesson(const Lesson& lesson) {
     runtime::ArmKey(runtime::kKeyUp);
     runtime::ArmKey(runtime::kKeyLeft);
     runtime::ArmKey(runtime::kKeyRight);
@@ -282,38 +277,46 @@ void RunLesson(const Lesson& lesson) {
     DrawFramePanels();
     DrawChoiceBar();
 
-    const schematics::Placement at = SetPlacement(lesson.placement);
+    const schematics::Placement at = SetPlacement(lesson.place);
     if (lesson.schematic != nullptr) {
         lesson.schematic(at, SchematicLabels(CircuitOf(lesson.id)));
     }
-    Run(lesson.explain);
+    lessons::SheetContext ctx = lessons::ContextOf(ui::Program(), lesson, false);
+    lessons::RunExplainPage(lesson, ctx);
     DrawHintsLegend();
-    runtime::BindKey(runtime::kKeyRight, lesson.hints);
+    runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
+    return ctx;
+}
 
-    WaitForExample();
-    std::string& copy = lesson.ownExampleKey != nullptr ? ui::Program().nav.*lesson.ownExampleKey
-                                                        : ui::Program().nav.ExampleKey;
-    copy = ui::Program().nav.ExampleKey;
+void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice) {
     ui::Program().lesson = {lesson.id, false};
-    if (copy == "m" || copy == "M") {
-        Run(lesson.sample);
+    ctx.sample = choice == "m" || choice == "M";
+    if (ctx.sample) {
+        lessons::RunSamplePage(lesson, ctx);
     }
-    if (copy == "w" || copy == "W") {
-        Run(lesson.ownValues);
+    if (choice == "w" || choice == "W") {
+        lessons::RunOwnValuesPage(lesson, ctx);
     }
-    if (const std::function<void()> watch = ui::Program().watch.valuesGiven) {
-        watch();
-    }
-    Run(lesson.dimension);
+}
 
+void FinishSheet(const Lesson& lesson) {
     DrawNavigationBar();
     runtime::BindKey(runtime::kKeyUp, OscillogramPage);
-    runtime::BindKey(runtime::kKeyLeft, lesson.formula);
+    runtime::BindKey(runtime::kKeyLeft, lesson.arrows.formulas);
     runtime::BindKey(runtime::kKeyDown, FrequencyResponsePage);
-    runtime::BindKey(runtime::kKeyRight, lesson.hints);
-    earlierPages.Replaced();
-
+    runtime::BindKey(runtime::kKeyRight, lesson.arrows.hints);
     ui::Program().lesson.sheetFinished = true;
+}
+
+void RunLesson(const Lesson& lesson) {
+    EarlierArrowPages earlierPages;
+    lessons::SheetContext ctx = ShowLesson(lesson);
+    WaitForExample();
+    RunValuePage(lesson, ctx, ui::Program().nav.ExampleKey);
+    lessons::RunDimensionPage(lesson, ctx);
+    lessons::ReportUndefinedResults(lesson, ctx);
+    FinishSheet(lesson);
+    earlierPages.Replaced();
     FinalWait();
     ui::EnterMainMenu();
 }

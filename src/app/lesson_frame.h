@@ -1,26 +1,21 @@
-// The common frame of the eight circuit lessons, driven by one table row per lesson.
+// The common frame of the eight circuit lessons, driven by one table row per lesson: the
+// lesson's sheet (lessons/lesson_sheet.h) and the pages its arrow keys open.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "lessons/lesson_sheet.h"
 #include "runtime/keys.h"
 #include "schematics/schematics.h"
 #include "ui/state.h"
 
 namespace app {
 
-enum class Placement { Circuits1To5, Circuit6 };
-
-struct Lesson {
-    const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
-    const char* title;
-    int titleSpacing;
-    schematics::Drawing schematic;
-    Placement placement;
-    std::string ui::Navigation::*ownExampleKey; // the lesson's own copy of the m/w key
-    runtime::Page explain, sample, ownValues, dimension, hints, formula;
+// A lesson of the table: its sheet (id, title, schematic, pages) and its arrow keys' pages.
+struct Lesson : lessons::LessonSheet {
+    lessons::ArrowPages arrows;
 };
 
 // The lessons that exist (defined in app/lesson_table.cpp).
@@ -30,8 +25,22 @@ const Lesson* FindLesson(std::string_view id);
 // Runs the lesson and ends in the main menu. MenuChoice must hold the circuit number. A lesson
 // that is not in the table (not built yet) leaves for the main menu at once.
 [[noreturn]] void StartLesson(std::string_view id);
-// The frame's sixteen steps for one table row.
+// The frame's sixteen steps for one table row: ShowLesson, the m/w wait, RunValuePage, the
+// dimensioning and its report of undefined results, FinishSheet and the final wait.
 [[noreturn]] void RunLesson(const Lesson& lesson);
+
+// The lesson's screen up to its m/w wait: title, panels, choice bar, schematic, explanation,
+// hints legend, the arrows armed and the right arrow bound to the hints page. Returns the
+// context the lesson's sheet runs in.
+lessons::SheetContext ShowLesson(const Lesson& lesson);
+// The key taken at the m/w wait, echoed after the prompt.
+void EchoChoice(std::string_view key);
+// After the m/w wait: the lesson counts as running (ui::Program().lesson) and the key's value
+// page runs, the sample page for m, the own-values page for w, none for any other key.
+void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice);
+// The finished sheet: the navigation bar and the arrows bound to the views, the formula and
+// the hints page.
+void FinishSheet(const Lesson& lesson);
 
 // The sentence the m/w wait shows when a key other than m or w would dimension the circuit
 // while no design values exist yet; the key is then asked again.

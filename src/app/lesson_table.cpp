@@ -1,10 +1,9 @@
-// The lessons that exist, one row each: title, schematic, placement, the lesson's own copy of
-// the m/w key and its pages. The frame (app/lesson_frame.cpp) is driven by this table.
+// The lessons that exist, one row each: the lesson's sheet and its arrow keys' pages. The frame
+// (app/lesson_frame.cpp) runs the sheet through the sheet engine.
 #include "app/lesson_frame.h"
 
 #include <array>
 
-#include "lessons/hints_1_3.h"
 #include "lessons/lesson1.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
@@ -18,54 +17,66 @@
 
 namespace app {
 
-using namespace ui;
-
 namespace {
 
 using namespace lessons;
-using schematics::DrawSchematic1;
-using schematics::DrawSchematic2;
-using schematics::DrawSchematic3;
-using schematics::DrawSchematic4;
-using schematics::DrawSchematic5s;
-using schematics::DrawSchematic5v;
-using schematics::DrawSchematic6s;
-using schematics::DrawSchematic6v;
+
+// A lesson whose pages are still page functions, run as the hooks of a sheet: the explanation,
+// the sample and own-values pages and the dimensioning, which reads the m/w key from its copy.
+template <runtime::Page kPage> void PageHook(SheetContext&) {
+    kPage();
+}
+template <runtime::Page kPage, std::string ui::Navigation::*kCopy>
+void DimensionHook(SheetContext&) {
+    ui::Program().nav.*kCopy = ui::Program().nav.ExampleKey;
+    kPage();
+}
+template <Hook kDimension> constexpr Stage kPageStages[] = {{.before = kDimension}};
+
+template <Hook kExplain, Hook kSample, Hook kOwn, Hook kDimension, Hook kHints>
+constexpr LessonSheet PageSheet(const char* id, const char* title, int titleSpacing,
+                                schematics::Drawing schematic, SchematicPlace place,
+                                SupplyPlace supply) {
+    return {.id = id,
+            .title = title,
+            .titleSpacing = titleSpacing,
+            .schematic = schematic,
+            .place = place,
+            .supply = supply,
+            .explain = {.hook = kExplain},
+            .samplePage = {.start = kSample},
+            .ownPage = {.start = kOwn},
+            .stages = kPageStages<kDimension>,
+            .hints = kHints};
+}
 
 // clang-format off
-// id, title, title spacing, schematic, placement, own m/w key,
-//     explanation, sample, own values, dimensioning, hints, formulas
-const std::array kLessons = {
-    Lesson{"1", "Emitterschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic1,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey1,
-           ExplainPage1, SamplePage1, OwnValuesPage1, DimensionPage1, HintsPage1, FormulaPage1},
-    Lesson{"2", "Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung", 0, DrawSchematic2,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey2,
-           ExplainPage2, SamplePage2, OwnValuesPage2, DimensionPage2, HintsPage2, FormulaPage2},
-    Lesson{"3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, DrawSchematic3,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey3,
-           ExplainPage3, SamplePage3, OwnValuesPage3, DimensionPage3, HintsPage3, FormulaPage3},
-    Lesson{"4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, DrawSchematic4,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey4,
-           ExplainPage4, SamplePage4, OwnValuesPage4, DimensionPage4, HintsPage4, FormulaPage4},
-    Lesson{"5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic5v,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey5v,
-           ExplainPage5v, SamplePage5v, OwnValuesPage5v, DimensionPage5v, HintsPage5v, FormulaPage5v},
-    Lesson{"5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic5s,
-           Placement::Circuits1To5, &ui::Navigation::ExampleKey5s,
-           ExplainPage5s, SamplePage5s, OwnValuesPage5s, DimensionPage5s, HintsPage5s, FormulaPage5s},
-    Lesson{"6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, DrawSchematic6v,
-           Placement::Circuit6, &ui::Navigation::ExampleKey6v,
-           ExplainPage6v, SamplePage6v, OwnValuesPage6v, DimensionPage6v, HintsPage6v, FormulaPage6v},
-    Lesson{"6s", "Basisschaltung mit R1/Rq als Spannungsansteuerung", 1, DrawSchematic6s,
-           Placement::Circuit6, &ui::Navigation::ExampleKey6s,
-           ExplainPage6s, SamplePage6s, OwnValuesPage6s, DimensionPage6s, HintsPage6s, FormulaPage6v},
-};
+const LessonSheet kLesson5v = PageSheet<PageHook<ExplainPage5v>, PageHook<SamplePage5v>, PageHook<OwnValuesPage5v>, DimensionHook<DimensionPage5v, &ui::Navigation::ExampleKey5v>, PageHook<HintsPage5v>>(
+    "5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic5v, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
+const LessonSheet kLesson5s = PageSheet<PageHook<ExplainPage5s>, PageHook<SamplePage5s>, PageHook<OwnValuesPage5s>, DimensionHook<DimensionPage5s, &ui::Navigation::ExampleKey5s>, PageHook<HintsPage5s>>(
+    "5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic5s, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
+const LessonSheet kLesson6v = PageSheet<PageHook<ExplainPage6v>, PageHook<SamplePage6v>, PageHook<OwnValuesPage6v>, PageHook<DimensionPage6v>, PageHook<HintsPage6v>>(
+    "6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic6v, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
+const LessonSheet kLesson6s = PageSheet<PageHook<ExplainPage6s>, PageHook<SamplePage6s>, PageHook<OwnValuesPage6s>, PageHook<DimensionPage6s>, PageHook<HintsPage6s>>(
+    "6s", "Basisschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic6s, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
 // clang-format on
 
 } // namespace
 
 std::span<const Lesson> Lessons() {
+    // Built on first use: the sheets are the lesson files' objects.
+    // clang-format off
+    static const std::array kLessons = {
+        Lesson{kLesson1,  ArrowPagesOf<kLesson1>()},
+        Lesson{kLesson2,  ArrowPagesOf<kLesson2>()},
+        Lesson{kLesson3,  ArrowPagesOf<kLesson3>()},
+        Lesson{kLesson4,  ArrowPagesOf<kLesson4>()},
+        Lesson{kLesson5v, {HintsPage5v, FormulaPage5v}},
+        Lesson{kLesson5s, {HintsPage5s, FormulaPage5s}},
+        Lesson{kLesson6v, {HintsPage6v, FormulaPage6v}},
+        Lesson{kLesson6s, {HintsPage6s, FormulaPage6v}},
+    };
+    // clang-format on
     return kLessons;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lessons/hints_common.h"
+#include "lessons/lesson_sheet.h"
 
 namespace lessons {
 
@@ -21,12 +22,12 @@ extern const HintGroups1 kHints1;
 extern const HintGroups2 kHints2;
 extern const HintGroups3 kHints3;
 
-// Hints and formula pages of circuits 1 to 3 (right and left arrow).
-void HintsPage1();
-void HintsPage2();
-void HintsPage3();
-void FormulaPage1();
-void FormulaPage2();
-void FormulaPage3();
+// The formula pages' rows: circuit 1, the reing rows circuit 2 replaces, circuit 3.
+extern const std::span<const FormRow> kFormulaRows1, kFormulaRows2Reing, kFormulaRows3;
+
+// The hints pages of circuits 1 to 3 (right arrow), with UB/2 from the quantities.
+void HintsPage1(SheetContext& ctx);
+void HintsPage2(SheetContext& ctx);
+void HintsPage3(SheetContext& ctx);
 
 } // namespace lessons

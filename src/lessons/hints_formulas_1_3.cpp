@@ -124,20 +124,24 @@ struct Gap {
 
 // A hints page: the panel with its label, the groups up to the UCE hint, UB/2 in its gap, the
 // remaining groups.
-void DrawHintsPage(std::span<const HintGroup> beforeGap, const Gap& gap,
+void DrawHintsPage(const SheetContext& ctx, std::span<const HintGroup> beforeGap, const Gap& gap,
                    std::span<const HintGroup> afterGap) {
     StartHintsPage();
     for (const HintGroup& group : beforeGap) {
         DrawRows(group);
     }
-    runtime::KitText(gap.x, gap.y, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     model::FormatUsing(gap.mask, static_cast<double>(ui::Quantities().UB) / 2.0));
+    runtime::KitText(gap.x, gap.y, ctx.theme.HintColour, gfx::kFontSmall, 0,
+                     model::FormatUsing(gap.mask, static_cast<double>(ctx.quantities.UB) / 2.0));
     for (const HintGroup& group : afterGap) {
         DrawRows(group);
     }
 }
 
 } // namespace
+
+constinit const std::span<const FormRow> kFormulaRows1 = kFormulas1;
+constinit const std::span<const FormRow> kFormulaRows2Reing = kFormulas2Reing;
+constinit const std::span<const FormRow> kFormulaRows3 = kFormulas3;
 
 constinit const HintGroups1 kHints1{Hints1To4::UB, Hints1To4::Ic, kB1,   kUCE1,
                                     kUBE1,         kRCE1,         kRBE1, kFgu1};
@@ -147,33 +151,23 @@ constinit const HintGroups2 kHints2{Hints1To4::UB, Hints1To4::Ic, Hints1To4::B, 
 constinit const HintGroups3 kHints3{Hints1To4::UB, Hints1To4::Ic, Hints1To4::B, kUCE3, kUBE3,
                                     kRCE23,        kRBE23,        kFgu3,        kQ3};
 
-void HintsPage1() {
+void HintsPage1(SheetContext& ctx) {
     const HintGroup before[] = {kHints1.UB, kHints1.Ic, kHints1.B, kHints1.UCE};
     const HintGroup after[] = {kHints1.UBE, kHints1.rCE, kHints1.rBE, kHints1.fgu};
-    DrawHintsPage(before, {505, 314, "##.#"}, after);
+    DrawHintsPage(ctx, before, {505, 314, "##.#"}, after);
 }
 
-void HintsPage2() {
+void HintsPage2(SheetContext& ctx) {
     const HintGroup before[] = {kHints2.UB, kHints2.Ic, kHints2.B, kHints2.UC0};
     const HintGroup after[] = {kHints2.UBE, kHints2.rCE,  kHints2.rBE, kHints2.fgu,
                                kHints2.q,   kHints2.RaRE, kHints2.Rgen};
-    DrawHintsPage(before, {505, 304, "##.#V"}, after);
+    DrawHintsPage(ctx, before, {505, 304, "##.#V"}, after);
 }
 
-void HintsPage3() {
+void HintsPage3(SheetContext& ctx) {
     const HintGroup before[] = {kHints3.UB, kHints3.Ic, kHints3.B, kHints3.UCE};
     const HintGroup after[] = {kHints3.UBE, kHints3.rCE, kHints3.rBE, kHints3.fgu, kHints3.q};
-    DrawHintsPage(before, {505, 304, "##.#V"}, after);
-}
-
-void FormulaPage1() {
-    DrawFormulaPage(kFormulas1);
-}
-void FormulaPage2() {
-    DrawFormulaPage(kFormulas1, kFormulas2Reing);
-}
-void FormulaPage3() {
-    DrawFormulaPage(kFormulas3);
+    DrawHintsPage(ctx, before, {505, 304, "##.#V"}, after);
 }
 
 } // namespace lessons

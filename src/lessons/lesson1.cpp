@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/lesson_sheet.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "model/circuits.h"
@@ -26,9 +27,9 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Explanation page: {x, y, font, colour role, spacing, text}. The small signs of font 32 sit in
-// the gaps of the fourth line: the degree sign after 180 and the arrows after UBE, Ib, Ic, URa
-// (up, code 24) and UCE (down, code 25).
+// Explanation page: {x, y, font, colour role, spacing, text}, then the rule under the title. The
+// small signs of font 32 sit in the gaps of the fourth line: the degree sign after 180 and the
+// arrows after UBE, Ib, Ic, URa (up, code 24) and UCE (down, code 25).
 constexpr TextRow kExplain[] = {
     {4,   18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Emitterschaltung ist die Standard-Spannungsverstärkerschaltung. Diese Schaltungs-"},
     {4,   30, gfx::kFontText, &ui::Theme::FgColour, 0, "variante, mit der Basisstromstabilisierung durch Rv >> RBE  ist am einfachsten. Grund-"},
@@ -42,6 +43,7 @@ constexpr TextRow kExplain[] = {
     {333, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↑"},
     {380, 56, gfx::kFontSmall, &ui::Theme::FgColour, 0, "↓"},
     {4,   80, gfx::kFontText, &ui::Theme::FgColour, 0, "Zur Dimensionierung der Bauelemente sind folgende Werte vorzugeben:"},
+    {TextRow::Line, 0, 16, 418, 16, &ui::Theme::FgColour},
 };
 
 // The sheet at column 2: {row, text, line end}. Rows 26 to 29 have no line end, so that the
@@ -73,6 +75,12 @@ constexpr FormRow kForm[] = {
 };
 constexpr std::span<const FormRow> kGivenRows{kForm, 3};  // rows 7 to 9, the value fields
 
+// The separator left of the sheet and the rule above the prompt line.
+constexpr TextRow kSheetRules[] = {
+    {TextRow::Line, 64, 98,  64,  463, &ui::Theme::FgColour},
+    {TextRow::Line, 1,  464, 638, 464, &ui::Theme::FgColour},
+};
+
 // Result underlines: {x from, x to, y, doubled}.
 constexpr Underline kUnderlines[] = {
     {238, 279, 190},         // Ra, row 12
@@ -84,7 +92,7 @@ constexpr Underline kUnderlines[] = {
     {317, 345, 460},         // vu, row 29
 };
 
-// Result cells: {row, col, mask, value = global x mul / div}.
+// Result cells: {row, col, mask, value = quantity x mul / div}.
 constexpr ResultCell kCells[] = {
     {11, 21, "##.#",  {&model::Quantities::URa}},
     {12, 30, "##.#",  {&model::Quantities::Ra, 1, 1000}},
@@ -110,6 +118,16 @@ constexpr ResultCell kCells[] = {
     {28, 45, "##.#",  {&model::Quantities::reing, 1, 1000}},
 };
 
+// The heading of the dimensioning and the rules it draws again.
+constexpr TextRow kDimensionHeading[] = {
+    {TextRow::Filled, 1, 80, 400, 92, &ui::Theme::BgColour},
+    {4, 80, gfx::kFontText, &ui::Theme::AccentColour, 0, "Die Dimensionierung erfolgt nach den gewählten Werten :"},
+};
+constexpr TextRow kDimensionRules[] = {
+    {TextRow::Line, 1, 205, 63,  205, &ui::Theme::FgColour},
+    {TextRow::Line, 1, 464, 638, 464, &ui::Theme::FgColour},
+};
+
 // Own-values hints that differ from the hints page. The UCE hint: {value, x, y, text before and
 // after HalfUBText, further lines, offer}.
 constexpr TextRow kOwnUCE[] = {
@@ -130,24 +148,22 @@ constexpr TextRow kOwnFgu[] = {
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
-constexpr UndefinedCause kCauses[] = {
-    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
+constexpr ResultCause kCauses[] = {
+    {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
      "Solange Ic, B, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return ui::Quantities().UB == ui::Quantities().UBE; },
+    {+[](const model::Quantities& q) { return q.UB == q.UBE; },
      "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Rv, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu};
 // clang-format on
 
-void SampleHalfUB() {
-    ui::Program().texts.HalfUBText =
-        model::FormatUsing("##.#", static_cast<double>(ui::Quantities().UB) / 2.0);
-    runtime::KitText(505, 314, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     ui::Program().texts.HalfUBText);
-    runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
+void SampleHalfUB(SheetContext& ctx) {
+    ctx.texts.HalfUBText = model::FormatUsing("##.#", static_cast<double>(ctx.quantities.UB) / 2.0);
+    runtime::KitText(505, 314, ctx.theme.HintColour, gfx::kFontSmall, 0, ctx.texts.HalfUBText);
+    runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
-void OwnUCEHint() {
+void OwnUCEHint(SheetContext&) {
     FormHalfUBText();
     OfferHalfUB(kHalfUBHintUCE);
 }
@@ -155,94 +171,85 @@ void OwnUCEHint() {
 // The chosen UCE takes the place of the offered value in the hint line: the offer is erased
 // where it was measured to stand (after the hint's head) and the choice is written there, so
 // that RETURN alone leaves the very same pixels and another UCE does not mix with the offer.
-void OwnUCEChosen() {
-    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
+void OwnUCEChosen(SheetContext& ctx) {
+    ctx.texts.UCEText = model::FormatUsing("##.#V", ctx.quantities.UCE);
     const int x = kHalfUBHintUCE.x + runtime::KitTextWidth(gfx::kFontSmall, 0, kHalfUBHintUCE.head);
-    runtime::KitText(x, kHalfUBHintUCE.y, ui::Colours().BgColour, gfx::kFontSmall, 0,
-                     ui::Program().texts.HalfUBText);
-    runtime::KitText(x, kHalfUBHintUCE.y, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     ui::Program().texts.UCEText);
+    runtime::KitText(x, kHalfUBHintUCE.y, ctx.theme.BgColour, gfx::kFontSmall, 0,
+                     ctx.texts.HalfUBText);
+    runtime::KitText(x, kHalfUBHintUCE.y, ctx.theme.HintColour, gfx::kFontSmall, 0,
+                     ctx.texts.UCEText);
     ClearPromptLine();
 }
 
-void OwnValuesStart() {
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kGivenRows);
-    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
+void SampleStart(SheetContext&) {
+    DrawRows(std::span(kSheetRules).first(1));
     ui::ClearArea(ui::kHintPanelBelowLabel);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    ClearSupplyValue(12);
-    ClearPromptLine();
-    runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontBar, 1,
-                     "Geben Sie nun Ihre Werte ein von UB bis fgu !");
-    runtime::SetColour(ui::Colours().HintColour);
+    DrawRows(std::span(kSheetRules).last(1));
 }
+
+void OwnValuesStart(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.FgColour);
+    PrintForm(kGivenRows);
+    DrawRows(std::span(kSheetRules).first(1));
+    ui::ClearArea(ui::kHintPanelBelowLabel);
+    DrawRows(std::span(kSheetRules).last(1));
+    ClearSupplyValue(ctx, 12);
+    ClearPromptLine();
+    runtime::KitText(5, 466, ctx.theme.AccentColour, gfx::kFontBar, 1,
+                     "Geben Sie nun Ihre Werte ein von UB bis fgu !");
+    runtime::SetColour(ctx.theme.HintColour);
+}
+
+// The gain, printed by the kit in the cell font of height 14.
+void ShowGain(SheetContext& ctx) {
+    ctx.texts.vuText = model::FormatUsing("###", ctx.quantities.vu);
+    runtime::KitText(320, 448, ctx.theme.HintColour, gfx::kFontCell14, 14, ctx.texts.vuText);
+}
+
+// clang-format off
+// The design values in the order the pages ask them:
+// {value, symbol, unit, sample, sample hints, sample row, col, mask,
+//  own hints, input row, col, echo row, col, mask, zero rule, entry, default, default text,
+//  own before, own after, sample before, sample after}
+const DesignValue kValues[] = {
+    {&model::Quantities::UB,  "UB",  "V",  12,    kHints1.UB,  7, 14, "##.#",   kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, EntryKind::Number, nullptr, nullptr, nullptr, ShowSupplyLabel, nullptr, ShowSampleUBLabel},
+    {&model::Quantities::Ic,  "Ic",  "mA", 2,     kHints1.Ic,  7, 26, "##.# ",  kHints1.Ic,  7, 26, 7, 26, "##.# "},
+    {&model::Quantities::B,   "ß",   "",   280,   kHints1.B,   7, 45, " ###",   kHints1.B,   7, 45, 7, 45, " ###"},
+    {&model::Quantities::UCE, "UCE", "V",  0,     kHints1.UCE, 8, 14, "##.#",   {},          8, 14, 8, 14, "##.#",   ZeroRule::TakeDefault, EntryKind::NumberOrDefault, HalfUB, "UB/2", OwnUCEHint, OwnUCEChosen, SampleHalfUB},
+    {&model::Quantities::UBE, "UBE", "V",  0.62f, kHints1.UBE, 8, 27, " #.##",  kOwnUBE,     8, 27, 8, 27, " #.##"},
+    {&model::Quantities::rCE, "rCE", "kΩ", 20,    kHints1.rCE, 8, 41, " ##.#",  kHints1.rCE, 8, 41, 8, 41, " ##.#"},
+    {&model::Quantities::rBE, "rBE", "kΩ", 4,     kHints1.rBE, 9, 41, " #.#",   kHints1.rBE, 9, 41, 9, 41, " #.#"},
+    {&model::Quantities::fgu, "fgu", "Hz", 20,    kHints1.fgu, 9, 15, "####Hz", kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, PromptFgu},
+};
+
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}.
+const Stage kStages[] = {
+    {nullptr, kDimensionHeading, nullptr, model::ComputeCircuit1, kCells, ShowGain, kUnderlines, kDimensionRules},
+    {nullptr, {}, ClearPromptStep},
+};
+// clang-format on
 
 } // namespace
 
-void ExplainPage1() {
-    DrawRows(kExplain);
-    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kForm);
-    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-}
-
-void SamplePage1() {
-    // clang-format off
-    // {value, sample, hints, row, col, mask, before, after, compute}
-    const SampleValue values[] = {
-        {&model::Quantities::UB,  12,    kHints1.UB,  7, 14, "##.#",   nullptr, ShowSampleUBLabel},
-        {&model::Quantities::Ic,  2,     kHints1.Ic,  7, 26, "##.# "},
-        {&model::Quantities::B,   280,   kHints1.B,   7, 45, " ###"},
-        {&model::Quantities::UCE, 0,     kHints1.UCE, 8, 14, "##.#",   SampleHalfUB, nullptr, HalfUB},
-        {&model::Quantities::UBE, 0.62f, kHints1.UBE, 8, 27, " #.##"},
-        {&model::Quantities::rCE, 20,    kHints1.rCE, 8, 41, " ##.#"},
-        {&model::Quantities::rBE, 4,     kHints1.rBE, 9, 41, " #.#"},
-        {&model::Quantities::fgu, 20,    kHints1.fgu, 9, 15, "####Hz"},
-    };
-    // clang-format on
-    runtime::Line(64, 98, 64, 463, ui::Colours().FgColour);
-    ui::ClearArea(ui::kHintPanelBelowLabel);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().HintColour);
-    RunSampleValues(values);
-}
-
-void OwnValuesPage1() {
-    // clang-format off
-    // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
-    const ValueField fields[] = {
-        {&model::Quantities::UB,  kHints1.UB,  7, 14, 7, 14, "##.#",   ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&model::Quantities::Ic,  kHints1.Ic,  7, 26, 7, 26, "##.# "},
-        {&model::Quantities::B,   kHints1.B,   7, 45, 7, 45, " ###"},
-        {&model::Quantities::UCE, {},          8, 14, 8, 14, "##.#",   ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
-        {&model::Quantities::UBE, kOwnUBE,     8, 27, 8, 27, " #.##"},
-        {&model::Quantities::rCE, kHints1.rCE, 8, 41, 8, 41, " ##.#"},
-        {&model::Quantities::rBE, kHints1.rBE, 9, 41, 9, 41, " #.#"},
-        {&model::Quantities::fgu, kOwnFgu,     9, 15, 9, 15, "####Hz", ZeroRule::Restart, PromptFgu},
-    };
-    // clang-format on
-    RunOwnValues(OwnValuesStart, fields);
-    ClearPromptLine();
-}
-
-void DimensionPage1() {
-    runtime::FilledBox(1, 80, 400, 92, ui::Colours().BgColour);
-    runtime::KitText(4, 80, ui::Colours().AccentColour, gfx::kFontText, 0,
-                     "Die Dimensionierung erfolgt nach den gewählten Werten :");
-    ui::Quantities() = model::ComputeCircuit1(ui::Quantities());
-    PrintCells(kCells);
-    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
-    runtime::KitText(320, 448, ui::Colours().HintColour, gfx::kFontCell14, 14,
-                     ui::Program().texts.vuText);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-    runtime::Line(1, 205, 63, 205, ui::Colours().FgColour);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    ClearPromptLine();
-    ReportUndefinedResults(kResults, kCauses);
-}
+const LessonSheet kLesson1 = {
+    .id = "1",
+    .title = "Emitterschaltung mit Rv zur Stromansteuerung",
+    .titleSpacing = 1,
+    .schematic = schematics::DrawSchematic1,
+    .place = SchematicPlace::Circuits1To5,
+    .supply = SupplyPlace::BelowURa,
+    .explain = {.rows = kExplain,
+                .form = kForm,
+                .afterForm = kSheetRules,
+                .underlines = kUnderlines},
+    .values = kValues,
+    .samplePage = {.start = SampleStart},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = HintsPage1,
+    .formulas = {.rows = kFormulaRows1},
+};
 
 } // namespace lessons

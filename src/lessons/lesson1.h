@@ -1,11 +1,10 @@
 // Lesson 1: the common-emitter stage whose base current is set by the series resistor Rv.
 #pragma once
 
+#include "lessons/lesson_sheet.h"
+
 namespace lessons {
 
-void ExplainPage1();
-void SamplePage1();
-void OwnValuesPage1();
-void DimensionPage1();
+extern const LessonSheet kLesson1;
 
 } // namespace lessons

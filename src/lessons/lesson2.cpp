@@ -11,6 +11,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/lesson_sheet.h"
 #include "lessons/rgen.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
@@ -30,13 +31,15 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}.
+// Explanation page: {x, y, font, colour role, spacing (glyph height for font 1), text}, then the
+// rule under the title.
 constexpr TextRow kExplain[] = {
     {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über RE gleichstromgegengekoppelt = temperaturstabilisiert."},
     {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "Steigt Ic temperaturbedingt an, so wird auch URE größer und damit UBE kleiner. =>  Ic < ."},
     {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "Die bei Signalansteuerung an RE ebenfalls abfallende Wechselspannung wird über CE"},
     {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "nach Masse abgeleitet, damit keine Wechselstromgegenkopplung auftritt, die zu einer"},
     {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Verstärkungsminderung bis auf  vu = Ra/RE führen würde. => Geben Sie Ihre Werte vor:"},
+    {TextRow::Line, 0, 16, 416, 16, &ui::Theme::FgColour},
 };
 
 // Given values, rows 6 to 8 at column 2: {row, text}.
@@ -46,13 +49,11 @@ constexpr FormRow kGiven[] = {
     {8, "      fgu =     Hz ; q =        ; rBE =     kΩ     "},
 };
 
-constexpr TextRow kWanted[] = {
+// The rest of the empty sheet, drawn after the given rows: what is wanted, the separator, the
+// solution with the rule between Rq and R1, the side notes on the root of two, the separator.
+constexpr TextRow kSheet[] = {
     {9, 131, gfx::kFontCell16, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
-};
-
-// The empty solution up to the divider (the rule between Rq and R1 follows it), then the rest
-// with the side notes on the root of two.
-constexpr TextRow kSolutionTop[] = {
+    {TextRow::Line, 53, 80, 53, 463, &ui::Theme::FgColour},
     {97,  146, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
     {9,   154, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
     {120, 164, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ic             mA"},
@@ -70,8 +71,7 @@ constexpr TextRow kSolutionTop[] = {
     {252, 292, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB-UB0      V"},
     {227, 300, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "R1=──────=───────=   kΩ"},
     {254, 310, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Iq+Ib      µA"},
-};
-constexpr TextRow kSolutionBottom[] = {
+    {TextRow::Line, 222, 290, 222, 327, &ui::Theme::FgColour},
     {57,  330, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "reing= Rq║R1║rBE ≈    kΩ║    kΩ║    kΩ=    kΩ"},
     {57,  350, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "          √2             √2                  "},
     {57,  358, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ck =───────────── =──────────────── =      µF"},
@@ -92,6 +92,13 @@ constexpr TextRow kSolutionBottom[] = {
     {3,   308, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "Frequ.-"},
     {3,   318, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "gang   "},
     {3,   328, gfx::kFontSmall, &ui::Theme::NoteColour, 0,  "wirken."},
+    {TextRow::Line, 53, 80, 53, 463, &ui::Theme::FgColour},
+};
+
+// The heading of the dimensioning.
+constexpr TextRow kDimensionHeading[] = {
+    {TextRow::Filled, 280, 66, 417, 77, &ui::Theme::BgColour},
+    {283, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für:"},
 };
 
 // Result underlines of the empty sheet: {x from, x to, y, doubled}.
@@ -131,49 +138,52 @@ constexpr TextRow kFactorHintURE[] = {
 };
 
 // What makes a result of this sheet undefined, in the order they are looked for.
-constexpr UndefinedCause kCauses[] = {
-    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().q == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
+constexpr ResultCause kCauses[] = {
+    {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
      "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return ui::Quantities().UB == ui::Quantities().UB0; },
+    {+[](const model::Quantities& q) { return q.UB == q.UB0; },
      "Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."},
-    {+[] { return ui::Quantities().UB0 == 0; },
+    {+[](const model::Quantities& q) { return q.UB0 == 0; },
      "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null: reing, Ck und vu sind nicht definiert."},
-    {+[] { return static_cast<double>(ui::Quantities().Rgen) + ui::Quantities().rBEOhm == 0; },
+    {+[](const model::Quantities& q) { return static_cast<double>(q.Rgen) + q.rBEOhm == 0; },
      "Mit Rgen = -rBE wird der Nenner null, daher ist CE nicht definiert."},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::RE, &model::Quantities::UB0, &model::Quantities::Rq, &model::Quantities::R1,
                                      &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::CE};
 // clang-format on
 
-void SampleUC0Text() {
-    ui::Program().texts.UC0Text =
-        model::FormatUsing("##.#V", static_cast<double>(ui::Quantities().UB) / 2.0);
-    runtime::KitText(505, 304, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     ui::Program().texts.UC0Text);
-    runtime::Line(639, 350, 639, 380, ui::Colours().FgColour);
+void SampleUC0Text(SheetContext& ctx) {
+    ctx.texts.UC0Text = model::FormatUsing("##.#V", static_cast<double>(ctx.quantities.UB) / 2.0);
+    runtime::KitText(505, 304, ctx.theme.HintColour, gfx::kFontSmall, 0, ctx.texts.UC0Text);
+    runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
-void SampleRgenText() {
-    ui::Program().texts.RgenText = "600";
+void SampleRgenText(SheetContext& ctx) {
+    ctx.texts.RgenText = "600";
 }
 
-void OwnUC0Hint() {
-    FormHalfUBText();
-    OfferHalfUB(kHalfUBHintUC0);
+void OwnUC0Hint(SheetContext& ctx) {
+    FormHalfUBText(ctx);
+    OfferHalfUB(ctx, kHalfUBHintUC0);
 }
 
-void OwnUC0Chosen() {
-    ui::Program().texts.UC0Text = model::FormatUsing("##.#V", ui::Quantities().UC0);
+void OwnUC0Chosen(SheetContext& ctx) {
+    ctx.texts.UC0Text = model::FormatUsing("##.#V", ctx.quantities.UC0);
     ClearPromptLine();
 }
 
-void OwnFguPrompt() {
+void OwnFguPrompt(SheetContext&) {
     Prompt(5, 469, gfx::kFontSmall, 0,
            "fgu = untere Grenzfrequenz bei der vu wegen Ck+CE auf vumax/√2 zurückgeht.");
 }
 
-void OwnValuesStart() {
-    StartPromptedValuePage(kGiven, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
+void OwnValuesStart(SheetContext& ctx) {
+    StartPromptedValuePage(ctx, kGiven, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
+}
+
+void SampleStart(SheetContext& ctx) {
+    ui::ClearArea(ui::kHintPanelBelowLabel);
+    runtime::Line(1, 464, 638, 464, ctx.theme.FgColour);
 }
 
 // The rule between the Rq and the R1 formula.
@@ -185,205 +195,208 @@ struct Slot {
     int x1, y1, x2, y2; // box
     int x, y;           // text
 };
-void Fill(const Slot& slot, const std::string& text) {
-    runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ui::Colours().BgColour);
-    SheetText(slot.x, slot.y, ui::Colours().FgColour, text, slot.x2);
+void Fill(const SheetContext& ctx, const Slot& slot, const std::string& text) {
+    runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ctx.theme.BgColour);
+    SheetText(slot.x, slot.y, ctx.theme.FgColour, text, slot.x2);
 }
-void Clear(int x1, int y1, int x2, int y2) {
-    runtime::FilledBox(x1, y1, x2, y2, ui::Colours().BgColour);
+void Clear(const SheetContext& ctx, int x1, int y1, int x2, int y2) {
+    runtime::FilledBox(x1, y1, x2, y2, ctx.theme.BgColour);
 }
-void Clear(const ui::Rect& area) {
-    Clear(area.x1, area.y1, area.x2, area.y2);
+void Clear(const SheetContext& ctx, const ui::Rect& area) {
+    Clear(ctx, area.x1, area.y1, area.x2, area.y2);
 }
 
-// One pass of the dimensioning page. False when the learner left the factor entry at 0 or the
-// Rgen entry empty: then the own-values page runs and the page starts again.
-bool DimensionPass() {
-    Clear(280, 66, 417, 77);
-    runtime::KitText(283, 66, ui::Colours().FgColour, gfx::kFontText, 0,
-                     "Die Berechnung erfolgt für:");
+// The texts the formulas are filled in with, from the quantities.
+std::string RaText(const model::Quantities& q) {
+    return ResistanceText(q.Ra);
+}
+std::string BText(const model::Quantities& q) {
+    return model::FormatUsing("###", q.B);
+}
+std::string IcText(const model::Quantities& q) {
+    return model::FormatUsing("#.#mA", 1000.0 * q.IcA);
+}
 
-    ui::Quantities() = model::ComputeCircuit2Currents(ui::Quantities());
-    const std::string raText = ResistanceText(ui::Quantities().Ra);
-    const std::string bText = model::FormatUsing("###", ui::Quantities().B);
-    Fill({185, 146, 290, 158, 185, 146},
-         ui::Program().texts.UBLabelText + " - " + ui::Program().texts.UC0Text);
-    Fill({314, 154, 360, 166, 320, 154}, raText);
+// Stage 1, after the currents: Ra with the supply values, and Ic below it.
+void FillRa(SheetContext& ctx) {
+    const model::Quantities& q = ctx.quantities;
+    Fill(ctx, {185, 146, 290, 158, 185, 146}, ctx.texts.UBLabelText + " - " + ctx.texts.UC0Text);
+    Fill(ctx, {314, 154, 360, 166, 320, 154}, RaText(q));
+    Fill(ctx, {157, 164, 300, 177, 215, 164}, IcText(q));
+}
 
-    const std::string icText = model::FormatUsing("#.#mA", 1000.0 * ui::Quantities().IcA);
-    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * ui::Quantities().Ib);
-    const std::string qText = model::FormatUsing("##", ui::Quantities().q);
-    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().Iq);
-    Fill({157, 164, 300, 177, 215, 164}, icText);
-
-    if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
-        DrawRows(kHints2.RaRE);
-        DrawRows(kFactorHintURE);
-        Prompt(5, 466, gfx::kFontText, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
-        runtime::Locate(29, 25);
-        ui::Quantities().RaREFactor = InputEntry();
-        if (ui::Quantities().RaREFactor == 0) {
-            return false;
-        }
-        Clear(100, 450, 258, 462);
+// The question of stage 2: the factor Ra/RE, typed in the cell (29, 25). False for 0.
+bool AskFactor(SheetContext& ctx) {
+    DrawRows(kHints2.RaRE);
+    DrawRows(kFactorHintURE);
+    Prompt(5, 466, gfx::kFontText, 1, "Wählen Sie den Faktor Ra/RE (z.B. 8 oder 9 oder 10) !");
+    runtime::Locate(29, 25);
+    ctx.quantities.RaREFactor = InputEntry(ctx);
+    if (ctx.quantities.RaREFactor == 0) {
+        return false;
     }
-
-    runtime::SetColour(ui::Colours().HintColour);
-    ui::Quantities() = model::ComputeCircuit2Divider(ui::Quantities());
-    const std::string factorText = model::FormatUsing("##", ui::Quantities().RaREFactor);
-    const std::string reText = ResistanceText(ui::Quantities().RE);
-    const std::string rbeText = ResistanceText(ui::Quantities().rBEOhm);
-    const std::string rqText = ResistanceText(ui::Quantities().Rq);
-    const std::string r1Text = ResistanceText(ui::Quantities().R1);
-    const std::string reingText = ResistanceText(ui::Quantities().reing);
-    const std::string rceText = ResistanceText(ui::Quantities().rCEOhm);
-    const std::string rausgText = ResistanceText(ui::Quantities().rausg);
-    const std::string ubeText = model::FormatUsing("#.##V", ui::Quantities().UBE);
-    const std::string ub0Text = model::FormatUsing("#.##V", ui::Quantities().UB0);
-    const std::string fguText = model::FormatUsing("###Hz", ui::Quantities().fgu);
-    const std::string ckText = CapacitanceText(ui::Quantities().Ck);
-    ui::Program().texts.vuText = model::FormatUsing("###", ui::Quantities().vu);
-
-    Fill({57, 181, 417, 193, 57, 181},
-         "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + raText + " = " + reText);
-    runtime::SetColour(ui::Colours().FgColour);
-
-    if (!ChoseSample(ui::Program().nav.ExampleKey2)) {
-        Clear(425, 444, 638, 455);
-        DrawRows(kHints2.Rgen);
-        Clear(ui::PromptLineTo(465));
-        runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontText, 0,
-                         "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
-                         "3.2k oder ...) !");
-        runtime::SetColour(ui::Colours().HintColour);
-        if (!AskRgen({29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
-            return false;
-        }
-        Clear(100, 450, 258, 462);
-        Clear(ui::PromptLineTo(465));
-    }
-    // The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson
-    // that is not keeps Rgen as it was.
-    if (const std::optional<float> ohms = ParseRgen(ui::Program().texts.RgenText)) {
-        ui::Quantities().Rgen = *ohms;
-    }
-
-    const std::string rgenText = ResistanceText(ui::Quantities().Rgen);
-    ui::Quantities() = model::ComputeCircuit2CE(ui::Quantities());
-    const std::string ceText = CapacitanceText(ui::Quantities().CE);
-    Fill({57, 216, 417, 232, 57, 216}, "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText +
-                                           "+" + rbeText + ") = " + ceText);
-    DrawUnderlines(kCEUnderline, ui::Colours().FgColour);
-    Fill({57, 235, 417, 248, 57, 235},
-         "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
-    Fill({57, 254, 417, 267, 57, 254}, "Ib = Ic / B = " + icText + " / " + bText + " = " + ibText);
-    Fill({57, 272, 417, 287, 57, 272}, "Iq = q ∙ Ib = " + qText + " ∙" + ibText + " = " + iqText);
-    DrawUnderlines(kIqUnderline, ui::Colours().FgColour);
-
-    Clear(116, 292, 165, 304);
-    Clear(185, 300, 221, 313);
-    Clear(116, 310, 165, 324);
-    SheetText(122, 292, ui::Colours().FgColour, ub0Text, kDividerRuleX - 1);
-    SheetText(185, 300, ui::Colours().FgColour, rqText, kDividerRuleX - 1);
-    SheetText(113, 310, ui::Colours().FgColour, iqText, kDividerRuleX - 1);
-
-    const std::string diffText = model::FormatUsing("##.##V", ui::Quantities().UBMinusUB0);
-    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * ui::Quantities().IbPlusIq);
-    Clear(315, 292, 362, 304);
-    Clear(375, 300, 417, 313);
-    Clear(310, 310, 362, 324);
-    SheetText(311, 292, ui::Colours().FgColour, diffText);
-    SheetText(377, 300, ui::Colours().FgColour, r1Text);
-    SheetText(305, 310, ui::Colours().FgColour, sumText);
-
-    Fill({57, 330, 417, 346, 57, 330},
-         "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
-    DrawUnderlines(kReingUnderline, ui::Colours().FgColour);
-
-    Clear(375, 358, 417, 370);
-    Clear(243, 368, 360, 380);
-    SheetText(375, 358, ui::Colours().FgColour, ckText);
-    SheetText(243, 368, ui::Colours().FgColour, fguText + "∙" + reingText);
-
-    Fill({57, 388, 417, 404, 57, 388},
-         "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
-
-    Clear(322, 408, 417, 415);
-    Clear(277, 416, 417, 425);
-    Clear(322, 426, 417, 438);
-    SheetText(317, 408, ui::Colours().FgColour, rausgText);
-    SheetText(277, 416, ui::Colours().FgColour, bText + "∙─────── = " + ui::Program().texts.vuText);
-    SheetText(317, 426, ui::Colours().FgColour, reingText);
-
-    DrawUnderlines(kLastUnderlines, ui::Colours().FgColour);
-    ClearPromptLine();
-    ReportUndefinedResults(kResults, kCauses);
+    Clear(ctx, 100, 450, 258, 462);
     return true;
 }
 
-} // namespace
-
-void ExplainPage2() {
-    DrawRows(kExplain);
-    runtime::Line(0, 16, 416, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kGiven);
-    DrawRows(kWanted);
-    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
-    DrawRows(kSolutionTop);
-    runtime::Line(kDividerRuleX, 290, kDividerRuleX, 327, ui::Colours().FgColour);
-    DrawRows(kSolutionBottom);
-    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
+void HintColourStep(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.HintColour);
 }
 
-void SamplePage2() {
-    // clang-format off
-    // {value, sample, hints, row, col, mask (none: not written), before, after, compute}
-    const SampleValue values[] = {
-        {&model::Quantities::UB,         12,    kHints2.UB,   6, 14, "##.#",  nullptr, ShowSampleUBLabel},
-        {&model::Quantities::Ic,         2,     kHints2.Ic,   6, 27, "##.#"},
-        {&model::Quantities::B,          280,   kHints2.B,    6, 45, " ###"},
-        {&model::Quantities::UC0,        0,     kHints2.UC0,  7, 14, "##.#",  SampleUC0Text, nullptr, HalfUB},
-        {&model::Quantities::UBE,        0.62f, kHints2.UBE,  7, 26, " #.##"},
-        {&model::Quantities::rCE,        20,    kHints2.rCE,  7, 41, " ##.#"},
-        {&model::Quantities::rBE,        4,     kHints2.rBE,  8, 42, " #.#"},
-        {&model::Quantities::fgu,        20,    kHints2.fgu,  8, 14, "####"},
-        {&model::Quantities::q,          10,    kSampleQ,     8, 26, " ##"},
-        {&model::Quantities::RaREFactor, 8,     kHints2.RaRE, 0, 0,  nullptr},
-        {&model::Quantities::Rgen,       600,   kHints2.Rgen, 0, 0,  nullptr, nullptr, SampleRgenText},
-    };
-    // clang-format on
-    ui::ClearArea(ui::kHintPanelBelowLabel);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().HintColour);
-    RunSampleValues(values);
+// Stage 2, after the divider: RE from the factor; the gain's text for the last row.
+void FillRE(SheetContext& ctx) {
+    const model::Quantities& q = ctx.quantities;
+    const std::string factorText = model::FormatUsing("##", q.RaREFactor);
+    ctx.texts.vuText = model::FormatUsing("###", q.vu);
+    Fill(ctx, {57, 181, 417, 193, 57, 181},
+         "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + RaText(q) + " = " +
+             ResistanceText(q.RE));
+    runtime::SetColour(ctx.theme.FgColour);
 }
 
-void OwnValuesPage2() {
-    // clang-format off
-    // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
-    const ValueField fields[] = {
-        {&model::Quantities::UB,  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&model::Quantities::Ic,  kHints2.Ic,  6, 26, 6, 26, " ##.#"},
-        {&model::Quantities::B,   kHints2.B,   6, 45, 6, 45, " ###"},
-        {&model::Quantities::UC0, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUC0Hint, OwnUC0Chosen, HalfUB},
-        {&model::Quantities::UBE, kHints2.UBE, 7, 26, 7, 26, " #.##"},
-        {&model::Quantities::rCE, kHints2.rCE, 7, 41, 7, 41, " ##.#"},
-        {&model::Quantities::rBE, kHints2.rBE, 8, 41, 8, 41, " ##.#"},
-        {&model::Quantities::fgu, kHints2.fgu, 8, 14, 8, 14, "####",  ZeroRule::Restart, OwnFguPrompt},
-        {&model::Quantities::q,   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, PromptQ},
-    };
-    // clang-format on
-    RunOwnValues(OwnValuesStart, fields);
-    ClearPromptLine();
+// The question of stage 3: the generator resistance. False for an empty entry.
+bool AskGeneratorResistance(SheetContext& ctx) {
+    Clear(ctx, 425, 444, 638, 455);
+    DrawRows(kHints2.Rgen);
+    Clear(ctx, ui::PromptLineTo(465));
+    runtime::KitText(5, 466, ctx.theme.AccentColour, gfx::kFontText, 0,
+                     "Wählen Sie Rgen = Innenwiderstand des Generators (z.B. 600 oder 2k oder "
+                     "3.2k oder ...) !");
+    runtime::SetColour(ctx.theme.HintColour);
+    if (!AskRgen(ctx, {29, 25, kSheetLastColumn, 100, 450, 258, 462})) {
+        return false;
+    }
+    Clear(ctx, 100, 450, 258, 462);
+    Clear(ctx, ui::PromptLineTo(465));
+    return true;
 }
 
-void DimensionPage2() {
-    while (!DimensionPass()) {
-        OwnValuesPage2();
+// The sample's "600" and every accepted entry are readable; RgenText of an earlier lesson that
+// is not keeps Rgen as it was.
+void TakeRgenText(SheetContext& ctx) {
+    if (const std::optional<float> ohms = ParseRgen(ctx.texts.RgenText)) {
+        ctx.quantities.Rgen = *ohms;
     }
 }
+
+// Stage 3, after CE: the rest of the sheet from CE down to the gain.
+void FillRest(SheetContext& ctx) {
+    const model::Quantities& q = ctx.quantities;
+    const int fg = ctx.theme.FgColour;
+    const std::string raText = RaText(q);
+    const std::string bText = BText(q);
+    const std::string icText = IcText(q);
+    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * q.Ib);
+    const std::string qText = model::FormatUsing("##", q.q);
+    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * q.Iq);
+    const std::string reText = ResistanceText(q.RE);
+    const std::string rbeText = ResistanceText(q.rBEOhm);
+    const std::string rqText = ResistanceText(q.Rq);
+    const std::string r1Text = ResistanceText(q.R1);
+    const std::string reingText = ResistanceText(q.reing);
+    const std::string rceText = ResistanceText(q.rCEOhm);
+    const std::string rausgText = ResistanceText(q.rausg);
+    const std::string ubeText = model::FormatUsing("#.##V", q.UBE);
+    const std::string ub0Text = model::FormatUsing("#.##V", q.UB0);
+    const std::string fguText = model::FormatUsing("###Hz", q.fgu);
+    const std::string ckText = CapacitanceText(q.Ck);
+    const std::string rgenText = ResistanceText(q.Rgen);
+    const std::string ceText = CapacitanceText(q.CE);
+
+    Fill(ctx, {57, 216, 417, 232, 57, 216},
+         "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText + "+" + rbeText +
+             ") = " + ceText);
+    DrawUnderlines(kCEUnderline, fg);
+    Fill(ctx, {57, 235, 417, 248, 57, 235},
+         "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
+    Fill(ctx, {57, 254, 417, 267, 57, 254},
+         "Ib = Ic / B = " + icText + " / " + bText + " = " + ibText);
+    Fill(ctx, {57, 272, 417, 287, 57, 272},
+         "Iq = q ∙ Ib = " + qText + " ∙" + ibText + " = " + iqText);
+    DrawUnderlines(kIqUnderline, fg);
+
+    Clear(ctx, 116, 292, 165, 304);
+    Clear(ctx, 185, 300, 221, 313);
+    Clear(ctx, 116, 310, 165, 324);
+    SheetText(122, 292, fg, ub0Text, kDividerRuleX - 1);
+    SheetText(185, 300, fg, rqText, kDividerRuleX - 1);
+    SheetText(113, 310, fg, iqText, kDividerRuleX - 1);
+
+    const std::string diffText = model::FormatUsing("##.##V", q.UBMinusUB0);
+    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * q.IbPlusIq);
+    Clear(ctx, 315, 292, 362, 304);
+    Clear(ctx, 375, 300, 417, 313);
+    Clear(ctx, 310, 310, 362, 324);
+    SheetText(311, 292, fg, diffText);
+    SheetText(377, 300, fg, r1Text);
+    SheetText(305, 310, fg, sumText);
+
+    Fill(ctx, {57, 330, 417, 346, 57, 330},
+         "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
+    DrawUnderlines(kReingUnderline, fg);
+
+    Clear(ctx, 375, 358, 417, 370);
+    Clear(ctx, 243, 368, 360, 380);
+    SheetText(375, 358, fg, ckText);
+    SheetText(243, 368, fg, fguText + "∙" + reingText);
+
+    Fill(ctx, {57, 388, 417, 404, 57, 388},
+         "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
+
+    Clear(ctx, 322, 408, 417, 415);
+    Clear(ctx, 277, 416, 417, 425);
+    Clear(ctx, 322, 426, 417, 438);
+    SheetText(317, 408, fg, rausgText);
+    SheetText(277, 416, fg, bText + "∙─────── = " + ctx.texts.vuText);
+    SheetText(317, 426, fg, reingText);
+}
+
+// clang-format off
+// The design values in the order the pages ask them:
+// {value, symbol, unit, sample, sample hints, sample row, col, mask (none: not written),
+//  own hints, input row (0: asked by the dimensioning), col, echo row, col, mask, zero rule,
+//  entry, default, default text, own before, own after, sample before, sample after}
+const DesignValue kValues[] = {
+    {&model::Quantities::UB,         "UB",    "V",  12,    kHints2.UB,   6, 14, "##.#",  kHints2.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, EntryKind::Number, nullptr, nullptr, nullptr, ShowSupplyLabel, nullptr, ShowSampleUBLabel},
+    {&model::Quantities::Ic,         "Ic",    "mA", 2,     kHints2.Ic,   6, 27, "##.#",  kHints2.Ic,  6, 26, 6, 26, " ##.#"},
+    {&model::Quantities::B,          "ß",     "",   280,   kHints2.B,    6, 45, " ###",  kHints2.B,   6, 45, 6, 45, " ###"},
+    {&model::Quantities::UC0,        "UC0",   "V",  0,     kHints2.UC0,  7, 14, "##.#",  {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, EntryKind::NumberOrDefault, HalfUB, "UB/2", OwnUC0Hint, OwnUC0Chosen, SampleUC0Text},
+    {&model::Quantities::UBE,        "UBE",   "V",  0.62f, kHints2.UBE,  7, 26, " #.##", kHints2.UBE, 7, 26, 7, 26, " #.##"},
+    {&model::Quantities::rCE,        "rCE",   "kΩ", 20,    kHints2.rCE,  7, 41, " ##.#", kHints2.rCE, 7, 41, 7, 41, " ##.#"},
+    {&model::Quantities::rBE,        "rBE",   "kΩ", 4,     kHints2.rBE,  8, 42, " #.#",  kHints2.rBE, 8, 41, 8, 41, " ##.#"},
+    {&model::Quantities::fgu,        "fgu",   "Hz", 20,    kHints2.fgu,  8, 14, "####",  kHints2.fgu, 8, 14, 8, 14, "####",  ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, OwnFguPrompt},
+    {&model::Quantities::q,          "q",     "",   10,    kSampleQ,     8, 26, " ##",   kSampleQ,    8, 26, 8, 26, " ##",   ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, PromptQ},
+    {&model::Quantities::RaREFactor, "Ra/RE", "",   8,     kHints2.RaRE, 0, 0,  nullptr, {},          0, 0,  0, 0,  nullptr, ZeroRule::Restart},
+    {&model::Quantities::Rgen,       "Rgen",  "Ω",  600,   kHints2.Rgen, 0, 0,  nullptr, {},          0, 0,  0, 0,  nullptr, ZeroRule::Restart, EntryKind::Resistance, nullptr, nullptr, nullptr, nullptr, nullptr, SampleRgenText},
+};
+
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}.
+const Stage kStages[] = {
+    {nullptr,                kDimensionHeading, nullptr,        model::ComputeCircuit2Currents, {}, FillRa},
+    {AskFactor,              {},                HintColourStep, model::ComputeCircuit2Divider,  {}, FillRE},
+    {AskGeneratorResistance, {},                TakeRgenText,   model::ComputeCircuit2CE,       {}, FillRest, kLastUnderlines},
+    {nullptr,                {},                ClearPromptStep},
+};
+// clang-format on
+
+} // namespace
+
+const LessonSheet kLesson2 = {
+    .id = "2",
+    .title = "Emitterschaltung mit RE/CE zur Gleichstromgegenkopplung",
+    .titleSpacing = 0,
+    .schematic = schematics::DrawSchematic2,
+    .place = SchematicPlace::Circuits1To5,
+    .supply = SupplyPlace::BelowURa,
+    .explain = {.rows = kExplain, .form = kGiven, .afterForm = kSheet, .underlines = kUnderlines},
+    .values = kValues,
+    .samplePage = {.start = SampleStart},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = HintsPage2,
+    .formulas = {.rows = kFormulaRows1, .replaced = kFormulaRows2Reing},
+};
 
 } // namespace lessons

@@ -2,11 +2,10 @@
 // divider R1/Rq.
 #pragma once
 
+#include "lessons/lesson_sheet.h"
+
 namespace lessons {
 
-void ExplainPage2();
-void SamplePage2();
-void OwnValuesPage2();
-void DimensionPage2();
+extern const LessonSheet kLesson2;
 
 } // namespace lessons

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/lesson_sheet.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "model/circuits.h"
@@ -26,26 +27,23 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// Explanation page: {x, y, font, colour role, spacing, text}.
+// Explanation page: {x, y, font, colour role, spacing, text}, then the rule under the title.
 constexpr TextRow kExplain[] = {
     {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung wird über R1 gleichspannungsgegengekoppelt = temperatursta-"},
     {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "bilisiert. Steigt Ic temperaturbedingt an, so wird URa größer und damit UCE und UBE"},
     {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "kleiner. =>  Ic < . Die bei Signalansteuerung über R1 ebenfalls gegengekoppelte Wech-"},
     {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "selspannung verursacht eine kleine Verstärkungsminderung, die in der Regel in Kauf"},
     {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "genommen wird. Die Verstärkung ist dann nur noch vu' .     Wählen Sie die Vorgaben:"},
+    {TextRow::Line, 0, 16, 418, 16, &ui::Theme::FgColour},
 };
 
-// Given values, rows 6 to 9 at column 2: {row, text}.
-constexpr FormRow kGiven[] = {
+// The empty sheet at column 2: the given rows 6 to 9 and the solution rows 10 to 29 {row, text,
+// line end}; then the separator.
+constexpr FormRow kSheet[] = {
     {6, "geg.:  UB =     V;  Ic =     mA ;   ß ≈ B ≈     ;  "},
     {7, "      UCE =     V; UBE =     V  ; rCE =     kΩ ;   "},
     {8, "      fgu =     Hz ; q =        ; rBE =     kΩ     "},
     {9, "ges.: Ra, Rq, R1, reing, Ck, rausg, vu'            "},
-};
-constexpr std::span<const FormRow> kGivenRows{kGiven, 3};  // rows 6 to 8, the value fields
-
-// The solution, rows 10 to 29 at column 2: {row, text, line end}.
-constexpr FormRow kSolution[] = {
     {10, "           UB - UCE          V -     V             "},
     {11, "Lösg: Ra = ──────── = ──────────────────── =     kΩ"},
     {12, "           Ic+Ib+Iq      mA +   µA +    µA         "},
@@ -67,6 +65,19 @@ constexpr FormRow kSolution[] = {
     {28, "      re = rBE║Rq =    kΩ║    kΩ =     kΩ          ", false},
     {29, "      k = re/(re+R1) =     kΩ/(    kΩ+    kΩ)=     ", false},
 };
+constexpr std::span<const FormRow> kGivenRows{kSheet, 3};  // rows 6 to 8, the value fields
+constexpr TextRow kSeparator[] = {
+    {TextRow::Line, 51, 80, 51, 463, &ui::Theme::FgColour},
+};
+
+// The heading of the dimensioning, and the note beside reing.
+constexpr TextRow kDimensionHeading[] = {
+    {TextRow::Filled, 272, 66, 417, 79, &ui::Theme::BgColour},
+    {283, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für:"},
+};
+constexpr TextRow kReingNote[] = {
+    {55, 356, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>"},
+};
 
 // Result underlines: {x from, x to, y, doubled}.
 constexpr Underline kUnderlines[] = {
@@ -82,7 +93,8 @@ constexpr Underline kUnderlines[] = {
     {375, 415, 462, false},  // k, row 29
 };
 
-// Result cells: {row, col, mask (none: free format), value = global x mul / div, text}.
+// Result cells: {row, col, mask (none: free format), value = quantity x mul / div, unit, width,
+// tail}.
 const ResultCell kCells[] = {
     {10, 27, "##.#",  {&model::Quantities::UB}},
     {10, 34, "##.#",  {&model::Quantities::UCE}},
@@ -140,104 +152,94 @@ constexpr TextRow kOwnFgu[] = {
 constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 
 // What makes a result of this sheet undefined, in the order they are looked for.
-constexpr UndefinedCause kCauses[] = {
-    {+[] { return ui::Quantities().Ic == 0 || ui::Quantities().B == 0 || ui::Quantities().q == 0 || ui::Quantities().rCE == 0 || ui::Quantities().rBE == 0 || ui::Quantities().fgu == 0; },
+constexpr ResultCause kCauses[] = {
+    {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
      "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
-    {+[] { return ui::Quantities().UCE == ui::Quantities().UBE; },
+    {+[](const model::Quantities& q) { return q.UCE == q.UBE; },
      "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::R1DivVu,
                                      &model::Quantities::RE, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::k};
 // clang-format on
 
-void SampleUCEText() {
-    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
-    runtime::KitText(505, 304, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     ui::Program().texts.UCEText);
+void SampleUCEText(SheetContext& ctx) {
+    ctx.texts.UCEText = model::FormatUsing("##.#V", ctx.quantities.UCE);
+    runtime::KitText(505, 304, ctx.theme.HintColour, gfx::kFontSmall, 0, ctx.texts.UCEText);
 }
 
-void OwnUCEHint() {
-    FormHalfUBText();
-    OfferHalfUB(kHalfUBHintUCE);
+void OwnUCEHint(SheetContext& ctx) {
+    FormHalfUBText(ctx);
+    OfferHalfUB(ctx, kHalfUBHintUCE);
 }
 
-void OwnUCEChosen() {
-    ui::Program().texts.UCEText = model::FormatUsing("##.#V", ui::Quantities().UCE);
+void OwnUCEChosen(SheetContext& ctx) {
+    ctx.texts.UCEText = model::FormatUsing("##.#V", ctx.quantities.UCE);
     ClearPromptLine();
 }
 
-void OwnQPrompt() {
-    PromptQ();
+void OwnQPrompt(SheetContext& ctx) {
+    PromptQ(ctx);
     DrawRows(kOwnQ);
 }
 
-void OwnValuesStart() {
-    StartPromptedValuePage(kGivenRows, gfx::kFontBar, "Wählen Sie nun die Werte UB bis q !");
+void SampleStart(SheetContext& ctx) {
+    StartPromptedValuePage(ctx, kGivenRows, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
 }
+
+void OwnValuesStart(SheetContext& ctx) {
+    StartPromptedValuePage(ctx, kGivenRows, gfx::kFontBar, "Wählen Sie nun die Werte UB bis q !");
+}
+
+void FgColourStep(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.FgColour);
+}
+
+// clang-format off
+// The design values in the order the pages ask them:
+// {value, symbol, unit, sample, sample hints, sample row, col, mask,
+//  own hints, input row, col, echo row, col, mask, zero rule, entry, default, default text,
+//  own before, own after, sample before, sample after}
+const DesignValue kValues[] = {
+    {&model::Quantities::UB,  "UB",  "V",  15,    kHints3.UB,  6, 13, " ##.#", kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, EntryKind::Number, nullptr, nullptr, nullptr, ShowSupplyLabel, nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  "Ic",  "mA", 2.5f,  kHints3.Ic,  6, 26, " ##.#", kHints3.Ic,  6, 26, 6, 26, " ##.#"},
+    {&model::Quantities::B,   "ß",   "",   300,   kHints3.B,   6, 45, " ###",  kHints3.B,   6, 45, 6, 45, " ###"},
+    {&model::Quantities::UCE, "UCE", "V",  0,     kHints3.UCE, 7, 14, "##.#",  {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, EntryKind::NumberOrDefault, HalfUB, "UB/2", OwnUCEHint, OwnUCEChosen, nullptr, SampleUCEText},
+    {&model::Quantities::UBE, "UBE", "V",  0.63f, kHints3.UBE, 7, 26, " #.##", kHints3.UBE, 7, 26, 7, 26, " #.##"},
+    {&model::Quantities::rCE, "rCE", "kΩ", 19,    kHints3.rCE, 7, 41, " ##.#", kHints3.rCE, 7, 41, 7, 41, " ##.#"},
+    {&model::Quantities::rBE, "rBE", "kΩ", 3.5f,  kHints3.rBE, 8, 41, " ##.#", kHints3.rBE, 8, 41, 8, 41, " ##.#"},
+    {&model::Quantities::fgu, "fgu", "Hz", 300,   kHints3.fgu, 8, 14, "####",  kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, PromptFgu},
+    {&model::Quantities::q,   "q",   "",   10,    kHints3.q,   8, 26, " ##",   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, OwnQPrompt, ClearPromptStep},
+};
+
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}.
+const Stage kStages[] = {
+    {nullptr, kDimensionHeading, nullptr, model::ComputeCircuit3, kCells, FgColourStep, {}, kReingNote},
+    {nullptr, {}, nullptr, nullptr, {}, nullptr, kUnderlines},
+    {nullptr, {}, ClearPromptStep},
+};
+// clang-format on
 
 } // namespace
 
-void ExplainPage3() {
-    DrawRows(kExplain);
-    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kGiven);
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    PrintForm(kSolution);
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-}
-
-void SamplePage3() {
-    // clang-format off
-    // {value, sample, hints, row, col, mask, before, after, compute}
-    const SampleValue values[] = {
-        {&model::Quantities::UB,  15,    kHints3.UB,  6, 13, " ##.#", nullptr, ShowSupplyLabel},
-        {&model::Quantities::Ic,  2.5f,  kHints3.Ic,  6, 26, " ##.#"},
-        {&model::Quantities::B,   300,   kHints3.B,   6, 45, " ###"},
-        {&model::Quantities::UCE, 0,     kHints3.UCE, 7, 14, "##.#",  nullptr, SampleUCEText, HalfUB},
-        {&model::Quantities::UBE, 0.63f, kHints3.UBE, 7, 26, " #.##"},
-        {&model::Quantities::rCE, 19,    kHints3.rCE, 7, 41, " ##.#"},
-        {&model::Quantities::rBE, 3.5f,  kHints3.rBE, 8, 41, " ##.#"},
-        {&model::Quantities::fgu, 300,   kHints3.fgu, 8, 14, "####"},
-        {&model::Quantities::q,   10,    kHints3.q,   8, 26, " ##"},
-    };
-    // clang-format on
-    StartPromptedValuePage(kGivenRows, gfx::kFontText, "Wählen Sie die Werte UB bis q !");
-    RunSampleValues(values);
-}
-
-void OwnValuesPage3() {
-    // clang-format off
-    // {value, hints, input row, col, echo row, col, mask, zero rule, before, after, default}
-    const ValueField fields[] = {
-        {&model::Quantities::UB,  kHints3.UB,  6, 13, 6, 13, " ##.#", ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-        {&model::Quantities::Ic,  kHints3.Ic,  6, 26, 6, 26, " ##.#"},
-        {&model::Quantities::B,   kHints3.B,   6, 45, 6, 45, " ###"},
-        {&model::Quantities::UCE, {},          7, 14, 7, 14, "##.#",  ZeroRule::TakeDefault, OwnUCEHint, OwnUCEChosen, HalfUB},
-        {&model::Quantities::UBE, kHints3.UBE, 7, 26, 7, 26, " #.##"},
-        {&model::Quantities::rCE, kHints3.rCE, 7, 41, 7, 41, " ##.#"},
-        {&model::Quantities::rBE, kHints3.rBE, 8, 41, 8, 41, " ##.#"},
-        {&model::Quantities::fgu, kOwnFgu,     8, 14, 8, 14, "####",  ZeroRule::Restart, PromptFgu},
-        {&model::Quantities::q,   {},          8, 26, 8, 26, " ##",   ZeroRule::Restart, OwnQPrompt, ClearPromptLine},
-    };
-    // clang-format on
-    RunOwnValues(OwnValuesStart, fields);
-    ClearPromptLine();
-}
-
-void DimensionPage3() {
-    runtime::FilledBox(272, 66, 417, 79, ui::Colours().BgColour);
-    runtime::KitText(283, 66, ui::Colours().FgColour, gfx::kFontText, 0,
-                     "Die Berechnung erfolgt für:");
-    ui::Quantities() = model::ComputeCircuit3(ui::Quantities());
-    PrintCells(kCells);
-    runtime::SetColour(ui::Colours().FgColour);
-    runtime::KitText(55, 356, ui::Colours().AccentColour, gfx::kFontSmall, 0,
-                     "Erklärung für den kleinen reing siehe Menü-Punkt 's'   =>");
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-    ClearPromptLine();
-    ReportUndefinedResults(kResults, kCauses);
-}
+const LessonSheet kLesson3 = {
+    .id = "3",
+    .title = "Emitterschaltung mit Spannungs-Gegenkopplung über R1",
+    .titleSpacing = 1,
+    .schematic = schematics::DrawSchematic3,
+    .place = SchematicPlace::Circuits1To5,
+    .supply = SupplyPlace::BelowURa,
+    .explain = {.rows = kExplain,
+                .form = kSheet,
+                .afterForm = kSeparator,
+                .underlines = kUnderlines},
+    .values = kValues,
+    .samplePage = {.start = SampleStart},
+    .ownPage = {.start = OwnValuesStart, .finish = ClearPromptStep},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = HintsPage3,
+    .formulas = {.rows = kFormulaRows3},
+};
 
 } // namespace lessons

@@ -2,11 +2,10 @@
 // through R1 and the resistor Rq from base to ground.
 #pragma once
 
+#include "lessons/lesson_sheet.h"
+
 namespace lessons {
 
-void ExplainPage3();
-void SamplePage3();
-void OwnValuesPage3();
-void DimensionPage3();
+extern const LessonSheet kLesson3;
 
 } // namespace lessons

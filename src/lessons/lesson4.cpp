@@ -7,6 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "lessons/hints_common.h"
+#include "lessons/lesson_sheet.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
 #include "model/circuits.h"
@@ -24,19 +25,26 @@ using namespace ui;
 namespace {
 
 // clang-format off
-// x, y, font, role, spacing, text
+// x, y, font, role, spacing, text; then the rule under the title.
 const TextRow kExplanation[] = {
     {4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Diese Emitterschaltung ist mit RE gleich- und wechselstrommäßig gegengekoppelt. Es ist"},
     {4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "kein CE vorhanden, der das Signal am Emitter nach Masse ableitet. Am Emitter steht das"},
     {4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "gleiche Signal ue wie am Eingang => uE = ue (Prinzip der Kollektorschaltung). Am Kollek-"},
     {4, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "tor entsteht das um vu=Ra/RE verstärkte und phasengedrehte Ausgangssignal ua."},
     {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Geben Sie nun Ihre Werte ein."},
+    {TextRow::Line, 0, 16, 418, 16, &ui::Theme::FgColour},
 };
+// After the head rows: the note on the oscillogram and the separator.
 const TextRow kOscillogramNote[] = {
     {55, 146, gfx::kFontBar, &ui::Theme::FgColour, 0, "Zuerst wird das Oszillogramm für optimale Aussteuerung ge-"},
     {55, 158, gfx::kFontBar, &ui::Theme::FgColour, 0, "zeichnet. Daraus sind dann folgende Spannungen zu entnehmen:"},
+    {TextRow::Line, 51, 80, 51, 463, &ui::Theme::FgColour},
+};
+const TextRow kSeparator[] = {
+    {TextRow::Line, 51, 80, 51, 463, &ui::Theme::FgColour},
 };
 const TextRow kDimensionHeading[] = {
+    {TextRow::Filled, 4, 66, 400, 78, &ui::Theme::BgColour},
     {4, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Für folgende Werte wird die Schaltung berechnet:"},
 };
 const TextRow kSampleBar[] = {
@@ -121,33 +129,6 @@ const FormRow kFormulas[] = {
     {28, "                         "},
 };
 
-// The own-values page: value, hints, input cell, echo cell, echo mask, rule for 0, steps.
-const ValueField kFields[] = {
-    {&model::Quantities::UB,  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, nullptr, ShowSupplyLabel},
-    {&model::Quantities::Ic,  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
-    {&model::Quantities::B,   Hints1To4::B,  6, 43, 6, 43, " ###"},
-    {&model::Quantities::vu,  kHintVu,       7, 13, 7, 13, " ###"},
-    {&model::Quantities::UBE, kHintUBE,      7, 25, 7, 25, " #.##"},
-    {&model::Quantities::rCE, kHintRCE,      7, 39, 7, 39, " ##.#"},
-    {&model::Quantities::rBE, kHintRBE,      8, 39, 8, 39, " ##.#"},
-    {&model::Quantities::fgu, kHintFgu,      8, 13, 8, 13, " ###"},
-    {&model::Quantities::q,   kHintQ,        8, 25, 8, 25, " ##"},
-};
-
-// The sample page: value, sample, hints, cell, mask, step before, step after. The cells and masks differ from the
-// input cells of the own-values page.
-const SampleValue kSample[] = {
-    {&model::Quantities::UB,  12,    Hints1To4::UB, 6, 14, "##.#",  nullptr, ShowSupplyLabel},
-    {&model::Quantities::Ic,  2,     Hints1To4::Ic, 6, 25, "##.#"},
-    {&model::Quantities::B,   280,   Hints1To4::B,  6, 44, "###"},
-    {&model::Quantities::vu,  11,    kHintVu,       7, 13, "###"},
-    {&model::Quantities::UBE, 0.62f, kHintUBE,      7, 26, "#.##"},
-    {&model::Quantities::rCE, 20,    kHintRCE,      7, 39, " ##.#"},
-    {&model::Quantities::rBE, 4,     kHintRBE,      8, 39, " ##.#"},
-    {&model::Quantities::fgu, 20,    kHintFgu,      8, 14, "###"},
-    {&model::Quantities::q,   8,     kHintQ,        8, 26, "##"},
-};
-
 // The voltages read from the oscillogram, row 12.
 const ResultCell kVoltageCells[] = {
     {12, 13, "##.##", {&model::Quantities::URa}},
@@ -204,18 +185,18 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 
 // What makes a result undefined, in the order the prompt line looks for it; the first cause that
 // holds is named when a result is not finite.
-const UndefinedCause kCauses[] = {
-    {[] { return 1.0 + ui::Quantities().vu == 0.0; },             "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
-    {[] { return ui::Quantities().IcA == 0.0f; },                 kCauseIc},
-    {[] { return ui::Quantities().vu == 0.0f; },                  "vu ist 0: RE ist unbestimmt."},
-    {[] { return ui::Quantities().B == 0.0f; },                   kCauseB},
-    {[] { return ui::Quantities().Iq == 0.0f; },                  kCauseIq},
-    {[] { return ui::Quantities().IbPlusIq == 0.0f; },            kCauseIqPlusIb},
-    {[] { return ui::Quantities().R1 == 0.0f; },                  kCauseR1Zero},
-    {[] { return ui::Quantities().Rq == 0.0f; },                  kCauseRqZero},
-    {[] { return ui::Quantities().Rin == 0.0f; },                 kCauseRinZero},
-    {[] { return ui::Quantities().fgu == 0.0f; },                 kCauseFgu},
-    {[] { return ui::Quantities().rCEOhm + ui::Quantities().Ra == 0.0; },          "rCE + Ra = 0: rausg ist unbestimmt."},
+const ResultCause kCauses[] = {
+    {[](const model::Quantities& q) { return 1.0 + q.vu == 0.0; },         "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
+    {[](const model::Quantities& q) { return q.IcA == 0.0f; },             kCauseIc},
+    {[](const model::Quantities& q) { return q.vu == 0.0f; },              "vu ist 0: RE ist unbestimmt."},
+    {[](const model::Quantities& q) { return q.B == 0.0f; },               kCauseB},
+    {[](const model::Quantities& q) { return q.Iq == 0.0f; },              kCauseIq},
+    {[](const model::Quantities& q) { return q.IbPlusIq == 0.0f; },        kCauseIqPlusIb},
+    {[](const model::Quantities& q) { return q.R1 == 0.0f; },              kCauseR1Zero},
+    {[](const model::Quantities& q) { return q.Rq == 0.0f; },              kCauseRqZero},
+    {[](const model::Quantities& q) { return q.Rin == 0.0f; },             kCauseRinZero},
+    {[](const model::Quantities& q) { return q.fgu == 0.0f; },             kCauseFgu},
+    {[](const model::Quantities& q) { return q.rCEOhm + q.Ra == 0.0; },    "rCE + Ra = 0: rausg ist unbestimmt."},
 };
 // clang-format on
 
@@ -223,34 +204,22 @@ const UndefinedCause kCauses[] = {
 void DoNothing() {}
 
 // Blank value fields, separator, cleared side panel and supply label; then the hint colour.
-void StartValuePage4() {
-    StartValuePage(std::span(kHead).first(3), 80);
+void StartValuePage4(SheetContext& ctx) {
+    StartValuePage(ctx, std::span(kHead).first(3), 80);
 }
 
-} // namespace
-
-void ExplainPage4() {
-    DrawRows(kExplanation);
-    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kHead);
-    DrawRows(kOscillogramNote);
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().TitleColour);
+// The voltage row in TitleColour, then the solution.
+void DrawSolution(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.TitleColour);
     PrintForm(kVoltageRow);
-    runtime::SetColour(ui::Colours().FgColour);
+    runtime::SetColour(ctx.theme.FgColour);
     PrintForm(kSolution);
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
+    DrawRows(kSeparator);
 }
 
-void OwnValuesPage4() {
-    RunOwnValues(StartValuePage4, kFields);
-}
-
-void SamplePage4() {
-    StartValuePage4();
-    RunSampleValues(kSample);
+// The sample values stand; the page waits for the right arrow (or any key) before the
+// oscillogram and the dimensioning.
+void FinishSamplePage(SheetContext&) {
     ClearPromptLine();
     DrawRows(std::span(kSampleBar).first(1));
     KeyBox(330, 466, 342, 477, runtime::KeyPress{true, runtime::kScanRight});
@@ -262,35 +231,81 @@ void SamplePage4() {
     runtime::DiscardWaitingKeys();
 }
 
-void DimensionPage4() {
-    runtime::FilledBox(4, 66, 400, 78, ui::Colours().BgColour);
-    DrawRows(kDimensionHeading);
-
-    ui::Quantities() = model::ComputeCircuit4(ui::Quantities());
-
-    views::Oscillogram(4, ui::Quantities());
-
-    runtime::SetColour(ui::Colours().HintColour);
-    PrintCells(kVoltageCells);
-
-    PrintCells(kRaCells);
-    // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
-    PrintCells(ui::Quantities().RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
-                                             : std::span<const ResultCell>(kREInKiloOhm));
-    PrintCells(kDividerCells);
-
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-    ClearPromptLine();
-    ReportUndefinedResults(kResults, kCauses);
+// The oscillogram of the drive, drawn from the computed voltages; the cells then in HintColour.
+void DrawOscillogram(SheetContext& ctx) {
+    views::Oscillogram(4, ctx.quantities);
+    runtime::SetColour(ctx.theme.HintColour);
 }
 
-void HintsPage4() {
+// RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
+void PrintRE(SheetContext& ctx) {
+    PrintCells(ctx.quantities, ctx.quantities.RE < 1000.0f
+                                   ? std::span<const ResultCell>(kREInOhm)
+                                   : std::span<const ResultCell>(kREInKiloOhm));
+}
+
+void Hints(SheetContext&);
+
+// clang-format off
+// The design values in the order the pages ask them; the sample page's cells and masks differ
+// from the own-values page's:
+// {value, symbol, unit, sample, sample hints, sample row, col, mask,
+//  own hints, input row, col, echo row, col, mask, zero rule, entry, default, default text,
+//  own before, own after, sample before, sample after}
+const DesignValue kValues[] = {
+    {&model::Quantities::UB,  "UB",  "V",  12,    Hints1To4::UB, 6, 14, "##.#",  Hints1To4::UB, 6, 13, 6, 13, " ##.#",  ZeroRule::LeaveLesson, EntryKind::Number, nullptr, nullptr, nullptr, ShowSupplyLabel, nullptr, ShowSupplyLabel},
+    {&model::Quantities::Ic,  "Ic",  "mA", 2,     Hints1To4::Ic, 6, 25, "##.#",  Hints1To4::Ic, 6, 25, 6, 25, "##.#mA"},
+    {&model::Quantities::B,   "ß",   "",   280,   Hints1To4::B,  6, 44, "###",   Hints1To4::B,  6, 43, 6, 43, " ###"},
+    {&model::Quantities::vu,  "vu",  "",   11,    kHintVu,       7, 13, "###",   kHintVu,       7, 13, 7, 13, " ###"},
+    {&model::Quantities::UBE, "UBE", "V",  0.62f, kHintUBE,      7, 26, "#.##",  kHintUBE,      7, 25, 7, 25, " #.##"},
+    {&model::Quantities::rCE, "rCE", "kΩ", 20,    kHintRCE,      7, 39, " ##.#", kHintRCE,      7, 39, 7, 39, " ##.#"},
+    {&model::Quantities::rBE, "rBE", "kΩ", 4,     kHintRBE,      8, 39, " ##.#", kHintRBE,      8, 39, 8, 39, " ##.#"},
+    {&model::Quantities::fgu, "fgu", "Hz", 20,    kHintFgu,      8, 14, "###",   kHintFgu,      8, 13, 8, 13, " ###"},
+    {&model::Quantities::q,   "q",   "",   8,     kHintQ,        8, 26, "##",    kHintQ,        8, 25, 8, 25, " ##"},
+};
+
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}. Each
+// table of cells is written on its own, as a value that grows leaves only its own table's fields.
+const Stage kStages[] = {
+    {nullptr, kDimensionHeading, nullptr, model::ComputeCircuit4, {}, DrawOscillogram},
+    {nullptr, {}, nullptr, nullptr, kVoltageCells},
+    {nullptr, {}, nullptr, nullptr, kRaCells, PrintRE},
+    {nullptr, {}, nullptr, nullptr, kDividerCells, nullptr, kUnderlines},
+    {nullptr, {}, ClearPromptStep},
+};
+// clang-format on
+
+} // namespace
+
+const LessonSheet kLesson4 = {
+    .id = "4",
+    .title = "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung",
+    .titleSpacing = 0,
+    .schematic = schematics::DrawSchematic4,
+    .place = SchematicPlace::Circuits1To5,
+    .supply = SupplyPlace::BelowURa,
+    .explain = {.rows = kExplanation,
+                .form = kHead,
+                .afterForm = kOscillogramNote,
+                .underlines = kUnderlines,
+                .hook = DrawSolution},
+    .values = kValues,
+    .samplePage = {.start = StartValuePage4, .finish = FinishSamplePage, .waitsForKey = true},
+    .ownPage = {.start = StartValuePage4},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = Hints,
+    .formulas = {.rows = kFormulas},
+};
+
+namespace {
+
+void Hints(SheetContext&) {
     StartHintsPage();
-    DrawFieldHints(kFields);
+    DrawValueHints(kLesson4);
 }
 
-void FormulaPage4() {
-    DrawFormulaPage(kFormulas);
-}
+} // namespace
 
 } // namespace lessons

@@ -2,6 +2,8 @@
 // labelled ("75", "600", "2k", "2K", "2k2", "3,2k", "1M", "4.7kΩ"), read in ohms.
 #include "lessons/rgen.h"
 
+#include "lessons/lesson_sheet.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -119,7 +121,7 @@ std::optional<float> ParseRgen(std::string_view text) {
     return model::Store(ohms);
 }
 
-bool AskRgen(const RgenEntry& entry) {
+bool AskRgen(SheetContext& ctx, const RgenEntry& entry) {
     for (;;) {
         runtime::Locate(entry.row, entry.col);
         const std::string typed = runtime::InputText(entry.lastCol);
@@ -127,16 +129,21 @@ bool AskRgen(const RgenEntry& entry) {
             return false;
         }
         if (const std::optional<float> ohms = ParseRgen(typed)) {
-            ui::Program().texts.RgenText = typed;
-            ui::Program().texts.Entries.push_back(typed);
-            ui::Quantities().Rgen = *ohms;
+            ctx.texts.RgenText = typed;
+            ctx.texts.Entries.push_back(typed);
+            ctx.quantities.Rgen = *ohms;
             return true;
         }
         runtime::FilledBox(entry.eraseX1, entry.eraseY1, entry.eraseX2, entry.eraseY2,
-                           ui::Colours().BgColour);
+                           ctx.theme.BgColour);
         ui::ClearArea(ui::PromptLineTo(465));
-        runtime::KitText(5, 466, ui::Colours().AccentColour, gfx::kFontText, 0, kRgenHelp);
+        runtime::KitText(5, 466, ctx.theme.AccentColour, gfx::kFontText, 0, kRgenHelp);
     }
+}
+
+bool AskRgen(const RgenEntry& entry) {
+    SheetContext ctx = ProgramContext();
+    return AskRgen(ctx, entry);
 }
 
 } // namespace lessons

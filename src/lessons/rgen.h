@@ -7,6 +7,8 @@
 
 namespace lessons {
 
+struct SheetContext;
+
 // Reads an entry such as "600", "2k", "3.2k", "2k2", "2,2k", "75", "1M", "4.7kΩ": the number at
 // the start (decimal point or comma), optionally "k"/"K" (x 1000) or "M" (x 10^6), optionally
 // written like a printed resistor value ("2k2" = 2.2 kOhm), optionally followed by "Ω".
@@ -28,6 +30,8 @@ struct RgenEntry {
 // read is erased, the prompt line shows kRgenHelp (font 35, AccentColour) and the entry is asked
 // again. A readable one sets RgenText and Rgen, is kept at the end of the lesson's entries and
 // returns true.
+bool AskRgen(SheetContext& ctx, const RgenEntry& entry);
+// The same in the program's current quantities and texts (lessons still made of page functions).
 bool AskRgen(const RgenEntry& entry);
 
 } // namespace lessons

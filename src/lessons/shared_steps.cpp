@@ -41,41 +41,41 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
     }
 }
 
-void DrawFieldHints(std::span<const ValueField> fields) {
-    for (const ValueField& field : fields) {
-        DrawRows(field.hints);
-    }
-}
-
 void ShowSupplyLabel() {
     ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
     ShowUBLabel();
 }
 
-void ShowSampleUBLabel() {
-    ui::Program().texts.UBLabelText = model::FormatUsing("##.#", ui::Quantities().UB);
-    const SupplyValuePlace at = SupplyValueAt();
-    runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
-                     ui::Program().texts.UBLabelText + "V");
+void FormHalfUBText(SheetContext& ctx) {
+    ctx.texts.HalfUBText = model::FormatUsing("##.#V", HalfUB(ctx.quantities));
 }
 
 void FormHalfUBText() {
-    ui::Program().texts.HalfUBText = model::FormatUsing("##.#V", HalfUB());
+    SheetContext ctx = ProgramContext();
+    FormHalfUBText(ctx);
 }
 
 float HalfUB() {
-    return model::Store(static_cast<double>(ui::Quantities().UB) / 2.0);
+    return HalfUB(ui::Quantities());
 }
 
-void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    runtime::KitText(hint.x, hint.y + dy, ui::Colours().HintColour, gfx::kFontSmall, 0,
-                     hint.head + ui::Program().texts.HalfUBText + hint.tail);
+void DrawHalfUBHint(const SheetContext& ctx, const HalfUBHint& hint, int dy) {
+    runtime::KitText(hint.x, hint.y + dy, ctx.theme.HintColour, gfx::kFontSmall, 0,
+                     hint.head + ctx.texts.HalfUBText + hint.tail);
     DrawRowsShifted(hint.rest, dy);
 }
 
+void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
+    DrawHalfUBHint(ProgramContext(), hint, dy);
+}
+
+void OfferHalfUB(const SheetContext& ctx, const HalfUBHint& hint) {
+    DrawHalfUBHint(ctx, hint);
+    ReturnSignPrompt(hint.offer + ctx.texts.HalfUBText + " !");
+}
+
 void OfferHalfUB(const HalfUBHint& hint) {
-    DrawHalfUBHint(hint);
-    ReturnSignPrompt(hint.offer + ui::Program().texts.HalfUBText + " !");
+    OfferHalfUB(ProgramContext(), hint);
 }
 
 void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
@@ -93,6 +93,15 @@ bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
 }
 
+void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop) {
+    runtime::SetColour(ctx.theme.FgColour);
+    PrintForm(headRows);
+    runtime::Line(51, separatorTop, 51, 463, ctx.theme.FgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
+    ClearSupplyValue(ctx, 11);
+    runtime::SetColour(ctx.theme.HintColour);
+}
+
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     runtime::SetColour(ui::Colours().FgColour);
     PrintForm(headRows);
@@ -102,25 +111,25 @@ void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
     runtime::SetColour(ui::Colours().HintColour);
 }
 
-void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont,
+void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRows, int promptFont,
                             const char* prompt) {
     ui::ClearArea(ui::kHintPanelBelowLabel);
-    runtime::Line(1, 464, 638, 464, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
+    runtime::Line(1, 464, 638, 464, ctx.theme.FgColour);
+    runtime::SetColour(ctx.theme.FgColour);
     PrintForm(givenRows);
-    runtime::Line(53, 80, 53, 463, ui::Colours().FgColour);
+    runtime::Line(53, 80, 53, 463, ctx.theme.FgColour);
     ClearPromptLine();
-    runtime::KitText(5, 466, ui::Colours().AccentColour, promptFont, 1, prompt);
-    runtime::SetColour(ui::Colours().HintColour);
-    ClearSupplyValue(11);
+    runtime::KitText(5, 466, ctx.theme.AccentColour, promptFont, 1, prompt);
+    runtime::SetColour(ctx.theme.HintColour);
+    ClearSupplyValue(ctx, 11);
 }
 
-void PromptFgu() {
+void PromptFgu(SheetContext&) {
     Prompt(5, 469, gfx::kFontSmall, 0,
            "fgu = untere Grenzfrequenz bei der vu wegen Ck auf vumax/√2 zurückgeht.");
 }
 
-void PromptQ() {
+void PromptQ(SheetContext&) {
     Prompt(
         5, 469, gfx::kFontSmall, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");

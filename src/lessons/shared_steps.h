@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "lessons/lesson_sheet.h"
 #include "lessons/sheet.h"
 
 namespace lessons {
@@ -24,19 +25,14 @@ void StartHintsPage();
 // page that differs from another in a row or two).
 void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> replaced = {});
 
-// The hint lines of an own-values table at once, for a hints page (no value changes).
-void DrawFieldHints(std::span<const ValueField> fields);
-
 // --- Labels and the offered UB/2 -------------------------------------------------------------
 
 // UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
 void ShowSupplyLabel();
-// The sample pages of lessons 1 and 2: UBLabelText = UB formatted "##.#" (without the unit),
-// shown beside "+UB" with the unit "V" added.
-void ShowSampleUBLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
+void FormHalfUBText(SheetContext& ctx);
 void FormHalfUBText();
-// UB / 2, the value RETURN takes for UC0, UCE or URE.
+// UB / 2, the value RETURN takes for UC0, UCE or URE (of the program's quantities).
 float HalfUB();
 
 // The hint of a value for which RETURN takes UB/2 (UC0, UCE or URE): its first line at (x, y)
@@ -51,8 +47,10 @@ struct HalfUBHint {
     const char* offer;
 };
 // The hint dy pixels lower than its rows say, with the current HalfUBText.
+void DrawHalfUBHint(const SheetContext& ctx, const HalfUBHint& hint, int dy = 0);
 void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
 // Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
+void OfferHalfUB(const SheetContext& ctx, const HalfUBHint& hint);
 void OfferHalfUB(const HalfUBHint& hint);
 // The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
 // UB, each value's hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
@@ -67,17 +65,20 @@ bool ChoseSample(const std::string& exampleKey);
 // Step 1 of the value pages of lessons 4, 5v and 5s: the head rows again (this blanks the value
 // fields), the separator at x = 51 from separatorTop down, the cleared hint panel and supply
 // label; then the hint colour.
+void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop);
+// The same for a lesson not given a context (the supply place from the menu choice).
 void StartValuePage(std::span<const FormRow> headRows, int separatorTop);
 
 // Step 1 of the value pages of lessons 2 and 3: the cleared hint panel and frame line, the given
 // rows again (this blanks the value fields), the separator at x = 53, the prompt at (5, 466) in
 // AccentColour and the cleared supply label; then the hint colour.
-void StartPromptedValuePage(std::span<const FormRow> givenRows, int promptFont, const char* prompt);
+void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRows, int promptFont,
+                            const char* prompt);
 
 // Prompts of the own-values pages before an entry, in font 32 at (5, 469): what fgu means (for
 // a stage with the one capacitor Ck), and what a large q does.
-void PromptFgu();
-void PromptQ();
+void PromptFgu(SheetContext& ctx);
+void PromptQ(SheetContext& ctx);
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.

@@ -181,11 +181,11 @@ struct CellMask {
     std::string mask;
     double value;
 };
-CellMask MaskOf(const ResultCell& cell) {
+CellMask MaskOf(const model::Quantities& q, const ResultCell& cell) {
     if (cell.unit == CellUnit::None) {
-        return {cell.mask != nullptr ? cell.mask : "", cell.value()};
+        return {cell.mask != nullptr ? cell.mask : "", cell.value(q)};
     }
-    const float stored = model::Store(cell.value());
+    const float stored = model::Store(cell.value(q));
     const model::UnitValue shown = cell.unit == CellUnit::Resistance
                                        ? model::ResistanceInUnits(stored)
                                        : model::CapacitanceInUnits(stored);
@@ -226,17 +226,21 @@ std::vector<FieldCells> OtherFields(std::span<const Value> values, ptrdiff_t sel
 } // namespace
 
 void PrintCells(std::span<const ResultCell> cells) {
+    PrintCells(ui::Quantities(), cells);
+}
+
+void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells) {
     const std::vector<FieldCells> fields = FieldsOf(cells);
     for (size_t k = 0; k < cells.size(); ++k) {
         const ResultCell& cell = cells[k];
         if (cell.mask == nullptr && cell.unit == CellUnit::None) {
             runtime::Locate(cell.row, cell.col);
-            ui::PrintNumber(cell.value());
+            ui::PrintNumber(cell.value(q));
             continue;
         }
         std::vector<FieldCells> others = fields;
         others.erase(others.begin() + static_cast<ptrdiff_t>(k));
-        const CellMask shown = MaskOf(cell);
+        const CellMask shown = MaskOf(q, cell);
         WriteValue(cell.row, cell.col, shown.mask, shown.value, others);
     }
 }
@@ -294,23 +298,23 @@ bool Undefined(float value) {
     return !std::isfinite(value);
 }
 
-void ReportUndefined(const char* sentence) {
+void ReportUndefined(const ui::Theme& theme, const char* sentence) {
     ClearPromptLine();
     // The sentence ends before the blinking prompt, which stands before the RETURN key box.
     constexpr int kPromptX = 450;
     constexpr int kSentenceWidth = kPromptX - 5 - 4;
     if (runtime::KitTextWidth(gfx::kFontBar, 1, sentence) <= kSentenceWidth) {
-        runtime::KitText(5, 466, ui::Colours().PromptColour1, gfx::kFontBar, 1, sentence);
+        runtime::KitText(5, 466, theme.PromptColour1, gfx::kFontBar, 1, sentence);
     } else {
-        runtime::KitText(5, 469, ui::Colours().PromptColour1, gfx::kFontSmall, 0, sentence);
+        runtime::KitText(5, 469, theme.PromptColour1, gfx::kFontSmall, 0, sentence);
     }
     BlinkForKey({.x = kPromptX,
                  .y = 466,
                  .font = gfx::kFontBar,
                  .spacing = 1,
-                 .questionColour = ui::Colours().AccentColour,
-                 .invertedColour = ui::Colours().AccentColour,
-                 .eraseColour = ui::Colours().BgColour});
+                 .questionColour = theme.AccentColour,
+                 .invertedColour = theme.AccentColour,
+                 .eraseColour = theme.BgColour});
     ClearPromptLine();
 }
 
@@ -328,11 +332,25 @@ bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
     }
     for (const UndefinedCause& cause : causes) {
         if (cause.holds()) {
-            ReportUndefined(cause.sentence);
+            ReportUndefined(ui::Colours(), cause.sentence);
             return true;
         }
     }
-    ReportUndefined(kUndefinedGeneral);
+    ReportUndefined(ui::Colours(), kUndefinedGeneral);
+    return true;
+}
+
+bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
+                            std::span<const model::QuantityRef> results,
+                            std::span<const ResultCause> causes) {
+    const bool any = std::any_of(results.begin(), results.end(),
+                                 [&q](model::QuantityRef result) { return Undefined(q.*result); });
+    if (!any) {
+        return false;
+    }
+    const auto cause = std::find_if(causes.begin(), causes.end(),
+                                    [&q](const ResultCause& c) { return c.holds(q); });
+    ReportUndefined(theme, cause != causes.end() ? cause->sentence : kUndefinedGeneral);
     return true;
 }
 
@@ -345,11 +363,10 @@ std::string CapacitanceText(double farads) {
 }
 
 SupplyValuePlace SupplyValueAt() {
+    // Only lessons 5v to 6s still call this; the place under "+UB" is theirs (the sheets of the
+    // other lessons say where theirs is: lessons::SupplyValueAt(const SheetContext&)).
     const int x = RoundCoordOf(ui::Program().placement.OriginX);
     const int y = RoundCoordOf(ui::Program().placement.OriginY);
-    if (ui::Program().nav.MenuChoice <= 4.0f) {
-        return {x + 170, y + 33};
-    }
     return {x + 175, y + 19};
 }
 

@@ -1,6 +1,8 @@
-// The worked-solution sheet machinery every lesson shares: tables of kit texts, form rows,
-// result cells and underlines, and the own-values engine that asks the design values one by one.
-// A lesson is mostly tables of these types; the few steps that are its own stay code.
+// The tables a lesson sheet is made of and their interpreters: form rows, result cells and the
+// value writer, underlines, the causes of undefined results and their report, the shared texts.
+// The sheets themselves and the engine that runs them are lessons/lesson_sheet.h; RunOwnValues
+// and RunSampleValues (ValueField and SampleValue tables) serve the lessons still written as page
+// functions.
 #pragma once
 
 #include <span>
@@ -29,7 +31,9 @@ struct Quantity {
     model::QuantityRef var;
     double mul = 1.0;
     double div = 1.0;
-    double operator()() const { return static_cast<double>(ui::Quantities().*var) * mul / div; }
+    double operator()(const model::Quantities& q) const {
+        return static_cast<double>(q.*var) * mul / div;
+    }
 };
 
 // How a result cell shows its value: with its digit mask, or with the unit formatter's mask for
@@ -49,6 +53,8 @@ struct ResultCell {
     int width = 0;
     const char* tail = "";
 };
+void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells);
+// The same for the program's current quantities (the lessons not yet described by a sheet).
 void PrintCells(std::span<const ResultCell> cells);
 
 // The cells of one value field of a table (a mask's width from its column): a value that grows
@@ -121,7 +127,7 @@ bool Undefined(float value);
 // and waits for a key with the blinking prompt at its end, so that the sentence is read before
 // the lesson frame puts the navigation bar into the same line. A sentence too long for font 31
 // is set in the small font 32, as the pages' long prompts are.
-void ReportUndefined(const char* sentence);
+void ReportUndefined(const ui::Theme& theme, const char* sentence);
 
 // A cause of undefined results: when it holds, its sentence names it.
 struct UndefinedCause {
@@ -132,6 +138,14 @@ struct UndefinedCause {
 // that holds (or the general sentence kUndefinedGeneral) and returns true.
 bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
                             std::span<const UndefinedCause> causes);
+// A cause of undefined results as a test of the quantities, and the report for those.
+struct ResultCause {
+    bool (*holds)(const model::Quantities&);
+    const char* sentence;
+};
+bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
+                            std::span<const model::QuantityRef> results,
+                            std::span<const ResultCause> causes);
 extern const char* const kUndefinedGeneral;
 
 // --- Texts the lessons share -----------------------------------------------------------------
@@ -147,6 +161,7 @@ std::string CapacitanceText(double farads);
 struct SupplyValuePlace {
     int x, y;
 };
+// The place under "+UB", for the lessons still written as page functions (5v to 6s).
 SupplyValuePlace SupplyValueAt();
 // Clears the supply value: filled box from its place to (OriginX + 210, its y + HEIGHT) in
 // BgColour.

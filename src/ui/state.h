@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,15 +20,14 @@ struct Navigation {
     std::string MenuKey;
     bool OverviewDividers = false; // the overview shows 5s and 6s instead of 5v and 6v
     std::string ExampleKey;
-    std::string ExampleKey1, ExampleKey2, ExampleKey3, ExampleKey4;
-    std::string ExampleKey5v, ExampleKey5s, ExampleKey6v, ExampleKey6s;
+    // The copies of the m/w key that the dimensioning pages of lessons 5v and 5s still read.
+    std::string ExampleKey5v, ExampleKey5s;
 };
 
 // Where the lesson frame placed its schematic: the circuit's origin (circuits 1 to 5s) or pen
-// (circuits 6v and 6s) and the label cell; the lesson pages put their labels beside it.
+// (circuits 6v and 6s); the lesson pages put their labels beside it.
 struct Placement {
     float OriginX = 0, OriginY = 0;
-    float LabelCol = 0, LabelRow = 0;
     float PenX = 0, PenY = 0;
 };
 
@@ -60,12 +58,6 @@ struct LessonRun {
     bool sheetFinished = false;
 };
 
-// A caller that runs a lesson to take pictures of it (the handout) is told of the one moment no
-// key wait shows: the value page has ended and the dimensioning has not begun.
-struct LessonWatch {
-    std::function<void()> valuesGiven;
-};
-
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).
 using Role = int Theme::*;
 
@@ -76,7 +68,6 @@ struct ProgramState {
     model::Quantities quantities;
     SheetTexts texts;
     LessonRun lesson;
-    LessonWatch watch;
 };
 
 // The current program state: the program's own unless a caller pointed the pages at another.

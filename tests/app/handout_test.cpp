@@ -143,8 +143,8 @@ TEST(HandoutValues, NoticesFitThePromptLine) {
     }
 }
 
-// The screens come from runs of their own: the program's state, keys and screen are those of a
-// program start afterwards, and the values that lead nowhere say so.
+// The screens come from runs in contexts of their own: the program's state, keys and screen are
+// untouched by them, and the values that lead nowhere say so.
 TEST(HandoutScreens, RunsLeaveAFreshProgramAndSayWhenNoSheetIsFinished) {
     ui::Program() = {};
     shelltest::StartProgram();
@@ -155,7 +155,6 @@ TEST(HandoutScreens, RunsLeaveAFreshProgramAndSayWhenNoSheetIsFinished) {
     }
     EXPECT_EQ(ui::Quantities().UB, 0.0f);
     EXPECT_EQ(ui::Program().nav.ExampleKey, "");
-    EXPECT_FALSE(ui::Program().watch.valuesGiven);
     // In the print scheme every screen is grey levels only, and mostly white paper.
     for (const app::ScreenPicture& screen : screens) {
         size_t white = 0;

@@ -20,7 +20,7 @@ namespace {
 using namespace shelltest;
 
 struct Placed {
-    float originX, originY, labelCol, labelRow, penX, penY;
+    float originX, originY, penX, penY;
 };
 
 struct Calls {
@@ -40,23 +40,22 @@ void Schematic(const schematics::Placement& at, const schematics::Labels& labels
     ++gCalls.schematic;
     gCalls.drawnAt = at;
     gCalls.labels = labels;
-    gCalls.placed = {ui::Program().placement.OriginX,  ui::Program().placement.OriginY,
-                     ui::Program().placement.LabelCol, ui::Program().placement.LabelRow,
-                     ui::Program().placement.PenX,     ui::Program().placement.PenY};
+    gCalls.placed = {ui::Program().placement.OriginX, ui::Program().placement.OriginY,
+                     ui::Program().placement.PenX, ui::Program().placement.PenY};
 }
-void Explain() {
+void Explain(lessons::SheetContext&) {
     ++gCalls.explain;
 }
-void Sample() {
+void Sample(lessons::SheetContext&) {
     ++gCalls.sample;
     if (gCalls.rebindRight) {
         runtime::BindKey(runtime::kKeyRight, OtherRight);
     }
 }
-void OwnValues() {
+void OwnValues(lessons::SheetContext&) {
     ++gCalls.ownValues;
 }
-void Dimension() {
+void Dimension(lessons::SheetContext&) {
     ++gCalls.dimension;
 }
 void Hints() {
@@ -68,20 +67,32 @@ void Formula() {
 
 constexpr const char kTitle[] = "Emitterschaltung mit Rv zur Stromansteuerung";
 
-app::Lesson TestLesson(app::Placement placement = app::Placement::Circuits1To5) {
-    return {"t",     kTitle, 1,         Schematic, placement, &ui::Navigation::ExampleKey1,
-            Explain, Sample, OwnValues, Dimension, Hints,     Formula};
+const lessons::Stage kDimension[] = {{.before = Dimension}};
+
+app::Lesson TestLesson(lessons::SchematicPlace place = lessons::SchematicPlace::Circuits1To5,
+                       lessons::Hook ownValues = OwnValues) {
+    lessons::LessonSheet sheet = {.id = "t",
+                                  .title = kTitle,
+                                  .titleSpacing = 1,
+                                  .schematic = Schematic,
+                                  .place = place,
+                                  .supply = lessons::SupplyPlace::BelowURa,
+                                  .explain = {.hook = Explain},
+                                  .samplePage = {.start = Sample},
+                                  .ownPage = {.start = ownValues},
+                                  .stages = kDimension};
+    return {sheet, {Hints, Formula}};
 }
 
 // A fresh program with the given supply voltage held from an earlier lesson (0: none yet).
 Outcome RunTestLesson(std::string_view script, float heldUB = 12.0f,
-                      app::Placement placement = app::Placement::Circuits1To5) {
+                      lessons::SchematicPlace placement = lessons::SchematicPlace::Circuits1To5) {
     StartProgram();
     ui::Quantities().UB = heldUB;
     const bool rebind = gCalls.rebindRight;
     gCalls = Calls{};
     gCalls.rebindRight = rebind;
-    ui::Program().nav.ExampleKey1 = "unset";
+    ui::Program().nav.ExampleKey = "unset";
     const app::Lesson lesson = TestLesson(placement);
     return RunScript(script, [&lesson] { app::RunLesson(lesson); });
 }
@@ -92,7 +103,7 @@ TEST(LessonFrame, ReturnAtTheChoiceLeavesWithoutValuePage) {
     EXPECT_EQ(gCalls.schematic, 1);
     EXPECT_EQ(gCalls.explain, 1);
     EXPECT_EQ(gCalls.sample + gCalls.ownValues + gCalls.dimension, 0);
-    EXPECT_EQ(ui::Program().nav.ExampleKey1, "unset");
+    EXPECT_EQ(ui::Program().lesson.id, ""); // no choice taken
 }
 
 struct ChoiceCase {
@@ -116,7 +127,7 @@ TEST(LessonFrame, KeyChoosesTheValuePageThenDimensions) {
         EXPECT_EQ(gCalls.sample, c.sample) << c.script;
         EXPECT_EQ(gCalls.ownValues, c.ownValues) << c.script;
         EXPECT_EQ(gCalls.dimension, 1) << c.script;
-        EXPECT_EQ(ui::Program().nav.ExampleKey1, std::string(c.ownKey, c.script[0] == '{' ? 2 : 1))
+        EXPECT_EQ(ui::Program().nav.ExampleKey, std::string(c.ownKey, c.script[0] == '{' ? 2 : 1))
             << c.script;
     }
 }
@@ -153,8 +164,6 @@ TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
     EXPECT_EQ(title[0].colour, ui::Colours().TitleColour);
     EXPECT_EQ(gCalls.placed.originX, 427);
     EXPECT_EQ(gCalls.placed.originY, 17);
-    EXPECT_EQ(gCalls.placed.labelCol, 55);
-    EXPECT_EQ(gCalls.placed.labelRow, 3);
     EXPECT_EQ(gCalls.drawnAt.x, 427);
     EXPECT_EQ(gCalls.drawnAt.y, 17);
     EXPECT_EQ(gCalls.drawnAt.labelCol, 55);
@@ -162,11 +171,10 @@ TEST(LessonFrame, TitleAndPlacementOfCircuits1To5) {
 }
 
 TEST(LessonFrame, PlacementOfCircuit6) {
-    RunTestLesson("", 12.0f, app::Placement::Circuit6);
+    RunTestLesson("", 12.0f, lessons::SchematicPlace::Circuit6);
     EXPECT_EQ(gCalls.placed.penX, 420);
     EXPECT_EQ(gCalls.placed.penY, 0);
-    EXPECT_EQ(gCalls.placed.labelCol, 53);
-    EXPECT_EQ(gCalls.placed.labelRow, 1);
+    EXPECT_EQ(gCalls.drawnAt.labelCol, 53);
     EXPECT_EQ(gCalls.drawnAt.x, 420);
     EXPECT_EQ(gCalls.drawnAt.y, 0);
     EXPECT_EQ(gCalls.drawnAt.labelRow, 1);
@@ -279,7 +287,7 @@ TEST(LessonFrame, RightArrowOpensTheHintsAlreadyAtTheChoice) {
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(gCalls.hints, 1);
     EXPECT_EQ(gCalls.formula, 0);
-    EXPECT_EQ(ui::Program().nav.ExampleKey1, "m");
+    EXPECT_EQ(ui::Program().nav.ExampleKey, "m");
 }
 
 TEST(LessonFrame, RightArrowIsBoundToTheHintsAgainAfterTheValuePage) {
@@ -308,7 +316,7 @@ void EarlierDown() {
 
 // A value page that waits for a key as the own-values pages do; the arrows pressed meanwhile are
 // served at its step boundaries.
-void WaitingOwnValues() {
+void WaitingOwnValues(lessons::SheetContext&) {
     ++gCalls.ownValues;
     while (runtime::ReadKey().empty()) {
         runtime::ServeEvents();
@@ -328,8 +336,7 @@ Outcome RunAfterEarlierLesson(std::string_view script) {
     }
     gCalls = Calls{};
     gEarlier = EarlierCalls{};
-    app::Lesson lesson = TestLesson();
-    lesson.ownValues = WaitingOwnValues;
+    const app::Lesson lesson = TestLesson(lessons::SchematicPlace::Circuits1To5, WaitingOwnValues);
     return RunScript(script, [&lesson] { app::RunLesson(lesson); });
 }
 
@@ -378,7 +385,7 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     EXPECT_TRUE(run.backToMenu);
     EXPECT_EQ(gCalls.ownValues, 1);
     EXPECT_EQ(gCalls.dimension, 1);
-    EXPECT_EQ(ui::Program().nav.ExampleKey1, "w");
+    EXPECT_EQ(ui::Program().nav.ExampleKey, "w");
     EXPECT_EQ(KitEntries(app::kNoValuesSentence).size(), 1u);
     EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w").size(), 2u);
 
@@ -417,11 +424,11 @@ TEST(LessonFrame, DisarmedF1IsAnOrdinaryKeyAtTheChoice) {
     runtime::DisarmKey(runtime::kKeyF1);
     runtime::BindKey(runtime::kKeyF1, app::NotesPage);
     gCalls = Calls{};
-    ui::Program().nav.ExampleKey1.clear();
+    ui::Program().nav.ExampleKey.clear();
     const app::Lesson lesson = TestLesson();
     const Outcome run = RunScript("{F1}{F1}", [&lesson] { app::RunLesson(lesson); });
     EXPECT_TRUE(run.backToMenu); // the second F1 ends the final wait
-    EXPECT_EQ(ui::Program().nav.ExampleKey1, runtime::ExtendedKey(runtime::kScanF1));
+    EXPECT_EQ(ui::Program().nav.ExampleKey, runtime::ExtendedKey(runtime::kScanF1));
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_FALSE(HasKitText("-> Weiter mit beliebiger Taste !"));
 }

@@ -2,8 +2,8 @@
 // again with pdfimages, are pixel for pixel the program's own headless screens of the same key
 // scripts in the print scheme (keys "fs" at the menu): the explanation at the m/w wait, the
 // finished sheet and the four views opened from it. The screen of the given values, which no
-// key wait shows, is the in-process run's screen at the moment between the value page and the
-// dimensioning, and it is the screen of the last value's prompt with that value written and
+// key wait shows, is the in-process lesson's screen at the moment between the value page and
+// the dimensioning, and it is the screen of the last value's prompt with that value written and
 // the prompt line cleared. Wrong lessons and values, and files that cannot be written, cost
 // one German line and their status, and no file is written.
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "app/harness.h"
+#include "app/lesson_frame.h"
+#include "app/menu.h"
 #include "gfx/canvas.h"
 #include "support/test_support.h"
 #include "ui/state.h"
@@ -100,16 +102,29 @@ gstest::Image HeadlessEnd(const fs::path& dir, const std::string& keys, const st
     return gstest::ReadPng(dir / name / "end.png");
 }
 
-// The in-process run of the same key script, with the screen taken where the lesson frame
-// passes from the value page to the dimensioning.
-gstest::Image ValuesScreenInProcess(const std::string& keys) {
+// The screen the lesson frame shows between the value page and the dimensioning: the program
+// run in-process to the print scheme at the main menu, then the lesson as the menu starts it,
+// with a first stage of its dimensioning that takes the screen.
+gstest::Image gValuesScreen;
+void TakeValuesScreen(lessons::SheetContext&) {
+    gValuesScreen = gstest::CanvasImage();
+}
+gstest::Image ValuesScreenInProcess(const std::string& printScheme, const char* lessonId,
+                                    const std::string& toFinished) {
     ui::Program() = {};
     shelltest::StartProgram();
-    gstest::Image taken;
-    ui::Program().watch.valuesGiven = [&taken] { taken = gstest::CanvasImage(); };
-    shelltest::RunMenu(keys);
+    shelltest::RunMenu(printScheme);
+    const std::string menuKey(lessonId, 1);
+    ui::Program().nav.MenuKey = menuKey;
+    ui::Program().nav.MenuChoice = app::KeyNumber(menuKey);
+    app::Lesson lesson = *app::FindLesson(lessonId);
+    std::vector<lessons::Stage> stages = {{.before = TakeValuesScreen}};
+    stages.insert(stages.end(), lesson.stages.begin(), lesson.stages.end());
+    lesson.stages = stages;
+    gValuesScreen = {};
+    shelltest::RunScript(toFinished, [&lesson] { app::RunLesson(lesson); });
     ui::Program() = {};
-    return taken;
+    return gValuesScreen;
 }
 
 // clang-format off
@@ -235,7 +250,9 @@ TEST_P(HandoutPdf, ThreeA4PagesOfTheHeadlessScreensEmbeddedLosslessAndUnsmoothed
         EXPECT_EQ(FirstDifference(embedded(n), HeadlessEnd(dir, keys, "run" + std::to_string(n))),
                   "");
     }
-    EXPECT_EQ(FirstDifference(embedded(1), ValuesScreenInProcess(finished)), "");
+    EXPECT_EQ(
+        FirstDifference(embedded(1), ValuesScreenInProcess(kPrintScheme, c.lesson, c.toFinished)),
+        "");
     // The frequency response and the formula page change the sheet's side panel, and differ
     // from the oscillogram (which lesson 4's sheet shows already, as the hints may be shown).
     for (const auto& [a, b] : {std::pair{2, 4}, {2, 6}, {3, 4}, {3, 6}, {4, 6}}) {

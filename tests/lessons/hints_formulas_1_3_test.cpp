@@ -4,12 +4,20 @@
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
 #include "lessons/hints_1_3.h"
+#include "lessons/lesson1.h"
+#include "lessons/lesson2.h"
+#include "lessons/lesson3.h"
 #include "lessons/lesson_run.h"
 #include "runtime/screen.h"
 
 namespace {
 
 using gstest::Cells;
+
+// The arrow keys' pages of lessons 1 to 3, as the lesson table binds them.
+const lessons::ArrowPages kPages1 = lessons::ArrowPagesOf<lessons::kLesson1>();
+const lessons::ArrowPages kPages2 = lessons::ArrowPagesOf<lessons::kLesson2>();
+const lessons::ArrowPages kPages3 = lessons::ArrowPagesOf<lessons::kLesson3>();
 using gstest::LastKitAt;
 
 class SidePages : public ::testing::Test {
@@ -26,9 +34,9 @@ TEST_F(SidePages, HintsPagesPrintHalfTheSupplyVoltageIntoTheGap) {
         const char* gap;
         const char* last;
     } pages[] = {
-        {lessons::HintsPage1, 505, 314, " 4.5",  "        Band oder 300Hz beim Telefonband"},
-        {lessons::HintsPage2, 505, 304, " 4.5V", "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
-        {lessons::HintsPage3, 505, 304, " 4.5V", "  und R1 und damit auch der reing."},
+        {kPages1.hints, 505, 314, " 4.5",  "        Band oder 300Hz beim Telefonband"},
+        {kPages2.hints, 505, 304, " 4.5V", "  250Ω/600Ω - Trans.Vorstufe : 2kΩ...4kΩ"},
+        {kPages3.hints, 505, 304, " 4.5V", "  und R1 und damit auch der reing."},
     };
     // clang-format on
     for (const auto& page : pages) {
@@ -50,9 +58,9 @@ TEST_F(SidePages, FormulaPagesFillRows15To28AtColumn55) {
         int row;
         const char* text;
     } pages[] = {
-        {lessons::FormulaPage1, 25, "    reing = Rv ║ rBE     "},
-        {lessons::FormulaPage2, 25, "    reing= Rq║R1║rBE     "},
-        {lessons::FormulaPage3, 27, "    rausg ≈ Ra║rCE║R1    "},
+        {kPages1.formulas, 25, "    reing = Rv ║ rBE     "},
+        {kPages2.formulas, 25, "    reing= Rq║R1║rBE     "},
+        {kPages3.formulas, 27, "    rausg ≈ Ra║rCE║R1    "},
     };
     for (const auto& page : pages) {
         gstest::FreshLessonState();
@@ -67,7 +75,7 @@ TEST_F(SidePages, EachPageClearsThePanelFirst) {
     // The formula text of row 25 in AccentColour is gone once the hints page has drawn.
     ui::Colours().AccentColour = 4;
     ui::Colours().HintColour = 2;
-    gstest::RunPage(lessons::FormulaPage1, "");
+    gstest::RunPage(kPages1.formulas, "");
     const gfx::Canvas& canvas = runtime::TheCanvas();
     auto count = [&canvas](int colour) {
         int n = 0;
@@ -79,7 +87,7 @@ TEST_F(SidePages, EachPageClearsThePanelFirst) {
         return n;
     };
     EXPECT_GT(count(4), 0);
-    gstest::RunPage(lessons::HintsPage1, "");
+    gstest::RunPage(kPages1.hints, "");
     EXPECT_EQ(count(4), 0);
     EXPECT_GT(count(2), 0);
 }

@@ -57,7 +57,7 @@ protected:
 TEST_F(Lesson1, SampleExampleFillsEveryCellOfTheWorkedExample) {
     EXPECT_EQ(RunLesson("1", "m"), RunEnd::ScriptUsedUp);
     ExpectWorkedExample();
-    EXPECT_EQ(ui::Program().nav.ExampleKey1, "m");
+    EXPECT_EQ(ui::Program().nav.ExampleKey, "m");
     EXPECT_NEAR(ui::Quantities().Rv, 1593200.0f, 1.0f);
     EXPECT_NEAR(ui::Quantities().Ck, 1.994e-6f, 0.001e-6f);
     EXPECT_EQ(ui::Program().texts.UBLabelText, "12.0");

@@ -60,8 +60,6 @@ protected:
     void SetUp() override {
         gstest::FreshLessonState();
         ui::Quantities().CB = 0;
-        ui::Program().nav.ExampleKey6v.clear();
-        ui::Program().nav.ExampleKey6s.clear();
     }
 };
 

@@ -1,8 +1,9 @@
 // Each circuit's Compute function on its worked example and on own values, without a canvas: the
 // design values of the sample page (or typed own values) go in, and every result the sheet names
-// comes out as exactly the float the sheet prints, and through the sheet's own mask or unit
-// formatter as the text it shows. The formulas use + - * / and sqrt only, which IEEE arithmetic
-// rounds correctly, so the exact floats are the same on every machine.
+// comes out as exactly the float the sheet prints, and through the sheet's own mask (read from
+// the lesson's sheet where a result cell shows it) or unit formatter as the text it shows. The
+// formulas use + - * / and sqrt only, which IEEE arithmetic rounds correctly, so the exact floats
+// are the same on every machine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson1.h"
+#include "lessons/lesson2.h"
+#include "lessons/lesson3.h"
+#include "lessons/lesson4.h"
 #include "model/circuits.h"
 #include "model/number_format.h"
 #include "model/units.h"
@@ -18,23 +23,39 @@ namespace {
 
 using Q = model::Quantities;
 
-// How the sheet shows a result: with a digit mask (the value x mul / div, as the result cells
-// take it), with the resistance or capacitance formatter, or not at all (a level for the views
-// or a step the sheet names only in its formula).
+// How the sheet shows a result: in a result cell of the lesson's sheet (its mask and factor read
+// from there), with a digit mask a lesson's own step writes (the value x mul / div, as the result
+// cells take it), with the resistance or capacitance formatter, or not at all (a level for the
+// views or a step the sheet names only in its formula).
 struct Shown {
-    enum Kind { kMask, kOhms, kFarads, kNone } kind;
+    enum Kind { kCell, kMask, kOhms, kFarads, kNone } kind;
     const char* mask = nullptr;
     double mul = 1.0, div = 1.0;
+    const lessons::LessonSheet* sheet = nullptr;
+    int row = 0, col = 0;
 };
 constexpr Shown Mask(const char* mask, double mul = 1.0, double div = 1.0) {
     return {Shown::kMask, mask, mul, div};
+}
+constexpr Shown Cell(const lessons::LessonSheet& sheet, int row, int col) {
+    return {.kind = Shown::kCell, .sheet = &sheet, .row = row, .col = col};
 }
 constexpr Shown kOhms{Shown::kOhms};
 constexpr Shown kFarads{Shown::kFarads};
 constexpr Shown kNotShown{Shown::kNone};
 
-std::string ShownText(const Shown& shown, float value) {
+std::string ShownText(const Shown& shown, model::QuantityRef quantity, float value) {
     switch (shown.kind) {
+    case Shown::kCell: {
+        const lessons::ResultCell* cell = lessons::CellAt(*shown.sheet, shown.row, shown.col);
+        if (cell == nullptr || cell->mask == nullptr || cell->value.var != quantity) {
+            ADD_FAILURE() << "no cell of this quantity with a mask at " << shown.row << ", "
+                          << shown.col;
+            return {};
+        }
+        return model::FormatUsing(cell->mask,
+                                  static_cast<double>(value) * cell->value.mul / cell->value.div);
+    }
     case Shown::kMask:
         return model::FormatUsing(shown.mask, static_cast<double>(value) * shown.mul / shown.div);
     case Shown::kOhms:
@@ -55,10 +76,22 @@ struct Result {
     const char* text = nullptr;
 };
 
+// The results of a case: the lesson sheet's stages in order, or a circuit's Compute functions
+// composed as its pages run them.
+struct Computed {
+    Q (*compute)(Q) = nullptr;
+    const lessons::LessonSheet* sheet = nullptr;
+    constexpr Computed(Q (*fn)(Q)) : compute(fn) {}
+    constexpr Computed(const lessons::LessonSheet& lesson) : sheet(&lesson) {}
+    Q operator()(const Q& given) const {
+        return sheet != nullptr ? lessons::ComputeResults(*sheet, given) : compute(given);
+    }
+};
+
 struct Case {
     const char* name;
     Q given;
-    Q (*compute)(Q);
+    Computed compute;
     std::vector<Result> results;
 };
 
@@ -79,14 +112,14 @@ Q Circuit5s(Q v) {
 const Case kCases[] = {
     // Circuit 1, the worked example of the sample page.
     {"1m", Q{.UB = 12, .Ic = 2, .B = 280, .UCE = 6, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20},
-     model::ComputeCircuit1, {
-        {"URa",   &Q::URa,   6.0f,            Mask("##.#"),           " 6.0"},
-        {"Ra",    &Q::Ra,    2999.99976f,     Mask("##.#", 1, 1000),  " 3.0"},
-        {"Ib",    &Q::Ib,    7.14285761e-06f, Mask("##.#", 1e6),      " 7.1"},
-        {"Rv",    &Q::Rv,    1593199.88f,     Mask("#####", 1, 1000), " 1593"},
-        {"reing", &Q::reing, 3989.98242f,     Mask("##.#", 1, 1000),  " 4.0"},
-        {"Ck",    &Q::Ck,    1.99443161e-06f, Mask("##.##", 1e6),     " 1.99"},
-        {"rausg", &Q::rausg, 2608.69556f,     Mask("##.#", 1, 1000),  " 2.6"},
+     lessons::kLesson1, {
+        {"URa",   &Q::URa,   6.0f,            Cell(lessons::kLesson1, 11, 21), " 6.0"},
+        {"Ra",    &Q::Ra,    2999.99976f,     Cell(lessons::kLesson1, 12, 30), " 3.0"},
+        {"Ib",    &Q::Ib,    7.14285761e-06f, Cell(lessons::kLesson1, 14, 33), " 7.1"},
+        {"Rv",    &Q::Rv,    1593199.88f,     Cell(lessons::kLesson1, 17, 42), " 1593"},
+        {"reing", &Q::reing, 3989.98242f,     Cell(lessons::kLesson1, 20, 46), " 4.0"},
+        {"Ck",    &Q::Ck,    1.99443161e-06f, Cell(lessons::kLesson1, 22, 46), " 1.99"},
+        {"rausg", &Q::rausg, 2608.69556f,     Cell(lessons::kLesson1, 25, 45), " 2.6"},
         {"vu",    &Q::vu,    183.067154f,     Mask("###"),            "183"},
         {"UC0",   &Q::UC0,   6.0f,            kNotShown},
         {"UB0",   &Q::UB0,   0.62f,           kNotShown},
@@ -94,21 +127,21 @@ const Case kCases[] = {
     // Circuit 1 with own values: UB 15 V, Ic 1 mA, B 200, UCE 5 V, UBE 0.7 V, rCE 25 kΩ,
     // rBE 8 kΩ, fgu 300 Hz.
     {"1w", Q{.UB = 15, .Ic = 1, .B = 200, .UCE = 5, .UBE = 0.7f, .rCE = 25, .rBE = 8, .fgu = 300},
-     model::ComputeCircuit1, {
-        {"URa",   &Q::URa,   10.0f,           Mask("##.#"),           "10.0"},
-        {"Ra",    &Q::Ra,    10000.0f,        Mask("##.#", 1, 1000),  "10.0"},
-        {"Ib",    &Q::Ib,    5.00000033e-06f, Mask("##.#", 1e6),      " 5.0"},
-        {"Rv",    &Q::Rv,    2859999.75f,     Mask("#####", 1, 1000), " 2860"},
-        {"reing", &Q::reing, 7977.68457f,     Mask("##.#", 1, 1000),  " 8.0"},
-        {"Ck",    &Q::Ck,    6.6500057e-08f,  Mask("##.##", 1e6),     " 0.07"},
-        {"rausg", &Q::rausg, 7142.85693f,     Mask("##.#", 1, 1000),  " 7.1"},
+     lessons::kLesson1, {
+        {"URa",   &Q::URa,   10.0f,           Cell(lessons::kLesson1, 11, 21), "10.0"},
+        {"Ra",    &Q::Ra,    10000.0f,        Cell(lessons::kLesson1, 12, 30), "10.0"},
+        {"Ib",    &Q::Ib,    5.00000033e-06f, Cell(lessons::kLesson1, 14, 33), " 5.0"},
+        {"Rv",    &Q::Rv,    2859999.75f,     Cell(lessons::kLesson1, 17, 42), " 2860"},
+        {"reing", &Q::reing, 7977.68457f,     Cell(lessons::kLesson1, 20, 46), " 8.0"},
+        {"Ck",    &Q::Ck,    6.6500057e-08f,  Cell(lessons::kLesson1, 22, 46), " 0.07"},
+        {"rausg", &Q::rausg, 7142.85693f,     Cell(lessons::kLesson1, 25, 45), " 7.1"},
         {"vu",    &Q::vu,    179.070923f,     Mask("###"),            "179"},
         {"UC0",   &Q::UC0,   5.0f,            kNotShown},
         {"UB0",   &Q::UB0,   0.7f,            kNotShown},
     }},
     // Circuit 2, the worked example with the factor Ra/RE = 8 and Rgen = 600 Ω.
     {"2m", Q{.UB = 12, .Ic = 2, .B = 280, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20, .q = 10, .RaREFactor = 8, .UC0 = 6, .Rgen = 600},
-     Circuit2, {
+     lessons::kLesson2, {
         {"URa",        &Q::URa,        6.0f,            kNotShown},
         {"Ra",         &Q::Ra,         2999.99976f,     kOhms,                "3.0kΩ"},
         {"Ib",         &Q::Ib,         7.14285761e-06f, Mask("##.##µA", 1e6), " 7.14µA"},
@@ -128,68 +161,68 @@ const Case kCases[] = {
     }},
     // Circuit 3, the worked example.
     {"3m", Q{.UB = 15, .Ic = 2.5f, .B = 300, .UCE = 7.5f, .UBE = 0.63f, .rCE = 19, .rBE = 3.5f, .fgu = 300, .q = 10},
-     model::ComputeCircuit3, {
+     lessons::kLesson3, {
         {"URa",         &Q::URa,         7.5f,            kNotShown},
-        {"Ra",          &Q::Ra,          2893.89062f,     Mask("##.#", 1, 1000), " 2.9"},
-        {"Ib",          &Q::Ib,          8.33333343e-06f, Mask("##.#", 1e6),     " 8.3"},
-        {"Iq",          &Q::Iq,          8.33333324e-05f, Mask("###", 1e6),      " 83"},
-        {"Rq",          &Q::Rq,          7560.0f,         Mask("##.#", 1, 1000), " 7.6"},
-        {"R1",          &Q::R1,          74945.4531f,     Mask("####", 1, 1000), "  75"},
-        {"UCEminusUBE", &Q::UCEminusUBE, 6.86999989f,     Mask("##.##"),         " 6.87"},
-        {"IbPlusIq",    &Q::IbPlusIq,    9.16666686e-05f, Mask("###", 1e6),      " 92"},
-        {"rausg",       &Q::rausg,       2429.95557f,     Mask("##.#", 1, 1000), " 2.4"},
-        {"vu",          &Q::vu,          208.281906f,     Mask("####"),          " 208"},
+        {"Ra",          &Q::Ra,          2893.89062f,     Cell(lessons::kLesson3, 11, 47), " 2.9"},
+        {"Ib",          &Q::Ib,          8.33333343e-06f, Cell(lessons::kLesson3, 14, 25), " 8.3"},
+        {"Iq",          &Q::Iq,          8.33333324e-05f, Cell(lessons::kLesson3, 12, 39), " 83"},
+        {"Rq",          &Q::Rq,          7560.0f,         Cell(lessons::kLesson3, 17, 21), " 7.6"},
+        {"R1",          &Q::R1,          74945.4531f,     Cell(lessons::kLesson3, 17, 47), "  75"},
+        {"UCEminusUBE", &Q::UCEminusUBE, 6.86999989f,     Cell(lessons::kLesson3, 16, 39), " 6.87"},
+        {"IbPlusIq",    &Q::IbPlusIq,    9.16666686e-05f, Cell(lessons::kLesson3, 18, 40), " 92"},
+        {"rausg",       &Q::rausg,       2429.95557f,     Cell(lessons::kLesson3, 19, 47), " 2.4"},
+        {"vu",          &Q::vu,          208.281906f,     Cell(lessons::kLesson3, 21, 45), " 208"},
         {"R1DivVu",     &Q::R1DivVu,     359.826996f,     kNotShown},
-        {"RE",          &Q::RE,          2392.40503f,     Mask("##.#", 1, 1000), " 2.4"},
+        {"RE",          &Q::RE,          2392.40503f,     Cell(lessons::kLesson3, 28, 37), " 2.4"},
         {"reing",       &Q::reing,       312.783203f,     kOhms,                 "313Ω"},
-        {"Ck",          &Q::Ck,          1.69611553e-06f, Mask("##.##", 1e6),    " 1.70"},
-        {"k",           &Q::k,           0.0309344623f,   Mask("#.###"),         "0.031"},
+        {"Ck",          &Q::Ck,          1.69611553e-06f, Cell(lessons::kLesson3, 25, 46), " 1.70"},
+        {"k",           &Q::k,           0.0309344623f,   Cell(lessons::kLesson3, 29, 48), "0.031"},
         {"UC0",         &Q::UC0,         7.5f,            kNotShown},
         {"UB0",         &Q::UB0,         0.63f,           kNotShown},
     }},
     // Circuit 4, the worked example with the wanted gain vu = 11.
     {"4m", Q{.UB = 12, .Ic = 2, .B = 280, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20, .q = 8, .vu = 11},
-     model::ComputeCircuit4, {
+     lessons::kLesson4, {
         {"U2",         &Q::U2,         1.0f,            kNotShown},
-        {"URa",        &Q::URa,        5.5f,            Mask("##.##"),          " 5.50"},
-        {"URE",        &Q::URE,        0.5f,            Mask("##.##"),          " 0.50"},
-        {"UCE",        &Q::UCE,        6.0f,            Mask("##.##"),          " 6.00"},
+        {"URa",        &Q::URa,        5.5f,            Cell(lessons::kLesson4, 12, 13), " 5.50"},
+        {"URE",        &Q::URE,        0.5f,            Cell(lessons::kLesson4, 12, 27), " 0.50"},
+        {"UCE",        &Q::UCE,        6.0f,            Cell(lessons::kLesson4, 12, 41), " 6.00"},
         {"UC0",        &Q::UC0,        6.5f,            kNotShown},
-        {"Ra",         &Q::Ra,         2749.99976f,     Mask("##.#", 1, 1000),  " 2.8"},  // 2750 Ω
+        {"Ra",         &Q::Ra,         2749.99976f,     Cell(lessons::kLesson4, 14, 23), " 2.8"},  // 2750 Ω
         {"RE",         &Q::RE,         249.999985f,     Mask("####"),           " 250"},
-        {"Ib",         &Q::Ib,         7.14285761e-06f, Mask("##.#", 1e6),      " 7.1"},
-        {"Iq",         &Q::Iq,         5.71428609e-05f, Mask("####", 1e6),      "  57"},
-        {"UB0",        &Q::UB0,        1.12f,           Mask("#.##"),           "1.12"},
-        {"UBMinusUB0", &Q::UBMinusUB0, 10.8800001f,     Mask("##.#"),           "10.9"},
-        {"Rq",         &Q::Rq,         19599.998f,      Mask("####", 1, 1000),  "  20"},
-        {"R1",         &Q::R1,         169244.438f,     Mask("####", 1, 1000),  " 169"},
-        {"IbPlusIq",   &Q::IbPlusIq,   6.42857194e-05f, Mask("###", 1e6),       " 64"},
+        {"Ib",         &Q::Ib,         7.14285761e-06f, Cell(lessons::kLesson4, 17, 25), " 7.1"},
+        {"Iq",         &Q::Iq,         5.71428609e-05f, Cell(lessons::kLesson4, 17, 47), "  57"},
+        {"UB0",        &Q::UB0,        1.12f,           Cell(lessons::kLesson4, 19, 42), "1.12"},
+        {"UBMinusUB0", &Q::UBMinusUB0, 10.8800001f,     Cell(lessons::kLesson4, 20, 40), "10.9"},
+        {"Rq",         &Q::Rq,         19599.998f,      Cell(lessons::kLesson4, 21, 22), "  20"},
+        {"R1",         &Q::R1,         169244.438f,     Cell(lessons::kLesson4, 21, 47), " 169"},
+        {"IbPlusIq",   &Q::IbPlusIq,   6.42857194e-05f, Cell(lessons::kLesson4, 22, 40), " 64"},
         {"Rin",        &Q::Rin,        73999.9922f,     kNotShown},
-        {"reing",      &Q::reing,      14195.9668f,     Mask("###.#", 1, 1000), " 14.2"},
-        {"Ck",         &Q::Ck,         5.60563933e-07f, Mask("##.###", 1e6),    " 0.561"},
-        {"rausg",      &Q::rausg,      2417.58228f,     Mask("##.#", 1, 1000),  " 2.4"},
+        {"reing",      &Q::reing,      14195.9668f,     Cell(lessons::kLesson4, 25, 46), " 14.2"},
+        {"Ck",         &Q::Ck,         5.60563933e-07f, Cell(lessons::kLesson4, 27, 45), " 0.561"},
+        {"rausg",      &Q::rausg,      2417.58228f,     Cell(lessons::kLesson4, 29, 45), " 2.4"},
     }},
     // Circuit 4 with the own gain vu = 1: half the supply is shared equally, RE equals Ra.
     {"4w", Q{.UB = 12, .Ic = 2, .B = 280, .UBE = 0.62f, .rCE = 20, .rBE = 4, .fgu = 20, .q = 8, .vu = 1},
-     model::ComputeCircuit4, {
+     lessons::kLesson4, {
         {"U2",         &Q::U2,         6.0f,            kNotShown},
-        {"URa",        &Q::URa,        3.0f,            Mask("##.##"),          " 3.00"},
-        {"URE",        &Q::URE,        3.0f,            Mask("##.##"),          " 3.00"},
-        {"UCE",        &Q::UCE,        6.0f,            Mask("##.##"),          " 6.00"},
+        {"URa",        &Q::URa,        3.0f,            Cell(lessons::kLesson4, 12, 13), " 3.00"},
+        {"URE",        &Q::URE,        3.0f,            Cell(lessons::kLesson4, 12, 27), " 3.00"},
+        {"UCE",        &Q::UCE,        6.0f,            Cell(lessons::kLesson4, 12, 41), " 6.00"},
         {"UC0",        &Q::UC0,        9.0f,            kNotShown},
-        {"Ra",         &Q::Ra,         1499.99988f,     Mask("##.#", 1, 1000),  " 1.5"},
+        {"Ra",         &Q::Ra,         1499.99988f,     Cell(lessons::kLesson4, 14, 23), " 1.5"},
         {"RE",         &Q::RE,         1499.99988f,     Mask("#.##", 1, 1000),  "1.50"},
-        {"Ib",         &Q::Ib,         7.14285761e-06f, Mask("##.#", 1e6),      " 7.1"},
-        {"Iq",         &Q::Iq,         5.71428609e-05f, Mask("####", 1e6),      "  57"},
-        {"UB0",        &Q::UB0,        3.61999989f,     Mask("#.##"),           "3.62"},
-        {"UBMinusUB0", &Q::UBMinusUB0, 8.38000011f,     Mask("##.#"),           " 8.4"},
-        {"Rq",         &Q::Rq,         63349.9922f,     Mask("####", 1, 1000),  "  63"},
-        {"R1",         &Q::R1,         130355.547f,     Mask("####", 1, 1000),  " 130"},
-        {"IbPlusIq",   &Q::IbPlusIq,   6.42857194e-05f, Mask("###", 1e6),       " 64"},
+        {"Ib",         &Q::Ib,         7.14285761e-06f, Cell(lessons::kLesson4, 17, 25), " 7.1"},
+        {"Iq",         &Q::Iq,         5.71428609e-05f, Cell(lessons::kLesson4, 17, 47), "  57"},
+        {"UB0",        &Q::UB0,        3.61999989f,     Cell(lessons::kLesson4, 19, 42), "3.62"},
+        {"UBMinusUB0", &Q::UBMinusUB0, 8.38000011f,     Cell(lessons::kLesson4, 20, 40), " 8.4"},
+        {"Rq",         &Q::Rq,         63349.9922f,     Cell(lessons::kLesson4, 21, 22), "  63"},
+        {"R1",         &Q::R1,         130355.547f,     Cell(lessons::kLesson4, 21, 47), " 130"},
+        {"IbPlusIq",   &Q::IbPlusIq,   6.42857194e-05f, Cell(lessons::kLesson4, 22, 40), " 64"},
         {"Rin",        &Q::Rin,        423999.969f,     kNotShown},
-        {"reing",      &Q::reing,      38736.9609f,     Mask("###.#", 1, 1000), " 38.7"},
-        {"Ck",         &Q::Ck,         2.05430339e-07f, Mask("##.###", 1e6),    " 0.205"},
-        {"rausg",      &Q::rausg,      1395.34875f,     Mask("##.#", 1, 1000),  " 1.4"},
+        {"reing",      &Q::reing,      38736.9609f,     Cell(lessons::kLesson4, 25, 46), " 38.7"},
+        {"Ck",         &Q::Ck,         2.05430339e-07f, Cell(lessons::kLesson4, 27, 45), " 0.205"},
+        {"rausg",      &Q::rausg,      1395.34875f,     Cell(lessons::kLesson4, 29, 45), " 1.4"},
     }},
     // Circuit 5v, the worked example with Rgen = 2500 Ω.
     {"5vm", Q{.UB = 15, .Ic = 2.5f, .B = 280, .UBE = 0.63f, .rCE = 19, .rBE = 3.5f, .fgu = 20, .URE = 7.5f, .Rgen = 2500},
@@ -312,7 +345,7 @@ void ExpectResults(const Case& c, const Q& computed) {
         const float value = computed.*result.value;
         EXPECT_EQ(value, result.exact);
         if (result.shown.kind != Shown::kNone) {
-            EXPECT_EQ(ShownText(result.shown, value), result.text);
+            EXPECT_EQ(ShownText(result.shown, result.value, value), result.text);
         }
     }
 }
