@@ -58,10 +58,6 @@ const LessonSheet kLesson3 = PageSheet<PageHook<ExplainPage3>, PageHook<SamplePa
     "3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, schematics::DrawSchematic3, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
 const LessonSheet kLesson4 = PageSheet<PageHook<ExplainPage4>, PageHook<SamplePage4>, PageHook<OwnValuesPage4>, PageHook<DimensionPage4>, PageHook<HintsPage4>>(
     "4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, schematics::DrawSchematic4, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
-const LessonSheet kLesson5v = PageSheet<PageHook<ExplainPage5v>, PageHook<SamplePage5v>, PageHook<OwnValuesPage5v>, DimensionHook<DimensionPage5v, &ui::Navigation::ExampleKey5v>, PageHook<HintsPage5v>>(
-    "5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic5v, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
-const LessonSheet kLesson5s = PageSheet<PageHook<ExplainPage5s>, PageHook<SamplePage5s>, PageHook<OwnValuesPage5s>, DimensionHook<DimensionPage5s, &ui::Navigation::ExampleKey5s>, PageHook<HintsPage5s>>(
-    "5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic5s, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
 const LessonSheet kLesson6v = PageSheet<PageHook<ExplainPage6v>, PageHook<SamplePage6v>, PageHook<OwnValuesPage6v>, PageHook<DimensionPage6v>, PageHook<HintsPage6v>>(
     "6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic6v, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
 const LessonSheet kLesson6s = PageSheet<PageHook<ExplainPage6s>, PageHook<SamplePage6s>, PageHook<OwnValuesPage6s>, PageHook<DimensionPage6s>, PageHook<HintsPage6s>>(
@@ -78,8 +74,8 @@ std::span<const Lesson> Lessons() {
         Lesson{kLesson2,  {HintsPage2, FormulaPage2}},
         Lesson{kLesson3,  {HintsPage3, FormulaPage3}},
         Lesson{kLesson4,  {HintsPage4, FormulaPage4}},
-        Lesson{kLesson5v, {HintsPage5v, FormulaPage5v}},
-        Lesson{kLesson5s, {HintsPage5s, FormulaPage5s}},
+        Lesson{kLesson5v, ArrowPagesOf<kLesson5v>()},
+        Lesson{kLesson5s, ArrowPagesOf<kLesson5s>()},
         Lesson{kLesson6v, {HintsPage6v, FormulaPage6v}},
         Lesson{kLesson6s, {HintsPage6s, FormulaPage6v}},
     };

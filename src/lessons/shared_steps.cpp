@@ -134,4 +134,32 @@ void PromptQ(SheetContext&) {
     PromptQ();
 }
 
+void FormHalfUBText(SheetContext& ctx) {
+    ctx.texts.HalfUBText = model::FormatUsing("##.#V", HalfUB(ctx.quantities));
+}
+
+void UseHintColour(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.HintColour);
+}
+
+void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop) {
+    runtime::SetColour(ctx.theme.FgColour);
+    PrintForm(headRows);
+    runtime::Line(51, separatorTop, 51, 463, ctx.theme.FgColour);
+    ui::ClearArea(ui::kHintPanelBelowLabel);
+    ClearSupplyValue(ctx, 11);
+    runtime::SetColour(ctx.theme.HintColour);
+}
+
+void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
+                     const HalfUBHint& halfUB, std::span<const int> groupDy) {
+    FormHalfUBText(ctx);
+    for (size_t i = 0; i < values.size(); ++i) {
+        DrawRowsShifted(values[i].sampleHints, groupDy[i]);
+        if (values[i].value == halfUB.value) {
+            DrawHalfUBHint(halfUB, groupDy[i]);
+        }
+    }
+}
+
 } // namespace lessons

@@ -83,6 +83,18 @@ void PromptQ();
 void PromptFgu(SheetContext& ctx);
 void PromptQ(SheetContext& ctx);
 
+// --- Steps in a sheet's context ---------------------------------------------------------------
+
+// HalfUBText = UB / 2 formatted "##.#V", as a step of a value.
+void FormHalfUBText(SheetContext& ctx);
+// The hint colour taken for the cells that follow (a stage's step after its heading).
+void UseHintColour(SheetContext& ctx);
+// Step 1 of the value pages of lessons 4, 5v and 5s in a sheet's context (StartValuePage).
+void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop);
+// The sample hints of a sheet's design values at once, for a hints page (DrawSampleHints).
+void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
+                     const HalfUBHint& halfUB, std::span<const int> groupDy);
+
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.
 constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
