@@ -58,10 +58,6 @@ const LessonSheet kLesson3 = PageSheet<PageHook<ExplainPage3>, PageHook<SamplePa
     "3", "Emitterschaltung mit Spannungs-Gegenkopplung über R1", 1, schematics::DrawSchematic3, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
 const LessonSheet kLesson4 = PageSheet<PageHook<ExplainPage4>, PageHook<SamplePage4>, PageHook<OwnValuesPage4>, PageHook<DimensionPage4>, PageHook<HintsPage4>>(
     "4", "Emitterschaltung mit Gleich- und Wechselstrom-Gegenkopplung", 0, schematics::DrawSchematic4, SchematicPlace::Circuits1To5, SupplyPlace::BelowURa);
-const LessonSheet kLesson6v = PageSheet<PageHook<ExplainPage6v>, PageHook<SamplePage6v>, PageHook<OwnValuesPage6v>, PageHook<DimensionPage6v>, PageHook<HintsPage6v>>(
-    "6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic6v, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
-const LessonSheet kLesson6s = PageSheet<PageHook<ExplainPage6s>, PageHook<SamplePage6s>, PageHook<OwnValuesPage6s>, PageHook<DimensionPage6s>, PageHook<HintsPage6s>>(
-    "6s", "Basisschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic6s, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
 // clang-format on
 
 } // namespace
@@ -76,8 +72,8 @@ std::span<const Lesson> Lessons() {
         Lesson{kLesson4,  {HintsPage4, FormulaPage4}},
         Lesson{kLesson5v, ArrowPagesOf<kLesson5v>()},
         Lesson{kLesson5s, ArrowPagesOf<kLesson5s>()},
-        Lesson{kLesson6v, {HintsPage6v, FormulaPage6v}},
-        Lesson{kLesson6s, {HintsPage6s, FormulaPage6v}},
+        Lesson{kLesson6v, ArrowPagesOf<kLesson6v>()},
+        Lesson{kLesson6s, ArrowPagesOf<kLesson6s>()},
     };
     // clang-format on
     return kLessons;

@@ -29,7 +29,6 @@ struct Navigation {
     float OverviewVariant = 0;
     std::string ExampleKey;
     std::string ExampleKey1, ExampleKey2, ExampleKey3, ExampleKey4;
-    std::string ExampleKey5v, ExampleKey5s, ExampleKey6v, ExampleKey6s;
     std::string CircuitTitle;
     std::string SchemeKey, ContinueKey, ExitKey, OverviewKey;
 };
