@@ -52,7 +52,7 @@ void OfferHalfUCE(SheetContext&) {
 // clang-format off
 // x, y, font, role, spacing, text. The "°" of font 32 stands over the blank after "phi = 0" and
 // is printed after the fourth line.
-const TextRow kCommonBaseExplanation[8] = {
+constinit const TextRow kCommonBaseExplanation[8] = {
     {  4, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Basisschaltung hat ähnlich der Emitterschaltung eine große Spannungsverstärkung."},
     {  4, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "Der Eingangswiderstand reing ist sehr klein und beträgt nur wenige Ohm. Der Ausgangs-"},
     {  4, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "widerstand rausg entspricht etwa dem der Emitterschaltung und beträgt einige kOhm."},
@@ -62,19 +62,19 @@ const TextRow kCommonBaseExplanation[8] = {
     {  4, 78, gfx::kFontText, &ui::Theme::FgColour, 0, "Vorverstärker in Tunern eingesetzt.   Geben Sie nun Ihre Vorgaben ein."},
     {TextRow::Line, 0, 16, 418, 16, &ui::Theme::FgColour},
 };
-const TextRow kCommonBaseHeadSeparator[1] = {
+constinit const TextRow kCommonBaseHeadSeparator[1] = {
     {TextRow::Line, 51, 98, 51, 463, &ui::Theme::FgColour},
 };
 
-const FormRow kCommonBaseHeadTop[2] = {
+constinit const FormRow kCommonBaseHeadTop[2] = {
     {7,  "geg.:  UB =     V; Ic =     mA ;   ß ≈ B ≈     ;   "},
     {8,  "      UCE =     V; UBE =     V ; rCE =     kΩ ;    "},
 };
-const FormRow kCommonBaseRowsURE[2] = {
+constinit const FormRow kCommonBaseRowsURE[2] = {
     {15, "      URE = Ic∙RE =    mA∙    Ω =     V            "},
     {16, "      UB0 = UBE+URE =     V +     V =     V        "},
 };
-const FormRow kCommonBaseRowsReingToCB[7] = {
+constinit const FormRow kCommonBaseRowsReingToCB[7] = {
     {18, "      reing= RE ║ rBE/ß =     kΩ║(   kΩ/   )=     Ω"},
     {19, "               1               1                   "},
     {20, "      Ck =───────────── =──────────────── =      µF"},
@@ -83,14 +83,14 @@ const FormRow kCommonBaseRowsReingToCB[7] = {
     {23, "      CB ≈───────────── =──────────────── =      µF"},
     {24, "          2∙π∙fgu∙rBE    2∙π∙   Hz∙    kΩ          "},
 };
-const FormRow kCommonBaseRowsOutput[4] = {
+constinit const FormRow kCommonBaseRowsOutput[4] = {
     {26, "      rausg = Ra ║ rCE  =     kΩ ║     kΩ =     kΩ "},
     {27, "               rausg              kΩ               "},
     {28, "      vu = ß ∙ ───── =     ∙ ─────── =             ", false},
     {29, "                rBE               kΩ               ", false},
 };
 
-const FormRow kCommonBaseFormulas[14] = {
+constinit const FormRow kCommonBaseFormulas[14] = {
     {15, "                         "},
     {16, "              rausg      "},
     {17, "     vu = ß ∙ ─────      "},
@@ -123,18 +123,18 @@ constinit const DesignValue kCommonBaseValues[8] = {
     {&model::Quantities::fgu, "fgu", "Hz", 20,    Hints5And6::fgu, 9, 13, "####",    Hints5And6::fgu, 9, 13, 9, 13, "####"},
 };
 
-const TextRow kCommonBaseDimensionHeading[2] = {
+constinit const TextRow kCommonBaseDimensionHeading[2] = {
     {TextRow::Filled, 175, 78, 410, 90, &ui::Theme::BgColour},
     {178, 78, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Result cells: {row, col, mask, value = quantity x mul / div}.
-const ResultCell kCommonBaseCollectorCells[3] = {
+constinit const ResultCell kCommonBaseCollectorCells[3] = {
     {11, 19, "##.#",   {&model::Quantities::URa}},
     {12, 26, "##.#",   {&model::Quantities::Ra, 1, 1000}},
     {13, 19, "#.#",    {&model::Quantities::Ic}},
 };
-const ResultCell kCommonBaseEmitterCells[6] = {
+constinit const ResultCell kCommonBaseEmitterCells[6] = {
     {15, 21, "##.#",   {&model::Quantities::Ic}},
     {15, 28, "####",   {&model::Quantities::RE}},
     {15, 36, "#.##",   {&model::Quantities::URE}},
@@ -144,7 +144,7 @@ const ResultCell kCommonBaseEmitterCells[6] = {
 };
 // reing lands with its last digit on the "k" of the template's "kΩ" in row 21, so that the
 // unit reads "Ω".
-const ResultCell kCommonBaseReingToCBCells[10] = {
+constinit const ResultCell kCommonBaseReingToCBCells[10] = {
     {18, 27, "#.###",  {&model::Quantities::RE, 1, 1000}},
     {18, 36, "#.#",    {&model::Quantities::rBE}},
     {18, 42, "###",    {&model::Quantities::B}},
@@ -156,7 +156,7 @@ const ResultCell kCommonBaseReingToCBCells[10] = {
     {24, 31, "###",    {&model::Quantities::fgu}},
     {24, 38, "#.#",    {&model::Quantities::rBE}},
 };
-const ResultCell kCommonBaseOutputCells[7] = {
+constinit const ResultCell kCommonBaseOutputCells[7] = {
     {26, 28, "##.#",   {&model::Quantities::Ra, 1, 1000}},
     {26, 37, "##.#",   {&model::Quantities::rCE}},
     {26, 46, "##.#",   {&model::Quantities::rausg, 1, 1000}},

@@ -14,6 +14,8 @@
 namespace lessons {
 
 // clang-format off
+// The tables are defined constinit: the lessons' tables joined from them at start-up read them
+// filled.
 // The six explanation lines with the "°" of "phi = 0°", and the rule under the title.
 extern const ui::TextRow kCommonBaseExplanation[8];
 // The separator at x = 51 drawn after the head rows.

@@ -86,23 +86,23 @@ void OfferHalfURE(SheetContext&) {
 } // namespace
 
 // clang-format off
-const TextRow kFollowerExplanationTail[5] = {
+constinit const TextRow kFollowerExplanationTail[5] = {
     {  3, 42, gfx::kFontText, &ui::Theme::FgColour, 0, "reing ist sehr groß und rausg ist sehr klein. phi=0°  , daher Verwendung als Impedanz-"},
     {230, 43, gfx::kFontSmall, &ui::Theme::FgColour, 0, "°"},
     {  3, 54, gfx::kFontText, &ui::Theme::FgColour, 0, "wandler oder als Trennverstärker hinter hochohmigen Signalausgängen, z.B. Demodula-"},
     {  3, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "torstufen, damit das Signal belastbar wird.       Wählen Sie nun die Vorgaben."},
     {TextRow::Line, 0, 16, 418, 16, &ui::Theme::FgColour},
 };
-const TextRow kFollowerSeparator[1] = {
+constinit const TextRow kFollowerSeparator[1] = {
     {TextRow::Line, 51, 80, 51, 463, &ui::Theme::FgColour},
 };
 
-const FormRow kFollowerSolutionTop[3] = {
+constinit const FormRow kFollowerSolutionTop[3] = {
     {10, "Lösg:      URE       V                             "},
     {11, "      RE = ─── = ───── =    kΩ = Ra                "},
     {12, "           Ic       mA                             "},
 };
-const FormRow kFollowerSolutionBottom[5] = {
+constinit const FormRow kFollowerSolutionBottom[5] = {
     {24, "               1               1                   "},
     {25, "      Ck =───────────── =──────────────── =      µF"},
     {26, "          2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          ", false},
@@ -110,7 +110,7 @@ const FormRow kFollowerSolutionBottom[5] = {
     {28, "            =     kΩ ║ (   kΩ +    kΩ)/    =      Ω", false},
 };
 
-const FormRow kFollowerFormulas[14] = {
+constinit const FormRow kFollowerFormulas[14] = {
     {15, "                         "},
     {16, "            ß            "},
     {17, "     vu = ───── ≈ 1      "},
@@ -145,27 +145,27 @@ constinit const DesignValue kFollowerRgen[1] = {
     {&model::Quantities::Rgen, "Rgen", "Ω", 2500, {}, 0, 0, nullptr, {}, 0, 0, 0, 0, nullptr, ZeroRule::Restart, EntryKind::Resistance},
 };
 
-const TextRow kFollowerDimensionHeading[2] = {
+constinit const TextRow kFollowerDimensionHeading[2] = {
     {TextRow::Filled, 210, 66, 410, 80, &ui::Theme::BgColour},
     {213, 66, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Berechnung erfolgt für folgende Werte:"},
 };
 
 // Dimensioning cells: {row, column, mask, value = quantity x mul / div}.
-const ResultCell kFollowerRECells[3] = {
+constinit const ResultCell kFollowerRECells[3] = {
     {10, 19, "##.#",   {&model::Quantities::URE}},
     {11, 26, "##.#",   {&model::Quantities::Ra, 1, 1000}},
     {12, 19, "#.#",    {&model::Quantities::Ic}},
 };
 // Rgen through the resistance formatter, right-aligned in five cells so that it ends in column
 // 38 and its unit covers the template's.
-const ResultCell kFollowerRow28[5] = {
+constinit const ResultCell kFollowerRow28[5] = {
     {28, 16, "##.#",   {&model::Quantities::RE, 1, 1000}},
     {28, 26, "#.#",    {&model::Quantities::rBE}},
     {28, 34, nullptr,  {&model::Quantities::Rgen}, CellUnit::Resistance, 5},
     {28, 41, "###",    {&model::Quantities::B}},
     {28, 48, "##.#",   {&model::Quantities::rausg}},
 };
-const Underline kFollowerRausgUnderline[1] = {
+constinit const Underline kFollowerRausgUnderline[1] = {
     {367, 415, 446},
 };
 // clang-format on

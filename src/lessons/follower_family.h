@@ -12,6 +12,8 @@
 namespace lessons {
 
 // clang-format off
+// The tables are defined constinit: the lessons' tables joined from them at start-up read them
+// filled.
 // The explanation lines from y = 42 on (with the "°" over "phi=0°") and the rule under the title.
 extern const ui::TextRow kFollowerExplanationTail[5];
 // The separator left of the sheet, drawn after the form.

@@ -78,17 +78,6 @@ void OfferHalfUB(const HalfUBHint& hint) {
     ReturnSignPrompt(hint.offer + ui::Program().texts.HalfUBText + " !");
 }
 
-void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
-                     std::span<const int> groupDy) {
-    FormHalfUBText();
-    for (size_t i = 0; i < values.size(); ++i) {
-        DrawRowsShifted(values[i].hints, groupDy[i]);
-        if (values[i].value == halfUB.value) {
-            DrawHalfUBHint(halfUB, groupDy[i]);
-        }
-    }
-}
-
 bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
 }

@@ -55,10 +55,6 @@ struct HalfUBHint {
 void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
 // Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
 void OfferHalfUB(const HalfUBHint& hint);
-// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
-// UB, each value's hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
-void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
-                     std::span<const int> groupDy);
 
 // --- Value pages -----------------------------------------------------------------------------
 
@@ -91,7 +87,8 @@ void FormHalfUBText(SheetContext& ctx);
 void UseHintColour(SheetContext& ctx);
 // Step 1 of the value pages of lessons 4, 5v and 5s in a sheet's context (StartValuePage).
 void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop);
-// The sample hints of a sheet's design values at once, for a hints page (DrawSampleHints).
+// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
+// UB, each value's sample hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
 void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
                      const HalfUBHint& halfUB, std::span<const int> groupDy);
 
