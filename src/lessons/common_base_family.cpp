@@ -194,6 +194,7 @@ void StartCommonBaseValuePage(SheetContext& ctx, const FormRow& row9) {
     PrintForm(std::span(&row9, 1));
     runtime::Line(50, 98, 50, 463, ctx.theme.FgColour);
     ui::ClearArea(ui::kHintPanelBelowLabel);
+    // The box ends 35 pixels right of the value's place (ClearSupplyValue's at origin + 210).
     const SupplyValuePlace at = SupplyValueAt(ctx);
     runtime::FilledBox(at.x, at.y, at.x + 35, at.y + 12, ctx.theme.BgColour);
     runtime::SetColour(ctx.theme.HintColour);

@@ -188,12 +188,10 @@ std::span<const DesignValue> ValuesOf(const LessonSheet& sheet) {
 // --- Shared steps ------------------------------------------------------------------------------
 
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {
-    switch (ctx.supply) {
-    case SupplyPlace::BelowURa:
+    if (ctx.supply == SupplyPlace::BelowURa) {
         return {ctx.originX + 170, ctx.originY + 33};
-    case SupplyPlace::UnderUB:
-        return {ctx.originX + 175, ctx.originY + 19};
-    case SupplyPlace::UnderUBOfCircuit6:
+    }
+    if (ctx.supply == SupplyPlace::UnderUBOfCircuit6) {
         return {ctx.originX + 176, ctx.originY + 146};
     }
     return {ctx.originX + 175, ctx.originY + 19};
