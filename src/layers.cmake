@@ -62,6 +62,7 @@ target_link_libraries(gs_views PUBLIC gs_ui gs_runtime gs_gfx gs_model)
 add_library(gs_lessons STATIC
   ${d}/lessons/engine.cpp ${d}/lessons/hints_formulas_1_3.cpp ${d}/lessons/lesson1.cpp ${d}/lessons/lesson2.cpp ${d}/lessons/lesson3.cpp
   ${d}/lessons/lesson4.cpp ${d}/lessons/lesson5s.cpp ${d}/lessons/lesson5v.cpp ${d}/lessons/lesson6s.cpp
+  ${d}/lessons/common_base_family.cpp ${d}/lessons/follower_family.cpp
   ${d}/lessons/lesson6v.cpp ${d}/lessons/rgen.cpp ${d}/lessons/shared_steps.cpp ${d}/lessons/sheet.cpp)
 target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views gs_ui gs_runtime gs_gfx gs_model)
 

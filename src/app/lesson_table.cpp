@@ -17,51 +17,7 @@
 
 namespace app {
 
-namespace {
-
 using namespace lessons;
-
-// A lesson whose pages are still page functions, run as the hooks of a sheet: the explanation,
-// the sample and own-values pages and the dimensioning, which reads the m/w key from its copy.
-template <runtime::Page kPage> void PageHook(SheetContext&) {
-    kPage();
-}
-template <runtime::Page kPage, std::string ui::Navigation::*kCopy>
-void DimensionHook(SheetContext&) {
-    ui::Program().nav.*kCopy = ui::Program().nav.ExampleKey;
-    kPage();
-}
-template <Hook kDimension> constexpr Stage kPageStages[] = {{.before = kDimension}};
-
-template <Hook kExplain, Hook kSample, Hook kOwn, Hook kDimension, Hook kHints>
-constexpr LessonSheet PageSheet(const char* id, const char* title, int titleSpacing,
-                                schematics::Drawing schematic, SchematicPlace place,
-                                SupplyPlace supply) {
-    return {.id = id,
-            .title = title,
-            .titleSpacing = titleSpacing,
-            .schematic = schematic,
-            .place = place,
-            .supply = supply,
-            .explain = {.hook = kExplain},
-            .samplePage = {.start = kSample},
-            .ownPage = {.start = kOwn},
-            .stages = kPageStages<kDimension>,
-            .hints = kHints};
-}
-
-// clang-format off
-const LessonSheet kLesson5v = PageSheet<PageHook<ExplainPage5v>, PageHook<SamplePage5v>, PageHook<OwnValuesPage5v>, DimensionHook<DimensionPage5v, &ui::Navigation::ExampleKey5v>, PageHook<HintsPage5v>>(
-    "5v", "Kollektorschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic5v, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
-const LessonSheet kLesson5s = PageSheet<PageHook<ExplainPage5s>, PageHook<SamplePage5s>, PageHook<OwnValuesPage5s>, DimensionHook<DimensionPage5s, &ui::Navigation::ExampleKey5s>, PageHook<HintsPage5s>>(
-    "5s", "Kollektorschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic5s, SchematicPlace::Circuits1To5, SupplyPlace::UnderUB);
-const LessonSheet kLesson6v = PageSheet<PageHook<ExplainPage6v>, PageHook<SamplePage6v>, PageHook<OwnValuesPage6v>, PageHook<DimensionPage6v>, PageHook<HintsPage6v>>(
-    "6v", "Basisschaltung mit Rv zur Stromansteuerung", 1, schematics::DrawSchematic6v, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
-const LessonSheet kLesson6s = PageSheet<PageHook<ExplainPage6s>, PageHook<SamplePage6s>, PageHook<OwnValuesPage6s>, PageHook<DimensionPage6s>, PageHook<HintsPage6s>>(
-    "6s", "Basisschaltung mit R1/Rq als Spannungsansteuerung", 1, schematics::DrawSchematic6s, SchematicPlace::Circuit6, SupplyPlace::UnderUB);
-// clang-format on
-
-} // namespace
 
 std::span<const Lesson> Lessons() {
     // Built on first use: the sheets are the lesson files' objects.
@@ -71,10 +27,10 @@ std::span<const Lesson> Lessons() {
         Lesson{kLesson2,  ArrowPagesOf<kLesson2>()},
         Lesson{kLesson3,  ArrowPagesOf<kLesson3>()},
         Lesson{kLesson4,  ArrowPagesOf<kLesson4>()},
-        Lesson{kLesson5v, {HintsPage5v, FormulaPage5v}},
-        Lesson{kLesson5s, {HintsPage5s, FormulaPage5s}},
-        Lesson{kLesson6v, {HintsPage6v, FormulaPage6v}},
-        Lesson{kLesson6s, {HintsPage6s, FormulaPage6v}},
+        Lesson{kLesson5v, ArrowPagesOf<kLesson5v>()},
+        Lesson{kLesson5s, ArrowPagesOf<kLesson5s>()},
+        Lesson{kLesson6v, ArrowPagesOf<kLesson6v>()},
+        Lesson{kLesson6s, ArrowPagesOf<kLesson6s>()},
     };
     // clang-format on
     return kLessons;

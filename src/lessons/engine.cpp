@@ -74,8 +74,9 @@ bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
 SheetContext ContextOf(ui::ProgramState& program, const LessonSheet& sheet, bool sample) {
     SheetContext ctx{program.quantities, program.texts, program.theme};
     ctx.sample = sample;
-    ctx.originX = gfx::RoundCoord(program.placement.OriginX);
-    ctx.originY = gfx::RoundCoord(program.placement.OriginY);
+    const bool pen = sheet.place == SchematicPlace::Circuit6;
+    ctx.originX = gfx::RoundCoord(pen ? program.placement.PenX : program.placement.OriginX);
+    ctx.originY = gfx::RoundCoord(pen ? program.placement.PenY : program.placement.OriginY);
     ctx.supply = sheet.supply;
     return ctx;
 }
@@ -226,6 +227,9 @@ model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities giv
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {
     if (ctx.supply == SupplyPlace::BelowURa) {
         return {ctx.originX + 170, ctx.originY + 33};
+    }
+    if (ctx.supply == SupplyPlace::UnderUBOfCircuit6) {
+        return {ctx.originX + 176, ctx.originY + 146};
     }
     return {ctx.originX + 175, ctx.originY + 19};
 }

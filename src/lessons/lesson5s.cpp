@@ -1,43 +1,44 @@
 // Lesson 5s: the emitter follower with base divider R1/Rq. As lesson 5v, with the cross-current
-// factor q, the divider current Iq and the resistors Rq and R1 in place of Rv.
+// factor q, the divider current Iq and the resistors Rq and R1 in place of Rv: the follower
+// family's sheet (lessons/follower_family.h) with the divider's rows. Its hints and formula
+// pages are lesson 5v's with changes (the formula of reing has R1 ║ Rq in place of Rv, and the
+// hints add the cross-current factor q).
 #include "lessons/lesson5s.h"
 
 #include <array>
 
-#include "gfx/canvas.h"
-#include "gfx/draw.h"
-#include "lessons/lesson5v.h"
+#include "gfx/kit.h"
+#include "lessons/follower_family.h"
+#include "lessons/hints_common.h"
+#include "lessons/join.h"
 #include "model/circuits.h"
-#include "runtime/keys.h"
-#include "runtime/screen.h"
-#include "ui/state.h"
 
 namespace lessons {
 
-using namespace ui;
+using ui::TextRow;
 
 namespace {
 
 // clang-format off
 // x, y, font, role, spacing, text. The two "~" of the second line are doubled three pixels lower
-// into approximately-equal signs; the lines from y = 42 on are those of lesson 5v.
-const TextRow kExplanation[] = {
+// into approximately-equal signs; the lines from y = 42 on are the family's.
+constexpr TextRow kExplanation[] = {
     {  3, 18, gfx::kFontText, &ui::Theme::FgColour, 0, "Die Kollektorschaltung, auch Emitterfolger genannt, hat eine vu = 1, weil immer uE = ue"},
     {  3, 30, gfx::kFontText, &ui::Theme::FgColour, 0, "und eine vi ~ ß , weil iE ~ ic = ß * iB , somit auch eine Leistungsverstärkung = ß ."},
     { 58, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
     {116, 33, gfx::kFontText, &ui::Theme::FgColour, 0, "~"},
 };
 
-// Worksheet head, rows 6 to 9 from column 2.
-const FormRow kHead[] = {
+// Worksheet head, rows 6 to 9 from column 2 (the value pages print rows 6 to 8 again).
+constexpr FormRow kHead[] = {
     {6, "geg.:  UB =     V; Ic =     mA  ;  ß ≈ B ≈     ;   "},
     {7, "      URE =     V; UBE =     V ; rCE =     kΩ ;    "},
     {8, "      fgu =     Hz ; q =       ; rBE =     kΩ      "},
     {9, "ges.: RE, Rq, R1, reing, Ck, rausg                 "},
 };
-// Rows 13 to 23 of the solution; rows 17 and 21 stay empty. Rows 10 to 12 and 24 to 28 are those
-// of lesson 5v.
-const FormRow kSolutionMiddle[] = {
+// Rows 13 to 23 of the solution; rows 17 and 21 stay empty. Rows 10 to 12 and 24 to 28 are the
+// family's.
+constexpr FormRow kSolution[] = {
     {13, "          Ic       mA         │Iq = q∙ Ib =        "},
     {14, "      Ib =─── =────── =    µA │   =  ∙    µA=    µA"},
     {15, "           B                                       "},
@@ -49,8 +50,8 @@ const FormRow kSolutionMiddle[] = {
     {23, "           =   kΩ║    kΩ║ (   kΩ+   ∙   kΩ) =    kΩ"},
 };
 
-// List U5s: x from, x to, y (a second line at y + 2 unless single). rausg last.
-const Underline kUnderlines[] = {
+// Result underlines: {x from, x to, y, doubled}; rausg's is the family's.
+constexpr Underline kUnderlines[] = {
     {202, 246, 174},         // RE
     {195, 240, 222, false},  // Ib
     {375, 415, 222, false},  // Iq
@@ -59,17 +60,15 @@ const Underline kUnderlines[] = {
     {373, 415, 301},         // R1
     {375, 415, 365},         // reing
     {359, 413, 398},         // Ck
-    {367, 415, 446},         // rausg
 };
 
-// The formula page is that of lesson 5v with reing through the divider in row 24.
-const FormRow kFormulaReing[] = {
+// The formula page is lesson 5v's with reing through the divider in row 24.
+constexpr FormRow kFormulaReing[] = {
     {24, " reing= R1║Rq║(rBE+ß∙RE) "},
 };
 
-// Dimensioning cells of rows 13 to 23: row, column, mask, value. Those of rows 10 to 12 and
-// from Ck on are lesson 5v's.
-const ResultCell kCells[] = {
+// Result cells of rows 13 to 23: {row, col, mask, value = quantity x mul / div}.
+constexpr ResultCell kCells[] = {
     {13, 18, "#.#",   {&model::Quantities::Ic}},
     {14, 25, "##.#",  {&model::Quantities::Ib, 1e6}},
     {15, 17, nullptr, {&model::Quantities::B}},  // free format
@@ -93,95 +92,84 @@ const ResultCell kCells[] = {
     {23, 47, "####",  {&model::Quantities::reing, 1, 1000}},
 };
 
+// The cross-current factor q, after the family's values and before Rgen; the sample page has
+// no hint line for it.
+constexpr DesignValue kValueQ[] = {
+    {&model::Quantities::q, "q", "", 10, {}, 8, 26, " ##", Hints5And6::q, 8, 26, 8, 26, " ##"},
+};
+
 // The hints page lists the hints of lesson 5v and the q line. To make room for that line in the
 // panel, each group of lesson 5v's hints stands one pixel higher than the one before it (the
 // gaps between groups close), the q line follows at y = 396 and the source-resistance block
 // stands 3 pixels lower; its formula box then ends at y = 462, inside the panel.
-constexpr std::array<int, kFollowerValues5v> kHintGroupDy = {0, -1, -2, -3, -4, -5, -6, -7};
+constexpr std::array<int, 8> kHintGroupDy = {0, -1, -2, -3, -4, -5, -6, -7};
 constexpr int kHintQY = 396;
 constexpr int kSourceBlockDy = 3;
 
-// What makes a result of lesson 5s undefined, in the order the prompt line looks for it.
-const UndefinedCause kCauses[] = {
-    {[] { return ui::Quantities().IcA == 0.0f; },               kCauseIc},
-    {[] { return ui::Quantities().B == 0.0f; },                 kCauseB},
-    {[] { return ui::Quantities().Iq == 0.0f; },                kCauseIq},
-    {[] { return ui::Quantities().IbPlusIq == 0.0f; },          kCauseIqPlusIb},
-    {[] { return ui::Quantities().R1 == 0.0f; },                kCauseR1Zero},
-    {[] { return ui::Quantities().Rq == 0.0f; },                kCauseRqZero},
-    {[] { return ui::Quantities().Rin == 0.0f; },               kCauseRinZero},
-    {[] { return ui::Quantities().fgu == 0.0f; },               kCauseFgu},
-    {[] { return ui::Quantities().RE == 0.0f; },                kCauseREZero},
-    {[] { return SourceAtEmitter() == 0.0f; }, kCauseRgZero},
+// What makes a result of this sheet undefined, in the order they are looked for.
+constexpr ResultCause kCauses[] = {
+    {+[](const model::Quantities& q) { return q.IcA == 0.0f; },      kCauseIc},
+    {+[](const model::Quantities& q) { return q.B == 0.0f; },        kCauseB},
+    {+[](const model::Quantities& q) { return q.Iq == 0.0f; },       kCauseIq},
+    {+[](const model::Quantities& q) { return q.IbPlusIq == 0.0f; }, kCauseIqPlusIb},
+    {+[](const model::Quantities& q) { return q.R1 == 0.0f; },       kCauseR1Zero},
+    {+[](const model::Quantities& q) { return q.Rq == 0.0f; },       kCauseRqZero},
+    {+[](const model::Quantities& q) { return q.Rin == 0.0f; },      kCauseRinZero},
+    {+[](const model::Quantities& q) { return q.fgu == 0.0f; },      kCauseFgu},
+    {+[](const model::Quantities& q) { return q.RE == 0.0f; },       kCauseREZero},
+    {+[](const model::Quantities& q) { return q.Rg == 0.0f; },       kCauseRgZero},
+};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::RE, &model::Quantities::Ib, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg};
+// clang-format on
+
+// The explanation page and the sheet: the family's rows around this lesson's own.
+const auto kExplainRows = Join(kExplanation, kFollowerExplanationTail);
+const auto kForm = Join(kHead, kFollowerSolutionTop, kSolution, kFollowerSolutionBottom);
+const auto kAllUnderlines = Join(kUnderlines, kFollowerRausgUnderline);
+const auto kValues = Join(kFollowerValues, kValueQ, kFollowerRgen);
+
+void StartValuePage5s(SheetContext& ctx) {
+    StartValuePage(ctx, std::span(kHead).first(3), 80);
+}
+
+void Hints(SheetContext& ctx) {
+    StartHintsPage();
+    DrawFollowerHints(ctx, kHintGroupDy);
+    const std::span<const TextRow> qHint = kValueQ[0].hints;
+    DrawRowsShifted(qHint, kHintQY - qHint.front().y);
+    DrawSourceResistanceBlock(ctx, kSourceBlockDy);
+}
+
+// clang-format off
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}.
+const Stage kStages[] = {
+    {nullptr, kFollowerDimensionHeading, UseHintColour, model::ComputeCircuit5s, kFollowerRECells},
+    {nullptr, {}, nullptr, nullptr, kCells, PrintCouplingCapacitorCells, kUnderlines},
+    {AskSourceResistance, {}, UseHintColour, model::ComputeFollowerOutput, kFollowerRow28, nullptr, kFollowerRausgUnderline},
 };
 // clang-format on
 
-constexpr size_t kQField = kFollowerValues5v; // q follows the values of lesson 5v
-
-void StartValuePage5s() {
-    StartValuePage(std::span(kHead).first(3), 80);
-}
-
 } // namespace
 
-void ExplainPage5s() {
-    DrawRows(kExplanation);
-    DrawRows(FollowerExplanationTail());
-    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(kHead);
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    PrintForm(FollowerSolutionTop());
-    PrintForm(kSolutionMiddle);
-    PrintForm(FollowerSolutionBottom());
-    runtime::Line(51, 80, 51, 463, ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-}
-
-void OwnValuesPage5s() {
-    RunOwnValues(StartValuePage5s, FollowerFields());
-}
-
-void SamplePage5s() {
-    StartValuePage5s();
-    RunSampleValues(FollowerSample());
-    FinishFollowerSample();
-}
-
-void DimensionPage5s() {
-    const std::span<const Underline> underlines(kUnderlines);
-    for (;;) {
-        DrawFollowerDimensionHeading();
-
-        ui::Quantities() = model::ComputeCircuit5s(ui::Quantities());
-
-        PrintFollowerRECells();
-        PrintCells(kCells);
-        PrintCouplingCapacitorCells();
-        DrawUnderlines(underlines.first(underlines.size() - 1), ui::Colours().FgColour);
-
-        const std::array<model::QuantityRef, 7> results = {
-            &model::Quantities::RE,   &model::Quantities::Ib,    &model::Quantities::Rq,
-            &model::Quantities::R1,   &model::Quantities::reing, &model::Quantities::Ck,
-            &model::Quantities::rausg};
-        if (FinishFollowerDimension(ui::Program().nav.ExampleKey5s, underlines.last(1), results,
-                                    kCauses)) {
-            return;
-        }
-        OwnValuesPage5s();
-    }
-}
-
-void HintsPage5s() {
-    StartHintsPage();
-    DrawFollowerHints(kHintGroupDy);
-    const std::span<const TextRow> qHint = FollowerFields()[kQField].hints;
-    DrawRowsShifted(qHint, kHintQY - qHint.front().y);
-    DrawSourceResistanceBlock(kSourceBlockDy);
-}
-
-void FormulaPage5s() {
-    DrawFormulaPage(FollowerFormulas(), kFormulaReing);
-}
+const LessonSheet kLesson5s = {
+    .id = "5s",
+    .title = "Kollektorschaltung mit R1/Rq als Spannungsansteuerung",
+    .titleSpacing = 1,
+    .schematic = schematics::DrawSchematic5s,
+    .place = SchematicPlace::Circuits1To5,
+    .supply = SupplyPlace::UnderUB,
+    .explain = {.rows = kExplainRows,
+                .form = kForm,
+                .afterForm = kFollowerSeparator,
+                .underlines = kAllUnderlines},
+    .values = kValues,
+    .samplePage = {.start = StartValuePage5s, .finish = FinishFollowerSample},
+    .ownPage = {.start = StartValuePage5s},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = Hints,
+    .formulas = {.rows = kFollowerFormulas, .replaced = kFormulaReing},
+};
 
 } // namespace lessons

@@ -1,15 +1,10 @@
-// Lesson 5s: the common-collector stage (emitter follower) with the base divider R1/Rq. It
-// follows lesson 5v step for step; its hints and formula pages are lesson 5v's with changes (the
-// formula of reing has R1 ║ Rq in place of Rv, and the hints add the cross-current factor q).
+// Lesson 5s: the common-collector stage (emitter follower) with the base divider R1/Rq.
 #pragma once
+
+#include "lessons/lesson_sheet.h"
 
 namespace lessons {
 
-void ExplainPage5s();
-void SamplePage5s();
-void OwnValuesPage5s();
-void DimensionPage5s();
-void HintsPage5s();
-void FormulaPage5s();
+extern const LessonSheet kLesson5s;
 
 } // namespace lessons

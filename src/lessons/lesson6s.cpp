@@ -1,52 +1,48 @@
 // Lesson 6s: the common-base stage with base divider R1/Rq. As lesson 6v, with the cross-current
-// factor q, the divider current Iq = q∙Ib and the resistors Rq and R1 in place of Rv. Its sheet
-// prints the resistors with number masks only; the masks that carry units and signs ("##∙",
-// "=####µA", "=###kΩ  ", "##.#V-") complete the template as they stand.
+// factor q, the divider current Iq = q∙Ib and the resistors Rq and R1 in place of Rv: the
+// common-base family's sheet (lessons/common_base_family.h) with the divider's rows and the block
+// from reing to CB one row lower. Its hints page is its own, its formula page the family's, which
+// names only what both stages share. Its sheet prints the resistors with number masks only; the
+// masks that carry units and signs ("##∙", "=####µA", "=###kΩ  ", "##.#V-") complete the
+// template as they stand.
 #include "lessons/lesson6s.h"
 
-#include <array>
-
-#include "gfx/canvas.h"
-#include "gfx/draw.h"
-#include "lessons/lesson6v.h"
-#include "lessons/shared_steps.h"
+#include "gfx/kit.h"
+#include "lessons/common_base_family.h"
+#include "lessons/hints_common.h"
+#include "lessons/join.h"
 #include "model/circuits.h"
-#include "runtime/keys.h"
-#include "runtime/screen.h"
-#include "ui/state.h"
 
 namespace lessons {
-
-using namespace ui;
 
 namespace {
 
 // clang-format off
-// Worksheet head rows 9 and 10 from column 2 (rows 7 and 8 are those of lesson 6v). The sample
-// page prints its own row 9, with "Hz" one cell further left and the "q" where it stands here.
-const FormRow kHead[] = {
+// Worksheet head rows 9 and 10 from column 2 (rows 7 and 8 are the family's). The sample page
+// prints its own row 9, with "Hz" one cell further left and the "q" where it stands here.
+constexpr FormRow kHeadRows[] = {
     {9,  "      fgu =     Hz ; q =       ; rBE =     kΩ      "},
     {10, "ges.: RE, Rq, R1, reing, Ck, rausg                 "},
 };
-const FormRow kSampleRow9 = {9, "      fgu =    Hz ;  q =       ; rBE =     kΩ      "};
+constexpr FormRow kSampleRow9 = {9, "      fgu =    Hz ;  q =       ; rBE =     kΩ      "};
 
-// The solution rows of this lesson from column 2; rows 15 and 16 and 19 to 29 are shared with
-// lesson 6v. Row 17 ends after column 39.
-const FormRow kSolutionTop[] = {
+// The solution rows of this lesson from column 2: rows 11 to 14, 17 and 18; the others are the
+// family's. Row 17 ends after column 39.
+constexpr FormRow kSolutionTop[] = {
     {11, "Lösg:      URa       V         │ aus Erfahrung:    "},
     {12, "      Ra = ─── = ───── =    kΩ │ RE≈1/15∙Ra≈    Ω  "},
     {13, "           Ic       mA         │ Iq=q∙Ib=  ∙   µA= "},
     {14, "      Ib=Ic/B=    mA/   =   µA │        =    µA    "},
 };
-const FormRow kRowsDivider[] = {
+constexpr FormRow kRowsDivider[] = {
     {17, "      Rq=UB0/Iq=     V/   µA =     kΩ "},
     {18, "      R1=(UB-UB0)/Iq+Ib=(    V-    V)/    µA=    kΩ"},
 };
 // The block from reing to CB stands one row lower than in lesson 6v.
 constexpr int kBlockRowShift = 1;
 
-// List U6s: x from, x to, y (a second line at y + 2 unless single).
-const Underline kUnderlines[] = {
+// Result underlines: {x from, x to, y, doubled}.
+constexpr Underline kUnderlines[] = {
     {200, 246, 190},         // Ra
     {362, 399, 189},         // RE
     {338, 383, 221, false},  // Iq
@@ -62,105 +58,119 @@ const Underline kUnderlines[] = {
     {323, 354, 445},         // vu
 };
 
-// What makes a result of lesson 6s undefined, in the order the prompt line looks for it.
-const UndefinedCause kCauses[] = {
-    {[] { return ui::Quantities().IcA == 0.0f; },                                     kCauseIc},
-    {[] { return ui::Quantities().B == 0.0f; },                                       kCauseB},
-    {[] { return ui::Quantities().Iq == 0.0f; },                                      kCauseIq},
-    {[] { return ui::Quantities().IbPlusIq == 0.0f; },                                kCauseIqPlusIb},
-    {[] { return ui::Quantities().RE == 0.0f; },                                      kCauseUCEIsUB},
-    {[] { return static_cast<double>(BaseAtEmitter()) + ui::Quantities().RE == 0.0; }, kCauseRinSum},
-    {[] { return ui::Quantities().fgu == 0.0f; },                                     kCauseFguCB},
-    {[] { return ui::Quantities().rBEOhm == 0.0f; },                                  kCauseRBEZero},
-    {[] { return static_cast<double>(ui::Quantities().rCEOhm) + ui::Quantities().Ra == 0.0; },         kCauseRausgSum},
+// Result cells of this lesson: {row, col, mask, value = quantity x mul / div}; Ib's masks follow
+// its size (kBaseCurrentMask, kBaseCurrentUnitMask).
+constexpr ResultCell kBaseCells[] = {
+    {12, 46, "####",               {&model::Quantities::RE}},
+    {14, 16, "##.#",               {&model::Quantities::Ic}},
+    {14, 23, "###",                {&model::Quantities::B}},
+    {14, 27, kBaseCurrentMask,     {&model::Quantities::Ib, 1e6}},
+    {13, 43, "##∙",                {&model::Quantities::q}},
+    {13, 46, kBaseCurrentUnitMask, {&model::Quantities::Ib, 1e6}},
+    {14, 42, "=####µA",            {&model::Quantities::Iq, 1e6}},
 };
-// clang-format on
+constexpr ResultCell kDividerCells[] = {
+    {17, 18, "##.##V",   {&model::Quantities::UB0}},
+    {17, 25, "####µA",   {&model::Quantities::Iq, 1e6}},
+    {17, 31, "=###kΩ  ", {&model::Quantities::Rq, 1, 1000}},
+    {18, 27, "##.#V-",   {&model::Quantities::UB}},
+    {18, 33, "#.##V",    {&model::Quantities::UB0}},
+    {18, 40, "####µA",   {&model::Quantities::IbPlusIq, 1e6}},
+    {18, 46, "=####kΩ",  {&model::Quantities::R1, 1, 1000}},
+};
 
-// The ninth value of the shared tables: q, with its hint line at y = 424.
-constexpr size_t kQField = kCommonBaseValues6v;
+// The cross-current factor q, after the family's values, with its hint line at y = 424.
+constexpr DesignValue kValueQ[] = {
+    {&model::Quantities::q, "q", "", 10, Hints5And6::q, 9, 26, " ##", Hints5And6::q, 9, 26, 9, 26, " ##"},
+};
 // Below the q line the rule-of-thumb lines stand 11 pixels lower than in lesson 6v.
 constexpr int kRuleOfThumbDy = 11;
 
-void StartValuePage6s() {
-    StartCommonBaseValuePage(kHead[0]);
+// What makes a result of this sheet undefined, in the order they are looked for.
+constexpr ResultCause kCauses[] = {
+    {+[](const model::Quantities& q) { return q.IcA == 0.0f; },                             kCauseIc},
+    {+[](const model::Quantities& q) { return q.B == 0.0f; },                               kCauseB},
+    {+[](const model::Quantities& q) { return q.Iq == 0.0f; },                              kCauseIq},
+    {+[](const model::Quantities& q) { return q.IbPlusIq == 0.0f; },                        kCauseIqPlusIb},
+    {+[](const model::Quantities& q) { return q.RE == 0.0f; },                              kCauseUCEIsUB},
+    {+[](const model::Quantities& q) { return static_cast<double>(q.rB) + q.RE == 0.0; },   kCauseRinSum},
+    {+[](const model::Quantities& q) { return q.fgu == 0.0f; },                             kCauseFguCB},
+    {+[](const model::Quantities& q) { return q.rBEOhm == 0.0f; },                          kCauseRBEZero},
+    {+[](const model::Quantities& q) { return static_cast<double>(q.rCEOhm) + q.Ra == 0.0; }, kCauseRausgSum},
+};
+constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::RE, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::URE, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::CB, &model::Quantities::rausg, &model::Quantities::vu};
+// clang-format on
+
+// The head, the solution and the values: the family's rows around this lesson's own.
+const auto kHead = Join(kCommonBaseHeadTop, kHeadRows);
+const auto kReingToCBRows = Shifted(kCommonBaseRowsReingToCB, kBlockRowShift);
+const auto kReingToCBCells = Shifted(kCommonBaseReingToCBCells, kBlockRowShift);
+const auto kSolution =
+    Join(kSolutionTop, kCommonBaseRowsURE, kRowsDivider, kReingToCBRows, kCommonBaseRowsOutput);
+const auto kValues = Join(kCommonBaseValues, kValueQ);
+
+void Solution(SheetContext& ctx) {
+    PrintCommonBaseSolution(ctx, kSolution);
 }
+
+void StartValuePage6s(SheetContext& ctx) {
+    StartCommonBaseValuePage(ctx, kHeadRows[0]);
+}
+
+void StartSamplePage6s(SheetContext& ctx) {
+    StartCommonBaseValuePage(ctx, kSampleRow9);
+}
+
+void FinishSample(SheetContext&) {
+    DrawRuleOfThumbHints(kRuleOfThumbDy);
+}
+
+void PrintBaseCells(SheetContext& ctx) {
+    PrintWithBaseCurrentMasks(ctx, kBaseCells);
+}
+
+void Hints(SheetContext& ctx) {
+    StartHintsPage();
+    DrawCommonBaseHints(ctx);
+    ui::DrawRows(kValueQ[0].hints);
+    DrawRuleOfThumbHints(kRuleOfThumbDy);
+}
+
+// clang-format off
+// The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}; at its
+// end the levels for the oscillogram (as in lesson 6v).
+const Stage kStages[] = {
+    {nullptr, kCommonBaseDimensionHeading, UseHintColour, model::ComputeCircuit6s, kCommonBaseCollectorCells, PrintBaseCells},
+    {nullptr, {}, nullptr, nullptr, kCommonBaseEmitterCells},
+    {nullptr, {}, nullptr, nullptr, kDividerCells},
+    {nullptr, {}, nullptr, nullptr, kReingToCBCells},
+    {nullptr, {}, nullptr, nullptr, kCommonBaseOutputCells, nullptr, kUnderlines},
+    {nullptr, {}, ClearPromptStep, model::ComputeCommonBaseViewLevels},
+};
+// clang-format on
 
 } // namespace
 
-void ExplainPage6s() {
-    DrawRows(CommonBaseExplanation());
-    runtime::Line(0, 16, 418, 16, ui::Colours().FgColour);
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(CommonBaseHeadTop());
-    PrintForm(kHead);
-    runtime::Line(51, 98, 51, 463, ui::Colours().FgColour);
-    PrintForm(kSolutionTop);
-    PrintForm(CommonBaseRowsURE());
-    PrintForm(kRowsDivider);
-    PrintReingToCBRows(kBlockRowShift);
-    PrintForm(CommonBaseRowsOutput());
-    runtime::Line(50, 98, 50, 463, ui::Colours().FgColour);
-    DrawUnderlines(kUnderlines, ui::Colours().FgColour);
-}
-
-void OwnValuesPage6s() {
-    RunOwnValues(StartValuePage6s, CommonBaseFields());
-}
-
-void SamplePage6s() {
-    StartCommonBaseValuePage(kSampleRow9);
-    RunSampleValues(CommonBaseSample());
-    DrawRuleOfThumbHints(kRuleOfThumbDy);
-}
-
-void DimensionPage6s() {
-    StartCommonBaseDimension();
-    ui::Quantities() = model::ComputeCircuit6s(ui::Quantities());
-
-    const char* const ibMask = BaseCurrentMask(false);
-    const char* const ibUnitMask = BaseCurrentMask(true);
-    // clang-format off
-    // Row, column, mask, value.
-    const ResultCell baseCells[] = {
-        {12, 46, "####",     {&model::Quantities::RE}},
-        {14, 16, "##.#",     {&model::Quantities::Ic}},
-        {14, 23, "###",      {&model::Quantities::B}},
-        {14, 27, ibMask,     {&model::Quantities::Ib, 1e6}},
-        {13, 43, "##∙",      {&model::Quantities::q}},
-        {13, 46, ibUnitMask, {&model::Quantities::Ib, 1e6}},
-        {14, 42, "=####µA",  {&model::Quantities::Iq, 1e6}},
-    };
-    const ResultCell dividerCells[] = {
-        {17, 18, "##.##V",   {&model::Quantities::UB0}},
-        {17, 25, "####µA",   {&model::Quantities::Iq, 1e6}},
-        {17, 31, "=###kΩ  ", {&model::Quantities::Rq, 1, 1000}},
-        {18, 27, "##.#V-",   {&model::Quantities::UB}},
-        {18, 33, "#.##V",    {&model::Quantities::UB0}},
-        {18, 40, "####µA",   {&model::Quantities::IbPlusIq, 1e6}},
-        {18, 46, "=####kΩ",  {&model::Quantities::R1, 1, 1000}},
-    };
-    // clang-format on
-    PrintCollectorCells();
-    PrintCells(baseCells);
-    PrintEmitterCells();
-    PrintCells(dividerCells);
-    PrintReingToCBCells(kBlockRowShift);
-    PrintOutputCells();
-
-    const std::array<model::QuantityRef, 13> results = {
-        &model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::RE,
-        &model::Quantities::Ib,  &model::Quantities::Iq, &model::Quantities::URE,
-        &model::Quantities::Rq,  &model::Quantities::R1, &model::Quantities::reing,
-        &model::Quantities::Ck,  &model::Quantities::CB, &model::Quantities::rausg,
-        &model::Quantities::vu};
-    FinishCommonBaseDimension(kUnderlines, results, kCauses);
-}
-
-void HintsPage6s() {
-    StartHintsPage();
-    DrawCommonBaseHints();
-    DrawRows(CommonBaseFields()[kQField].hints);
-    DrawRuleOfThumbHints(kRuleOfThumbDy);
-}
+const LessonSheet kLesson6s = {
+    .id = "6s",
+    .title = "Basisschaltung mit R1/Rq als Spannungsansteuerung",
+    .titleSpacing = 1,
+    .schematic = schematics::DrawSchematic6s,
+    .place = SchematicPlace::Circuit6,
+    .supply = SupplyPlace::UnderUBOfCircuit6,
+    .explain = {.rows = kCommonBaseExplanation,
+                .form = kHead,
+                .afterForm = kCommonBaseHeadSeparator,
+                .underlines = kUnderlines,
+                .hook = Solution},
+    .values = kValues,
+    .samplePage = {.start = StartSamplePage6s, .finish = FinishSample},
+    .ownPage = {.start = StartValuePage6s},
+    .stages = kStages,
+    .results = kResults,
+    .causes = kCauses,
+    .hints = Hints,
+    .formulas = {.rows = kCommonBaseFormulas},
+};
 
 } // namespace lessons

@@ -41,8 +41,9 @@ namespace lessons {
 enum class SchematicPlace { Circuits1To5, Circuit6 };
 
 // Where the supply value stands beside "+UB" (SupplyValueAt): below the cell label "URa" in
-// the schematics of circuits 1 to 4, under "+UB" in those of 5v and 5s.
-enum class SupplyPlace { BelowURa, UnderUB };
+// the schematics of circuits 1 to 4, under "+UB" in those of 5v and 5s, and under "+UB" of
+// circuits 6v and 6s, placed from their pen.
+enum class SupplyPlace { BelowURa, UnderUB, UnderUBOfCircuit6 };
 
 // What a sheet runs with: the owners' parts it reads and writes, handed over explicitly.
 struct SheetContext {
@@ -50,7 +51,7 @@ struct SheetContext {
     ui::SheetTexts& texts;
     const ui::Theme& theme;
     bool sample = false;          // the m/w choice: m (the sample example) or w (own values)
-    int originX = 0, originY = 0; // the schematic's origin (circuits 1 to 5s)
+    int originX = 0, originY = 0; // the schematic's origin (circuits 1 to 5s), pen (6v, 6s)
     SupplyPlace supply = SupplyPlace::BelowURa;
 };
 

@@ -78,17 +78,6 @@ void OfferHalfUB(const HalfUBHint& hint) {
     OfferHalfUB(ProgramContext(), hint);
 }
 
-void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
-                     std::span<const int> groupDy) {
-    FormHalfUBText();
-    for (size_t i = 0; i < values.size(); ++i) {
-        DrawRowsShifted(values[i].hints, groupDy[i]);
-        if (values[i].value == halfUB.value) {
-            DrawHalfUBHint(halfUB, groupDy[i]);
-        }
-    }
-}
-
 bool ChoseSample(const std::string& exampleKey) {
     return exampleKey == "m" || exampleKey == "M";
 }
@@ -133,6 +122,21 @@ void PromptQ(SheetContext&) {
     Prompt(
         5, 469, gfx::kFontSmall, 0,
         "Beachten Sie => je größer Sie q wählen, umso kleiner werden Rq+R1 und damit auch reing !");
+}
+
+void UseHintColour(SheetContext& ctx) {
+    runtime::SetColour(ctx.theme.HintColour);
+}
+
+void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
+                     const HalfUBHint& halfUB, std::span<const int> groupDy) {
+    FormHalfUBText(ctx);
+    for (size_t i = 0; i < values.size(); ++i) {
+        DrawRowsShifted(values[i].sampleHints, groupDy[i]);
+        if (values[i].value == halfUB.value) {
+            DrawHalfUBHint(halfUB, groupDy[i]);
+        }
+    }
 }
 
 } // namespace lessons

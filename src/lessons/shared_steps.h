@@ -52,10 +52,6 @@ void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
 // Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
 void OfferHalfUB(const SheetContext& ctx, const HalfUBHint& hint);
 void OfferHalfUB(const HalfUBHint& hint);
-// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
-// UB, each value's hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
-void DrawSampleHints(std::span<const SampleValue> values, const HalfUBHint& halfUB,
-                     std::span<const int> groupDy);
 
 // --- Value pages -----------------------------------------------------------------------------
 
@@ -79,6 +75,15 @@ void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRow
 // a stage with the one capacitor Ck), and what a large q does.
 void PromptFgu(SheetContext& ctx);
 void PromptQ(SheetContext& ctx);
+
+// --- Steps in a sheet's context ---------------------------------------------------------------
+
+// The hint colour taken for the cells that follow (a stage's step after its heading).
+void UseHintColour(SheetContext& ctx);
+// The hint lines of a sample page at once, for a hints page: HalfUBText formed from the current
+// UB, each value's sample hints groupDy[i] pixels lower, and the UB/2 hint where its value stands.
+void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
+                     const HalfUBHint& halfUB, std::span<const int> groupDy);
 
 // clang-format off
 // Causes of undefined results that several of these lessons name, one sentence each.

@@ -20,8 +20,6 @@ struct Navigation {
     std::string MenuKey;
     bool OverviewDividers = false; // the overview shows 5s and 6s instead of 5v and 6v
     std::string ExampleKey;
-    // The copies of the m/w key that the dimensioning pages of lessons 5v and 5s still read.
-    std::string ExampleKey5v, ExampleKey5s;
 };
 
 // Where the lesson frame placed its schematic: the circuit's origin (circuits 1 to 5s) or pen

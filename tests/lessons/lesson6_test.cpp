@@ -9,7 +9,7 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
-#include "lessons/lesson6v.h"
+#include "lessons/common_base_family.h"
 #include "lessons/lesson_run.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet_checks.h"

@@ -1,0 +1,76 @@
+// The common-base stages, lessons 6v (base series resistor Rv) and 6s (base divider R1/Rq): the
+// rows, values, cells and steps both sheets share. Lesson 6v's sheet is this base with its own
+// rows for Rv; lesson 6s's the same base with the divider's rows, the cross-current factor q and
+// the block from reing to CB one row lower. The schematic stands at the pen, so the supply value
+// under its "+UB" is placed from there (SupplyPlace::UnderUBOfCircuit6).
+#pragma once
+
+#include <span>
+
+#include "lessons/lesson_sheet.h"
+#include "lessons/shared_steps.h"
+#include "lessons/sheet.h"
+
+namespace lessons {
+
+// clang-format off
+// The tables are defined constinit: the lessons' tables joined from them at start-up read them
+// filled.
+// The six explanation lines with the "°" of "phi = 0°", and the rule under the title.
+extern const ui::TextRow kCommonBaseExplanation[8];
+// The separator at x = 51 drawn after the head rows.
+extern const ui::TextRow kCommonBaseHeadSeparator[1];
+// Rows 7 and 8 of the worksheet head (the given values up to rCE).
+extern const FormRow kCommonBaseHeadTop[2];
+// Solution rows: URE and UB0 (rows 15, 16), the block from reing to CB (rows 18 to 24 in lesson
+// 6v, one row lower in lesson 6s), rausg and vu (rows 26 to 29).
+extern const FormRow kCommonBaseRowsURE[2];
+extern const FormRow kCommonBaseRowsReingToCB[7];
+extern const FormRow kCommonBaseRowsOutput[4];
+// The formula page of both lessons, 25 characters per row from column 55; it names only what
+// both common-base stages share.
+extern const FormRow kCommonBaseFormulas[14];
+
+// UB, Ic, B, UCE, UBE, rCE, rBE, fgu (lesson 6s adds q).
+extern const DesignValue kCommonBaseValues[8];
+
+// The heading of the dimensioning; its box erases the end of the last explanation line.
+extern const ui::TextRow kCommonBaseDimensionHeading[2];
+// Result cells both sheets share: URa, Ra and Ic (rows 11 to 13); URE and UB0 (rows 15, 16); the
+// block from reing to CB (lesson 6s shifts it); rausg and vu (rows 26 to 29).
+extern const ResultCell kCommonBaseCollectorCells[3];
+extern const ResultCell kCommonBaseEmitterCells[6];
+extern const ResultCell kCommonBaseReingToCBCells[10];
+extern const ResultCell kCommonBaseOutputCells[7];
+// clang-format on
+
+// The mask of a base current in µA in a cell table of these sheets: "#.#" below 10 µA (the
+// single-precision constant 1E-5), else "###"; kBaseCurrentUnitMask with "µA" appended.
+inline constexpr const char* kBaseCurrentMask = "#.#|###";
+inline constexpr const char* kBaseCurrentUnitMask = "#.#µA|###µA";
+// The cells printed with those masks set for the current Ib.
+void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells);
+
+// The sheet below the head (explanation page): the solution rows from column 2, then the
+// separator at x = 50.
+void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows);
+
+// Step 1 of the value pages: head rows 7 and 8 and the lesson's row 9 again (this blanks the
+// value fields), the separator at x = 50, the cleared hint panel and the cleared supply value
+// under "+UB"; then the hint colour.
+void StartCommonBaseValuePage(SheetContext& ctx, const FormRow& row9);
+// The two hint lines on the rule of thumb RE = Ra/15, dy pixels below y = 424 and 434.
+void DrawRuleOfThumbHints(int dy);
+// The hint lines of UB to fgu at once (HalfUBText formed from the current UB), for a hints page.
+void DrawCommonBaseHints(SheetContext& ctx);
+
+// clang-format off
+// Causes of undefined results that both common-base lessons name.
+constexpr const char* kCauseUCEIsUB  = "UCE = UB ergibt Ra = RE = 0: Ck ist unbestimmt.";
+constexpr const char* kCauseRinSum   = "RE + rBE/ß = 0: reing und Ck sind unbestimmt.";
+constexpr const char* kCauseFguCB    = "fgu ist 0 Hz: Ck und CB sind unbestimmt.";
+constexpr const char* kCauseRBEZero  = "rBE ist 0 kΩ: Ck, CB und vu sind unbestimmt.";
+constexpr const char* kCauseRausgSum = "rCE + Ra = 0: rausg und vu sind unbestimmt.";
+// clang-format on
+
+} // namespace lessons
