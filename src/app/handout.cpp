@@ -47,36 +47,6 @@ struct Entry {
 };
 
 // clang-format off
-// The values of the lessons whose sheets do not list them yet (their pages are still page
-// functions), in the order their pages ask for them: name, unit, kind, default. A lesson whose
-// sheet lists its values is read from there.
-constexpr Entry kEntries5v[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrDefault, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"},
-    {"Rgen", "Ω", EntryKind::Resistance},
-};
-constexpr Entry kEntries5s[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"URE", "V", EntryKind::NumberOrDefault, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
-    {"Rgen", "Ω", EntryKind::Resistance},
-};
-constexpr Entry kEntries6v[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrDefault, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"},
-};
-constexpr Entry kEntries6s[] = {
-    {"UB", "V"}, {"Ic", "mA"}, {"ß", ""}, {"UCE", "V", EntryKind::NumberOrDefault, "UB/2"},
-    {"UBE", "V"}, {"rCE", "kΩ"}, {"rBE", "kΩ"}, {"fgu", "Hz"}, {"q", ""},
-};
-struct LessonEntries {
-    const char* id;
-    std::span<const Entry> entries;
-};
-constexpr LessonEntries kPageLessonEntries[] = {
-    {"5v", kEntries5v}, {"5s", kEntries5s}, {"6v", kEntries6v}, {"6s", kEntries6s},
-};
-// clang-format on
-
 // Captions of the screens, in the order of HandoutScreen.
 constexpr const char* kCaptions[kHandoutScreens] = {
     "Erklärung der Schaltung",     "Gegebene Werte",
@@ -101,11 +71,6 @@ std::vector<Entry> EntriesOf(const Lesson& lesson) {
     std::vector<Entry> entries;
     for (const lessons::DesignValue& value : lessons::ValuesOf(lesson)) {
         entries.push_back({value.symbol, value.unit, value.entry, value.defaultText});
-    }
-    for (const LessonEntries& pages : kPageLessonEntries) {
-        if (entries.empty() && std::string_view(lesson.id) == pages.id) {
-            entries.assign(pages.entries.begin(), pages.entries.end());
-        }
     }
     return entries;
 }
@@ -222,10 +187,8 @@ void AddText(std::vector<runtime::ScriptStep>& steps, std::string_view utf8) {
 }
 
 // The keys the lesson's pages read: every own value typed with RETURN, or the right arrow for a
-// sample page that waits before the dimensioning. A lesson whose pages are still page functions
-// reports undefined results within its dimensioning and waits for a key there: keyForReport
-// adds one.
-std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values, bool keyForReport) {
+// sample page that waits before the dimensioning.
+std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values) {
     std::vector<runtime::ScriptStep> steps;
     if (values.sample) {
         if (values.lesson->samplePage.waitsForKey) {
@@ -237,9 +200,6 @@ std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values, bool key
     }
     for (const std::string& entry : values.entries) {
         AddText(steps, entry);
-        AddText(steps, "\r");
-    }
-    if (keyForReport) {
         AddText(steps, "\r");
     }
     return steps;
@@ -256,8 +216,8 @@ ScreenPicture CanvasPicture() {
 // of the schematic). The program's own session and state are not touched.
 class LessonRun {
 public:
-    LessonRun(const HandoutValues& values, bool keyForReport)
-        : values_(values), device_(TypedKeys(values, keyForReport), {}) {
+    explicit LessonRun(const HandoutValues& values)
+        : values_(values), device_(TypedKeys(values), {}) {
         runtime::SetDevice(&device_);
         if (!InitProgram()) {
             throw std::runtime_error("Arbeitsblatt nicht möglich: keine Schrift.");
@@ -279,8 +239,6 @@ public:
     // waited for: it leaves nothing on the finished sheet.
     bool FinishSheet(ScreenPicture* valuesGiven) {
         const std::string choice = values_.sample ? "m" : "w";
-        // The lessons whose pages are still page functions read the choice from the program.
-        ui::Program().nav.ExampleKey = choice;
         try {
             EchoChoice(choice);
             RunValuePage(*values_.lesson, *ctx_, choice);
@@ -396,35 +354,28 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
     return values;
 }
 
+HandoutValueError NoFinishedSheet(const HandoutValues& values) {
+    return HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
+                             std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
+}
+
 HandoutScreens RenderHandoutScreens(const HandoutValues& values) {
     HandoutScreens screens;
-    const auto noSheet = [&values] {
-        return HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
-                                 std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
-    };
-    // Only the lessons still made of page functions wait for a key after their report.
-    const bool pageLesson = lessons::ValuesOf(*values.lesson).empty();
-    bool keyForReport = false;
-    const auto firstRun = [&] {
-        LessonRun run(values, keyForReport);
+    {
+        LessonRun run(values);
         run.ShowLesson();
         screens[kScreenExplanation] = CanvasPicture();
-        const bool finished = run.FinishSheet(&screens[kScreenValues]);
-        screens[kScreenFinished] = CanvasPicture();
-        return finished;
-    };
-    if (!firstRun()) {
-        keyForReport = pageLesson && !values.sample;
-        if (!keyForReport || !firstRun()) {
-            throw noSheet();
+        if (!run.FinishSheet(&screens[kScreenValues])) {
+            throw NoFinishedSheet(values);
         }
+        screens[kScreenFinished] = CanvasPicture();
     }
     for (const HandoutScreen screen :
          {kScreenOscillogram, kScreenFrequency, kScreenHints, kScreenFormulas}) {
-        LessonRun run(values, keyForReport);
+        LessonRun run(values);
         run.ShowLesson();
         if (!run.FinishSheet(nullptr)) {
-            throw noSheet();
+            throw NoFinishedSheet(values);
         }
         run.OpenPage(ViewKey(screen));
         screens[screen] = CanvasPicture();
@@ -542,20 +493,12 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
 // --- The quantities of a finished sheet ------------------------------------------------------
 
 model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
-    // The lessons still made of page functions wait for a key after their report.
-    const bool pageLesson = lessons::ValuesOf(*values.lesson).empty();
-    for (const bool keyForReport : {false, true}) {
-        if (keyForReport && (!pageLesson || values.sample)) {
-            break;
-        }
-        LessonRun run(values, keyForReport);
-        run.ShowLesson();
-        if (run.FinishSheet(nullptr)) {
-            return ui::Program().quantities;
-        }
+    LessonRun run(values);
+    run.ShowLesson();
+    if (!run.FinishSheet(nullptr)) {
+        throw NoFinishedSheet(values);
     }
-    throw HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
-                            std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
+    return ui::Program().quantities;
 }
 
 } // namespace app

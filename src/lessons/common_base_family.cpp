@@ -38,13 +38,13 @@ constexpr TextRow kHintRuleOfThumb[] = {
 };
 // clang-format on
 
-void DrawUCEHint(SheetContext&) {
-    DrawHalfUBHint(kHalfUBHintUCE);
+void DrawUCEHint(SheetContext& ctx) {
+    DrawHalfUBHint(ctx, kHalfUBHintUCE);
 }
 
 // Before the UCE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfUCE(SheetContext&) {
-    OfferHalfUB(kHalfUBHintUCE);
+void OfferHalfUCE(SheetContext& ctx) {
+    OfferHalfUB(ctx, kHalfUBHintUCE);
 }
 
 } // namespace

@@ -81,11 +81,6 @@ SheetContext ContextOf(ui::ProgramState& program, const LessonSheet& sheet, bool
     return ctx;
 }
 
-SheetContext ProgramContext() {
-    ui::ProgramState& program = ui::Program();
-    return {program.quantities, program.texts, program.theme};
-}
-
 void RunExplainPage(const LessonSheet& sheet, SheetContext& ctx) {
     const ExplainPage& page = sheet.explain;
     ui::DrawRows(page.rows);

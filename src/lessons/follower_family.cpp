@@ -74,13 +74,13 @@ constexpr ResultCell kCellsAfterCk[] = {
 constexpr RgenEntry kRgenEntry = {28, 75, 79, 582, 433, 638, 462};
 // clang-format on
 
-void DrawUREHint(SheetContext&) {
-    DrawHalfUBHint(kHalfUBHintURE);
+void DrawUREHint(SheetContext& ctx) {
+    DrawHalfUBHint(ctx, kHalfUBHintURE);
 }
 
 // Before the URE entry: its hints and the prompt offering UB/2 for RETURN.
-void OfferHalfURE(SheetContext&) {
-    OfferHalfUB(kHalfUBHintURE);
+void OfferHalfURE(SheetContext& ctx) {
+    OfferHalfUB(ctx, kHalfUBHintURE);
 }
 
 } // namespace
@@ -199,7 +199,7 @@ bool AskSourceResistance(SheetContext& ctx) {
     DrawSourceResistanceBlock(ctx, 0);
     ui::DrawRows(kRgenPrompt);
     runtime::SetColour(ctx.theme.HintColour);
-    const bool taken = AskRgen(kRgenEntry);
+    const bool taken = AskRgen(ctx, kRgenEntry);
     // The prompt goes in both cases: an empty entry leads back to the own-values page, which
     // asks UB first.
     ui::ClearPromptLine();

@@ -163,9 +163,9 @@ void SampleHalfUB(SheetContext& ctx) {
     runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
-void OwnUCEHint(SheetContext&) {
-    FormHalfUBText();
-    OfferHalfUB(kHalfUBHintUCE);
+void OwnUCEHint(SheetContext& ctx) {
+    FormHalfUBText(ctx);
+    OfferHalfUB(ctx, kHalfUBHintUCE);
 }
 
 // The chosen UCE takes the place of the offered value in the hint line: the offer is erased

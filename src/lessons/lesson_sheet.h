@@ -152,9 +152,6 @@ struct LessonSheet {
 
 // The context for the current program state and a lesson.
 SheetContext ContextOf(ui::ProgramState& program, const LessonSheet& sheet, bool sample);
-// The current program state's quantities, texts and theme, for the shared steps of the lessons
-// that are still page functions.
-SheetContext ProgramContext();
 
 void RunExplainPage(const LessonSheet& sheet, SheetContext& ctx);
 void RunSamplePage(const LessonSheet& sheet, SheetContext& ctx);

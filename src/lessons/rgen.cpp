@@ -141,9 +141,4 @@ bool AskRgen(SheetContext& ctx, const RgenEntry& entry) {
     }
 }
 
-bool AskRgen(const RgenEntry& entry) {
-    SheetContext ctx = ProgramContext();
-    return AskRgen(ctx, entry);
-}
-
 } // namespace lessons

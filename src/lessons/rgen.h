@@ -31,7 +31,5 @@ struct RgenEntry {
 // again. A readable one sets RgenText and Rgen, is kept at the end of the lesson's entries and
 // returns true.
 bool AskRgen(SheetContext& ctx, const RgenEntry& entry);
-// The same in the program's current quantities and texts (lessons still made of page functions).
-bool AskRgen(const RgenEntry& entry);
 
 } // namespace lessons

@@ -41,22 +41,8 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
     }
 }
 
-void ShowSupplyLabel() {
-    ui::Program().texts.UBLabelText = model::FormatUsing("##.#V", ui::Quantities().UB);
-    ShowUBLabel();
-}
-
 void FormHalfUBText(SheetContext& ctx) {
     ctx.texts.HalfUBText = model::FormatUsing("##.#V", HalfUB(ctx.quantities));
-}
-
-void FormHalfUBText() {
-    SheetContext ctx = ProgramContext();
-    FormHalfUBText(ctx);
-}
-
-float HalfUB() {
-    return HalfUB(ui::Quantities());
 }
 
 void DrawHalfUBHint(const SheetContext& ctx, const HalfUBHint& hint, int dy) {
@@ -65,21 +51,9 @@ void DrawHalfUBHint(const SheetContext& ctx, const HalfUBHint& hint, int dy) {
     DrawRowsShifted(hint.rest, dy);
 }
 
-void DrawHalfUBHint(const HalfUBHint& hint, int dy) {
-    DrawHalfUBHint(ProgramContext(), hint, dy);
-}
-
 void OfferHalfUB(const SheetContext& ctx, const HalfUBHint& hint) {
     DrawHalfUBHint(ctx, hint);
     ReturnSignPrompt(hint.offer + ctx.texts.HalfUBText + " !");
-}
-
-void OfferHalfUB(const HalfUBHint& hint) {
-    OfferHalfUB(ProgramContext(), hint);
-}
-
-bool ChoseSample(const std::string& exampleKey) {
-    return exampleKey == "m" || exampleKey == "M";
 }
 
 void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop) {
@@ -89,15 +63,6 @@ void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int se
     ui::ClearArea(ui::kHintPanelBelowLabel);
     ClearSupplyValue(ctx, 11);
     runtime::SetColour(ctx.theme.HintColour);
-}
-
-void StartValuePage(std::span<const FormRow> headRows, int separatorTop) {
-    runtime::SetColour(ui::Colours().FgColour);
-    PrintForm(headRows);
-    runtime::Line(51, separatorTop, 51, 463, ui::Colours().FgColour);
-    ui::ClearArea(ui::kHintPanelBelowLabel);
-    ClearSupplyValue(11);
-    runtime::SetColour(ui::Colours().HintColour);
 }
 
 void StartPromptedValuePage(SheetContext& ctx, std::span<const FormRow> givenRows, int promptFont,
@@ -134,7 +99,7 @@ void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
     for (size_t i = 0; i < values.size(); ++i) {
         DrawRowsShifted(values[i].sampleHints, groupDy[i]);
         if (values[i].value == halfUB.value) {
-            DrawHalfUBHint(halfUB, groupDy[i]);
+            DrawHalfUBHint(ctx, halfUB, groupDy[i]);
         }
     }
 }

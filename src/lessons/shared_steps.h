@@ -27,13 +27,8 @@ void DrawFormulaPage(std::span<const FormRow> rows, std::span<const FormRow> rep
 
 // --- Labels and the offered UB/2 -------------------------------------------------------------
 
-// UBLabelText = UB formatted "##.#V", shown beside "+UB" in the schematic.
-void ShowSupplyLabel();
 // HalfUBText = UB / 2 formatted "##.#V".
 void FormHalfUBText(SheetContext& ctx);
-void FormHalfUBText();
-// UB / 2, the value RETURN takes for UC0, UCE or URE (of the program's quantities).
-float HalfUB();
 
 // The hint of a value for which RETURN takes UB/2 (UC0, UCE or URE): its first line at (x, y)
 // carries HalfUBText between head and tail, the further lines follow; the own-values page offers
@@ -48,22 +43,15 @@ struct HalfUBHint {
 };
 // The hint dy pixels lower than its rows say, with the current HalfUBText.
 void DrawHalfUBHint(const SheetContext& ctx, const HalfUBHint& hint, int dy = 0);
-void DrawHalfUBHint(const HalfUBHint& hint, int dy = 0);
 // Before the entry: the hint in place and the offer with the RETURN sign in the prompt line.
 void OfferHalfUB(const SheetContext& ctx, const HalfUBHint& hint);
-void OfferHalfUB(const HalfUBHint& hint);
 
 // --- Value pages -----------------------------------------------------------------------------
-
-// True when a lesson's copy of the m/w key chose the sample example.
-bool ChoseSample(const std::string& exampleKey);
 
 // Step 1 of the value pages of lessons 4, 5v and 5s: the head rows again (this blanks the value
 // fields), the separator at x = 51 from separatorTop down, the cleared hint panel and supply
 // label; then the hint colour.
 void StartValuePage(SheetContext& ctx, std::span<const FormRow> headRows, int separatorTop);
-// The same for a lesson not given a context (the supply place from the menu choice).
-void StartValuePage(std::span<const FormRow> headRows, int separatorTop);
 
 // Step 1 of the value pages of lessons 2 and 3: the cleared hint panel and frame line, the given
 // rows again (this blanks the value fields), the separator at x = 53, the prompt at (5, 466) in

@@ -28,15 +28,6 @@ namespace lessons {
 
 using namespace ui;
 
-namespace {
-
-// The placement values are floats; the kit takes whole pixels.
-int RoundCoordOf(float value) {
-    return gfx::RoundCoord(value);
-}
-
-} // namespace
-
 void PrintForm(std::span<const FormRow> rows, int col) {
     for (const FormRow& row : rows) {
         runtime::Locate(row.row, col);
@@ -254,46 +245,6 @@ void DrawUnderlines(std::span<const Underline> lines, int colour) {
     }
 }
 
-float InputEntry() {
-    std::string typed = runtime::InputText(kSheetLastColumn);
-    const auto value = static_cast<float>(model::TextToNumber(typed));
-    ui::Program().texts.Entries.push_back(std::move(typed));
-    return value;
-}
-
-void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields) {
-restart:
-    ui::Program().texts.Entries.clear();
-    pageStart();
-    for (const ValueField& field : fields) {
-        DrawRows(field.hints);
-        if (field.before != nullptr) {
-            field.before();
-        }
-        runtime::Locate(field.row, field.col);
-        const float entry = InputEntry();
-        if (entry == 0.0f) {
-            switch (field.rule) {
-            case ZeroRule::LeaveLesson:
-                EnterMainMenu();
-            case ZeroRule::Restart:
-                goto restart;
-            case ZeroRule::TakeDefault:
-                ui::Quantities().*field.value =
-                    field.defaultValue != nullptr ? field.defaultValue() : 0.0f;
-                break;
-            }
-        } else {
-            ui::Quantities().*field.value = entry;
-        }
-        WriteValue(field.echoRow, field.echoCol, field.mask, ui::Quantities().*field.value,
-                   OtherFields(fields, &field - fields.data()));
-        if (field.after != nullptr) {
-            field.after();
-        }
-    }
-}
-
 bool Undefined(float value) {
     return !std::isfinite(value);
 }
@@ -321,25 +272,6 @@ void ReportUndefined(const ui::Theme& theme, const char* sentence) {
 const char* const kUndefinedGeneral =
     "Mit diesen Werten wird ein Nenner null; die mit % markierten Ergebnisse sind nicht definiert.";
 
-bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
-                            std::span<const UndefinedCause> causes) {
-    bool any = false;
-    for (const model::QuantityRef result : results) {
-        any = any || Undefined(ui::Quantities().*result);
-    }
-    if (!any) {
-        return false;
-    }
-    for (const UndefinedCause& cause : causes) {
-        if (cause.holds()) {
-            ReportUndefined(ui::Colours(), cause.sentence);
-            return true;
-        }
-    }
-    ReportUndefined(ui::Colours(), kUndefinedGeneral);
-    return true;
-}
-
 bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
                             std::span<const model::QuantityRef> results,
                             std::span<const ResultCause> causes) {
@@ -362,45 +294,8 @@ std::string CapacitanceText(double farads) {
     return model::FormatCapacitance(model::Store(farads));
 }
 
-SupplyValuePlace SupplyValueAt() {
-    // Only lessons 5v to 6s still call this; the place under "+UB" is theirs (the sheets of the
-    // other lessons say where theirs is: lessons::SupplyValueAt(const SheetContext&)).
-    const int x = RoundCoordOf(ui::Program().placement.OriginX);
-    const int y = RoundCoordOf(ui::Program().placement.OriginY);
-    return {x + 175, y + 19};
-}
-
-void ClearSupplyValue(int height) {
-    const SupplyValuePlace at = SupplyValueAt();
-    runtime::FilledBox(at.x, at.y, RoundCoordOf(ui::Program().placement.OriginX) + 210,
-                       at.y + height, ui::Colours().BgColour);
-}
-
-void ShowUBLabel() {
-    const SupplyValuePlace at = SupplyValueAt();
-    runtime::KitText(at.x, at.y, ui::Colours().TitleColour, gfx::kFontBar, 1,
-                     ui::Program().texts.UBLabelText);
-}
-
 void SidePanel(const char* label, int boxRight) {
     DrawHintPanelLabel(label, boxRight);
-}
-
-void RunSampleValues(std::span<const SampleValue> values) {
-    for (const SampleValue& step : values) {
-        DrawRows(step.hints);
-        if (step.before != nullptr) {
-            step.before();
-        }
-        ui::Quantities().*step.value = step.compute != nullptr ? step.compute() : step.sample;
-        if (step.mask != nullptr) {
-            WriteValue(step.row, step.col, step.mask, ui::Quantities().*step.value,
-                       OtherFields(values, &step - values.data()));
-        }
-        if (step.after != nullptr) {
-            step.after();
-        }
-    }
 }
 
 } // namespace lessons

@@ -1,8 +1,6 @@
 // The tables a lesson sheet is made of and their interpreters: form rows, result cells and the
 // value writer, underlines, the causes of undefined results and their report, the shared texts.
-// The sheets themselves and the engine that runs them are lessons/lesson_sheet.h; RunOwnValues
-// and RunSampleValues (ValueField and SampleValue tables) serve the lessons still written as page
-// functions.
+// The sheets themselves and the engine that runs them are lessons/lesson_sheet.h.
 #pragma once
 
 #include <span>
@@ -97,28 +95,6 @@ enum class ZeroRule {
     TakeDefault, // the field's default is taken (UCE = UB/2, URE = ...)
 };
 
-// One field of an own-values page.
-struct ValueField {
-    model::QuantityRef value;
-    std::span<const ui::TextRow> hints; // printed before the input (font 32, HintColour usually)
-    int row, col;                       // input cell (the editor's "?" stands here)
-    int echoRow, echoCol;               // where the value is written with its mask
-    const char* mask;
-    ZeroRule rule = ZeroRule::Restart;
-    void (*before)() = nullptr;        // extra step before the input (a prompt line, a default)
-    void (*after)() = nullptr;         // extra step after the value is written (labels)
-    float (*defaultValue)() = nullptr; // for TakeDefault
-};
-
-// Reads a number with the line editor (model::TextToNumber of the line), and keeps the entry as
-// typed at the end of the lesson's entries (ui::SheetTexts::Entries).
-float InputEntry();
-
-// Runs an own-values page: pageStart (blank the fields, clear panels, prompt), then every field
-// in order. Restart goes back to pageStart; LeaveLesson enters the main menu. Every start of the
-// page starts the lesson's entries afresh.
-void RunOwnValues(void (*pageStart)(), std::span<const ValueField> fields);
-
 // Sheets show an undefined result (a zero divisor) by the overflow marker; this tells whether a
 // stored value is such a result.
 bool Undefined(float value);
@@ -129,16 +105,9 @@ bool Undefined(float value);
 // is set in the small font 32, as the pages' long prompts are.
 void ReportUndefined(const ui::Theme& theme, const char* sentence);
 
-// A cause of undefined results: when it holds, its sentence names it.
-struct UndefinedCause {
-    bool (*holds)();
-    const char* sentence;
-};
-// After a dimensioning page: when any of the results is not finite, reports the first cause
-// that holds (or the general sentence kUndefinedGeneral) and returns true.
-bool ReportUndefinedResults(std::span<const model::QuantityRef> results,
-                            std::span<const UndefinedCause> causes);
-// A cause of undefined results as a test of the quantities, and the report for those.
+// A cause of undefined results as a test of the quantities: when it holds, its sentence names
+// it. After a dimensioning page, when any of the results is not finite, the report names the
+// first cause that holds (or the general sentence kUndefinedGeneral) and returns true.
 struct ResultCause {
     bool (*holds)(const model::Quantities&);
     const char* sentence;
@@ -161,33 +130,8 @@ std::string CapacitanceText(double farads);
 struct SupplyValuePlace {
     int x, y;
 };
-// The place under "+UB", for the lessons still written as page functions (5v to 6s).
-SupplyValuePlace SupplyValueAt();
-// Clears the supply value: filled box from its place to (OriginX + 210, its y + HEIGHT) in
-// BgColour.
-void ClearSupplyValue(int height);
-
-// UBLabelText at the supply value's place in the schematic, font 31, TitleColour, spacing 1.
-void ShowUBLabel();
-
 // The hint panel below the schematic cleared, with a framed label (the hints and formula
 // pages): ui::DrawHintPanelLabel.
 void SidePanel(const char* label, int boxRight);
-
-// --- Sample pages ----------------------------------------------------------------------------
-
-// One value of a sample page: its hints, an optional extra step, the value set (a constant or
-// computed) and written with its mask (no mask: not written), then an optional step after.
-struct SampleValue {
-    model::QuantityRef value;
-    float sample;
-    std::span<const ui::TextRow> hints;
-    int row, col;
-    const char* mask;
-    void (*before)() = nullptr;
-    void (*after)() = nullptr;
-    float (*compute)() = nullptr; // instead of the constant (UCE = UB/2)
-};
-void RunSampleValues(std::span<const SampleValue> values);
 
 } // namespace lessons
