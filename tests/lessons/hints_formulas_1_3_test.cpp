@@ -12,7 +12,7 @@
 
 namespace {
 
-using gstest::Cells;
+using gstest::ShownCells;
 
 // The arrow keys' pages of lessons 1 to 3, as the lesson table binds them.
 const lessons::ArrowPages kPages1 = lessons::ArrowPagesOf<lessons::kLesson1>();
@@ -65,9 +65,9 @@ TEST_F(SidePages, FormulaPagesFillRows15To28AtColumn55) {
     for (const auto& page : pages) {
         gstest::FreshLessonState();
         gstest::RunPage(page.page, "");
-        EXPECT_EQ(Cells(page.row, 55, 25), page.text);
+        EXPECT_EQ(ShownCells(page.row, 55, 25), page.text);
         EXPECT_EQ(LastKitAt(424, 210).text, "Formelzusammenstellung:");
-        EXPECT_EQ(Cells(29, 55, 5), "     "); // nothing below row 28
+        EXPECT_EQ(ShownCells(29, 55, 5), "     "); // nothing below row 28
     }
 }
 

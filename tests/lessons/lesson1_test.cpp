@@ -14,9 +14,9 @@
 
 namespace {
 
-using gstest::Cells;
 using gstest::RunEnd;
 using gstest::RunLesson;
+using gstest::ShownCells;
 
 // The sample values typed in: UCE by RETURN alone (UB/2), UBE with a decimal comma.
 const std::string kOwnSample = "12{RET}2{RET}280{RET}{RET}0,62{RET}20{RET}4{RET}20{RET}";
@@ -39,7 +39,7 @@ void ExpectWorkedExample() {
     };
     // clang-format on
     for (const CellCase& cell : cells) {
-        EXPECT_EQ(Cells(cell.row, cell.col, static_cast<int>(cell.text.size())), cell.text)
+        EXPECT_EQ(ShownCells(cell.row, cell.col, static_cast<int>(cell.text.size())), cell.text)
             << "row " << cell.row << ", column " << cell.col;
     }
     const gfx::KitLogEntry gain = gstest::LastKitAt(320, 448);
@@ -116,7 +116,7 @@ TEST_F(Lesson1, OwnValuesOfAnotherStage) {
     };
     // clang-format on
     for (const CellCase& cell : cells) {
-        EXPECT_EQ(Cells(cell.row, cell.col, static_cast<int>(cell.text.size())), cell.text)
+        EXPECT_EQ(ShownCells(cell.row, cell.col, static_cast<int>(cell.text.size())), cell.text)
             << "row " << cell.row << ", column " << cell.col;
     }
     EXPECT_EQ(gstest::LastKitAt(320, 448).text, "179");
@@ -150,7 +150,7 @@ TEST_F(Lesson1, ZeroForAnyOtherValueAsksAgainFromUB) {
 TEST_F(Lesson1, ZeroForUCETakesHalfTheSupplyVoltage) {
     RunLesson("1", "w12{RET}2{RET}280{RET}0{RET}0.62{RET}20{RET}4{RET}20{RET}");
     EXPECT_EQ(ui::Quantities().UCE, 6.0f);
-    EXPECT_EQ(Cells(8, 14, 4), " 6.0");
+    EXPECT_EQ(ShownCells(8, 14, 4), " 6.0");
 }
 
 TEST_F(Lesson1, UBEqualToUBEShowsTheMarkerAndNamesTheCause) {
@@ -159,7 +159,7 @@ TEST_F(Lesson1, UBEqualToUBEShowsTheMarkerAndNamesTheCause) {
     EXPECT_EQ(RunLesson("1", entries), RunEnd::ScriptUsedUp);
     EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
     // No blank before its field: the marker gives up a decimal place; "=" and "µF" stay.
-    EXPECT_EQ(Cells(22, 45, 8), "=%--.-µF");
+    EXPECT_EQ(ShownCells(22, 45, 8), "=%--.-µF");
     EXPECT_EQ(gstest::LastKitAt(320, 448).text, "%---");
     EXPECT_TRUE(gstest::KitDrew(
         "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."));
@@ -184,8 +184,8 @@ TEST_F(Lesson1, ExplanationPutsTheSmallSignsIntoTheFourthLine) {
         EXPECT_EQ(entry.text, sign.text) << sign.x;
         EXPECT_EQ(entry.font, 32) << sign.x;
     }
-    EXPECT_EQ(Cells(12, 2, 12), "Lösung: Ra =");
-    EXPECT_EQ(Cells(29, 39, 1), "=");
+    EXPECT_EQ(ShownCells(12, 2, 12), "Lösung: Ra =");
+    EXPECT_EQ(ShownCells(29, 39, 1), "=");
 }
 
 TEST_F(Lesson1, UnderlinesArePairsTwoPixelsApartUnlessSingle) {

@@ -9,9 +9,9 @@
 
 namespace {
 
-using gstest::Cells;
 using gstest::RunEnd;
 using gstest::RunLesson;
+using gstest::ShownCells;
 
 struct CellCase {
     int row, col, count;
@@ -28,7 +28,7 @@ void ExpectWorkedExample() {
     };
     // clang-format on
     for (const CellCase& cell : cells) {
-        EXPECT_EQ(Cells(cell.row, cell.col, cell.count), cell.text)
+        EXPECT_EQ(ShownCells(cell.row, cell.col, cell.count), cell.text)
             << "row " << cell.row << ", column " << cell.col;
     }
 }
@@ -71,9 +71,9 @@ TEST_F(Lesson3, UCEEqualToUBEShowsTheMarkerInsideTheSheetAndNamesTheCause) {
     EXPECT_TRUE(std::isnan(ui::Quantities().reing));
     // The formatter's marker takes the blank before its field, its unit ends in the sheet's last
     // column; the Ck marker takes the blank before its field and leaves "=" and "µF".
-    EXPECT_EQ(Cells(23, 46, 7), "=%---MΩ");
-    EXPECT_EQ(Cells(23, 53, 1), " ");
-    EXPECT_EQ(Cells(25, 44, 9), "=%--.--µF");
+    EXPECT_EQ(ShownCells(23, 46, 7), "=%---MΩ");
+    EXPECT_EQ(ShownCells(23, 53, 1), " ");
+    EXPECT_EQ(ShownCells(25, 44, 9), "=%--.--µF");
     EXPECT_TRUE(gstest::KitDrew(
         "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."));
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
 using gstest::RunEnd;
+using gstest::ShownCells;
 
 // Starts a lesson as the main menu does, from the state of a program start, with the keys.
 RunEnd RunFromMenu(const std::string& id, const std::string& script) {
@@ -148,8 +148,8 @@ TEST_F(Lesson4Test, ZeroForAnyOtherValueStartsThePageAgainAtUB) {
         std::vector<std::string> values(kExampleValues.begin(), kExampleValues.begin() + zeroAt);
         values.push_back(zeroAt + 1 == kExampleValues.size() ? "" : "0");
         ASSERT_EQ(RunFromMenu("4", OwnValues(values)), RunEnd::ScriptUsedUp);
-        EXPECT_EQ(Cells(6, 13, 5), "?    ");
-        EXPECT_EQ(Cells(7, 13, 5), "     ");
+        EXPECT_EQ(ShownCells(6, 13, 5), "?    ");
+        EXPECT_EQ(ShownCells(7, 13, 5), "     ");
         // The side panel below its heading holds the UB hint alone.
         int hintPixels = 0;
         for (int y = 236; y <= 463; ++y) {
@@ -220,7 +220,8 @@ TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         SCOPED_TRACE(c.sentence);
         ASSERT_EQ(RunFromMenu("4", OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
+        EXPECT_NE(ShownCells(c.row, c.col, 8).find('%'), std::string::npos)
+            << ShownCells(c.row, c.col, 8);
     }
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
 using gstest::RunEnd;
+using gstest::ShownCells;
 
 // Starts a lesson as the main menu does, from the state of a program start, with the keys.
 RunEnd RunFromMenu(const std::string& id, const std::string& script) {
@@ -88,8 +88,8 @@ TEST_F(Lesson5Test, Sample5sGivesTheWorkedExampleAndLeavesRows17And21Empty) {
         {28, 48, "21.3Ω"},    // rausg
         {8, 26, " 10"},       // q
     });
-    EXPECT_EQ(Cells(17, 2, 51), std::string(51, ' '));
-    EXPECT_EQ(Cells(21, 2, 51), std::string(51, ' '));
+    EXPECT_EQ(ShownCells(17, 2, 51), std::string(51, ' '));
+    EXPECT_EQ(ShownCells(21, 2, 51), std::string(51, ' '));
 }
 
 TEST_F(Lesson5Test, OwnValuesTakeUBHalfForUREOnReturn) {
@@ -132,7 +132,7 @@ TEST_F(Lesson5Test, UnreadableGeneratorResistanceIsAskedAgain) {
     EXPECT_FLOAT_EQ(ui::Quantities().Rgen, 2000.0f);
     ExpectCells({{28, 34, "2.0kΩ"}});
     // The typed text is erased from the side panel.
-    EXPECT_EQ(Cells(28, 75, 6), "      ");
+    EXPECT_EQ(ShownCells(28, 75, 6), "      ");
 }
 
 TEST_F(Lesson5Test, EmptyGeneratorResistanceGoesBackToTheOwnValuesAndDimensionsAnew) {
@@ -189,7 +189,7 @@ TEST_F(Lesson5Test, ZeroForAnyOtherValueButUREStartsThePageAgain) {
         std::vector<std::string> values(all.begin(), all.begin() + zeroAt);
         values.push_back("0");
         ASSERT_EQ(RunFromMenu("5s", OwnValues(values)), RunEnd::ScriptUsedUp);
-        EXPECT_EQ(Cells(6, 13, 5), "?    ");
+        EXPECT_EQ(ShownCells(6, 13, 5), "?    ");
         EXPECT_EQ(KitCount(kDimensionHeading), 0);
     }
 }
@@ -224,7 +224,8 @@ TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         SCOPED_TRACE(c.sentence);
         ASSERT_EQ(RunFromMenu(c.lesson, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
-        EXPECT_NE(Cells(c.row, c.col, 8).find('%'), std::string::npos) << Cells(c.row, c.col, 8);
+        EXPECT_NE(ShownCells(c.row, c.col, 8).find('%'), std::string::npos)
+            << ShownCells(c.row, c.col, 8);
     }
 }
 

@@ -20,10 +20,10 @@
 
 namespace {
 
-using gstest::Cells;
 using gstest::ExpectCells;
 using gstest::KitCount;
 using gstest::RunEnd;
+using gstest::ShownCells;
 
 // Starts lesson 6v or 6s as the main menu does (key "6", which also shows "+UB" in the
 // schematic) on a fresh screen; the design values stay as earlier runs left them.
@@ -145,7 +145,7 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
         {9, 2, "      fgu =  20Hz ;  q = 10    ; rBE =  3.5kΩ      "},
     });
     // Row 17 of 38 characters ends after column 39.
-    EXPECT_EQ(Cells(17, 40, 13), std::string(13, ' '));
+    EXPECT_EQ(ShownCells(17, 40, 13), std::string(13, ' '));
     EXPECT_FLOAT_EQ(ui::Quantities().Iq, 89.28571e-6f);
     EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE);
     EXPECT_EQ(KitCount(kQHint, 425, 424), 1);
@@ -245,7 +245,7 @@ TEST_F(Lesson6Test, RaAndRETextsOfTheFormatterFillTheirSlots) {
         values[1] = c.ic;
         ASSERT_EQ(RunLesson6("6v", 6, OwnValues(values)), RunEnd::ScriptUsedUp);
         ExpectCells({{13, 48, c.ra}, {14, 43, c.re}});
-        EXPECT_EQ(Cells(13, 53, 1), " ");
+        EXPECT_EQ(ShownCells(13, 53, 1), " ");
     }
 }
 
@@ -271,8 +271,8 @@ TEST_F(Lesson6Test, ZeroForAnyOtherValueButUCEStartsThePageAgain) {
             values.push_back("0");
             ASSERT_EQ(RunLesson6(lesson, 6, OwnValues(values)), RunEnd::ScriptUsedUp);
             // UB is asked again in a blanked head, nothing was dimensioned.
-            EXPECT_EQ(Cells(7, 13, 5), "?    ");
-            EXPECT_EQ(Cells(8, 13, 5), "     ");
+            EXPECT_EQ(ShownCells(7, 13, 5), "?    ");
+            EXPECT_EQ(ShownCells(8, 13, 5), "     ");
             EXPECT_EQ(KitCount(kDimensionHeading), 0);
         }
     }
@@ -318,10 +318,10 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         ASSERT_EQ(RunLesson6(c.lesson, 6, OwnValues(c.values)), RunEnd::ScriptUsedUp);
         EXPECT_EQ(KitCount(c.sentence), 1);
         // The marker may take blanks before its field.
-        EXPECT_NE(Cells(c.row, c.col - 2, 10).find('%'), std::string::npos)
-            << Cells(c.row, c.col - 2, 10);
+        EXPECT_NE(ShownCells(c.row, c.col - 2, 10).find('%'), std::string::npos)
+            << ShownCells(c.row, c.col - 2, 10);
         // Nothing of the sheet runs past column 52 into the schematic's side.
-        EXPECT_EQ(Cells(c.row, 53, 1), " ");
+        EXPECT_EQ(ShownCells(c.row, 53, 1), " ");
     }
 }
 

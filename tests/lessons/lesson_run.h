@@ -1,5 +1,6 @@
 // Running a lesson in-process for the lesson tests: a fresh display, the globals of a program
-// start, a headless device fed with a key script, and readers for what the sheet shows.
+// start, a headless device fed with a key script, and readers for what the sheet shows (the
+// shown text of a cell, ShownCells, as the shot text reads it from the pixels).
 #pragma once
 
 #include <sstream>
@@ -65,7 +66,7 @@ inline RunEnd RunPage(void (*page)(), const std::string& script) {
     return detail::WithKeys(script, page);
 }
 
-inline std::string Cells(int row, int col, int count) {
+inline std::string ShownCells(int row, int col, int count) {
     std::istringstream lines(runtime::ShotText());
     std::string line;
     for (int r = 1; r <= row; ++r) {

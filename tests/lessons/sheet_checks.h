@@ -34,7 +34,7 @@ struct ExpectedCell {
 inline void ExpectCells(const std::vector<ExpectedCell>& cells) {
     for (const ExpectedCell& cell : cells) {
         const int length = static_cast<int>(gfx::ToCp437(cell.text).size());
-        EXPECT_EQ(Cells(cell.row, cell.col, length), cell.text)
+        EXPECT_EQ(ShownCells(cell.row, cell.col, length), cell.text)
             << "cell (" << cell.row << ", " << cell.col << ")";
     }
 }

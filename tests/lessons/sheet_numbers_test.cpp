@@ -118,8 +118,8 @@ TEST(SheetNumbers, AValueTooWideForItsMaskCoversOnlyBlanksBesideItsField) {
             lessons::WriteValue(5, c.values[k].col, c.values[k].mask, c.values[k].value, others);
         }
         const int width = static_cast<int>(gfx::ToCp437(c.shown).size());
-        EXPECT_EQ(gstest::Cells(5, 2, width), c.shown);
-        EXPECT_EQ(gstest::Cells(5, 2 + width, 52 - width), std::string(52 - width, ' '));
+        EXPECT_EQ(gstest::ShownCells(5, 2, width), c.shown);
+        EXPECT_EQ(gstest::ShownCells(5, 2 + width, 52 - width), std::string(52 - width, ' '));
     }
 }
 
@@ -208,8 +208,8 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         ui::Program().nav.MenuKey = c.lesson;
         gstest::RunLesson(c.lesson, std::string("w") + c.entries);
         for (const auto& [row, text] : c.rows) {
-            EXPECT_EQ(gstest::Cells(row, 2, 51), text) << "row " << row;
-            EXPECT_EQ(gstest::Cells(row, 1, 1), " ") << "row " << row;
+            EXPECT_EQ(gstest::ShownCells(row, 2, 51), text) << "row " << row;
+            EXPECT_EQ(gstest::ShownCells(row, 1, 1), " ") << "row " << row;
         }
     }
 }
