@@ -50,6 +50,8 @@ constexpr int kLineTargetLeft = 26, kLineTargetRight = 575, kLineAbove = 2, kLin
 } // namespace
 
 void ColourMenu() {
+    // The colour menu asks its own keys: the main menu's lines above it take no taps meanwhile.
+    runtime::RemoveKeyTargetsIn(0, 0, gfx::kWidth - 1, gfx::kHeight - 1);
     ClearMessagePanel();
     DrawRows(kMenuLines);
     ReturnSign(558, 360, ui::Colours().FgColour); // after "=  RETURN = "

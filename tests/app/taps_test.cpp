@@ -111,7 +111,9 @@ TEST(Taps, AColourMenuLineChoosesItsScheme) {
         ASSERT_TRUE(ui::ApplyScheme('w'));
     }
     StartProgram();
-    RunAnswering({Key('f'), TapAt(100, 393)});
+    // The main menu's lines above the colour menu take no taps while it asks: the tap on the
+    // overview's line presses nothing, and the scheme line is the answer.
+    RunAnswering({Key('f'), TapAt(75, 33), TapAt(100, 393)});
     EXPECT_EQ(ui::Colours().BgColour, expected.theme.BgColour);
     EXPECT_EQ(ui::Colours().FgColour, expected.theme.FgColour);
     EXPECT_EQ(ui::Colours().AccentColour, expected.theme.AccentColour);
