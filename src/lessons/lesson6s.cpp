@@ -36,7 +36,7 @@ constexpr FormRow kSolutionTop[] = {
 };
 constexpr FormRow kRowsDivider[] = {
     {17, "      Rq=UB0/Iq=     V/   µA =     kΩ "},
-    {18, "      R1=(UB-UB0)/Iq+Ib=(    V-    V)/    µA=    kΩ"},
+    {18, "    R1=(UB-UB0)/(Iq+Ib)=(    V-    V)/    µA=    kΩ"},
 };
 // The block from reing to CB stands one row lower than in lesson 6v.
 constexpr int kBlockRowShift = 1;
@@ -110,7 +110,7 @@ const auto kSolution =
 const auto kValues = Join(kCommonBaseValues, kValueQ);
 
 void Solution(SheetContext& ctx) {
-    PrintCommonBaseSolution(ctx, kSolution);
+    PrintCommonBaseSolution(ctx, kSolution, kBlockRowShift);
 }
 
 void StartValuePage6s(SheetContext& ctx) {

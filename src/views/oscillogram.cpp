@@ -57,19 +57,19 @@ struct LevelCell {
 // clang-format off
 // Level labels by circuit: {level, row offset, column, label text, value}.
 constexpr LevelCell kLevels1[] = {
-    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 0, Column::Label,  "UC0", nullptr},
     {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "UBE", nullptr},
     {Level::Input,  1, Column::Values, nullptr, &model::Quantities::UB0},
 };
 constexpr LevelCell kLevels2[] = {
-    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 0, Column::Label,  "UC0", nullptr},
     {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "UB0", nullptr},
     {Level::Input,  1, Column::Values, nullptr, &model::Quantities::UB0},
 };
 constexpr LevelCell kLevels4[] = {
-    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 0, Column::Label,  "UC0", nullptr},
     {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "URE", nullptr},
     {Level::Input,  1, Column::Values, nullptr, &model::Quantities::URE},
@@ -82,7 +82,7 @@ constexpr LevelCell kLevels5[] = {
     {Level::Output, 2, Column::Values, nullptr, &model::Quantities::URE},
 };
 constexpr LevelCell kLevels6[] = {
-    {Level::Output, 0, Column::Label,  "Uco", nullptr},
+    {Level::Output, 0, Column::Label,  "UC0", nullptr},
     {Level::Output, 1, Column::Output, nullptr, &model::Quantities::UC0},
     {Level::Input,  0, Column::Label,  "URE", nullptr},
     {Level::Input,  1, Column::Values, nullptr, &model::Quantities::URE},
