@@ -60,6 +60,9 @@ struct LessonRun {
 using Role = int Theme::*;
 
 struct ProgramState {
+    // Set by main.cpp in the WebAssembly build: pages saved there are the browser's downloads,
+    // and no folder or file lies beside the program.
+    bool InBrowser = false;
     Navigation nav;
     Placement placement;
     Theme theme;
