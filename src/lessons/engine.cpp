@@ -14,6 +14,7 @@
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
 #include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/prompts.h"
 
 namespace lessons {
@@ -46,9 +47,19 @@ bool OnValuePage(const DesignValue& value) {
     return value.row != 0;
 }
 
+// The hints page opened over an entry (→) leaves the panel as the value page had drawn it
+// before, so that its next hint stands where it would have stood without →.
+void UncoverHintPanel(SheetContext& ctx) {
+    if (!ctx.texts.HintPanelUnderHints.empty()) {
+        ui::PutArea(ui::kHintPanel, ctx.texts.HintPanelUnderHints);
+        ctx.texts.HintPanelUnderHints.clear();
+    }
+}
+
 // Runs the stages once; false when a question was answered with RETURN or 0.
 bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
     for (const Stage& stage : sheet.stages) {
+        UncoverHintPanel(ctx);
         if (stage.question != nullptr && !ctx.sample && !stage.question(ctx)) {
             return false;
         }
@@ -66,6 +77,7 @@ bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
         DrawUnderlines(stage.underlines, ctx.theme.FgColour);
         ui::DrawRows(stage.rows);
     }
+    UncoverHintPanel(ctx);
     return true;
 }
 
@@ -126,6 +138,7 @@ void RunOwnValuesPage(const LessonSheet& sheet, SheetContext& ctx) {
     model::Quantities& q = ctx.quantities;
 restart:
     ctx.texts.Entries.clear();
+    ctx.texts.HintPanelUnderHints.clear();
     if (sheet.ownPage.start != nullptr) {
         sheet.ownPage.start(ctx);
     }
@@ -133,6 +146,7 @@ restart:
         if (!OnValuePage(value)) {
             continue;
         }
+        UncoverHintPanel(ctx);
         ui::DrawRows(value.hints);
         if (value.ownBefore != nullptr) {
             value.ownBefore(ctx);
@@ -158,6 +172,7 @@ restart:
             value.ownAfter(ctx);
         }
     }
+    UncoverHintPanel(ctx);
     if (sheet.ownPage.finish != nullptr) {
         sheet.ownPage.finish(ctx);
     }
