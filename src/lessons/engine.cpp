@@ -235,8 +235,8 @@ model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities giv
 // --- Shared steps ------------------------------------------------------------------------------
 
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {
-    if (ctx.supply == SupplyPlace::BelowURa) {
-        return {ctx.originX + 170, ctx.originY + 33};
+    if (ctx.supply == SupplyPlace::AboveUB) {
+        return {ctx.originX + 126, ctx.originY - 14};
     }
     if (ctx.supply == SupplyPlace::UnderUBOfCircuit6) {
         return {ctx.originX + 176, ctx.originY + 146};
@@ -249,17 +249,26 @@ void ClearSupplyValue(const SheetContext& ctx, int height) {
     runtime::FilledBox(at.x, at.y, ctx.originX + 210, at.y + height, ctx.theme.BgColour);
 }
 
+namespace {
+
+// The supply value as it stands beside "+UB": with "UB = " in front where it stands apart from
+// the label.
+void DrawSupplyValue(const SheetContext& ctx, const std::string& value) {
+    const SupplyValuePlace at = SupplyValueAt(ctx);
+    const char* name = ctx.supply == SupplyPlace::AboveUB ? "UB = " : "";
+    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1, name + value);
+}
+
+} // namespace
+
 void ShowSupplyLabel(SheetContext& ctx) {
     ctx.texts.UBLabelText = model::FormatUsing("##.#V", ctx.quantities.UB);
-    const SupplyValuePlace at = SupplyValueAt(ctx);
-    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1, ctx.texts.UBLabelText);
+    DrawSupplyValue(ctx, ctx.texts.UBLabelText);
 }
 
 void ShowSampleUBLabel(SheetContext& ctx) {
     ctx.texts.UBLabelText = model::FormatUsing("##.#", ctx.quantities.UB);
-    const SupplyValuePlace at = SupplyValueAt(ctx);
-    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1,
-                     ctx.texts.UBLabelText + "V");
+    DrawSupplyValue(ctx, ctx.texts.UBLabelText + "V");
 }
 
 float HalfUB(const model::Quantities& q) {

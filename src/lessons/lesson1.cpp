@@ -238,7 +238,7 @@ const LessonSheet kLesson1 = {
     .titleSpacing = 1,
     .schematic = schematics::DrawSchematic1,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplain,
                 .form = kForm,
                 .afterForm = kSheetRules,

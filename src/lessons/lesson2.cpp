@@ -387,7 +387,7 @@ const LessonSheet kLesson2 = {
     .titleSpacing = 0,
     .schematic = schematics::DrawSchematic2,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplain, .form = kGiven, .afterForm = kSheet, .underlines = kUnderlines},
     .values = kValues,
     .samplePage = {.start = SampleStart},
