@@ -20,6 +20,7 @@
 #include "runtime/program_end.h"
 #ifdef __EMSCRIPTEN__
 #include "runtime/web/web_device.h"
+#include "ui/state.h"
 #else
 #include "runtime/headless/headless_device.h"
 #include "runtime/sdl/sdl_device.h"
@@ -325,6 +326,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         // In the browser the page is the window; its address may carry a key script.
         device = runtime::CreateWebDevice();
+        ui::Program().InBrowser = true;
 #else
         if (options.handout) {
             return WriteHandout(options);

@@ -24,7 +24,7 @@ namespace {
 const TextRow kMenuLines[] = {
     {30,  360, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Farbdarstellung in vollen Farben                        "},
     {30,  375, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "},
-    {30,  390, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "},
+    {30,  390, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Druckfarben Weiß auf Schwarz -  einfarbig               "},
     {30,  405, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Hintergrund schwarz, sonst farbig "},
     {30,  420, gfx::kFontBar, &ui::Theme::FgColour, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
     {470, 360, gfx::kFontBar, &ui::Theme::FgColour, 1, "=  RETURN = "},

@@ -213,6 +213,21 @@ private:
     bool bound_ = false;
 };
 
+// → while the value pages and the dimensioning ask: the running lesson's hints page, over a hint
+// panel whose pixels are kept first, so that the value page can put them back before its next
+// hint (a second → before that keeps the pixels of the first).
+void HintsPageOverEntry() {
+    ui::ProgramState& program = ui::Program();
+    const Lesson* lesson = FindLesson(program.lesson.id);
+    if (lesson == nullptr || lesson->arrows.hints == nullptr) {
+        return;
+    }
+    if (program.texts.HintPanelUnderHints.empty()) {
+        program.texts.HintPanelUnderHints = ui::CopyArea(ui::kHintPanel);
+    }
+    lesson->arrows.hints();
+}
+
 // Loops until a key is waiting (the arrow keys are served meanwhile), then takes that key.
 void FinalWait() {
     while (!runtime::KeyWaiting()) {
@@ -290,6 +305,7 @@ lessons::SheetContext ShowLesson(const Lesson& lesson) {
 
 void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice) {
     ui::Program().lesson = {lesson.id, false};
+    runtime::BindKey(runtime::kKeyRight, HintsPageOverEntry);
     ctx.sample = choice == "m" || choice == "M";
     if (ctx.sample) {
         lessons::RunSamplePage(lesson, ctx);

@@ -56,7 +56,7 @@ constexpr Panel kPanel5v {"5", schematics::DrawSchematic5v, 210, 257, 28, 18,  4
 constexpr Panel kPanel5s {"5", schematics::DrawSchematic5s, 210, 257, 28, 18,  4, -13, 22,  4,  6, -11, 10, -10, 30, -13, 10, 183,
     "Kollektorschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
 constexpr Panel kPanel6v {"6", schematics::DrawSchematic6v, 420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
-    "Basisschaltung", "mit Rv zur Basisstrom-Stabilisierung", nullptr};
+    "Basisschaltung", "mit Rv zur Stromansteuerung", nullptr};
 constexpr Panel kPanel6s {"6", schematics::DrawSchematic6s, 420, 257, 53, 17,  6, -13, 24,  4,  8, -11, 12, -10, 31, -13, 11, 183,
     "Basisschaltung", "mit Basisspannungsteiler R1/Rq", "zur Spannungsansteuerung"};
 // clang-format on

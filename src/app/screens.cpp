@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "gfx/draw.h"
@@ -59,6 +60,25 @@ const TextRow kPrintAdviceLines[] = {
     {5,   453, gfx::kFontSmall, &ui::Theme::AccentColour, 0, "Achtung: Mit --export-dir ORDNER beim Programmstart landen die Seiten stattdessen in diesem Ordner."},
 };
 
+// In the browser the notes' lines on README and LICENSE and the advice's lines on folders and
+// files are these instead: {index in the page's table, the line}. The page's link "Lizenz und
+// Quelltext" carries both texts, and a saved page is a download.
+struct BrowserLine {
+    int index;
+    const char* text;
+};
+constexpr BrowserLine kNotesInBrowser[] = {
+    {5, "  Bedienung, Tastenbelegung und Aufbau des Programms beschreibt die README in seinem Quelltext;"},
+    {6, "  Lizenz und Quelltext zeigt der gleichnamige Verweis dieser Seite, zum Lesen und Herunterladen."},
+};
+constexpr BrowserLine kPrintAdviceInBrowser[] = {
+    {6,  "   Seite bekommt die nächste freie Nummer und"},
+    {7,  "   wird als Download gespeichert:"},
+    {14, "3. Eine kleine Tonfolge bestätigt das Speichern; der Browser legt die Seite ab wie jeden anderen Download."},
+    {15, "   Die gespeicherten Bildschirmseiten erscheinen als GRAB_01.PNG - GRAB_02.PNG usw. unter den Downloads."},
+    {17, "Achtung: Fragt der Browser bei jedem Download nach, ist jede Seite dort einzeln zu bestätigen."},
+};
+
 // The line under both pages that asks for a key.
 const TextRow kContinueLine[] = {
     {5, 466, gfx::kFontBar, &ui::Theme::AccentColour, 0, "-> Weiter mit beliebiger Taste !"},
@@ -88,11 +108,17 @@ constexpr Tone kFarewellTones[] = {{C6, 3}, {A4, 3}, {F5, 5}};
 // Steps shared by the notes and print-advice pages around their texts: the key line and the
 // wait for any key; then the screen they were opened over is back as it was, and the program
 // goes on there.
-void RunMessagePage(std::span<const TextRow> lines) {
+void RunMessagePage(std::span<const TextRow> lines, std::span<const BrowserLine> inBrowser) {
     // The screen the page covers, given back exactly when it ends.
     const std::unique_ptr<const runtime::ScreenCopy> covered = runtime::CopyScreen();
     ClearMessagePanel();
-    DrawRows(lines);
+    std::vector<TextRow> shown(lines.begin(), lines.end());
+    if (Program().InBrowser) {
+        for (const BrowserLine& line : inBrowser) {
+            shown[static_cast<size_t>(line.index)].text = line.text;
+        }
+    }
+    DrawRows(shown);
     // The key line stands where a lesson's bar has its own texts; the part it covers is
     // cleared first so that it can be read over a lesson too.
     ClearArea(PromptLineTo(200));
@@ -125,11 +151,11 @@ void PlaySignal(std::span<const Tone> tones) {
 } // namespace
 
 void NotesPage() {
-    RunMessagePage(kNotesLines);
+    RunMessagePage(kNotesLines, kNotesInBrowser);
 }
 
 void PrintAdvicePage() {
-    RunMessagePage(kPrintAdviceLines);
+    RunMessagePage(kPrintAdviceLines, kPrintAdviceInBrowser);
 }
 
 void ExitConfirmation() {

@@ -13,6 +13,7 @@
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/layout.h"
+#include "ui/prompts.h"
 
 namespace lessons {
 
@@ -47,6 +48,12 @@ void OfferHalfUCE(SheetContext& ctx) {
     OfferHalfUB(ctx, kHalfUBHintUCE);
 }
 
+// Before the fgu entry: what fgu means here, where Ck and CB lie in one loop with rBE.
+void PromptFguCkCB(SheetContext&) {
+    ui::Prompt(5, 469, gfx::kFontSmall, 0,
+               "fgu = untere Grenzfrequenz bei der vu wegen Ck+CB auf vumax/√2 zurückgeht.");
+}
+
 } // namespace
 
 // clang-format off
@@ -76,12 +83,26 @@ constinit const FormRow kCommonBaseRowsURE[2] = {
 };
 constinit const FormRow kCommonBaseRowsReingToCB[7] = {
     {18, "      reing= RE ║ rBE/ß =     kΩ║(   kΩ/   )=     Ω"},
-    {19, "               1               1                   "},
+    {19, "               2               2                   "},
     {20, "      Ck =───────────── =──────────────── =      µF"},
     {21, "          2∙π∙fgu∙reing  2∙π∙   Hz∙    kΩ          "},
-    {22, "               1               1                   "},
+    {22, "               2               2                   "},
     {23, "      CB ≈───────────── =──────────────── =      µF"},
     {24, "          2∙π∙fgu∙rBE    2∙π∙   Hz∙    kΩ          "},
+};
+// The note on the numerators 2 of Ck and CB, in the left margin: "1) ->" beside each capacitor
+// and the reason above them, {x, y, font, role, spacing, text} for lesson 6v's rows.
+constexpr TextRow kCapacitorNote[] = {
+    {20, 308, gfx::kFontSmall, &ui::Theme::NoteColour, 1, "1) ->"},
+    {20, 356, gfx::kFontSmall, &ui::Theme::NoteColour, 1, "1) ->"},
+    {3,  226, gfx::kFontSmall, &ui::Theme::NoteColour, 1, "1)     "},
+    {3,  236, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "2, weil Ck"},
+    {3,  246, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "und CB mit"},
+    {3,  256, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "rBE einen"},
+    {3,  266, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "Kreis bil-"},
+    {3,  276, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "den: die fg"},
+    {3,  286, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "addieren"},
+    {3,  296, gfx::kFontSmall, &ui::Theme::NoteColour, 0, "sich."},
 };
 constinit const FormRow kCommonBaseRowsOutput[4] = {
     {26, "      rausg = Ra ║ rCE  =     kΩ ║     kΩ =     kΩ "},
@@ -120,7 +141,7 @@ constinit const DesignValue kCommonBaseValues[8] = {
     {&model::Quantities::UBE, "UBE", "V",  0.62f, Hints5And6::UBE, 8, 26, " #.##",   Hints5And6::UBE, 8, 26, 8, 26, " #.##"},
     {&model::Quantities::rCE, "rCE", "kΩ", 19,    Hints5And6::rCE, 8, 40, " ##.#",   Hints5And6::rCE, 8, 40, 8, 40, " ##.#"},
     {&model::Quantities::rBE, "rBE", "kΩ", 3.5f,  Hints5And6::rBE, 9, 40, " ##.#",   Hints5And6::rBE, 9, 40, 9, 40, " ##.#"},
-    {&model::Quantities::fgu, "fgu", "Hz", 20,    Hints5And6::fgu, 9, 13, "####",    Hints5And6::fgu, 9, 13, 9, 13, "####"},
+    {&model::Quantities::fgu, "fgu", "Hz", 20,    Hints5And6::fgu, 9, 13, "####",    Hints5And6::fgu, 9, 13, 9, 13, "####",    ZeroRule::Restart, EntryKind::Number, nullptr, nullptr, PromptFguCkCB, ClearPromptStep},
 };
 
 constinit const TextRow kCommonBaseDimensionHeading[2] = {
@@ -183,8 +204,9 @@ void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> ce
     PrintCells(ctx.quantities, shown);
 }
 
-void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows) {
+void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows, int blockRowShift) {
     PrintForm(rows);
+    DrawRowsShifted(kCapacitorNote, 16 * blockRowShift);
     runtime::Line(50, 98, 50, 463, ctx.theme.FgColour);
 }
 

@@ -51,9 +51,10 @@ inline constexpr const char* kBaseCurrentUnitMask = "#.#µA|###µA";
 // The cells printed with those masks set for the current Ib.
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells);
 
-// The sheet below the head (explanation page): the solution rows from column 2, then the
+// The sheet below the head (explanation page): the solution rows from column 2, the margin note
+// on the numerators 2 of Ck and CB (their block blockRowShift rows below lesson 6v's), then the
 // separator at x = 50.
-void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows);
+void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows, int blockRowShift);
 
 // Step 1 of the value pages: head rows 7 and 8 and the lesson's row 9 again (this blanks the
 // value fields), the separator at x = 50, the cleared hint panel and the cleared supply value

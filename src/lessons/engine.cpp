@@ -14,6 +14,7 @@
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
 #include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/prompts.h"
 
 namespace lessons {
@@ -46,9 +47,19 @@ bool OnValuePage(const DesignValue& value) {
     return value.row != 0;
 }
 
+// The hints page opened over an entry (→) leaves the panel as the value page had drawn it
+// before, so that its next hint stands where it would have stood without →.
+void UncoverHintPanel(SheetContext& ctx) {
+    if (!ctx.texts.HintPanelUnderHints.empty()) {
+        ui::PutArea(ui::kHintPanel, ctx.texts.HintPanelUnderHints);
+        ctx.texts.HintPanelUnderHints.clear();
+    }
+}
+
 // Runs the stages once; false when a question was answered with RETURN or 0.
 bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
     for (const Stage& stage : sheet.stages) {
+        UncoverHintPanel(ctx);
         if (stage.question != nullptr && !ctx.sample && !stage.question(ctx)) {
             return false;
         }
@@ -66,6 +77,7 @@ bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
         DrawUnderlines(stage.underlines, ctx.theme.FgColour);
         ui::DrawRows(stage.rows);
     }
+    UncoverHintPanel(ctx);
     return true;
 }
 
@@ -126,6 +138,7 @@ void RunOwnValuesPage(const LessonSheet& sheet, SheetContext& ctx) {
     model::Quantities& q = ctx.quantities;
 restart:
     ctx.texts.Entries.clear();
+    ctx.texts.HintPanelUnderHints.clear();
     if (sheet.ownPage.start != nullptr) {
         sheet.ownPage.start(ctx);
     }
@@ -133,6 +146,7 @@ restart:
         if (!OnValuePage(value)) {
             continue;
         }
+        UncoverHintPanel(ctx);
         ui::DrawRows(value.hints);
         if (value.ownBefore != nullptr) {
             value.ownBefore(ctx);
@@ -158,6 +172,7 @@ restart:
             value.ownAfter(ctx);
         }
     }
+    UncoverHintPanel(ctx);
     if (sheet.ownPage.finish != nullptr) {
         sheet.ownPage.finish(ctx);
     }
@@ -220,8 +235,8 @@ model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities giv
 // --- Shared steps ------------------------------------------------------------------------------
 
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {
-    if (ctx.supply == SupplyPlace::BelowURa) {
-        return {ctx.originX + 170, ctx.originY + 33};
+    if (ctx.supply == SupplyPlace::AboveUB) {
+        return {ctx.originX + 126, ctx.originY - 14};
     }
     if (ctx.supply == SupplyPlace::UnderUBOfCircuit6) {
         return {ctx.originX + 176, ctx.originY + 146};
@@ -234,17 +249,26 @@ void ClearSupplyValue(const SheetContext& ctx, int height) {
     runtime::FilledBox(at.x, at.y, ctx.originX + 210, at.y + height, ctx.theme.BgColour);
 }
 
+namespace {
+
+// The supply value as it stands beside "+UB": with "UB = " in front where it stands apart from
+// the label.
+void DrawSupplyValue(const SheetContext& ctx, const std::string& value) {
+    const SupplyValuePlace at = SupplyValueAt(ctx);
+    const char* name = ctx.supply == SupplyPlace::AboveUB ? "UB = " : "";
+    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1, name + value);
+}
+
+} // namespace
+
 void ShowSupplyLabel(SheetContext& ctx) {
     ctx.texts.UBLabelText = model::FormatUsing("##.#V", ctx.quantities.UB);
-    const SupplyValuePlace at = SupplyValueAt(ctx);
-    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1, ctx.texts.UBLabelText);
+    DrawSupplyValue(ctx, ctx.texts.UBLabelText);
 }
 
 void ShowSampleUBLabel(SheetContext& ctx) {
     ctx.texts.UBLabelText = model::FormatUsing("##.#", ctx.quantities.UB);
-    const SupplyValuePlace at = SupplyValueAt(ctx);
-    runtime::KitText(at.x, at.y, ctx.theme.TitleColour, gfx::kFontBar, 1,
-                     ctx.texts.UBLabelText + "V");
+    DrawSupplyValue(ctx, ctx.texts.UBLabelText + "V");
 }
 
 float HalfUB(const model::Quantities& q) {

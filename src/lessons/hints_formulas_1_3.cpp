@@ -45,7 +45,7 @@ constexpr auto kFgu1 = HintAt(kHintBlockFgu, 442);
 // the UBE line.
 constexpr ui::TextRow kUC02[] = {
     {425, 304, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UC0 ≈ UB/2 =        für optimale Aussteu-"},
-    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UCE wählen"},
+    {427, 314, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  erung, oder auch andere UC0 wählen"},
 };
 constexpr ui::TextRow kUCE3[] = {
     {425, 304, gfx::kFontSmall, &ui::Theme::HintColour, 0, "* UCE ≈ UB/2 =        für optimale Aussteu-"},
@@ -94,8 +94,9 @@ constexpr FormRow kFormulas1[] = {
     {27, "    rausg = Ra ║ rCE     "},
     {28, "                         "},
 };
-// Circuit 2's page is circuit 1's with reing through the divider.
+// Circuit 2's page is circuit 1's with reing through the divider and rBE under the gain.
 constexpr FormRow kFormulas2Reing[] = {
+    {18, "               rBE       "},
     {25, "    reing= Rq║R1║rBE     "},
 };
 constexpr FormRow kFormulas3[] = {

@@ -168,16 +168,17 @@ void OwnUCEHint(SheetContext& ctx) {
     OfferHalfUB(ctx, kHalfUBHintUCE);
 }
 
-// The chosen UCE takes the place of the offered value in the hint line: the offer is erased
-// where it was measured to stand (after the hint's head) and the choice is written there, so
-// that RETURN alone leaves the very same pixels and another UCE does not mix with the offer.
+// The hint line keeps UB/2 as it was offered, so that its arithmetic stays true. RETURN (or UB/2
+// typed) leaves the hint as it is; another UCE is told as the choice, in place of the hint's
+// last line, which invited it.
 void OwnUCEChosen(SheetContext& ctx) {
     ctx.texts.UCEText = model::FormatUsing("##.#V", ctx.quantities.UCE);
-    const int x = kHalfUBHintUCE.x + runtime::KitTextWidth(gfx::kFontSmall, 0, kHalfUBHintUCE.head);
-    runtime::KitText(x, kHalfUBHintUCE.y, ctx.theme.BgColour, gfx::kFontSmall, 0,
-                     ctx.texts.HalfUBText);
-    runtime::KitText(x, kHalfUBHintUCE.y, ctx.theme.HintColour, gfx::kFontSmall, 0,
-                     ctx.texts.UCEText);
+    if (ctx.quantities.UCE != HalfUB(ctx.quantities)) {
+        const TextRow& invitation = kOwnUCE[1];
+        runtime::FilledBox(invitation.x, invitation.y, 637, invitation.y + 8, ctx.theme.BgColour);
+        runtime::KitText(invitation.x, invitation.y, ctx.theme.HintColour, gfx::kFontSmall, 0,
+                         "  gewählt: UCE = " + ctx.texts.UCEText);
+    }
     ClearPromptLine();
 }
 
@@ -237,7 +238,7 @@ const LessonSheet kLesson1 = {
     .titleSpacing = 1,
     .schematic = schematics::DrawSchematic1,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplain,
                 .form = kForm,
                 .afterForm = kSheetRules,

@@ -54,7 +54,7 @@ constexpr FormRow kGiven[] = {
 constexpr TextRow kSheet[] = {
     {9, 131, gfx::kFontCell16, &ui::Theme::FgColour, 16, "ges.: Ra, RE, CE, Rq, R1, reing, Ck, rausg, vu"},
     {TextRow::Line, 53, 80, 53, 463, &ui::Theme::FgColour},
-    {97,  146, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB - UCO       V -     V"},
+    {97,  146, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "UB - UC0       V -     V"},
     {9,   154, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Lösg: Ra = ──────── = ───────────── =     kΩ"},
     {120, 164, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "Ic             mA"},
     {57,  181, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "RE ≈ 1/  ∙ Ra = 1/  ∙     kΩ =     Ω"},
@@ -79,7 +79,7 @@ constexpr TextRow kSheet[] = {
     {57,  388, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "rausg =  Ra ║ rCE ≈    kΩ ║    kΩ =     kΩ"},
     {57,  408, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    u2  i2∙rausg    rausg            kΩ"},
     {57,  416, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "vu= ── =──────── =ß∙───── =    ∙─────── ="},
-    {57,  426, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    u1  i1∙reing    reing            kΩ"},
+    {57,  426, gfx::kFontCell16,  &ui::Theme::FgColour,   16, "    u1  ib∙rBE      rBE              kΩ"},
     {20,  204, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1) ->"},
     {20,  353, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1) ->"},
     {3,   238, gfx::kFontSmall, &ui::Theme::NoteColour, 1,  "1)     "},
@@ -142,9 +142,9 @@ constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
      "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
     {+[](const model::Quantities& q) { return q.UB == q.UB0; },
-     "Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."},
+     "Mit UB = UB0 wird R1 null, daher sind reing und Ck nicht definiert."},
     {+[](const model::Quantities& q) { return q.UB0 == 0; },
-     "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null: reing, Ck und vu sind nicht definiert."},
+     "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null: reing und Ck sind nicht definiert."},
     {+[](const model::Quantities& q) { return static_cast<double>(q.Rgen) + q.rBEOhm == 0; },
      "Mit Rgen = -rBE wird der Nenner null, daher ist CE nicht definiert."},
 };
@@ -305,7 +305,7 @@ void FillRest(SheetContext& ctx) {
 
     Fill(ctx, {57, 216, 417, 232, 57, 216},
          "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText + "+" + rbeText +
-             ") = " + ceText);
+             ")) = " + ceText);
     DrawUnderlines(kCEUnderline, fg);
     Fill(ctx, {57, 235, 417, 248, 57, 235},
          "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
@@ -348,7 +348,7 @@ void FillRest(SheetContext& ctx) {
     Clear(ctx, 322, 426, 417, 438);
     SheetText(317, 408, fg, rausgText);
     SheetText(277, 416, fg, bText + "∙─────── = " + ctx.texts.vuText);
-    SheetText(317, 426, fg, reingText);
+    SheetText(317, 426, fg, rbeText);
 }
 
 // clang-format off
@@ -387,7 +387,7 @@ const LessonSheet kLesson2 = {
     .titleSpacing = 0,
     .schematic = schematics::DrawSchematic2,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplain, .form = kGiven, .afterForm = kSheet, .underlines = kUnderlines},
     .values = kValues,
     .samplePage = {.start = SampleStart},

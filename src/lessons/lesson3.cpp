@@ -227,7 +227,7 @@ const LessonSheet kLesson3 = {
     .titleSpacing = 1,
     .schematic = schematics::DrawSchematic3,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplain,
                 .form = kSheet,
                 .afterForm = kSeparator,

@@ -283,7 +283,7 @@ const LessonSheet kLesson4 = {
     .titleSpacing = 0,
     .schematic = schematics::DrawSchematic4,
     .place = SchematicPlace::Circuits1To5,
-    .supply = SupplyPlace::BelowURa,
+    .supply = SupplyPlace::AboveUB,
     .explain = {.rows = kExplanation,
                 .form = kHead,
                 .afterForm = kOscillogramNote,

@@ -3,7 +3,7 @@
 // common-base family's sheet (lessons/common_base_family.h) with the divider's rows and the block
 // from reing to CB one row lower. Its hints page is its own, its formula page the family's, which
 // names only what both stages share. Its sheet prints the resistors with number masks only; the
-// masks that carry units and signs ("##∙", "=####µA", "=###kΩ  ", "##.#V-") complete the
+// masks that carry units and signs ("##∙", "=####µA", "=###kΩ  ", "=####kΩ") complete the
 // template as they stand.
 #include "lessons/lesson6s.h"
 
@@ -34,9 +34,11 @@ constexpr FormRow kSolutionTop[] = {
     {13, "           Ic       mA         │ Iq=q∙Ib=  ∙   µA= "},
     {14, "      Ib=Ic/B=    mA/   =   µA │        =    µA    "},
 };
+// R1's row names the sum of the currents in parentheses; for that room its voltages stand without
+// their unit, "(15.0-1.09)/  98µA".
 constexpr FormRow kRowsDivider[] = {
     {17, "      Rq=UB0/Iq=     V/   µA =     kΩ "},
-    {18, "      R1=(UB-UB0)/Iq+Ib=(    V-    V)/    µA=    kΩ"},
+    {18, "      R1=(UB-UB0)/(Iq+Ib)=(    -    )/    µA=    kΩ"},
 };
 // The block from reing to CB stands one row lower than in lesson 6v.
 constexpr int kBlockRowShift = 1;
@@ -73,8 +75,8 @@ constexpr ResultCell kDividerCells[] = {
     {17, 18, "##.##V",   {&model::Quantities::UB0}},
     {17, 25, "####µA",   {&model::Quantities::Iq, 1e6}},
     {17, 31, "=###kΩ  ", {&model::Quantities::Rq, 1, 1000}},
-    {18, 27, "##.#V-",   {&model::Quantities::UB}},
-    {18, 33, "#.##V",    {&model::Quantities::UB0}},
+    {18, 29, "##.#",     {&model::Quantities::UB}},
+    {18, 34, "#.##",     {&model::Quantities::UB0}},
     {18, 40, "####µA",   {&model::Quantities::IbPlusIq, 1e6}},
     {18, 46, "=####kΩ",  {&model::Quantities::R1, 1, 1000}},
 };
@@ -110,7 +112,7 @@ const auto kSolution =
 const auto kValues = Join(kCommonBaseValues, kValueQ);
 
 void Solution(SheetContext& ctx) {
-    PrintCommonBaseSolution(ctx, kSolution);
+    PrintCommonBaseSolution(ctx, kSolution, kBlockRowShift);
 }
 
 void StartValuePage6s(SheetContext& ctx) {

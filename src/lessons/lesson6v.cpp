@@ -90,7 +90,7 @@ const auto kSolution = Join(kSolutionTop, kCommonBaseRowsURE, kRowRv, kCommonBas
                             kRowBlank, kCommonBaseRowsOutput);
 
 void Solution(SheetContext& ctx) {
-    PrintCommonBaseSolution(ctx, kSolution);
+    PrintCommonBaseSolution(ctx, kSolution, 0);
 }
 
 void StartValuePage6v(SheetContext& ctx) {

@@ -40,10 +40,11 @@ namespace lessons {
 // pen.
 enum class SchematicPlace { Circuits1To5, Circuit6 };
 
-// Where the supply value stands beside "+UB" (SupplyValueAt): below the cell label "URa" in
-// the schematics of circuits 1 to 4, under "+UB" in those of 5v and 5s, and under "+UB" of
-// circuits 6v and 6s, placed from their pen.
-enum class SupplyPlace { BelowURa, UnderUB, UnderUBOfCircuit6 };
+// Where the supply value stands beside "+UB" (SupplyValueAt): in the schematics of circuits 1 to
+// 4 as "UB = 12.0V" on the free line above the supply wire, right of the panel's label (under
+// "+UB" stand the labels of URa and its arrow), under "+UB" in those of 5v and 5s, and under
+// "+UB" of circuits 6v and 6s, placed from their pen.
+enum class SupplyPlace { AboveUB, UnderUB, UnderUBOfCircuit6 };
 
 // What a sheet runs with: the owners' parts it reads and writes, handed over explicitly.
 struct SheetContext {
@@ -52,7 +53,7 @@ struct SheetContext {
     const ui::Theme& theme;
     bool sample = false;          // the m/w choice: m (the sample example) or w (own values)
     int originX = 0, originY = 0; // the schematic's origin (circuits 1 to 5s), pen (6v, 6s)
-    SupplyPlace supply = SupplyPlace::BelowURa;
+    SupplyPlace supply = SupplyPlace::AboveUB;
 };
 
 // A lesson's own step, run at its place in a page.

@@ -4,6 +4,10 @@
 // the areas several pages clear and draw into.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace ui {
 
 // A rectangle with both corners included, as FilledBox takes it.
@@ -54,6 +58,11 @@ constexpr Rect kHintPanel = {421, 208, 638, 463};
 constexpr int kHintLabelX = 424, kHintLabelY = 210;
 constexpr int kHintLabelBoxX1 = 420, kHintLabelBoxY1 = 207, kHintLabelBoxY2 = 223;
 constexpr Rect kHintPanelBelowLabel = {421, 224, 638, 463};
+
+// The pixels of an area row by row, and putting them back where they were: what a page that
+// opens over a part of the screen keeps of it.
+std::vector<uint8_t> CopyArea(const Rect& area);
+void PutArea(const Rect& area, std::span<const uint8_t> pixels);
 
 // --- The sheet -------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct SheetTexts {
     // The entries the running lesson's value pages took, as typed and in the order asked (an
     // empty one for RETURN); a value page that starts again starts them again.
     std::vector<std::string> Entries;
+    // The hint panel's pixels (ui::kHintPanel) as they stood when the hints page opened over a
+    // value entry, put back before the value page draws its next hint (empty: not covered).
+    std::vector<uint8_t> HintPanelUnderHints;
 };
 
 // The circuit lesson that runs, for the handout of its screens (Alt+H): its id from the m/w
@@ -60,6 +64,9 @@ struct LessonRun {
 using Role = int Theme::*;
 
 struct ProgramState {
+    // Set by main.cpp in the WebAssembly build: pages saved there are the browser's downloads,
+    // and no folder or file lies beside the program.
+    bool InBrowser = false;
     Navigation nav;
     Placement placement;
     Theme theme;

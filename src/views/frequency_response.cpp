@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <string>
 
 #include "gfx/canvas.h"
 #include "gfx/cells.h"
@@ -26,7 +27,9 @@ namespace {
 using model::Store;
 using namespace ui;
 
-void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q) {
+// The panel, the plot and its axes; the grid, the peak-to-peak values and the curve only when the
+// signals can be drawn, else the sentence that says why not.
+bool DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q) {
     panel::DrawHead("Frequenzgang:");
     runtime::Line(420, 464, 638, 464, ui::Colours().FgColour);
     runtime::Line(418, 0, 418, 463);
@@ -34,10 +37,13 @@ void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q
     runtime::Line(639, 200, 639, 479, ui::Colours().FgColour);
     runtime::Line(0, 479, 639, 479, ui::Colours().FgColour);
     panel::DrawPlotFrame();
-    panel::DrawHorizontalGrid(scale.gridStep);
-    for (int x = 495; x <= 630; x += 45) {
-        runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour,
-                      gfx::kDotted);
+    const std::string impossible = panel::ImpossibleSignals(circuit, q, scale);
+    if (impossible.empty()) {
+        panel::DrawHorizontalGrid(scale.gridStep);
+        for (int x = 495; x <= 630; x += 45) {
+            runtime::Line(x, panel::kPlotTop, x, panel::kPlotBottom, ui::Colours().FgColour,
+                          gfx::kDotted);
+        }
     }
 
     // The vertical axis.
@@ -48,11 +54,12 @@ void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q
     panel::CellText(19, 54, "───");
     panel::CellText(20, 54, "Vss");
     panel::CellText(27, 55, "0V");
-
-    panel::DrawUaText(scale.swing);
-    runtime::SetColour(ui::Colours().InputWaveColour);
-    panel::CellText(15, 64, "max. ue=    mVss");
-    panel::DrawUeValue(15, scale.swing, q.vu, circuit);
+    if (impossible.empty()) {
+        panel::DrawUaText(scale.swing);
+        runtime::SetColour(ui::Colours().InputWaveColour);
+        panel::CellText(15, 64, "max. ue=    mVss");
+        panel::DrawUeValue(15, scale.swing, q.vu, circuit);
+    }
 
     // The frequency axis; the 20 Hz, 300 Hz and 3 kHz ticks reach down between the labels.
     runtime::SetColour(ui::Colours().DimColour);
@@ -66,10 +73,15 @@ void DrawAxes(const panel::Scale& scale, int circuit, const model::Quantities& q
     constexpr Tick kTicks[] = {{2, 446}, {3, 430}, {30, 446}, {300, 446}};
     for (const Tick& tick : kTicks) {
         const float x = Store(panel::kPlotLeft + 45.0 * std::log10(tick.multiple));
-        runtime::Line(x, panel::kPlotTop, x, tick.bottom, gfx::kCurrentColour, gfx::kDotted);
+        const double top = impossible.empty() ? panel::kPlotTop : panel::kPlotBottom;
+        runtime::Line(x, top, x, tick.bottom, gfx::kCurrentColour, gfx::kDotted);
     }
     runtime::Line(420, 256, 420, 430);
     runtime::Line(639, 400, 639, 479);
+    if (!impossible.empty()) {
+        panel::DrawSentence(impossible);
+    }
+    return impossible.empty();
 }
 
 // The frequencies of the curve: per decade from 10^(d+1) to ten times that in steps of a
@@ -106,7 +118,7 @@ float CouplingHeight(const model::Quantities& q, float f, float height) {
 // A point of the curve; an undefined height (a zero Ck, reing or UB) draws nothing.
 void CurvePoint(float f, float h) {
     if (std::isfinite(h)) {
-        panel::Pixel(CurveX(f), panel::kPlotBottom - h, ui::Colours().PromptColour2);
+        panel::PlotPixel(CurveX(f), panel::kPlotBottom - h, ui::Colours().PromptColour2);
     }
 }
 
@@ -283,7 +295,9 @@ void FrequencyResponse(int circuit, const model::Quantities& q) {
     // Lesson 2's curve counts its swing in 2 V divisions from 20 V on, the plain curve only
     // above 20 V, while the grid changes above 20 V for both.
     const panel::Scale scale = panel::ComputeScale(circuit, q, true, emitterCapacitor);
-    DrawAxes(scale, circuit, q);
+    if (!DrawAxes(scale, circuit, q)) {
+        return;
+    }
     if (circuit == 2 || circuit == 5 || circuit == 6) {
         DrawStageCurve(circuit, scale, q);
     } else {

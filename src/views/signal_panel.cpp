@@ -1,6 +1,7 @@
 // Scale, panel head, grid and the guarded drawing helpers of the two signal views.
 #include "views/signal_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -135,16 +136,115 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd) {
 
 void DrawUaText(float swing) {
     runtime::SetColour(ui::Colours().PromptColour2);
+    const float ua = Store(2.0 * swing);
+    if (!std::isfinite(ua)) {
+        CellText(16, 63, ("max. ua=" + model::FormatUsing("##.##", ua) + "Vss").c_str());
+        return;
+    }
     CellText(16, 64, "max. ua=     Vss");
-    CellValue(16, 72, "##.##", 2.0 * swing);
+    CellValue(16, 72, "##.##", ua);
 }
 
 void DrawUeValue(int row, float swing, float vu, int circuit) {
     const float ue = Store(2.0 * swing / vu);
+    if (!std::isfinite(ue)) {
+        // The label stands at column 62 or 64; its "=" and the value move one cell left.
+        const char* label = row == 28 ? "max. ue = " : "max. ue=";
+        const int col = row == 28 ? 61 : 63;
+        CellText(row, col, (label + model::FormatUsing("##.##", ue) + "Vss").c_str());
+        return;
+    }
     if (circuit != 5 && ue < 10) {
         CellValue(row, 72, "####", static_cast<double>(ue) * 1000.0);
     } else {
         CellValue(row, 72, "##.##", ue);
+    }
+}
+
+namespace {
+
+// A level that places a line or a label of the views, by the name the views give it.
+struct NamedLevel {
+    const char* name;
+    model::QuantityRef value;
+};
+
+// A voltage as the sentences write it: "##.#V" without its leading blanks.
+std::string VoltText(float value) {
+    const std::string text = model::FormatUsing("##.#V", value);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+} // namespace
+
+std::string ImpossibleSignals(int circuit, const model::Quantities& q, const Scale& scale) {
+    using Q = model::Quantities;
+    // The output line stands at UC0; the input line at UB0 (labelled UBE in circuits 1 and 3),
+    // at URE in circuit 4; circuits 4 to 6 label URE too.
+    const NamedLevel input = circuit == 4 ? NamedLevel{"URE", &Q::URE}
+                             : circuit == 2 || circuit == 5 || circuit == 6
+                                 ? NamedLevel{"UB0", &Q::UB0}
+                                 : NamedLevel{"UBE", &Q::UB0};
+    const bool labelsURE = circuit == 4 || circuit == 5 || circuit == 6;
+    const NamedLevel levels[] = {{"UC0", &Q::UC0}, input, {"URE", labelsURE ? &Q::URE : nullptr}};
+    for (const NamedLevel& level : levels) {
+        if (level.value == nullptr) {
+            continue;
+        }
+        const float value = q.*level.value;
+        if (!(value >= 0.0f && value <= q.UB)) {
+            return std::string(level.name) + " = " + VoltText(value) +
+                   " liegt nicht zwischen 0V und UB = " + VoltText(q.UB) +
+                   ", daher ist keine Aussteuerung möglich.";
+        }
+    }
+    if (scale.swing < 0.0f) {
+        return "Mit diesen Werten wäre max. ua negativ, daher ist keine Aussteuerung möglich.";
+    }
+    return "";
+}
+
+void DrawSentence(const std::string& sentence) {
+    constexpr int kTextLeft = 456, kTextRight = 626, kFirstLineY = 300, kLineHeight = 14;
+    int y = kFirstLineY;
+    std::string line;
+    size_t at = 0;
+    const auto flush = [&] {
+        runtime::KitText(kTextLeft, y, ui::Colours().TitleColour, gfx::kFontText, 1, line);
+        y += kLineHeight;
+        line.clear();
+    };
+    while (at < sentence.size()) {
+        size_t end = sentence.find(' ', at);
+        if (end == std::string::npos) {
+            end = sentence.size();
+        }
+        const std::string word = sentence.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() &&
+            kTextLeft + runtime::KitTextWidth(gfx::kFontText, 1, longer) > kTextRight) {
+            flush();
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty()) {
+        flush();
+    }
+}
+
+bool TracesShareAColour() {
+    const ui::Theme& theme = ui::Colours();
+    return theme.PromptColour2 == theme.InputWaveColour &&
+           theme.InputWaveColour == theme.TitleColour;
+}
+
+void PlotPixel(double x, double y, int colour) {
+    if (Inside(x, y) && gfx::RoundCoord(y) >= kPlotTop && gfx::RoundCoord(y) <= kPlotBottom &&
+        gfx::RoundCoord(x) >= kPlotLeft && gfx::RoundCoord(x) <= kPlotRight) {
+        runtime::SetPixel(x, y, colour);
     }
 }
 

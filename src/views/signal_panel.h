@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gfx/draw.h"
 #include "model/values.h"
@@ -58,7 +59,26 @@ void CellValue(int row, int col, const char* mask, double value, bool lineEnd = 
 // (PromptColour2), and, after the caller's ue label in InputWaveColour, ue = 2 x swing / vu at
 // column 72 of its row: millivolts with "####" below 10 V, else volts with "##.##", whose five
 // characters cover the "m" of the label; circuit 5 always shows volts.
+// An undefined value keeps its unit: the whole line is written anew one cell further left,
+// "max. ua=%--.--Vss" and "max. ue = %--.--Vss".
 void DrawUaText(float swing);
 void DrawUeValue(int row, float swing, float vu, int circuit);
+
+// Why a circuit's signals cannot be drawn with these values, as one German sentence, or "" when
+// they can: a quiescent level (UC0 and the input level the view draws, URE where it is labelled)
+// outside 0 ... UB, or a negative swing.
+std::string ImpossibleSignals(int circuit, const model::Quantities& q, const Scale& scale);
+// The sentence in the plot box, in place of grid, lines and traces, wrapped to the box.
+void DrawSentence(const std::string& sentence);
+
+// Whether the scheme draws the traces and the level lines in one colour (the print schemes):
+// then line patterns tell them apart, the output solid, the input dotted, the levels dashed.
+bool TracesShareAColour();
+constexpr uint16_t kLevelDashes = 0xFF00;
+// Every fourth pixel column of the input trace in the one-colour schemes.
+constexpr int kInputDotSpacing = 4;
+// A point of a trace: drawn only inside the plot box (its frame included), so that no trace runs
+// over a label.
+void PlotPixel(double x, double y, int colour);
 
 } // namespace views::panel

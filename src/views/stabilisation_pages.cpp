@@ -162,7 +162,7 @@ const TextRow kPage2Column2[] = {
     {340, 448, gfx::kFontText, &ui::Theme::FgColour,     0, "umgewandelt !"},
 };
 const TextRow kPage2Column3Head[] = {
-    {427, 232, gfx::kFontText, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech"},
+    {427, 232, gfx::kFontText, &ui::Theme::FgColour, 0, "Leider hat diese Schaltung wegen der Wech-"},
     {427, 244, gfx::kFontText, &ui::Theme::FgColour, 0, "selspannungsgegenkopplung Kollektor -"},
     {427, 256, gfx::kFontText, &ui::Theme::FgColour, 0, "Basis einen sehr kleinen reing."},
 };
@@ -200,7 +200,7 @@ const TextRow kEquivalentLabels[] = {
 };
 const TextRow kFormulaLabels[] = {
     {580, 294, gfx::kFontText, &ui::Theme::TitleColour, 0, "reing ="},
-    {560, 307, gfx::kFontText, &ui::Theme::TitleColour, 0, "Rq ll rbe ll R1/vu"},
+    {560, 307, gfx::kFontText, &ui::Theme::TitleColour, 0, "Rq ║ rbe ║ R1/vu"},
     {561, 325, gfx::kFontText, &ui::Theme::FgColour,    0, "Begründung:"},
 };
 // clang-format on
@@ -282,7 +282,7 @@ void DrawStabilisationScreen(StabilisationSchematic drawSchematic) {
     runtime::Line(550, 464, 550, 478, ui::Colours().FgColour);
     runtime::KitText(50, 2, ui::Colours().FgColour, gfx::kFontBar, 1,
                      ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren Transistorschaltungen"
-                     "   <<<");
+                     "   <<<<");
     ui::DrawVersionLabel();
 
     for (const Column& column : kColumns) {

@@ -76,7 +76,7 @@ app::Lesson TestLesson(lessons::SchematicPlace place = lessons::SchematicPlace::
                                   .titleSpacing = 1,
                                   .schematic = Schematic,
                                   .place = place,
-                                  .supply = lessons::SupplyPlace::BelowURa,
+                                  .supply = lessons::SupplyPlace::AboveUB,
                                   .explain = {.hook = Explain},
                                   .samplePage = {.start = Sample},
                                   .ownPage = {.start = ownValues},

@@ -68,18 +68,57 @@ TEST(NotesPage, ShowsItsTextsInTheMessagePanel) {
     EXPECT_EQ(texts[8].colour, ui::Colours().AccentColour);
 }
 
-// Every line of both pages ends inside the frame, and the columns of the print advice stay apart.
+// Every line of both pages ends inside the frame, and the columns of the print advice stay apart,
+// on the desktop and in the browser.
 TEST(NotesPage, EveryLineFitsItsPlace) {
-    for (const char* script : {"{F1}", "{F2}"}) {
+    for (const bool inBrowser : {false, true}) {
+        for (const char* script : {"{F1}", "{F2}"}) {
+            StartProgram();
+            ui::Program().InBrowser = inBrowser;
+            RunMenu(script);
+            for (const gfx::KitLogEntry& entry : PageTexts()) {
+                const int right =
+                    entry.x + runtime::KitTextWidth(entry.font, entry.spacing, entry.text);
+                const int limit = entry.x == 5 && entry.y >= 393 && entry.y <= 413 ? 336
+                                  : entry.x == 338                                 ? 431
+                                                                                   : 637;
+                EXPECT_LE(right, limit) << entry.text;
+            }
+        }
+    }
+}
+
+// In the browser the program has no folder, no files beside it and no options: the notes point to
+// the page's own link for README and licence, the print advice to the browser's downloads. On the
+// desktop both pages name the files and the option as before.
+TEST(NotesPage, SpeakOfTheBuildTheyRunIn) {
+    struct Case {
+        const char* script;
+        bool inBrowser;
+        std::vector<std::string> said, unsaid;
+    };
+    const Case cases[] = {
+        {"{F1}", false, {"Datei README", "Lizenzdatei LICENSE"}, {"Verweis"}},
+        {"{F1}", true, {"README", "Lizenz und Quelltext"}, {"Datei", "beiliegt", "Ordner"}},
+        {"{F2}", false, {"--export-dir", "im aktuellen Verzeichnis"}, {"Download"}},
+        {"{F2}",
+         true,
+         {"Download", "GRAB_01.PNG"},
+         {"--export-dir", "Ordner", "Verzeichnis", "vorhandene Dateien"}},
+    };
+    for (const Case& c : cases) {
         StartProgram();
-        RunMenu(script);
+        ui::Program().InBrowser = c.inBrowser;
+        RunMenu(c.script);
+        std::string page;
         for (const gfx::KitLogEntry& entry : PageTexts()) {
-            const int right =
-                entry.x + runtime::KitTextWidth(entry.font, entry.spacing, entry.text);
-            const int limit = entry.x == 5 && entry.y >= 393 && entry.y <= 413 ? 336
-                              : entry.x == 338                                 ? 431
-                                                                               : 637;
-            EXPECT_LE(right, limit) << entry.text;
+            page += entry.text + "\n";
+        }
+        for (const std::string& word : c.said) {
+            EXPECT_NE(page.find(word), std::string::npos) << c.script << c.inBrowser << word;
+        }
+        for (const std::string& word : c.unsaid) {
+            EXPECT_EQ(page.find(word), std::string::npos) << c.script << c.inBrowser << word;
         }
     }
 }

@@ -150,7 +150,7 @@ TEST(StabilisationProgram, PagesAndKeysThroughTheHeadlessMode) {
     EXPECT_FALSE(sameRows(425, 230, 638, 462));
     EXPECT_NE(run.Kit("a").find("Wählen Sie 1 oder 2 oder 3 zur Berechnung der Schaltungen"),
               std::string::npos);
-    EXPECT_NE(run.Kit("b").find("Rq ll rbe ll R1/vu"), std::string::npos);
+    EXPECT_NE(run.Kit("b").find("Rq ║ rbe ║ R1/vu"), std::string::npos);
 
     // Lesson 2 from here runs its worked example; its down arrow shows the frequency response.
     const gstest::HeadlessRun lesson2 = gstest::RunHeadless("s2m{DOWN}{SHOT f}", "stabilisation2");

@@ -145,7 +145,7 @@ TEST(ShellEndToEnd, MessagePagesGiveBackWhatTheyCovered) {
         {"menu, both pages", "",   "{F1}{F2}xy", "7",    ">>>>   Verstärkerschaltungen"},
         {"exit question",    "0",  "{F2}x",      "n",    ">>>>   Verstärkerschaltungen"},
         {"colour menu",      "f",  "{F1}x",      "s",    ">>>>   Verstärkerschaltungen"},
-        {"lesson 1, m/w",    "1",  "{F2}x",      "m",    "597 50 31 1 1 12.0V"},
+        {"lesson 1, m/w",    "1",  "{F2}x",      "m",    "553 3 31 1 1 UB = 12.0V"},
         {"lesson 1, sheet",  "1m", "{F1}x",      "{UP}", "Oszillogramm"},
     };
     // clang-format on

@@ -84,13 +84,12 @@ std::vector<uint8_t> UCEHintLine() {
     return pixels;
 }
 
-// After the UCE entry the hint line reads as if it had been written with the chosen value in
-// place of the offered one: RETURN alone leaves exactly the offer, another UCE replaces it (the
-// cases are as wide as the offer, so the rest of the line stands where it would).
-TEST_F(Lesson1, ChosenUCEStandsExactlyWhereTheOfferedValueStood) {
+// After the UCE entry the hint line still reads exactly as it offered UB/2, whatever was chosen,
+// so that its arithmetic stays true (another choice is told on a line of its own).
+TEST_F(Lesson1, TheHintLineKeepsTheOfferedHalfOfUB) {
     // clang-format off
     const struct { const char* entry; const char* shown; } cases[] = {
-        {"{RET}", " 6.0V"}, {"6{RET}", " 6.0V"}, {"5{RET}", " 5.0V"}, {"7.5{RET}", " 7.5V"},
+        {"{RET}", " 6.0V"}, {"6{RET}", " 6.0V"}, {"5{RET}", " 6.0V"}, {"7.5{RET}", " 6.0V"},
     };
     // clang-format on
     for (const auto& c : cases) {

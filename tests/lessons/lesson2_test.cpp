@@ -37,7 +37,7 @@ TEST_F(Lesson2, SampleExampleShowsEveryLineOfTheSolution) {
         {320, 154, "3.0kΩ"},
         {215, 164, "2.0mA"},
         {57,  181, "RE ≈ 1/ 8 ∙ Ra = 1/ 8 ∙ 3.0kΩ = 375Ω"},
-        {57,  216, "   = √2∙280/(2∙π∙ 20Hz∙(600Ω+4.0kΩ) = 685µF"},
+        {57,  216, "   = √2∙280/(2∙π∙ 20Hz∙(600Ω+4.0kΩ)) = 685µF"},
         {57,  235, "UB0= UBE+URE=UBE+Ic∙RE=0.62V+2.0mA∙375Ω=1.37V"},
         {57,  254, "Ib = Ic / B = 2.0mA / 280 =  7.14µA"},
         {57,  272, "Iq = q ∙ Ib = 10 ∙ 7.14µA =  71.4µA"},
@@ -53,7 +53,7 @@ TEST_F(Lesson2, SampleExampleShowsEveryLineOfTheSolution) {
         {57,  388, "rausg =  Ra ║ rCE ≈ 3.0kΩ ║ 20kΩ = 2.6kΩ"},
         {317, 408, "2.6kΩ"},
         {277, 416, "280∙─────── = 183"},
-        {317, 426, "3.2kΩ"},
+        {317, 426, "4.0kΩ"}, // rBE under the gain
     };
     // clang-format on
     for (const KitCase& line : lines) {
@@ -154,7 +154,7 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
     // The gain ß∙rausg/rBE does not depend on the divider and stays defined.
     EXPECT_TRUE(gstest::KitDrew("280∙─────── = 183"));
     EXPECT_TRUE(
-        gstest::KitDrew("Mit UB = UB0 wird R1 null, daher sind reing, Ck und vu nicht definiert."));
+        gstest::KitDrew("Mit UB = UB0 wird R1 null, daher sind reing und Ck nicht definiert."));
     // Every text of the sheet stays inside the text area.
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.y > 80 && entry.y < 464 && entry.x < 418) {

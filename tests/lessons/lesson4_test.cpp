@@ -129,7 +129,7 @@ TEST_F(Lesson4Test, OwnValuesAreEchoedWithTheirOwnCellsAndMasks) {
     });
     // The same numbers give the same solution as the sample.
     ExpectCells({{12, 13, " 5.50"}, {21, 47, " 169"}, {25, 46, " 14.2"}, {27, 45, " 0.561"}});
-    EXPECT_EQ(KitCount("12.0V", 597, 50), 1); // below URa, under +UB
+    EXPECT_EQ(KitCount("UB = 12.0V", 553, 3), 1); // above the supply wire, named
 }
 
 TEST_F(Lesson4Test, UBZeroOrEmptyReturnsToTheMenuWithoutDimensioning) {

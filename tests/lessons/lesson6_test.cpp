@@ -141,7 +141,7 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
         {13, 35, "Iq=q∙Ib=10∙8.9µA= "},
         {14, 42, "=  89µA"}, // Iq
         {17, 2, "      Rq=UB0/Iq= 1.09V/  89µA= 12kΩ  "},
-        {18, 27, "15.0V-1.09V)/  98µA= 142kΩ"},
+        {18, 27, "=(15.0-1.09)/  98µA= 142kΩ"},
         {9, 2, "      fgu =  20Hz ;  q = 10    ; rBE =  3.5kΩ      "},
     });
     // Row 17 of 38 characters ends after column 39.

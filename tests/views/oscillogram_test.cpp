@@ -131,8 +131,8 @@ TEST_F(OscillogramTest, Lesson1Labels) {
     EXPECT_EQ(Cells(16, 54, 8), "UB=12.0V");
     EXPECT_EQ(Cells(28, 55, 2), "0V");
     // Output row INT(343 / 16) = 21, input row INT(421.01 / 16) = 26.
-    EXPECT_EQ(Cells(21, 54, 3), "Uco");
-    EXPECT_EQ(Cells(22, 53, 4), " 6.0");
+    EXPECT_EQ(Cells(21, 54, 3), "UC0");
+    EXPECT_EQ(Cells(22, 54, 3), "6.0");
     EXPECT_EQ(Cells(26, 54, 3), "UBE");
     EXPECT_EQ(Cells(27, 54, 3), "0.6");
     EXPECT_EQ(CellColour(21, 54), kTitle);
@@ -142,9 +142,6 @@ TEST_F(OscillogramTest, Lesson1Labels) {
     EXPECT_EQ(Cells(28, 62, 18), "max. ue =   66mVss");
     EXPECT_EQ(CellColour(28, 62), kInput);
     EXPECT_EQ(Cells(29, 62, 18), "(ue-Anzeige * 10 )");
-    // The blank of " 6.0" in column 53 erased the frame lines; they are drawn again.
-    EXPECT_EQ(Pixel(418, 340), kFg);
-    EXPECT_EQ(Pixel(420, 340), kFg);
 }
 
 TEST_F(OscillogramTest, InputLevelLabelByCircuit) {
@@ -163,7 +160,7 @@ TEST_F(OscillogramTest, InputLevelLabelByCircuit) {
         circuit = static_cast<int>(c.circuit);
         ui::Quantities().URE = 0.4f;
         Oscillogram();
-        EXPECT_EQ(Cells(21, 54, 3), "Uco");
+        EXPECT_EQ(Cells(21, 54, 3), "UC0");
         EXPECT_EQ(Cells(26, 54, 3), c.label);
         EXPECT_EQ(Cells(27, 54, 3), c.value);
     }
@@ -266,25 +263,54 @@ TEST_F(OscillogramTest, Circuit5LabelsEmitterAndBase) {
     EXPECT_EQ(RowsOf(460, 257, 300, kOutput), (std::vector<int>{274, 275, 276, 277, 278, 279}));
 }
 
-TEST_F(OscillogramTest, ValueColumnAndOverflow) {
-    // All levels at least 10 V: the input value moves to column 53 with "##.#".
-    ui::Quantities().UB = 30;
-    ui::Quantities().UC0 = 15;
-    ui::Quantities().URa = 15;
-    ui::Quantities().UB0 = 10.5f;
-    ui::Quantities().URE = 10;
-    Oscillogram();
-    // 5.8 pixels per volt: output 343 (row 21), input 369.1 (row 23).
-    EXPECT_EQ(Cells(22, 53, 4), "15.0");
-    EXPECT_EQ(Cells(24, 53, 4), "10.5");
-    // With UC0 below 10 the same UB0 stays in column 54 and overflows "#.#".
-    gstest::FreshDisplay();
-    DistinctRoles();
-    ui::Quantities().UC0 = 8;
-    ui::Quantities().UB0 = 12;
-    Oscillogram();
-    // Input at 430 - 69.6 = 360.4, row 22; its value overflows "#.#".
-    EXPECT_EQ(Cells(23, 54, 5), "%12.0");
+// Level values stand in columns 54 to 56, right of the double rule at x = 418 and 420: "#.#" below
+// 10 V, two digits from there; and every label keeps to rows 17 to 27, between the "UB=" row and
+// the "0V" row, even where a level lies on the top or bottom line.
+TEST_F(OscillogramTest, LevelLabelsKeepOffTheRuleAndTheScaleRows) {
+    struct Case {
+        float ub, uc0, ura, ub0;
+        int outputRow, inputRow;
+        const char* outputValue;
+        const char* inputValue;
+    };
+    const Case cases[] = {
+        // 5.8 pixels per volt: output 343 (row 21), input 369.1 (row 23).
+        {30, 15, 15, 10.5f, 21, 23, "15 ", "11 "},
+        // Input line at 360.4 (row 22) above the output at 383.6 (row 23): the output's label
+        // and value move below the input's.
+        {30, 8, 8, 12, 24, 22, "8.0", "12 "},
+        // UC0 = 11 V of 12 V: the output line in row 16 of "UB="; its label moves to row 17.
+        {12, 11, 1, 0.62f, 17, 26, "11 ", "0.6"},
+        // UC0 at UB and UB0 at 0 V: both blocks inside rows 17 to 27.
+        {12, 12, 0, 0, 17, 26, "12 ", "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uc0);
+        gstest::FreshDisplay();
+        DistinctRoles();
+        ui::Quantities().UB = c.ub;
+        ui::Quantities().UC0 = c.uc0;
+        ui::Quantities().URa = c.ura;
+        ui::Quantities().UB0 = c.ub0;
+        // The double rule as the lesson frame draws it; no cell of the view covers it.
+        runtime::Line(418, 0, 418, 463, kFg);
+        runtime::Line(420, 0, 420, 463, kFg);
+        Oscillogram();
+        EXPECT_EQ(Cells(c.outputRow, 54, 3), "UC0");
+        EXPECT_EQ(Cells(c.outputRow + 1, 54, 3), c.outputValue);
+        EXPECT_EQ(Cells(c.inputRow + 1, 54, 3), c.inputValue);
+        EXPECT_EQ(Cells(16, 54, 8), "UB=" + Cells(16, 57, 5));
+        EXPECT_EQ(Cells(28, 55, 2), "0V");
+        for (int row = 14; row <= 29; ++row) {
+            EXPECT_FALSE(
+                runtime::TheCanvas().cells[static_cast<size_t>((row - 1) * 80 + 52)].written)
+                << row;
+        }
+        for (int y = 256; y <= 430; ++y) {
+            ASSERT_EQ(Pixel(418, y), kFg) << y;
+            ASSERT_EQ(Pixel(420, y), kFg) << y;
+        }
+    }
 }
 
 TEST_F(OscillogramTest, Circuit4SwingNoteAndLevelArrows) {

@@ -76,7 +76,7 @@ TEST_F(StabilisationTest, ScreenFrameAndColumns) {
     EXPECT_EQ(Pixel(5, 8), kBg);     // and so is the title bar
     EXPECT_TRUE(KitHas(50, 2, 31, kFg, 1,
                        ">>>>   Temperatur-Stabilisiermaßnahmen bei bipolaren "
-                       "Transistorschaltungen   <<<"));
+                       "Transistorschaltungen   <<<<"));
     EXPECT_TRUE(KitHas(555, 466, 31, kFg, 1, ui::kVersionLabel));
 
     // Number boxes in EmitterWaveColour, filled with NumberFillColour, digits and headings.
@@ -197,7 +197,7 @@ TEST_F(StabilisationTest, Page2InputEquivalentCircuit) {
     EXPECT_EQ(Pixel(636, 320), kBoxFill);
     EXPECT_TRUE(KitHas(571, 277, 35, kFg, 0, "Es gilt:"));
     EXPECT_TRUE(KitHas(580, 294, 35, kTitle, 0, "reing ="));
-    EXPECT_TRUE(KitHas(560, 307, 35, kTitle, 0, "Rq ll rbe ll R1/vu"));
+    EXPECT_TRUE(KitHas(560, 307, 35, kTitle, 0, "Rq ║ rbe ║ R1/vu"));
     EXPECT_TRUE(KitHas(561, 325, 35, kFg, 0, "Begründung:"));
     EXPECT_TRUE(KitHas(466, 277, 32, kInput, 0, "ue"));
     EXPECT_TRUE(KitHas(536, 277, 32, kOutput, 0, "ua"));

@@ -136,14 +136,15 @@ TEST_F(UndefinedValuesTest, Circuit4ArrowsWithoutLevels) {
     circuit = 4;
     ui::Quantities().UB = 0;
     Oscillogram();
-    // Only the URE arrow from below the box, which needs no level, is drawn.
-    EXPECT_EQ(Pixel(468, 440), kTitle);
-    EXPECT_TRUE(KitHas(445, 447, 35, kTitle, 1, "URE"));
+    // Without a supply every level lies outside 0 ... UB: the view says so and draws no arrow.
+    EXPECT_EQ(Pixel(468, 440), kBg);
+    EXPECT_EQ(Pixel(468, 420), kBg);
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         EXPECT_NE(entry.text, "URa");
         EXPECT_NE(entry.text, "UCE");
+        EXPECT_NE(entry.text, "URE");
     }
-    EXPECT_EQ(Pixel(468, 301), kBg);
+    EXPECT_TRUE(KitHas(456, 300, 35, kTitle, 1, "UC0 = 6.0V liegt nicht"));
 }
 
 } // namespace
