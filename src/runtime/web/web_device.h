@@ -8,8 +8,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/device.h"
+#include "runtime/print_pages.h"
 
 namespace runtime {
 
@@ -20,5 +22,13 @@ std::unique_ptr<Device> CreateWebDevice();
 // Tells the page that the program has ended (its closing note and the restart button), or
 // that it could not start, with a German message.
 void ShowWebEnd(int status, const char* message);
+
+// Lays the document's pages out in the page's print view (A4 portrait, with the measures the
+// PDF takes) and opens the browser's print dialog; the picture on screen stays as it is.
+void PrintOnWebPage(const PrintDocument& document);
+
+// Offers a netlist as a download, NETZ_01.CIR, NETZ_02.CIR ... (counted in the page, as its
+// GRAB_NN.PNG are).
+void DownloadNetlistFromWebPage(const std::string& text);
 
 } // namespace runtime
