@@ -1,7 +1,8 @@
 // The device for a web browser: the canvas shown in the page at the largest whole scale that
 // fits, keys from the page's keyboard events and its on-screen key strip, taps on the canvas
 // (reported to the wait, which presses the key of the key box they hit), square-wave tones
-// through Web Audio. The page's address may carry a key
+// through Web Audio, Alt+H and Alt+N reported as exports, and the page's print view and
+// downloads for what the program's savers make of them. The page's address may carry a key
 // script (#keys=SCRIPT): then the device runs it as the headless device does, with a virtual
 // clock, and leaves the final screen and the tone log on the page for tests to read. Emscripten
 // and the page's script (web/page.js) are seen by web_device.cpp alone.
