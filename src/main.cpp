@@ -345,7 +345,10 @@ runtime::GrabResult DownloadNetlistOfRunningLesson(const std::filesystem::path& 
 // What Alt+H and Alt+N (and {HANDOUT} and {NETLIST} of a scripted page) do; the page saves
 // Alt+G's pictures itself.
 runtime::ExportSavers ExportSavers(const Options& /*options*/) {
-    return {.handout = PrintHandoutOfRunningLesson, .netlist = DownloadNetlistOfRunningLesson};
+    return {.folder = {},
+            .page = nullptr,
+            .handout = PrintHandoutOfRunningLesson,
+            .netlist = DownloadNetlistOfRunningLesson};
 }
 
 #endif
