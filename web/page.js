@@ -325,7 +325,8 @@ var GS = (function () {
   // hands over (those of its PDF, in points): a heading with the title below it and a rule,
   // the screens one below the other, each under its caption, as wide as the margins allow and
   // as the page's height leaves room for, shown pixel for pixel without smoothing, and the
-  // footer's lines beside the page number. Out of sight on the screen, the only thing printed.
+  // footer's lines beside the page number. Out of sight on the screen, and the only thing printed
+  // until the print dialog it opens is closed.
   const printView = document.getElementById('print');
   let printing = null;
   // DejaVu Sans's ascent and descent, in em: where a line's baseline falls in its box.
@@ -475,6 +476,8 @@ var GS = (function () {
     await Promise.all(images.map((image) => image.decode().catch(() => {})));
     prints += 1;
     body.dataset.prints = String(prints);
+    body.classList.add('handout');
+    window.addEventListener('afterprint', () => body.classList.remove('handout'), { once: true });
     window.print();
   }
 
