@@ -10,9 +10,18 @@
 add_executable(grundschaltungen src/main.cpp)
 target_link_libraries(grundschaltungen PRIVATE gscore)
 target_compile_definitions(grundschaltungen PRIVATE GS_VERSION="${PROJECT_VERSION}")
-set_target_properties(grundschaltungen PROPERTIES SUFFIX ".js")
+set_target_properties(grundschaltungen PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/asyncify_remove.txt)
 target_link_options(grundschaltungen PRIVATE
+  # Asyncify instruments every function that may be on the stack while a wait has handed
+  # control to the browser; with C++ exceptions that is every function with a call that may
+  # throw, the C++ library's strings, number formatting and streams included. Those listed in
+  # web/asyncify_remove.txt never are: the library's strings, locales and streams, and the gfx
+  # and model layers, which draw and compute and call neither a wait nor anything above them
+  # (the layering test holds their includes to that). Leaving them as they are keeps the page
+  # about 200 kB smaller, well under 2 MB.
   -sASYNCIFY
+  -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/asyncify_remove.txt
   # The waits unwind from deep inside a lesson's page procedures.
   -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE=1

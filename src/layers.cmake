@@ -13,7 +13,7 @@ target_include_directories(gs_gfx PUBLIC ${d} ${GS_FONT_INCLUDE_DIR})
 
 add_library(gs_runtime STATIC
   ${d}/runtime/device.cpp ${d}/runtime/grab_notice.cpp ${d}/runtime/key_script.cpp ${d}/runtime/keys.cpp
-  ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp)
+  ${d}/runtime/line_editor.cpp ${d}/runtime/screen.cpp ${d}/runtime/session.cpp ${d}/runtime/typing_device.cpp)
 target_link_libraries(gs_runtime PUBLIC gs_gfx)
 
 # The WebAssembly build has neither libpng nor SDL: its device paints into the page's canvas and
@@ -67,15 +67,16 @@ add_library(gs_lessons STATIC
 target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views gs_ui gs_runtime gs_gfx gs_model)
 
 add_library(gs_app STATIC
-  ${d}/app/colours.cpp ${d}/app/lesson_frame.cpp ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/netlist.cpp
-  ${d}/app/overview.cpp ${d}/app/screens.cpp ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
+  ${d}/app/colours.cpp ${d}/app/handout.cpp ${d}/app/handout_screens.cpp ${d}/app/lesson_frame.cpp
+  ${d}/app/lesson_table.cpp ${d}/app/menu.cpp ${d}/app/netlist.cpp ${d}/app/overview.cpp ${d}/app/screens.cpp
+  ${d}/app/stabilisation_lesson.cpp ${d}/app/startup.cpp)
 target_link_libraries(gs_app PUBLIC gs_lessons gs_schematics gs_views gs_ui gs_runtime gs_gfx gs_model)
-# The handouts run the lessons through the headless device (linked here, as the one device a
-# layer above the runtime uses) and make their PDF pages with cairo's PDF surface
-# (handout_pdf.cpp alone uses it); the browser build has neither.
+# The handouts' screens are rendered everywhere (the lessons run with the runtime's typing
+# device); the desktop program makes their PDF pages with cairo's PDF surface (handout_pdf.cpp
+# alone uses it) and saves them as files, the browser's page prints them itself.
 if(NOT EMSCRIPTEN)
-  target_sources(gs_app PRIVATE ${d}/app/handout.cpp ${d}/app/handout_pdf.cpp)
-  target_link_libraries(gs_app PUBLIC gs_device_headless PRIVATE PkgConfig::CAIRO)
+  target_sources(gs_app PRIVATE ${d}/app/handout_file.cpp ${d}/app/handout_pdf.cpp)
+  target_link_libraries(gs_app PRIVATE PkgConfig::CAIRO)
 endif()
 target_compile_definitions(gs_app PRIVATE GS_VERSION="${PROJECT_VERSION}")
 

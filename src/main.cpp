@@ -10,10 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#ifndef __EMSCRIPTEN__
 #include "app/handout.h"
 #include "app/netlist.h"
-#endif
 #include "app/startup.h"
 #include "runtime/device.h"
 #include "runtime/grab.h"
@@ -305,6 +303,55 @@ int WriteNetlist(const Options& options) {
     }
 }
 
+#else
+
+runtime::GrabResult Refused(const std::string& notice) {
+    runtime::GrabResult refused;
+    refused.notice = notice;
+    refused.detail = notice;
+    return refused;
+}
+
+// Alt+H in the browser: the running lesson's handout in the page's print view, refused with the
+// window's notices. Its runs have contexts of their own: the program goes on as it was.
+runtime::GrabResult PrintHandoutOfRunningLesson(const std::filesystem::path& /*folder*/) {
+    std::string notice;
+    if (const std::optional<app::HandoutValues> values = app::RunningLessonValues(notice)) {
+        try {
+            const app::HandoutScreens screens = app::RenderHandoutScreens(*values);
+            runtime::PrintOnWebPage(app::HandoutDocument(*values, screens));
+            runtime::GrabResult printed;
+            printed.saved = true;
+            return printed;
+        } catch (const app::HandoutValueError&) {
+            notice = app::kHandoutNoticeNoSheet;
+        }
+    }
+    return Refused(notice);
+}
+
+// Alt+N in the browser: the running lesson's netlist as a download.
+runtime::GrabResult DownloadNetlistOfRunningLesson(const std::filesystem::path& /*folder*/) {
+    std::string notice;
+    const std::optional<std::string> text = app::NetlistOfRunningLesson(notice);
+    if (!text) {
+        return Refused(notice);
+    }
+    runtime::DownloadNetlistFromWebPage(*text);
+    runtime::GrabResult downloaded;
+    downloaded.saved = true;
+    return downloaded;
+}
+
+// What Alt+H and Alt+N (and {HANDOUT} and {NETLIST} of a scripted page) do; the page saves
+// Alt+G's pictures itself.
+runtime::ExportSavers ExportSavers(const Options& /*options*/) {
+    return {.folder = {},
+            .page = nullptr,
+            .handout = PrintHandoutOfRunningLesson,
+            .netlist = DownloadNetlistOfRunningLesson};
+}
+
 #endif
 
 } // namespace
@@ -368,9 +415,7 @@ int main(int argc, char** argv) {
 #endif
 
     runtime::SetDevice(device.get());
-#ifndef __EMSCRIPTEN__
     runtime::SetExportSavers(ExportSavers(options));
-#endif
     int status = 0;
     try {
         status = RunProgram();

@@ -4,15 +4,18 @@
 // strip and taps on the canvas into the program's input queue, shows the licence and offers
 // the source archive the page carries, wakes the program's waits when
 // input arrives, plays the tones through Web Audio, switches full screen (Alt+RETURN), saves
-// the shown page as GRAB_01.PNG, GRAB_02.PNG ... (Alt+G), and says so when the program has
-// ended. With #keys=SCRIPT in the address it runs the script instead (for tests) and leaves the
+// the shown page as GRAB_01.PNG, GRAB_02.PNG ... (Alt+G), passes Alt+H and Alt+N to the
+// program as exports, lays out the handout's pages the program hands it in a print view and
+// opens the print dialog (Alt+H), offers the netlist it hands over as NETZ_01.CIR, NETZ_02.CIR
+// ... (Alt+N), and says so when the program has ended. With #keys=SCRIPT in the address it runs the script instead (for tests) and leaves the
 // final screen (data-end, a PNG data URL) and the tone log (data-tones) on <body>.
 //
 // What the page tells on <body>, for tests and for anyone curious: data-layout (where the strip
 // is: below, beside, scroll (below, past the window's end) or none), data-scale (device pixels per canvas pixel, 0 when the picture
 // is too small to show), data-first-frame-ms (from
 // navigation to the first painted picture), data-asks (how often the program has started to
-// ask an empty keyboard), data-grabs (pages saved with Alt+G), data-tones-played (tones sent to
+// ask an empty keyboard), data-grabs (pages saved with Alt+G), data-prints (print views opened
+// with Alt+H), data-netlists (netlists offered with Alt+N), data-tones-played (tones sent to
 // the sound), data-ended (the program's exit status, once it has ended).
 'use strict';
 
@@ -20,6 +23,7 @@ var GS = (function () {
   const kWidth = 640, kHeight = 480;
   // Input queue entries, as web_device.cpp reads them.
   const kKeyBit = 1 << 30, kExtended = 0x100, kTapBit = 1 << 29;
+  const kExportBit = 1 << 28, kExportHandout = 1, kExportNetlist = 2;
   const kToneGain = 0.12;          // a square wave at full scale is unpleasantly loud
   const kAudioTailSeconds = 0.25;  // the sound stops this long after its last tone
   // The confirmation of a saved page, a rising fifth, as in the desktop window: Hz, seconds.
@@ -57,7 +61,7 @@ var GS = (function () {
   let image = null, imageBuffer = null, imageAddress = -1;
   let firstFrame = false;
   let audio = null, toneGain = null, toneEnd = 0, audioSuspendTimer = null, tonesPlayed = 0;
-  let grabs = 0;
+  let grabs = 0, prints = 0, netlists = 0;
   let ended = false;
   let stripHidden = true;      // shown for touch, hidden after a key of a real keyboard
   const shots = {};
@@ -79,12 +83,13 @@ var GS = (function () {
     }
   }
 
+  // An export (Alt+H, Alt+N) leaves the program asking the keyboard as it was.
   function push(input) {
     if (ended || script !== null) {
       return;
     }
     queue.push(input);
-    askingNow = false;
+    askingNow = askingNow && (input & kExportBit) !== 0;
     if (wake) {
       wake();
     }
@@ -295,13 +300,7 @@ var GS = (function () {
     grabs += 1;
     const name = 'GRAB_' + String(grabs).padStart(2, '0') + '.PNG';
     canvas.toBlob((blob) => {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      download(blob, name);
       body.dataset.grabs = String(grabs);
     }, 'image/png');
     if (withTones) {
@@ -309,6 +308,184 @@ var GS = (function () {
         tone(frequencyHz, seconds);
       }
     }
+  }
+
+  // Offers a file the program made as a download.
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // The print view of a handout: A4 portrait pages laid out with the measures the program
+  // hands over (those of its PDF, in points): a heading with the title below it and a rule,
+  // the screens one below the other, each under its caption, as wide as the margins allow and
+  // as the page's height leaves room for, shown pixel for pixel without smoothing, and the
+  // footer's lines beside the page number. Out of sight on the screen, and the only thing printed
+  // until the print dialog it opens is closed.
+  const printView = document.getElementById('print');
+  let printing = null;
+  // DejaVu Sans's ascent and descent, in em: where a line's baseline falls in its box.
+  const kAscent = 0.928, kDescent = 0.236;
+  const pt = (value) => `${value}pt`;
+
+  function printText(sheet, className, x, baseline, size, text, lineHeight = size) {
+    const element = document.createElement('div');
+    element.className = className;
+    element.style.left = pt(x);
+    element.style.top = pt(baseline - ((lineHeight - (kAscent + kDescent) * size) / 2 +
+                                       kAscent * size));
+    element.style.fontSize = pt(size);
+    element.style.lineHeight = pt(lineHeight);
+    if (text !== null) {
+      element.textContent = text;
+    }
+    sheet.appendChild(element);
+    return element;
+  }
+
+  function printRule(sheet, measures, y) {
+    const rule = document.createElement('div');
+    rule.className = 'rule';
+    rule.style.left = pt(measures.marginSide);
+    rule.style.top = pt(y - 0.3);
+    rule.style.width = pt(measures.pageWidth - 2 * measures.marginSide);
+    sheet.appendChild(rule);
+  }
+
+  // A footer line as pieces that end after ", " or " · ", so that a line breaks only there
+  // (a name stays with its value).
+  function footerPieces(element, text) {
+    for (const piece of text.match(/.*?(, | · |$)/gu).filter((p) => p !== '')) {
+      const span = document.createElement('span');
+      span.textContent = piece.trimEnd();
+      element.appendChild(span);
+      if (piece !== piece.trimEnd()) {
+        element.appendChild(document.createTextNode(' '));
+      }
+    }
+  }
+
+  function printBegin(title, footer, measures) {
+    printing = { title, footerLines: footer === '' ? [] : footer.split('\n'), measures,
+                 pages: [] };
+  }
+
+  function printPage(heading) {
+    printing.pages.push({ heading, screens: [] });
+  }
+
+  function printScreen(rgba, caption) {
+    const { screenWidth, screenHeight } = printing.measures;
+    const canvas = document.createElement('canvas');
+    canvas.width = screenWidth;
+    canvas.height = screenHeight;
+    canvas.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(rgba.buffer), screenWidth, screenHeight), 0, 0);
+    printing.pages.at(-1).screens.push({ source: canvas.toDataURL('image/png'), caption });
+  }
+
+  async function printOpen() {
+    const { title, footerLines, pages, measures: m } = printing;
+    printing = null;
+    printView.replaceChildren();
+    printView.style.fontFamily = `'${m.fontFace}', sans-serif`;
+    const sheets = pages.map(() => {
+      const sheet = document.createElement('section');
+      sheet.className = 'sheet';
+      sheet.style.width = pt(m.pageWidth);
+      sheet.style.height = pt(m.pageHeight);
+      printView.appendChild(sheet);
+      return sheet;
+    });
+    // The footer's lines, broken to fit beside the page number, counted on the first page.
+    const numberWidth = (() => {
+      const probe = printText(sheets[0], 'probe', 0, m.footerSize, m.footerSize, 'Seite 99 von 99');
+      const width = probe.getBoundingClientRect().width * 0.75; // CSS pixels to points
+      probe.remove();
+      return width;
+    })();
+    const footerWidth = m.pageWidth - 2 * m.marginSide - numberWidth - m.footerSize;
+    const lineCount = (() => {
+      const probe = printText(sheets[0], 'footer', m.marginSide, 0, m.footerSize, null,
+                              m.footerLeading);
+      probe.style.width = pt(footerWidth);
+      let lines = 0;
+      for (const text of footerLines) {
+        const line = document.createElement('div');
+        footerPieces(line, text);
+        probe.appendChild(line);
+        lines += Math.max(1, Math.round(line.getBoundingClientRect().height * 0.75 /
+                                        m.footerLeading));
+      }
+      probe.remove();
+      return lines;
+    })();
+    const footerHeight = m.footerLeading * Math.max(lineCount, m.footerLines);
+    const images = [];
+    pages.forEach((page, index) => {
+      const sheet = sheets[index];
+      const baseline = m.marginTop + m.headingSize;
+      printText(sheet, 'heading', m.marginSide, baseline, m.headingSize, page.heading);
+      printText(sheet, 'title', m.marginSide, baseline + m.titleLeading, m.titleSize, title);
+      printRule(sheet, m, baseline + m.titleLeading + 5);
+      // The screens' size, as the PDF's pages have it.
+      const count = page.screens.length;
+      const top = m.marginTop + m.headingBlock;
+      const bottom = m.pageHeight - m.marginBottom - footerHeight - m.footerGap;
+      const roomHeight = (bottom - top - count * m.captionBlock - (count - 1) * m.screenGap) /
+                         count;
+      const width = Math.min(m.pageWidth - 2 * m.marginSide,
+                             roomHeight * m.screenWidth / m.screenHeight);
+      const height = width * m.screenHeight / m.screenWidth;
+      const left = (m.pageWidth - width) / 2;
+      let y = top;
+      for (const screen of page.screens) {
+        printText(sheet, 'caption', left, y + m.captionSize, m.captionSize, screen.caption);
+        y += m.captionBlock;
+        const image = document.createElement('img');
+        image.src = screen.source;
+        image.alt = screen.caption;
+        image.style.left = pt(left);
+        image.style.top = pt(y);
+        image.style.width = pt(width);
+        image.style.height = pt(height);
+        sheet.appendChild(image);
+        images.push(image);
+        y += height + m.screenGap;
+      }
+      const firstBaseline = m.pageHeight - m.marginBottom - m.footerLeading * lineCount + 8;
+      printRule(sheet, m, firstBaseline - 10);
+      const footer = printText(sheet, 'footer', m.marginSide, firstBaseline, m.footerSize, null,
+                               m.footerLeading);
+      footer.style.width = pt(footerWidth);
+      for (const text of footerLines) {
+        const line = document.createElement('div');
+        footerPieces(line, text);
+        footer.appendChild(line);
+      }
+      const number = printText(sheet, 'number', 0, firstBaseline, m.footerSize,
+                               `Seite ${index + 1} von ${pages.length}`);
+      number.style.left = '';
+      number.style.right = pt(m.marginSide);
+    });
+    await Promise.all(images.map((image) => image.decode().catch(() => {})));
+    prints += 1;
+    body.dataset.prints = String(prints);
+    body.classList.add('handout');
+    window.addEventListener('afterprint', () => body.classList.remove('handout'), { once: true });
+    window.print();
+  }
+
+  function downloadNetlist(text) {
+    netlists += 1;
+    download(new Blob([text], { type: 'text/plain' }),
+             'NETZ_' + String(netlists).padStart(2, '0') + '.CIR');
+    body.dataset.netlists = String(netlists);
   }
 
   function toggleFullscreen() {
@@ -334,6 +511,16 @@ var GS = (function () {
       return; // the browser's own shortcuts stay the browser's
     }
     let input = null;
+    // Alt+H and Alt+N are the program's to carry out (or to refuse with a notice).
+    const exports = { KeyH: kExportHandout, KeyN: kExportNetlist };
+    if (event.altKey && !altGr && exports[event.code]) {
+      event.preventDefault();
+      if (!event.repeat) {
+        startAudio();
+        push(kExportBit | exports[event.code]);
+      }
+      return;
+    }
     if (event.altKey && !altGr && (event.key === 'Enter' || event.code === 'KeyG')) {
       event.preventDefault();
       if (!event.repeat) {
@@ -526,6 +713,7 @@ var GS = (function () {
     takeInput() {
       return queue.length > 0 ? queue.shift() : -1;
     },
+    inputWaiting: () => queue.length > 0,
     // So many CSS pixels in canvas pixels at the scale the canvas is shown at now.
     tapSlop(cssPixels) {
       const width = canvas.getBoundingClientRect().width;
@@ -584,6 +772,11 @@ var GS = (function () {
       body.dataset.end = endPicture ?? canvas.toDataURL('image/png');
     },
     end,
+    printBegin,
+    printPage,
+    printScreen,
+    printOpen,
+    downloadNetlist,
     // For tests: the pictures of the script's {SHOT name} steps, as PNG data URLs; the screen
     // at the next moment the program starts asking an empty keyboard.
     shots,

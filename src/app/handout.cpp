@@ -1,31 +1,16 @@
-// Handouts: the values a lesson asks for (from its sheet), the lesson's pages run in a context of
-// the handout's own for each screen, and the three PDF pages.
+// Handouts: the values a lesson asks for (from its sheet), the footer and the captions, and the
+// three pages (the screens are rendered in handout_screens.cpp, the PDF made in
+// handout_file.cpp).
 #include "app/handout.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <span>
-#include <system_error>
 #include <utility>
 
 #include "app/lesson_frame.h"
-#include "app/menu.h"
-#include "app/startup.h"
-#include "gfx/canvas.h"
 #include "gfx/cells.h"
-#include "gfx/cp437.h"
 #include "lessons/rgen.h"
 #include "model/number_read.h"
-#include "runtime/device.h"
-#include "runtime/headless/headless_device.h"
-#include "runtime/keys.h"
-#include "runtime/program_end.h"
-#include "runtime/screen.h"
-#include "runtime/session.h"
-#include "ui/flow.h"
 #include "ui/state.h"
-#include "ui/theme.h"
 
 #ifndef GS_VERSION
 #define GS_VERSION "1.0.0"
@@ -55,16 +40,6 @@ constexpr const char* kCaptions[kHandoutScreens] = {
     "Formeln (Pfeiltaste ←)",
 };
 // clang-format on
-
-// The colour scheme of the handout's screens (key s of the colour menu: black on white).
-constexpr char kPrintScheme = 's';
-
-constexpr runtime::NumberedFiles kHandoutFiles = {
-    HandoutFileName,
-    kHandoutNoticeFolder,
-    kHandoutNoticeFull,
-    "Arbeitsblatt",
-};
 
 // The values a lesson takes, in the order its pages ask for them.
 std::vector<Entry> EntriesOf(const Lesson& lesson) {
@@ -176,123 +151,6 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
     }
 }
 
-// --- Runs ------------------------------------------------------------------------------------
-
-void AddText(std::vector<runtime::ScriptStep>& steps, std::string_view utf8) {
-    for (const char code : gfx::ToCp437(utf8)) {
-        runtime::ScriptStep step;
-        step.key = runtime::KeyPress{false, static_cast<uint8_t>(code)};
-        steps.push_back(step);
-    }
-}
-
-// The keys the lesson's pages read: every own value typed with RETURN, or the right arrow for a
-// sample page that waits before the dimensioning.
-std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values) {
-    std::vector<runtime::ScriptStep> steps;
-    if (values.sample) {
-        if (values.lesson->samplePage.waitsForKey) {
-            runtime::ScriptStep step;
-            step.key = runtime::KeyPress{true, runtime::kScanRight};
-            steps.push_back(step);
-        }
-        return steps;
-    }
-    for (const std::string& entry : values.entries) {
-        AddText(steps, entry);
-        AddText(steps, "\r");
-    }
-    return steps;
-}
-
-ScreenPicture CanvasPicture() {
-    const gfx::Canvas& canvas = runtime::TheCanvas();
-    return {std::vector<uint8_t>(canvas.pixels.begin(), canvas.pixels.end()), canvas.palette};
-}
-
-// One run of a lesson in a context of its own: a fresh session with a headless device that
-// types the values, and a fresh program state in the print scheme, chosen from the main menu by
-// the lesson's key as the menu leaves it (the circuit's number, and its first key for the labels
-// of the schematic). The program's own session and state are not touched.
-class LessonRun {
-public:
-    explicit LessonRun(const HandoutValues& values)
-        : values_(values), device_(TypedKeys(values), {}) {
-        runtime::SetDevice(&device_);
-        if (!InitProgram()) {
-            throw std::runtime_error("Arbeitsblatt nicht möglich: keine Schrift.");
-        }
-        ui::ApplyScheme(kPrintScheme);
-        const std::string key(values.lesson->id, 1);
-        ui::Program().nav.MenuKey = key;
-        ui::Program().nav.MenuChoice = KeyNumber(key);
-    }
-    LessonRun(const LessonRun&) = delete;
-    LessonRun& operator=(const LessonRun&) = delete;
-
-    // The lesson's screen at its m/w wait.
-    void ShowLesson() { ctx_.emplace(app::ShowLesson(*values_.lesson)); }
-
-    // From the m/w choice to the finished sheet; `valuesGiven` is the screen between the value
-    // page and the dimensioning. False when the values do not lead there (a page asks again or
-    // leaves the lesson, or not every value was taken). The undefined results' sentence is not
-    // waited for: it leaves nothing on the finished sheet.
-    bool FinishSheet(ScreenPicture* valuesGiven) {
-        const std::string choice = values_.sample ? "m" : "w";
-        try {
-            EchoChoice(choice);
-            RunValuePage(*values_.lesson, *ctx_, choice);
-            if (valuesGiven != nullptr) {
-                *valuesGiven = CanvasPicture();
-            }
-            lessons::RunDimensionPage(*values_.lesson, *ctx_);
-        } catch (const runtime::ProgramEnd&) {
-            return false;
-        } catch (const ui::ReturnToMenu&) {
-            return false;
-        }
-        if (!device_.ScriptUsedUp()) {
-            return false;
-        }
-        app::FinishSheet(*values_.lesson);
-        return true;
-    }
-
-    // The page an arrow key opens over the finished sheet, as its key would open it.
-    void OpenPage(int key) {
-        if (const runtime::Page page = runtime::BoundPage(key)) {
-            try {
-                page();
-            } catch (const runtime::ProgramEnd&) {
-                // A page that waits ends at its wait, where the screen is taken.
-            }
-        }
-    }
-
-private:
-    const HandoutValues& values_;
-    std::unique_ptr<runtime::Session> session_ = std::make_unique<runtime::Session>();
-    std::unique_ptr<ui::ProgramState> program_ = std::make_unique<ui::ProgramState>();
-    runtime::SessionScope sessionScope_{*session_};
-    ui::ProgramScope programScope_{*program_};
-    runtime::HeadlessDevice device_;
-    std::optional<lessons::SheetContext> ctx_;
-};
-
-// The arrow key of a view screen.
-int ViewKey(HandoutScreen screen) {
-    switch (screen) {
-    case kScreenOscillogram:
-        return runtime::kKeyUp;
-    case kScreenFrequency:
-        return runtime::kKeyDown;
-    case kScreenHints:
-        return runtime::kKeyRight;
-    default:
-        return runtime::kKeyLeft;
-    }
-}
-
 std::string ValuesText(const HandoutValues& values) {
     if (values.sample) {
         return "Werte: Musterbeispiel";
@@ -354,35 +212,6 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
     return values;
 }
 
-HandoutValueError NoFinishedSheet(const HandoutValues& values) {
-    return HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
-                             std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
-}
-
-HandoutScreens RenderHandoutScreens(const HandoutValues& values) {
-    HandoutScreens screens;
-    {
-        LessonRun run(values);
-        run.ShowLesson();
-        screens[kScreenExplanation] = CanvasPicture();
-        if (!run.FinishSheet(&screens[kScreenValues])) {
-            throw NoFinishedSheet(values);
-        }
-        screens[kScreenFinished] = CanvasPicture();
-    }
-    for (const HandoutScreen screen :
-         {kScreenOscillogram, kScreenFrequency, kScreenHints, kScreenFormulas}) {
-        LessonRun run(values);
-        run.ShowLesson();
-        if (!run.FinishSheet(nullptr)) {
-            throw NoFinishedSheet(values);
-        }
-        run.OpenPage(ViewKey(screen));
-        screens[screen] = CanvasPicture();
-    }
-    return screens;
-}
-
 std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     return {
         std::string("Transistor-Grundschaltungen ") + GS_VERSION + " · Lektion " +
@@ -391,12 +220,11 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     };
 }
 
-std::string MakeHandout(const HandoutValues& values) {
-    const HandoutScreens screens = RenderHandoutScreens(values);
+runtime::PrintDocument HandoutDocument(const HandoutValues& values, const HandoutScreens& screens) {
     const auto screen = [&](HandoutScreen which) {
-        return PdfScreen{&screens[which], kCaptions[which]};
+        return runtime::PrintScreen{&screens[which], kCaptions[which]};
     };
-    PdfDocument document;
+    runtime::PrintDocument document;
     document.title = std::string("Lektion ") + values.lesson->id + ": " + values.lesson->title;
     document.creator = std::string("Transistor-Grundschaltungen ") + GS_VERSION;
     document.footerLines = HandoutFooter(values);
@@ -406,37 +234,7 @@ std::string MakeHandout(const HandoutValues& values) {
         {"Lösung: Frequenzgang, Hinweise, Formeln",
          {screen(kScreenFrequency), screen(kScreenHints), screen(kScreenFormulas)}},
     };
-    return RenderPdf(document);
-}
-
-void WriteHandoutFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        throw std::runtime_error("Arbeitsblatt nicht gespeichert: " + path.string() +
-                                 " kann nicht geschrieben werden.");
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        throw std::runtime_error("Arbeitsblatt nicht gespeichert: " + path.string() +
-                                 " kann nicht geschrieben werden.");
-    }
-}
-
-std::string HandoutFileName(int number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < 2) {
-        digits.insert(0, 1, '0');
-    }
-    return "HANDOUT_" + digits + ".PDF";
-}
-
-runtime::GrabResult SaveHandout(const std::filesystem::path& folder, const std::string& bytes) {
-    return runtime::SaveNumbered(folder, kHandoutFiles, [&bytes](std::FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
+    return document;
 }
 
 std::optional<HandoutValues> RunningLessonValues(std::string& notice) {
@@ -459,46 +257,6 @@ std::optional<HandoutValues> RunningLessonValues(std::string& notice) {
         return std::nullopt;
     }
     return HandoutValues{lesson, false, program.texts.Entries};
-}
-
-std::optional<std::string> HandoutOfRunningLesson(std::string& notice) {
-    const std::optional<HandoutValues> values = RunningLessonValues(notice);
-    if (!values) {
-        return std::nullopt;
-    }
-    // The runs have a session and a program state of their own: the running program's are
-    // not touched.
-    try {
-        return MakeHandout(*values);
-    } catch (const HandoutValueError&) {
-        notice = kHandoutNoticeNoSheet;
-    } catch (const std::runtime_error&) {
-        notice = kHandoutNoticeFailed; // cairo could not make the document
-    }
-    return std::nullopt;
-}
-
-runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder) {
-    std::string notice;
-    const std::optional<std::string> pdf = HandoutOfRunningLesson(notice);
-    if (!pdf) {
-        runtime::GrabResult refused;
-        refused.notice = notice;
-        refused.detail = notice;
-        return refused;
-    }
-    return SaveHandout(folder, *pdf);
-}
-
-// --- The quantities of a finished sheet ------------------------------------------------------
-
-model::Quantities FinishedSheetQuantities(const HandoutValues& values) {
-    LessonRun run(values);
-    run.ShowLesson();
-    if (!run.FinishSheet(nullptr)) {
-        throw NoFinishedSheet(values);
-    }
-    return ui::Program().quantities;
 }
 
 } // namespace app

@@ -2,9 +2,10 @@
 // explanation and the given values with the results still empty) and the solution ("Lösung":
 // the finished sheet, the oscillogram, the frequency response, the hints and the formula page).
 // The screens are the program's own: the lesson frame and the lesson's sheet run in-process in
-// a session and a program state of the handout's own, with a headless device that types the
-// values, in the colour scheme of key s of the colour menu (black on white) whatever scheme is
-// on screen.
+// a session and a program state of the handout's own, with a device that types the values
+// (handout_screens.cpp), in the colour scheme of key s of the colour menu (black on white)
+// whatever scheme is on screen. The desktop program writes the pages as a PDF (handout_file.cpp,
+// handout_pdf.cpp); the browser's page lays them out in its print view.
 #pragma once
 
 #include <array>
@@ -15,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/handout_pdf.h"
 #include "runtime/grab.h"
+#include "runtime/print_pages.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ enum HandoutScreen {
     kScreenFormulas,    // ... after the left arrow
     kHandoutScreens
 };
+using ScreenPicture = runtime::ScreenPicture;
 using HandoutScreens = std::array<ScreenPicture, kHandoutScreens>;
 
 // Runs the lesson in a fresh context for the screens: one run for the explanation, the given
@@ -62,6 +64,13 @@ HandoutScreens RenderHandoutScreens(const HandoutValues& values);
 
 // The footer's lines: the program and its version, the lesson, the values.
 std::vector<std::string> HandoutFooter(const HandoutValues& values);
+
+// The handout's three pages: "Aufgabe" with the explanation and the given values, "Lösung" with
+// the finished sheet and the oscillogram, and the frequency response, the hints and the formulas,
+// each screen under its caption, the footer's lines at the foot. The pages point into screens.
+runtime::PrintDocument HandoutDocument(const HandoutValues& values, const HandoutScreens& screens);
+
+// --- The handout as a file (not in the browser build) ----------------------------------------
 
 // The handout as PDF bytes (renders the screens as RenderHandoutScreens does).
 std::string MakeHandout(const HandoutValues& values);
@@ -93,10 +102,11 @@ constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nic
 // The values of the lesson that runs: the sample example from the choice of m on, its entries
 // once the sheet with own values is finished. Nothing otherwise, and notice says why: outside
 // a lesson and at its m/w wait, while own values are still being given, and on a sheet worked
-// out with the values held from before (a key other than m or w at the m/w wait).
+// out with the values held from before (a key other than m or w at the m/w wait). The browser's
+// print view refuses with the same notices.
 std::optional<HandoutValues> RunningLessonValues(std::string& notice);
 
-// The handout of the lesson that runs as PDF bytes (for a download), or nothing and the notice.
+// The handout of the lesson that runs as PDF bytes (desktop program), or nothing and the notice.
 // The handout's runs have contexts of their own: the running program goes on as if nothing had
 // happened.
 std::optional<std::string> HandoutOfRunningLesson(std::string& notice);

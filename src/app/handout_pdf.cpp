@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "gfx/canvas.h"
+#include "runtime/print_pages.h"
 
 // Fontconfig, which cairo asks for the headings' font, keeps a few hundred bytes of its pattern
 // cache for the rest of the run without a pointer LeakSanitizer can follow; they are fontconfig's
@@ -37,29 +38,8 @@ namespace app {
 
 namespace {
 
-// A4 portrait in PDF points (1/72 inch).
-constexpr double kPageWidth = 595.2756;
-constexpr double kPageHeight = 841.8898;
-
-// clang-format off
-// Layout in points: margins, the heading block (heading, lesson title, rule), the caption over
-// each screen, the gap between screens, the footer lines.
-constexpr double kMarginSide    = 62.0;
-constexpr double kMarginTop     = 36.0;
-constexpr double kMarginBottom  = 30.0;
-constexpr double kHeadingSize   = 18.0;
-constexpr double kTitleSize     = 9.5;
-constexpr double kTitleLeading  = 13.0;  // from the heading's baseline to the title's
-constexpr double kHeadingBlock  = 46.0;  // from the top margin to the first caption
-constexpr double kCaptionSize   = 9.5;
-constexpr double kCaptionBlock  = 15.0;  // caption baseline above the screen, plus its gap
-constexpr double kScreenGap     = 14.0;
-constexpr double kFooterSize    = 7.5;
-constexpr double kFooterLeading = 10.0;
-constexpr double kFooterGap     = 10.0;  // between the last screen's room and the footer rule
-// clang-format on
-
-constexpr char kFontFace[] = "DejaVu Sans";
+// The measures of the pages, as the browser's print view takes them too.
+using namespace runtime::print;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -83,7 +63,7 @@ void Check(cairo_status_t status) {
 }
 
 // The screen as an RGB image surface of its own pixel size.
-Surface ScreenSurface(const ScreenPicture& picture) {
+Surface ScreenSurface(const runtime::ScreenPicture& picture) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, gfx::kWidth, gfx::kHeight));
     Check(cairo_surface_status(surface.get()));
     std::array<uint32_t, 16> rgb{};
@@ -128,7 +108,7 @@ void Rule(cairo_t* cr, double y) {
 }
 
 // The heading, the document title below it, a rule below both.
-void DrawHeading(cairo_t* cr, const PdfPage& page, const std::string& title) {
+void DrawHeading(cairo_t* cr, const runtime::PrintPage& page, const std::string& title) {
     const double baseline = kMarginTop + kHeadingSize;
     Font(cr, kHeadingSize, true);
     TextAt(cr, kMarginSide, baseline, page.heading);
@@ -139,7 +119,7 @@ void DrawHeading(cairo_t* cr, const PdfPage& page, const std::string& title) {
 
 // The footer's lines broken after a ", " or " · " so that each fits beside the page number
 // (a name stays with its value).
-std::vector<std::string> FooterLines(cairo_t* cr, const PdfDocument& document) {
+std::vector<std::string> FooterLines(cairo_t* cr, const runtime::PrintDocument& document) {
     Font(cr, kFooterSize, false);
     const double width =
         kPageWidth - 2 * kMarginSide - TextWidth(cr, "Seite 99 von 99") - kFooterSize;
@@ -171,7 +151,6 @@ std::vector<std::string> FooterLines(cairo_t* cr, const PdfDocument& document) {
 // The footer's room: three lines, so that every handout has its screens at the same size
 // (a longer footer takes what it needs).
 double FooterHeight(const std::vector<std::string>& lines) {
-    constexpr size_t kFooterLines = 3;
     return kFooterLeading * static_cast<double>(std::max(lines.size(), kFooterLines));
 }
 
@@ -193,7 +172,7 @@ void DrawFooter(cairo_t* cr, const std::vector<std::string>& lines, size_t pageI
 
 // The screens of a page one below the other, as wide as the margins allow and as the page's
 // height leaves room for, centred.
-void DrawScreens(cairo_t* cr, double footerHeight, const PdfPage& page) {
+void DrawScreens(cairo_t* cr, double footerHeight, const runtime::PrintPage& page) {
     const double count = static_cast<double>(page.screens.size());
     if (count == 0) {
         return;
@@ -207,7 +186,7 @@ void DrawScreens(cairo_t* cr, double footerHeight, const PdfPage& page) {
     const double height = width * gfx::kHeight / static_cast<double>(gfx::kWidth);
     const double left = (kPageWidth - width) / 2.0;
     double y = top;
-    for (const PdfScreen& screen : page.screens) {
+    for (const runtime::PrintScreen& screen : page.screens) {
         Font(cr, kCaptionSize, false);
         TextAt(cr, left, y + kCaptionSize, screen.caption);
         y += kCaptionBlock;
@@ -226,7 +205,7 @@ void DrawScreens(cairo_t* cr, double footerHeight, const PdfPage& page) {
 
 } // namespace
 
-std::string RenderPdf(const PdfDocument& document) {
+std::string RenderPdf(const runtime::PrintDocument& document) {
     std::string bytes;
     {
         Surface surface(

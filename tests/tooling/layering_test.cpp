@@ -110,11 +110,6 @@ bool MayUse(std::string_view file, Layer used) {
 }
 
 bool MayInclude(std::string_view file, std::string_view included) {
-    // The one device a layer above the runtime may use: the handouts (app/handout.cpp) run the
-    // lessons through the headless device, as the tests do. No page sees a device.
-    if (file == "app/handout.cpp" && included == "runtime/headless/headless_device.h") {
-        return true;
-    }
     return MayUse(file, LayerOf(included));
 }
 
@@ -252,7 +247,8 @@ const IncludeCase kIncludeCases[] = {
     {"app/menu.cpp",                   "lessons/sheet.h",              true},
     {"app/menu.cpp",                   "runtime/sdl/sdl_device.h",     false},
     {"app/menu.cpp",                   "runtime/headless/headless_device.h", false},
-    {"app/handout.cpp",                "runtime/headless/headless_device.h", true},
+    {"app/handout.cpp",                "runtime/headless/headless_device.h", false},
+    {"app/handout_screens.cpp",        "runtime/typing_device.h",      true},
     {"app/handout.cpp",                "runtime/sdl/sdl_device.h",     false},
     {"main.cpp",                       "runtime/sdl/sdl_device.h",     true},
     {"main.cpp",                       "app/startup.h",                true},
@@ -347,11 +343,8 @@ TEST(Layering, TheLibrariesLinkExactlyTheLayersBelow) {
                 continue; // a device that this build does not have
             }
             std::set<std::string> seen;
-            // The one device above the runtime, as for the includes: the handouts run the
-            // lessons through the headless device.
-            const LayerSet handoutDevice = library == "gs_app" ? Bit(Layer::Devices) : 0;
             EXPECT_EQ(Names(LinkedLayers(cmake, library, seen)),
-                      Names((rule.mayUse | handoutDevice) & ~Bit(rule.layer)))
+                      Names(rule.mayUse & ~Bit(rule.layer)))
                 << library << " links other layers than " << rule.name << " may use";
         }
     }

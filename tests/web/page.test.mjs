@@ -7,13 +7,16 @@
 // the headless program presses its script keys, so every screen on the way can be compared
 // pixel for pixel with the native program's screen after the same keys.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import {
+  existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { serveFolder } from '../../web/serve.mjs';
 import {
-  comparePngsInPage, kPage, pageUrl, readNativeFile, runNative, startBrowser,
+  comparePngsInPage, kBinary, kPage, pageUrl, readNativeFile, runNative, startBrowser,
 } from './support.mjs';
 import { dirname } from 'node:path';
 
@@ -400,5 +403,222 @@ describe('the page', () => {
     assert.match(await page.$eval('#end-text', (text) => text.textContent),
                  /Das Programm konnte nicht starten: Fehlerhafte Tastenfolge: unbekannte Taste \{FOO\}/);
     await page.close();
+  });
+});
+
+// A key script's keys as puppeteer's key names.
+const kScriptKeys = { '{RET}': 'Enter', '{UP}': 'ArrowUp', '{DOWN}': 'ArrowDown',
+                      '{LEFT}': 'ArrowLeft', '{RIGHT}': 'ArrowRight', '{BS}': 'Backspace' };
+async function typeScript(page, keys) {
+  for (const token of keys.match(/\{[^}]*\}|[^{]/gu) || []) {
+    await waitUntilAsking(page);
+    await pressKey(page, kScriptKeys[token] ?? token);
+  }
+  await waitUntilAsking(page);
+}
+
+async function pressAlt(page, code) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(code);
+  await page.keyboard.up('Alt');
+}
+
+// The page at the main menu, with the print dialog replaced by a counter (Chromium without a
+// screen has no dialog to wait for) and the program's console lines kept.
+async function openPrintingPage() {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.consoleLines = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => page.consoleLines.push(message.text()));
+  await page.evaluateOnNewDocument(() => {
+    window.gsPrintDialogs = 0;
+    window.print = () => { window.gsPrintDialogs += 1; };
+  });
+  await page.goto(base);
+  await waitUntilAsking(page);
+  return page;
+}
+
+const canvasPicture = (page) => page.$eval('#screen', (screen) => screen.toDataURL('image/png'));
+
+function run(command, args, options = {}) {
+  return execFileSync(command, args, { encoding: 'utf8', ...options });
+}
+
+// The screens a PDF embeds (pdfimages), as base64 PNG texts in page order, and their
+// resolutions on the page.
+function embeddedScreens(pdf, folder, name) {
+  run('pdfimages', ['-png', pdf, join(folder, name)]);
+  const files = readdirSync(folder).filter((file) => file.startsWith(`${name}-`)).sort();
+  const ppi = run('pdfimages', ['-list', pdf]).trim().split('\n').slice(2)
+    .map((line) => line.trim().split(/\s+/).slice(12, 14).join(' x '));
+  return { pngs: files.map((file) => readFileSync(join(folder, file)).toString('base64')), ppi };
+}
+
+// A PDF page's words, sorted: the headings, captions, footer and page number, wherever the
+// lines break.
+function pageWords(pdf, number) {
+  return run('pdftotext', ['-f', String(number), '-l', String(number), pdf, '-'])
+    .split(/\s+/).filter((word) => word !== '').sort();
+}
+
+describe('Alt+H and Alt+N', () => {
+  // Lesson, the keys to its finished sheet, the values for --handout and --netlist (none: the
+  // sample example).
+  const kCases = [
+    ['3', '3m', null],
+    ['1', '1w12{RET}2{RET}280{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}', '12;2;280;;0.62;20;4;20'],
+  ];
+  for (const [lesson, keys, values] of kCases) {
+    test(`Alt+H opens the print view of lesson ${lesson}'s handout (${values ? 'own values' : 'sample'}) ` +
+         'with the native handout\'s screens; the program goes on; Alt+N downloads its netlist', async () => {
+      const page = await openPrintingPage();
+      const folder = mkdtempSync(join(tmpdir(), 'gs-print-'));
+      const client = await browser.target().createCDPSession();
+      try {
+        await client.send('Browser.setDownloadBehavior',
+                          { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+        await typeScript(page, keys);
+        const before = await canvasPicture(page);
+        const tonesBefore = Number(await page.evaluate(() => document.body.dataset.tonesPlayed ?? 0));
+        await pressAlt(page, 'KeyH');
+        await page.waitForFunction(() => document.body.dataset.prints === '1' &&
+                                   window.gsPrintDialogs === 1, { timeout: 30000 });
+        await waitUntilAsking(page);
+        // The confirmation, two tones, as for a saved handout in the window.
+        assert.equal(Number(await page.evaluate(() => document.body.dataset.tonesPlayed)),
+                     tonesBefore + 2);
+        // The print view as the browser prints it: three A4 pages with the native handout's
+        // screens pixel for pixel, at the native pages' sizes, and its texts.
+        const printed = join(folder, 'print.pdf');
+        writeFileSync(printed, await page.pdf({ preferCSSPageSize: true }));
+        const info = run('pdfinfo', [printed]);
+        assert.match(info, /^Pages: +3$/m);
+        assert.equal(info.match(/^Page size: .*$/gm).length, 1);
+        assert.match(info, /^Page size: +59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
+        const native = join(folder, 'native.pdf');
+        run(kBinary, ['--handout', lesson, ...(values ? ['--values', values] : []), '--out', native]);
+        const web = embeddedScreens(printed, folder, 'web');
+        const expected = embeddedScreens(native, folder, 'native');
+        assert.equal(web.pngs.length, 7);
+        assert.deepEqual(web.ppi, expected.ppi);
+        assert.deepEqual(await comparePngsInPage(page, web.pngs.map((png, i) => (
+          { name: `screen ${i + 1}`, actual: png, expected: expected.pngs[i] }))), []);
+        for (const number of [1, 2, 3]) {
+          assert.deepEqual(pageWords(printed, number), pageWords(native, number), `page ${number}`);
+        }
+        // The program's screen is as before, and its next key works as in the native program.
+        assert.equal(await canvasPicture(page), before);
+        const screen = await pressAndCapture(page, () => pressKey(page, 'ArrowUp'));
+        assert.deepEqual(await comparePngsInPage(page, [
+          { name: 'after the up arrow', actual: screen,
+            expected: await nativeScreen(`${keys}{UP}`) }]), []);
+        // Alt+N: the netlist of the finished sheet as NETZ_01.CIR, NETZ_02.CIR, each as
+        // --netlist writes it, confirmed by the two tones.
+        const tonesAtNetlist = Number(await page.evaluate(() => document.body.dataset.tonesPlayed));
+        for (const number of [1, 2]) {
+          await pressAlt(page, 'KeyN');
+          await page.waitForFunction((n) => document.body.dataset.netlists === String(n), {},
+                                     number);
+        }
+        const names = ['NETZ_01.CIR', 'NETZ_02.CIR'];
+        const deadline = Date.now() + 10000;
+        while (!names.every((name) => existsSync(join(folder, name))) && Date.now() < deadline) {
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        const netlistFile = join(folder, 'native.cir');
+        run(kBinary, ['--netlist', lesson, ...(values ? ['--values', values] : []), '--out',
+                      netlistFile]);
+        for (const name of names) {
+          assert.equal(readFileSync(join(folder, name), 'utf8'), readFileSync(netlistFile, 'utf8'),
+                       name);
+        }
+        assert.equal(Number(await page.evaluate(() => document.body.dataset.tonesPlayed)),
+                     tonesAtNetlist + 4);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await client.detach();
+        rmSync(folder, { recursive: true, force: true });
+        await page.close();
+      }
+    });
+  }
+
+  // The keys, the export key, its notice in the prompt line (as in the window). (The main
+  // menu refuses as the m/w wait does; its blinking cursor would move the picture under the
+  // comparison.)
+  const kRefusals = [
+    ['1', 'KeyH', 'Arbeitsblatt nur in einer Lektion nach m oder w!'],
+    ['1w12{RET}', 'KeyH', 'Arbeitsblatt erst, wenn alle Werte gegeben sind!'],
+    ['1', 'KeyN', 'Netzliste nur in einer Lektion nach m oder w!'],
+    ['1w', 'KeyN', 'Netzliste erst, wenn das Blatt fertig ist!'],
+  ];
+  test('Alt+H and Alt+N where the window refuses them: the same notice over the prompt line ' +
+       'for two seconds, nothing printed or downloaded, the program unchanged', async () => {
+    // The prompt line the notice covers (runtime/grab.h).
+    const box = { left: 1, top: 465, right: 460, bottom: 478 };
+    for (const [keys, code, notice] of kRefusals) {
+      const page = await openPrintingPage();
+      try {
+        await typeScript(page, keys);
+        const expected = await nativeScreen(keys);
+        const before = await canvasPicture(page);
+        await pressAlt(page, code);
+        // The program writes the notice to the console as it draws it.
+        const line = `grundschaltungen: ${notice}`;
+        const deadline = Date.now() + 10000;
+        while (!page.consoleLines.includes(line) && Date.now() < deadline) {
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        assert.ok(page.consoleLines.includes(line), page.consoleLines.join('\n'));
+        await waitUntilAsking(page);
+        const shown = await canvasPicture(page);
+        const [inside, outside, first] = await page.evaluate(async (a, b, r) => {
+          const pixels = async (url) => {
+            const image = new Image();
+            image.src = url;
+            await image.decode();
+            const canvas = new OffscreenCanvas(640, 480);
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            return new Uint32Array(context.getImageData(0, 0, 640, 480).data.buffer);
+          };
+          const [p, q] = await Promise.all([pixels(a), pixels(b)]);
+          let differInside = 0, differOutside = 0, first = '';
+          for (let i = 0; i < p.length; ++i) {
+            const x = i % 640, y = Math.floor(i / 640);
+            const within = x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+            if (p[i] !== q[i]) {
+              if (within) {
+                ++differInside;
+              } else if (++differOutside === 1) {
+                first = ` first at (${x}, ${y})`;
+              }
+            }
+          }
+          return [differInside, differOutside, first];
+        }, shown, `data:image/png;base64,${expected}`, box);
+        assert.ok(inside > 0, `${keys} ${code}: no notice drawn`);
+        assert.equal(outside, 0, `${keys} ${code}: the picture changed outside the prompt line${first}`);
+        // After two seconds the picture is the program's again, as it was before the key (with
+        // the prompt's cursor, which the native screen at the question does not show yet).
+        const noticeSeen = Date.now();
+        let differences;
+        do {
+          await new Promise((resolve) => setTimeout(resolve, 50));
+          differences = await comparePngsInPage(page, [
+            { name: `${keys} after the notice`, actual: await canvasPicture(page),
+              expected: before }]);
+        } while (differences.length > 0 && Date.now() - noticeSeen < 5000);
+        assert.deepEqual(differences, []);
+        assert.ok(Date.now() - noticeSeen >= 1800, `the notice went after ${Date.now() - noticeSeen} ms`);
+        assert.equal(await page.evaluate(() => document.body.dataset.prints ?? '0'), '0');
+        assert.equal(await page.evaluate(() => document.body.dataset.netlists ?? '0'), '0');
+        assert.equal(await page.evaluate(() => window.gsPrintDialogs), 0);
+      } finally {
+        await page.close();
+      }
+    }
   });
 });
