@@ -59,7 +59,7 @@ bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
         if (stage.compute != nullptr) {
             ctx.quantities = stage.compute(ctx.quantities);
         }
-        PrintCells(ctx.quantities, stage.cells);
+        PrintCells(ctx.quantities, stage.cells, ctx.texts.Unfit);
         if (stage.after != nullptr) {
             stage.after(ctx);
         }
@@ -103,15 +103,17 @@ void RunSamplePage(const LessonSheet& sheet, SheetContext& ctx) {
         runtime::SetColour(ctx.theme.HintColour);
     }
     model::Quantities& q = ctx.quantities;
+    ctx.texts.Unfit.clear();
     for (const DesignValue& value : sheet.values) {
         ui::DrawRows(value.sampleHints);
         if (value.sampleBefore != nullptr) {
             value.sampleBefore(ctx);
         }
         q.*value.value = value.defaultValue != nullptr ? value.defaultValue(q) : value.sample;
-        if (value.sampleMask != nullptr) {
-            WriteValue(value.sampleRow, value.sampleCol, value.sampleMask, q.*value.value,
-                       OtherFields(sheet.values, value, true));
+        if (value.sampleMask != nullptr &&
+            !WriteValue(value.sampleRow, value.sampleCol, value.sampleMask, q.*value.value,
+                        OtherFields(sheet.values, value, true))) {
+            NoteUnfit(ctx.texts.Unfit, FullValueText(value.symbol, value.unit, q.*value.value));
         }
         if (value.sampleAfter != nullptr) {
             value.sampleAfter(ctx);
@@ -126,6 +128,7 @@ void RunOwnValuesPage(const LessonSheet& sheet, SheetContext& ctx) {
     model::Quantities& q = ctx.quantities;
 restart:
     ctx.texts.Entries.clear();
+    ctx.texts.Unfit.clear();
     if (sheet.ownPage.start != nullptr) {
         sheet.ownPage.start(ctx);
     }
@@ -152,8 +155,10 @@ restart:
         } else {
             q.*value.value = entry;
         }
-        WriteValue(value.echoRow, value.echoCol, value.mask, q.*value.value,
-                   OtherFields(sheet.values, value, false));
+        if (!WriteValue(value.echoRow, value.echoCol, value.mask, q.*value.value,
+                        OtherFields(sheet.values, value, false))) {
+            NoteUnfit(ctx.texts.Unfit, FullValueText(value.symbol, value.unit, q.*value.value));
+        }
         if (value.ownAfter != nullptr) {
             value.ownAfter(ctx);
         }
@@ -170,7 +175,10 @@ void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx) {
 }
 
 bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx) {
-    return ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes);
+    const bool undefined =
+        ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes);
+    ReportUnfitValues(ctx.theme, ctx.texts.Unfit);
+    return undefined;
 }
 
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx) {

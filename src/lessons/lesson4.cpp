@@ -239,9 +239,10 @@ void DrawOscillogram(SheetContext& ctx) {
 
 // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
 void PrintRE(SheetContext& ctx) {
-    PrintCells(ctx.quantities, ctx.quantities.RE < 1000.0f
-                                   ? std::span<const ResultCell>(kREInOhm)
-                                   : std::span<const ResultCell>(kREInKiloOhm));
+    PrintCells(ctx.quantities,
+               ctx.quantities.RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
+                                           : std::span<const ResultCell>(kREInKiloOhm),
+               ctx.texts.Unfit);
 }
 
 void Hints(SheetContext&);

@@ -46,6 +46,9 @@ struct SheetTexts {
     // The entries the running lesson's value pages took, as typed and in the order asked (an
     // empty one for RETURN); a value page that starts again starts them again.
     std::vector<std::string> Entries;
+    // The values the running lesson's sheet could not show, named in full ("R1 = 4667 kΩ"), for
+    // the report after the dimensioning; its value pages start them again.
+    std::vector<std::string> Unfit;
 };
 
 // The circuit lesson that runs, for the handout of its screens (Alt+H): its id from the m/w
