@@ -175,8 +175,12 @@ void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx) {
 }
 
 bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx) {
+    std::vector<model::QuantityRef> shown;
+    for (const ResultCell& cell : CellsOf(sheet)) {
+        shown.push_back(cell.value.var);
+    }
     const bool undefined =
-        ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes);
+        ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes, shown);
     ReportUnfitValues(ctx.theme, ctx.texts.Unfit);
     return undefined;
 }

@@ -477,20 +477,58 @@ void ReportUndefined(const ui::Theme& theme, const char* sentence) {
     ClearPromptLine();
 }
 
-const char* const kUndefinedGeneral =
-    "Mit diesen Werten wird ein Nenner null; die mit % markierten Ergebnisse sind nicht definiert.";
+const char* const kUndefinedGeneral = "Mit diesen Werten wird ein Nenner null";
 
-bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
-                            std::span<const model::QuantityRef> results,
-                            std::span<const ResultCause> causes) {
-    const bool any = std::any_of(results.begin(), results.end(),
-                                 [&q](model::QuantityRef result) { return Undefined(q.*result); });
-    if (!any) {
-        return false;
+const char* SymbolOf(model::QuantityRef quantity) {
+    const auto name = std::find_if(std::begin(kQuantityNames), std::end(kQuantityNames),
+                                   [quantity](const QuantityName& n) { return n.ref == quantity; });
+    return name != std::end(kQuantityNames) ? name->symbol : "?";
+}
+
+std::string UndefinedSentence(const model::Quantities& q,
+                              std::span<const model::QuantityRef> results,
+                              std::span<const ResultCause> causes,
+                              std::span<const model::QuantityRef> shown) {
+    std::vector<model::QuantityRef> undefined;
+    for (const std::span<const model::QuantityRef> list : {results, shown}) {
+        for (const model::QuantityRef result : list) {
+            if (Undefined(q.*result) &&
+                std::find(undefined.begin(), undefined.end(), result) == undefined.end()) {
+                undefined.push_back(result);
+            }
+        }
+    }
+    if (undefined.empty()) {
+        return {};
     }
     const auto cause = std::find_if(causes.begin(), causes.end(),
                                     [&q](const ResultCause& c) { return c.holds(q); });
-    ReportUndefined(theme, cause != causes.end() ? cause->sentence : kUndefinedGeneral);
+    std::string sentence = cause != causes.end() ? cause->sentence : kUndefinedGeneral;
+    sentence += undefined.size() == 1 ? ", daher ist " : ", daher sind ";
+    for (size_t k = 0; k < undefined.size(); ++k) {
+        if (k > 0) {
+            sentence += k + 1 == undefined.size() ? " und " : ", ";
+        }
+        sentence += SymbolOf(undefined[k]);
+    }
+    return sentence + " nicht definiert.";
+}
+
+bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
+                            std::span<const model::QuantityRef> results,
+                            std::span<const ResultCause> causes,
+                            std::span<const model::QuantityRef> shown) {
+    std::string sentence = UndefinedSentence(q, results, causes, shown);
+    if (sentence.empty()) {
+        return false;
+    }
+    // A list too long even for the small font: the marked results stand for it.
+    constexpr int kSentenceWidth = 441;
+    if (runtime::KitTextWidth(gfx::kFontSmall, 0, sentence) > kSentenceWidth) {
+        sentence = sentence.substr(0, sentence.find(", daher ")) +
+                   ", daher sind alle mit %-- markierten Ergebnisse nicht definiert.";
+    }
+    ReportUndefined(theme, sentence.c_str());
     return true;
 }
 

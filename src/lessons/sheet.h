@@ -117,17 +117,28 @@ bool Undefined(float value);
 // is set in the small font 32, as the pages' long prompts are.
 void ReportUndefined(const ui::Theme& theme, const char* sentence);
 
-// A cause of undefined results as a test of the quantities: when it holds, its sentence names
-// it. After a dimensioning page, when any of the results is not finite, the report names the
-// first cause that holds (or the general sentence kUndefinedGeneral) and returns true.
+// A cause of undefined results as a test of the quantities: when it holds, its clause says why
+// ("Mit q = -1 wird Iq + Ib = 0"). After a dimensioning page, when any result is not finite, the
+// report is one sentence: the first cause that holds (or kUndefinedGeneral) and the results that
+// are undefined, exactly those, in the order of `results` and then of `shown` (the quantities
+// the sheet's cells show): "Mit q = -1 wird Iq + Ib = 0, daher sind R1, reing und Ck nicht
+// definiert." Returns true when there was one.
 struct ResultCause {
     bool (*holds)(const model::Quantities&);
     const char* sentence;
 };
 bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
                             std::span<const model::QuantityRef> results,
-                            std::span<const ResultCause> causes);
+                            std::span<const ResultCause> causes,
+                            std::span<const model::QuantityRef> shown = {});
+// The sentence that report shows.
+std::string UndefinedSentence(const model::Quantities& q,
+                              std::span<const model::QuantityRef> results,
+                              std::span<const ResultCause> causes,
+                              std::span<const model::QuantityRef> shown = {});
 extern const char* const kUndefinedGeneral;
+// The symbol a sheet writes for a quantity ("R1", "Ib+Iq"), "?" for one it never shows.
+const char* SymbolOf(model::QuantityRef quantity);
 
 // --- Texts the lessons share -----------------------------------------------------------------
 
