@@ -141,6 +141,8 @@ constexpr TextRow kFactorHintURE[] = {
 constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
      "Einer der Werte Ic, B, q, rCE, rBE, fgu ist null"},
+    {+[](const model::Quantities& q) { return q.IbPlusIq == 0; },
+     kCauseIqPlusIb},
     {+[](const model::Quantities& q) { return q.UB == q.UB0; },
      "Mit UB = UB0 wird R1 null"},
     {+[](const model::Quantities& q) { return q.UB0 == 0; },
