@@ -2,6 +2,7 @@
 // the handout's own for each screen, and the three PDF pages.
 #include "app/handout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -16,7 +17,9 @@
 #include "gfx/cells.h"
 #include "gfx/cp437.h"
 #include "lessons/rgen.h"
+#include "model/number_format.h"
 #include "model/number_read.h"
+#include "model/units.h"
 #include "runtime/device.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/keys.h"
@@ -309,9 +312,20 @@ std::string ValuesText(const HandoutValues& values) {
             (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
         if (takesDefault) {
             text += std::string(entry.defaultText) + " (RETURN)";
+        } else if (entry.kind == EntryKind::Resistance) {
+            // Rgen as the lesson read it ("2k2" is 2.2 kΩ).
+            const std::optional<float> ohms = lessons::ParseRgen(typed);
+            text += ohms ? model::FormatResistance(*ohms) : typed;
         } else {
-            text += typed;
-            if (entry.kind != EntryKind::Resistance && *entry.unit != '\0') {
+            // The number as the program read it ("1.000" is 1), with the decimal comma where
+            // it was typed with one.
+            std::string number = model::FreeFormat(static_cast<float>(model::TextToNumber(typed)));
+            number = Trimmed(number);
+            if (typed.find(',') != std::string::npos) {
+                std::replace(number.begin(), number.end(), '.', ',');
+            }
+            text += number;
+            if (*entry.unit != '\0') {
                 text += std::string(" ") + entry.unit;
             }
         }
@@ -334,6 +348,11 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
         return values;
     }
     values.sample = false;
+    if (Trimmed(*list).empty()) {
+        throw HandoutValueError("--values: Die Liste ist leer; Lektion " + std::string(lessonId) +
+                                " fragt " + std::to_string(entries.size()) + " Werte (" +
+                                NameList(entries) + "), getrennt durch \";\".");
+    }
     std::string_view rest = *list;
     for (;;) {
         const size_t separator = rest.find(';');
@@ -342,6 +361,12 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
             break;
         }
         rest.remove_prefix(separator + 1);
+    }
+    const std::string trimmedList = Trimmed(*list);
+    if (values.entries.size() == entries.size() + 1 && trimmedList.ends_with(';')) {
+        throw HandoutValueError("--values: Nach dem letzten \";\" steht kein Wert; Lektion " +
+                                std::string(lessonId) + " fragt " + std::to_string(entries.size()) +
+                                " Werte (" + NameList(entries) + ").");
     }
     if (values.entries.size() != entries.size()) {
         throw HandoutValueError("--values: Lektion " + std::string(lessonId) + " fragt " +

@@ -51,8 +51,12 @@ const BadValues kBad[] = {
     {"1",  "12;2;280;;0,62;20;4",
      "--values: Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 7."},
     {"6v", "",
-     "--values: Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 1."},
+     "--values: Die Liste ist leer; Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), getrennt durch \";\"."},
+    {"6v", "  ",
+     "--values: Die Liste ist leer; Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), getrennt durch \";\"."},
     {"1",  "12;2;280;;0,62;20;4;20;",
+     "--values: Nach dem letzten \";\" steht kein Wert; Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu)."},
+    {"1",  "12;2;280;;0,62;20;4;20;7",
      "--values: Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 9."},
     {"1",  ";2;280;;0,62;20;4;20",
      "--values: Wert 1 (UB) fehlt (leer bleiben darf nur ein Wert mit Vorgabe wie UCE = UB/2)."},
@@ -110,7 +114,11 @@ TEST(HandoutValues, TheFooterNamesProgramLessonAndValues) {
     EXPECT_EQ(own[0], "Transistor-Grundschaltungen 1.0.0 · Lektion 5v: Kollektorschaltung mit Rv "
                       "zur Stromansteuerung");
     EXPECT_EQ(own[1], "Werte: UB = 15 V, Ic = 2,5 mA, ß = 280, URE = UB/2 (RETURN), UBE = 0,63 V, "
-                      "rCE = 19 kΩ, rBE = 3,5 kΩ, fgu = 20 Hz, Rgen = 2k2");
+                      "rCE = 19 kΩ, rBE = 3,5 kΩ, fgu = 20 Hz, Rgen = 2.2kΩ");
+    // Each value as the program read it: "1.000" is 1 Hz.
+    EXPECT_EQ(app::HandoutFooter(app::ReadHandoutValues("1", "12;2;280;;0,62;20;4;1.000"))[1],
+              "Werte: UB = 12 V, Ic = 2 mA, ß = 280, UCE = UB/2 (RETURN), UBE = 0,62 V, "
+              "rCE = 20 kΩ, rBE = 4 kΩ, fgu = 1 Hz");
     // A typed 0 takes the default, as the page does.
     EXPECT_EQ(app::HandoutFooter(app::ReadHandoutValues("6s", "15;2.5;280;0;0.62;19;3.5;20;10"))[1],
               "Werte: UB = 15 V, Ic = 2.5 mA, ß = 280, UCE = UB/2 (RETURN), UBE = 0.62 V, "
