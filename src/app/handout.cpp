@@ -416,21 +416,40 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     };
 }
 
+std::vector<PdfPage> HandoutPages(const HandoutScreens& screens) {
+    // clang-format off
+    const struct { const char* heading; std::vector<HandoutScreen> screens; } kPages[] = {
+        {"Aufgabe", {kScreenExplanation, kScreenValues}},
+        {"Lösung", {kScreenFinished, kScreenOscillogram}},
+        {"Lösung: Frequenzgang, Hinweise, Formeln", {kScreenFrequency, kScreenHints, kScreenFormulas}},
+    };
+    // clang-format on
+    std::vector<PdfPage> pages;
+    std::vector<const ScreenPicture*> shown;
+    for (const auto& page : kPages) {
+        PdfPage pdfPage{page.heading, {}};
+        for (const HandoutScreen which : page.screens) {
+            const ScreenPicture& picture = screens[which];
+            const bool seen = std::any_of(shown.begin(), shown.end(), [&](const ScreenPicture* p) {
+                return p->pixels == picture.pixels && p->palette == picture.palette;
+            });
+            if (!seen) {
+                shown.push_back(&picture);
+                pdfPage.screens.push_back({&picture, kCaptions[which]});
+            }
+        }
+        pages.push_back(std::move(pdfPage));
+    }
+    return pages;
+}
+
 std::string MakeHandout(const HandoutValues& values) {
     const HandoutScreens screens = RenderHandoutScreens(values);
-    const auto screen = [&](HandoutScreen which) {
-        return PdfScreen{&screens[which], kCaptions[which]};
-    };
     PdfDocument document;
     document.title = std::string("Lektion ") + values.lesson->id + ": " + values.lesson->title;
     document.creator = std::string("Transistor-Grundschaltungen ") + GS_VERSION;
     document.footerLines = HandoutFooter(values);
-    document.pages = {
-        {"Aufgabe", {screen(kScreenExplanation), screen(kScreenValues)}},
-        {"Lösung", {screen(kScreenFinished), screen(kScreenOscillogram)}},
-        {"Lösung: Frequenzgang, Hinweise, Formeln",
-         {screen(kScreenFrequency), screen(kScreenHints), screen(kScreenFormulas)}},
-    };
+    document.pages = HandoutPages(screens);
     return RenderPdf(document);
 }
 

@@ -63,6 +63,11 @@ HandoutScreens RenderHandoutScreens(const HandoutValues& values);
 // The footer's lines: the program and its version, the lesson, the values.
 std::vector<std::string> HandoutFooter(const HandoutValues& values);
 
+// The pages of a handout: the task, the solution, the views and pages; a screen equal to one
+// shown before is left out (the hints page of a finished sheet whose panel already shows those
+// hints, lesson 4's oscillogram that its finished sheet already shows).
+std::vector<PdfPage> HandoutPages(const HandoutScreens& screens);
+
 // The handout as PDF bytes (renders the screens as RenderHandoutScreens does).
 std::string MakeHandout(const HandoutValues& values);
 

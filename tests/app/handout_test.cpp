@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,3 +188,39 @@ TEST(HandoutScreens, RunsLeaveAFreshProgramAndSayWhenNoSheetIsFinished) {
 }
 
 } // namespace
+
+// No screen stands twice in a handout, in any lesson, with the sample or own values; the screens
+// left out are exactly those equal to one shown before, and the task page keeps both of its own.
+TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
+    // clang-format off
+    const struct { const char* lesson; const char* values; } cases[] = {
+        {"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"4", nullptr},
+        {"5v", nullptr}, {"5s", nullptr}, {"6v", nullptr}, {"6s", nullptr},
+        {"1", "15;2;200;;0,62;20;2,6;20"}, {"4", "12;2;200;5;0,62;20;2,6;20;10"},
+        {"6s", "12;10;100;6;0,7;10;1;20;20"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + (c.values ? std::string(" ") + c.values : " m"));
+        const app::HandoutScreens screens = app::RenderHandoutScreens(app::ReadHandoutValues(
+            c.lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt));
+        const std::vector<app::PdfPage> pages = app::HandoutPages(screens);
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[0].screens.size(), 2u);
+        std::vector<const app::ScreenPicture*> shown;
+        for (const app::PdfPage& page : pages) {
+            for (const app::PdfScreen& screen : page.screens) {
+                for (const app::ScreenPicture* earlier : shown) {
+                    EXPECT_NE(earlier->pixels, screen.picture->pixels) << screen.caption;
+                }
+                shown.push_back(screen.picture);
+            }
+        }
+        // Every screen of the run is in the handout unless an equal one is.
+        for (const app::ScreenPicture& picture : screens) {
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const app::ScreenPicture* p) {
+                return p->pixels == picture.pixels;
+            }));
+        }
+    }
+}
