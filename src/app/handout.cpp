@@ -416,6 +416,24 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     };
 }
 
+namespace {
+
+// Two screens that print alike: every pixel in the same colour (the print scheme shows several
+// colour indices in black).
+bool SameColours(const ScreenPicture& a, const ScreenPicture& b) {
+    if (a.pixels.size() != b.pixels.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < a.pixels.size(); ++k) {
+        if (a.palette[a.pixels[k] & 15] != b.palette[b.pixels[k] & 15]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<PdfPage> HandoutPages(const HandoutScreens& screens) {
     // clang-format off
     const struct { const char* heading; std::vector<HandoutScreen> screens; } kPages[] = {
@@ -431,7 +449,7 @@ std::vector<PdfPage> HandoutPages(const HandoutScreens& screens) {
         for (const HandoutScreen which : page.screens) {
             const ScreenPicture& picture = screens[which];
             const bool seen = std::any_of(shown.begin(), shown.end(), [&](const ScreenPicture* p) {
-                return p->pixels == picture.pixels && p->palette == picture.palette;
+                return SameColours(*p, picture);
             });
             if (!seen) {
                 shown.push_back(&picture);

@@ -189,6 +189,15 @@ TEST(HandoutScreens, RunsLeaveAFreshProgramAndSayWhenNoSheetIsFinished) {
 
 } // namespace
 
+// Two screens whose every pixel has the same colour.
+bool PrintAlike(const app::ScreenPicture& a, const app::ScreenPicture& b) {
+    bool alike = a.pixels.size() == b.pixels.size();
+    for (size_t k = 0; alike && k < a.pixels.size(); ++k) {
+        alike = a.palette[a.pixels[k] & 15] == b.palette[b.pixels[k] & 15];
+    }
+    return alike;
+}
+
 // No screen stands twice in a handout, in any lesson, with the sample or own values; the screens
 // left out are exactly those equal to one shown before, and the task page keeps both of its own.
 TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
@@ -211,7 +220,7 @@ TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
         for (const app::PdfPage& page : pages) {
             for (const app::PdfScreen& screen : page.screens) {
                 for (const app::ScreenPicture* earlier : shown) {
-                    EXPECT_NE(earlier->pixels, screen.picture->pixels) << screen.caption;
+                    EXPECT_FALSE(PrintAlike(*earlier, *screen.picture)) << screen.caption;
                 }
                 shown.push_back(screen.picture);
             }
@@ -219,7 +228,7 @@ TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
         // Every screen of the run is in the handout unless an equal one is.
         for (const app::ScreenPicture& picture : screens) {
             EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const app::ScreenPicture* p) {
-                return p->pixels == picture.pixels;
+                return PrintAlike(*p, picture);
             }));
         }
     }
