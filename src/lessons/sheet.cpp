@@ -436,12 +436,22 @@ void ReportUnfitValues(const ui::Theme& theme, std::span<const std::string> unfi
     if (unfit.empty()) {
         return;
     }
-    std::string sentence = unfit.size() == 1 ? "Dieser Wert passt nicht auf das Blatt: "
-                                             : "Diese Werte passen nicht auf das Blatt: ";
-    for (size_t k = 0; k < unfit.size(); ++k) {
-        sentence += (k > 0 ? "; " : "") + unfit[k];
+    // As many values as the line holds in the small font; the rest is told to be there.
+    constexpr int kSentenceWidth = 441;
+    for (size_t count = unfit.size(); count > 0; --count) {
+        std::string sentence = unfit.size() == 1 ? "Dieser Wert passt nicht auf das Blatt: "
+                                                 : "Diese Werte passen nicht auf das Blatt: ";
+        for (size_t k = 0; k < count; ++k) {
+            sentence += (k > 0 ? "; " : "") + unfit[k];
+        }
+        if (count < unfit.size()) {
+            sentence += "; und weitere";
+        }
+        if (count == 1 || runtime::KitTextWidth(gfx::kFontSmall, 0, sentence) <= kSentenceWidth) {
+            ReportUndefined(theme, sentence.c_str());
+            return;
+        }
     }
-    ReportUndefined(theme, sentence.c_str());
 }
 
 void DrawUnderlines(std::span<const Underline> lines, int colour) {

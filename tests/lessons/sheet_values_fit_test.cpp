@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lesson_frame.h"
+#include "gfx/cp437.h"
 #include "lessons/lesson_run.h"
 #include "lessons/lesson_sheet.h"
 #include "model/number_format.h"
@@ -44,7 +45,8 @@ const SheetCase kCases[] = {
     {"6v", "40{RET}50{RET}40{RET}{RET}0,75{RET}1{RET}0,2{RET}300{RET}"},
     {"6s", "40{RET}50{RET}40{RET}{RET}0,75{RET}1{RET}0,2{RET}300{RET}5{RET}"},
     {"6s", "12{RET}10{RET}100{RET}6{RET}0,7{RET}10{RET}1{RET}20{RET}20{RET}"},
-    {"6s", "15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}-1{RET}"},
+    // Both reports: the undefined results, then (after a key) the values that do not fit.
+    {"6s", "15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}-1{RET}{RET}"},
 };
 // clang-format on
 
@@ -72,7 +74,8 @@ std::vector<std::string> CellsOfRow(const std::string& row) {
 std::string Report() {
     std::string report;
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-        if (entry.y >= 466 && entry.text.find("nicht") != std::string::npos) {
+        if (entry.y >= 466 && (entry.text.find("nicht definiert") != std::string::npos ||
+                               entry.text.find("Blatt") != std::string::npos)) {
             report += entry.text + "\n";
         }
     }
@@ -136,6 +139,21 @@ TEST_P(SheetValues, EachResultIsANumberOrAMarkerAndTheSentencesNameThem) {
         const bool inSentence = report.find(" " + symbol + " ") != std::string::npos ||
                                 report.find(" " + symbol + ",") != std::string::npos ||
                                 report.find(" " + symbol + " nicht") != std::string::npos;
+        if (cell.mask != nullptr && cell.unit == lessons::CellUnit::None &&
+            !lessons::Undefined(q.*cell.value.var)) {
+            // The overflow marker stands in the field's last cell; the value is named in full.
+            const model::DigitMask parts = model::SplitMask(cell.mask);
+            const int last = cell.col + static_cast<int>(gfx::ToCp437(parts.before).size()) +
+                             static_cast<int>(gfx::ToCp437(parts.field).size()) - 1;
+            const std::string field = Cells(cell.row, last - 1, 3);
+            if (field.size() >= 2 && field[1] == '%' && (field.size() < 3 || field[2] != '-')) {
+                // (a line too short for all of them ends with "und weitere")
+                EXPECT_TRUE(report.find(symbol + " = ") != std::string::npos ||
+                            report.find("; und weitere") != std::string::npos)
+                    << "an overflow marker whose value is not named";
+                EXPECT_NE(report.find("nicht auf das Blatt"), std::string::npos);
+            }
+        }
         if (lessons::Undefined(q.*cell.value.var)) {
             EXPECT_NE(shown.find("%"), std::string::npos);
             EXPECT_TRUE(allMarked || inSentence);
