@@ -3,13 +3,16 @@
 // handout_file.cpp).
 #include "app/handout.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
 #include "app/lesson_frame.h"
 #include "gfx/cells.h"
 #include "lessons/rgen.h"
+#include "model/number_format.h"
 #include "model/number_read.h"
+#include "model/units.h"
 #include "ui/state.h"
 
 #ifndef GS_VERSION
@@ -167,9 +170,20 @@ std::string ValuesText(const HandoutValues& values) {
             (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
         if (takesDefault) {
             text += std::string(entry.defaultText) + " (RETURN)";
+        } else if (entry.kind == EntryKind::Resistance) {
+            // Rgen as the lesson read it ("2k2" is 2.2 kΩ).
+            const std::optional<float> ohms = lessons::ParseRgen(typed);
+            text += ohms ? model::FormatResistance(*ohms) : typed;
         } else {
-            text += typed;
-            if (entry.kind != EntryKind::Resistance && *entry.unit != '\0') {
+            // The number as the program read it ("1.000" is 1), with the decimal comma where
+            // it was typed with one.
+            std::string number = model::FreeFormat(static_cast<float>(model::TextToNumber(typed)));
+            number = Trimmed(number);
+            if (typed.find(',') != std::string::npos) {
+                std::replace(number.begin(), number.end(), '.', ',');
+            }
+            text += number;
+            if (*entry.unit != '\0') {
                 text += std::string(" ") + entry.unit;
             }
         }
@@ -192,6 +206,11 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
         return values;
     }
     values.sample = false;
+    if (Trimmed(*list).empty()) {
+        throw HandoutValueError("--values: Die Liste ist leer; Lektion " + std::string(lessonId) +
+                                " fragt " + std::to_string(entries.size()) + " Werte (" +
+                                NameList(entries) + "), getrennt durch \";\".");
+    }
     std::string_view rest = *list;
     for (;;) {
         const size_t separator = rest.find(';');
@@ -200,6 +219,12 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
             break;
         }
         rest.remove_prefix(separator + 1);
+    }
+    const std::string trimmedList = Trimmed(*list);
+    if (values.entries.size() == entries.size() + 1 && trimmedList.ends_with(';')) {
+        throw HandoutValueError("--values: Nach dem letzten \";\" steht kein Wert; Lektion " +
+                                std::string(lessonId) + " fragt " + std::to_string(entries.size()) +
+                                " Werte (" + NameList(entries) + ").");
     }
     if (values.entries.size() != entries.size()) {
         throw HandoutValueError("--values: Lektion " + std::string(lessonId) + " fragt " +
@@ -220,20 +245,51 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     };
 }
 
+namespace {
+
+// Two screens that print alike: every pixel in the same colour (the print scheme shows several
+// colour indices in black).
+bool SameColours(const ScreenPicture& a, const ScreenPicture& b) {
+    if (a.pixels.size() != b.pixels.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < a.pixels.size(); ++k) {
+        if (a.palette[a.pixels[k] & 15] != b.palette[b.pixels[k] & 15]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 runtime::PrintDocument HandoutDocument(const HandoutValues& values, const HandoutScreens& screens) {
-    const auto screen = [&](HandoutScreen which) {
-        return runtime::PrintScreen{&screens[which], kCaptions[which]};
+    // clang-format off
+    const struct { const char* heading; std::vector<HandoutScreen> screens; } kPages[] = {
+        {"Aufgabe", {kScreenExplanation, kScreenValues}},
+        {"Lösung", {kScreenFinished, kScreenOscillogram}},
+        {"Lösung: Frequenzgang, Hinweise, Formeln", {kScreenFrequency, kScreenHints, kScreenFormulas}},
     };
+    // clang-format on
     runtime::PrintDocument document;
     document.title = std::string("Lektion ") + values.lesson->id + ": " + values.lesson->title;
     document.creator = std::string("Transistor-Grundschaltungen ") + GS_VERSION;
     document.footerLines = HandoutFooter(values);
-    document.pages = {
-        {"Aufgabe", {screen(kScreenExplanation), screen(kScreenValues)}},
-        {"Lösung", {screen(kScreenFinished), screen(kScreenOscillogram)}},
-        {"Lösung: Frequenzgang, Hinweise, Formeln",
-         {screen(kScreenFrequency), screen(kScreenHints), screen(kScreenFormulas)}},
-    };
+    std::vector<const ScreenPicture*> shown;
+    for (const auto& page : kPages) {
+        runtime::PrintPage printPage{page.heading, {}};
+        for (const HandoutScreen which : page.screens) {
+            const ScreenPicture& picture = screens[which];
+            const bool seen = std::any_of(shown.begin(), shown.end(), [&](const ScreenPicture* p) {
+                return SameColours(*p, picture);
+            });
+            if (!seen) {
+                shown.push_back(&picture);
+                printPage.screens.push_back({&picture, kCaptions[which]});
+            }
+        }
+        document.pages.push_back(std::move(printPage));
+    }
     return document;
 }
 

@@ -67,7 +67,9 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values);
 
 // The handout's three pages: "Aufgabe" with the explanation and the given values, "Lösung" with
 // the finished sheet and the oscillogram, and the frequency response, the hints and the formulas,
-// each screen under its caption, the footer's lines at the foot. The pages point into screens.
+// each screen under its caption, the footer's lines at the foot. A screen equal to one shown
+// before is left out (the hints page of a finished sheet whose panel already shows those hints,
+// lesson 4's oscillogram that its finished sheet already shows). The pages point into screens.
 runtime::PrintDocument HandoutDocument(const HandoutValues& values, const HandoutScreens& screens);
 
 // --- The handout as a file (not in the browser build) ----------------------------------------

@@ -137,6 +137,11 @@ std::vector<std::string> FooterLines(cairo_t* cr, const runtime::PrintDocument& 
             }
             const std::string piece = text.substr(start, end - start);
             if (!line.empty() && TextWidth(cr, line + piece) > width) {
+                // A line broken after " · " ends without it; one broken after ", " keeps its
+                // comma.
+                if (line.ends_with(" · ")) {
+                    line.resize(line.size() - std::char_traits<char>::length(" · "));
+                }
                 lines.push_back(line);
                 line.clear();
             }

@@ -201,7 +201,7 @@ void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> ce
             cell.mask = small ? "#.#µA" : "###µA";
         }
     }
-    PrintCells(ctx.quantities, shown);
+    PrintCells(ctx.quantities, shown, ctx.texts.Unfit);
 }
 
 void PrintCommonBaseSolution(SheetContext& ctx, std::span<const FormRow> rows, int blockRowShift) {

@@ -67,11 +67,11 @@ void DrawCommonBaseHints(SheetContext& ctx);
 
 // clang-format off
 // Causes of undefined results that both common-base lessons name.
-constexpr const char* kCauseUCEIsUB  = "UCE = UB ergibt Ra = RE = 0: Ck ist unbestimmt.";
-constexpr const char* kCauseRinSum   = "RE + rBE/ß = 0: reing und Ck sind unbestimmt.";
-constexpr const char* kCauseFguCB    = "fgu ist 0 Hz: Ck und CB sind unbestimmt.";
-constexpr const char* kCauseRBEZero  = "rBE ist 0 kΩ: Ck, CB und vu sind unbestimmt.";
-constexpr const char* kCauseRausgSum = "rCE + Ra = 0: rausg und vu sind unbestimmt.";
+constexpr const char* kCauseUCEIsUB  = "UCE = UB ergibt Ra = RE = 0";
+constexpr const char* kCauseRinSum   = "RE + rBE/ß ist 0";
+constexpr const char* kCauseFguCB    = "fgu ist 0 Hz";
+constexpr const char* kCauseRBEZero  = "rBE ist 0 kΩ";
+constexpr const char* kCauseRausgSum = "rCE + Ra ist 0";
 // clang-format on
 
 } // namespace lessons

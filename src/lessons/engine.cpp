@@ -70,7 +70,7 @@ bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
         if (stage.compute != nullptr) {
             ctx.quantities = stage.compute(ctx.quantities);
         }
-        PrintCells(ctx.quantities, stage.cells);
+        PrintCells(ctx.quantities, stage.cells, ctx.texts.Unfit);
         if (stage.after != nullptr) {
             stage.after(ctx);
         }
@@ -115,15 +115,17 @@ void RunSamplePage(const LessonSheet& sheet, SheetContext& ctx) {
         runtime::SetColour(ctx.theme.HintColour);
     }
     model::Quantities& q = ctx.quantities;
+    ctx.texts.Unfit.clear();
     for (const DesignValue& value : sheet.values) {
         ui::DrawRows(value.sampleHints);
         if (value.sampleBefore != nullptr) {
             value.sampleBefore(ctx);
         }
         q.*value.value = value.defaultValue != nullptr ? value.defaultValue(q) : value.sample;
-        if (value.sampleMask != nullptr) {
-            WriteValue(value.sampleRow, value.sampleCol, value.sampleMask, q.*value.value,
-                       OtherFields(sheet.values, value, true));
+        if (value.sampleMask != nullptr &&
+            !WriteValue(value.sampleRow, value.sampleCol, value.sampleMask, q.*value.value,
+                        OtherFields(sheet.values, value, true))) {
+            NoteUnfit(ctx.texts.Unfit, FullValueText(value.symbol, value.unit, q.*value.value));
         }
         if (value.sampleAfter != nullptr) {
             value.sampleAfter(ctx);
@@ -139,6 +141,7 @@ void RunOwnValuesPage(const LessonSheet& sheet, SheetContext& ctx) {
 restart:
     ctx.texts.Entries.clear();
     ctx.texts.HintPanelUnderHints.clear();
+    ctx.texts.Unfit.clear();
     if (sheet.ownPage.start != nullptr) {
         sheet.ownPage.start(ctx);
     }
@@ -166,8 +169,10 @@ restart:
         } else {
             q.*value.value = entry;
         }
-        WriteValue(value.echoRow, value.echoCol, value.mask, q.*value.value,
-                   OtherFields(sheet.values, value, false));
+        if (!WriteValue(value.echoRow, value.echoCol, value.mask, q.*value.value,
+                        OtherFields(sheet.values, value, false))) {
+            NoteUnfit(ctx.texts.Unfit, FullValueText(value.symbol, value.unit, q.*value.value));
+        }
         if (value.ownAfter != nullptr) {
             value.ownAfter(ctx);
         }
@@ -185,7 +190,14 @@ void RunDimensionPage(const LessonSheet& sheet, SheetContext& ctx) {
 }
 
 bool ReportUndefinedResults(const LessonSheet& sheet, SheetContext& ctx) {
-    return ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes);
+    std::vector<model::QuantityRef> shown;
+    for (const ResultCell& cell : CellsOf(sheet)) {
+        shown.push_back(cell.value.var);
+    }
+    const bool undefined =
+        ReportUndefinedResults(ctx.quantities, ctx.theme, sheet.results, sheet.causes, shown);
+    ReportUnfitValues(ctx.theme, ctx.texts.Unfit);
+    return undefined;
 }
 
 void RunHintsPage(const LessonSheet& sheet, SheetContext& ctx) {

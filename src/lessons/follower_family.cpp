@@ -49,9 +49,9 @@ constexpr TextRow kSourceHints[] = {
     {425, 423, gfx::kFontSmall, &ui::Theme::HintColour, 0, "  oder Transistor-Vorstufe 2kΩ ... 4kΩ"},
 };
 constexpr TextRow kSourceFormula[] = {
-    {513, 437, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
-    {438, 443, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────  "},
-    {543, 450, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "ß"},
+    {505, 437, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "(rBE + Rgen)"},
+    {430, 443, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "rausg =  RE ║ ─────────"},
+    {535, 450, gfx::kFontSmall, &ui::Theme::TitleColour, 0, "ß"},
 };
 constexpr TextRow kRgenPrompt[] = {
     {5, 466, gfx::kFontText, &ui::Theme::AccentColour, 0, "Rgen = Innenwiderstand der Signalquelle eingeben: (z.B. 600 oder 2k oder 3.2k oder ...) !"},
@@ -69,9 +69,10 @@ constexpr ResultCell kCellsAfterCk[] = {
     {26, 37, "####",   {&model::Quantities::reing, 1, 1000}},
 };
 
-// The typed Rgen text stands in the hint panel from cell (28, 75) up to column 79 (column 80
-// holds the frame) and is erased by the box of the entry.
-constexpr RgenEntry kRgenEntry = {28, 75, 79, 582, 433, 638, 462};
+// The typed Rgen text stands in the hint panel from cell (28, 72) up to column 79 (column 80
+// holds the frame), right of the formula box: "?", six characters ("4,7kΩ" and one more) and the
+// cursor. The box of the entry erases it.
+constexpr RgenEntry kRgenEntry = {28, 72, 79, 568, 433, 638, 462};
 // clang-format on
 
 void DrawUREHint(SheetContext& ctx) {
@@ -172,10 +173,11 @@ constinit const Underline kFollowerRausgUnderline[1] = {
 
 void DrawSourceResistanceBlock(const SheetContext& ctx, int dy) {
     DrawRowsShifted(kSourceHints, dy);
-    runtime::Box(431, 434 + dy, 579, 459 + dy, ctx.theme.DimColour);
-    runtime::FilledBox(432, 435 + dy, 578, 458 + dy, ctx.theme.BoxFillColour);
+    // The box ends left of the Rgen entry's first cell (x = 568).
+    runtime::Box(423, 434 + dy, 566, 459 + dy, ctx.theme.DimColour);
+    runtime::FilledBox(424, 435 + dy, 565, 458 + dy, ctx.theme.BoxFillColour);
     DrawRowsShifted(kSourceFormula, dy);
-    runtime::Line(518, 447 + dy, 574, 447 + dy, ctx.theme.TitleColour);
+    runtime::Line(510, 447 + dy, 562, 447 + dy, ctx.theme.TitleColour);
 }
 
 void FinishFollowerSample(SheetContext& ctx) {
@@ -188,10 +190,11 @@ void DrawFollowerHints(SheetContext& ctx, std::span<const int, 8> groupDy) {
 
 void PrintCouplingCapacitorCells(SheetContext& ctx) {
     // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
-    PrintCells(ctx.quantities, ctx.quantities.Ck > 1e-8f
-                                   ? std::span<const ResultCell>(kCkInMicrofarad)
-                                   : std::span<const ResultCell>(kCkInNanofarad));
-    PrintCells(ctx.quantities, kCellsAfterCk);
+    PrintCells(ctx.quantities,
+               ctx.quantities.Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
+                                         : std::span<const ResultCell>(kCkInNanofarad),
+               ctx.texts.Unfit);
+    PrintCells(ctx.quantities, kCellsAfterCk, ctx.texts.Unfit);
 }
 
 bool AskSourceResistance(SheetContext& ctx) {

@@ -54,8 +54,8 @@ bool AskSourceResistance(SheetContext& ctx);
 
 // clang-format off
 // Causes of an undefined rausg, named after those of the lesson's own results.
-constexpr const char* kCauseREZero = "RE ist 0: rausg ist unbestimmt.";
-constexpr const char* kCauseRgZero = "Rgen + rBE = 0: rausg ist unbestimmt.";
+constexpr const char* kCauseREZero = "RE ist 0";
+constexpr const char* kCauseRgZero = "Rgen + rBE ist 0";
 // clang-format on
 
 } // namespace lessons

@@ -150,9 +150,9 @@ constexpr TextRow kOwnFgu[] = {
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
-     "Solange Ic, B, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
+     "Einer der Werte Ic, B, rCE, rBE, fgu ist null"},
     {+[](const model::Quantities& q) { return q.UB == q.UBE; },
-     "Mit UB = UBE werden Rv und reing null, daher sind Ck und vu nicht definiert."},
+     "Mit UB = UBE werden Rv und reing null"},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Rv, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu};
 // clang-format on

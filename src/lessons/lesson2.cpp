@@ -140,13 +140,15 @@ constexpr TextRow kFactorHintURE[] = {
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
-     "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
+     "Einer der Werte Ic, B, q, rCE, rBE, fgu ist null"},
+    {+[](const model::Quantities& q) { return q.IbPlusIq == 0; },
+     kCauseIqPlusIb},
     {+[](const model::Quantities& q) { return q.UB == q.UB0; },
-     "Mit UB = UB0 wird R1 null, daher sind reing und Ck nicht definiert."},
+     "Mit UB = UB0 wird R1 null"},
     {+[](const model::Quantities& q) { return q.UB0 == 0; },
-     "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null: reing und Ck sind nicht definiert."},
+     "Mit diesem Faktor Ra/RE wird UB0 und damit Rq null"},
     {+[](const model::Quantities& q) { return static_cast<double>(q.Rgen) + q.rBEOhm == 0; },
-     "Mit Rgen = -rBE wird der Nenner null, daher ist CE nicht definiert."},
+     "Mit Rgen = -rBE wird der Nenner null"},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::RE, &model::Quantities::UB0, &model::Quantities::Rq, &model::Quantities::R1,
                                      &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::CE};

@@ -154,9 +154,9 @@ constexpr auto kOwnQ = HintAt(kHintBlockQ, 434);
 // What makes a result of this sheet undefined, in the order they are looked for.
 constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.Ic == 0 || q.B == 0 || q.q == 0 || q.rCE == 0 || q.rBE == 0 || q.fgu == 0; },
-     "Solange Ic, B, q, rCE, rBE oder fgu null sind, sind die Ergebnisse nicht definiert."},
+     "Einer der Werte Ic, B, q, rCE, rBE, fgu ist null"},
     {+[](const model::Quantities& q) { return q.UCE == q.UBE; },
-     "Mit UCE = UBE wird R1 null, daher sind R1/vu', reing und Ck nicht definiert."},
+     "Mit UCE = UBE wird R1 null"},
 };
 constexpr model::QuantityRef kResults[] = {&model::Quantities::Ra, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::rausg, &model::Quantities::vu, &model::Quantities::R1DivVu,
                                      &model::Quantities::RE, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::k};

@@ -186,9 +186,9 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 // What makes a result undefined, in the order the prompt line looks for it; the first cause that
 // holds is named when a result is not finite.
 const ResultCause kCauses[] = {
-    {[](const model::Quantities& q) { return 1.0 + q.vu == 0.0; },         "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt."},
+    {[](const model::Quantities& q) { return 1.0 + q.vu == 0.0; },         "Mit vu = -1 wird 1 + vu = 0"},
     {[](const model::Quantities& q) { return q.IcA == 0.0f; },             kCauseIc},
-    {[](const model::Quantities& q) { return q.vu == 0.0f; },              "vu ist 0: RE ist unbestimmt."},
+    {[](const model::Quantities& q) { return q.vu == 0.0f; },              "vu ist 0"},
     {[](const model::Quantities& q) { return q.B == 0.0f; },               kCauseB},
     {[](const model::Quantities& q) { return q.Iq == 0.0f; },              kCauseIq},
     {[](const model::Quantities& q) { return q.IbPlusIq == 0.0f; },        kCauseIqPlusIb},
@@ -196,7 +196,7 @@ const ResultCause kCauses[] = {
     {[](const model::Quantities& q) { return q.Rq == 0.0f; },              kCauseRqZero},
     {[](const model::Quantities& q) { return q.Rin == 0.0f; },             kCauseRinZero},
     {[](const model::Quantities& q) { return q.fgu == 0.0f; },             kCauseFgu},
-    {[](const model::Quantities& q) { return q.rCEOhm + q.Ra == 0.0; },    "rCE + Ra = 0: rausg ist unbestimmt."},
+    {[](const model::Quantities& q) { return q.rCEOhm + q.Ra == 0.0; },    "rCE + Ra ist 0"},
 };
 // clang-format on
 
@@ -239,9 +239,10 @@ void DrawOscillogram(SheetContext& ctx) {
 
 // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
 void PrintRE(SheetContext& ctx) {
-    PrintCells(ctx.quantities, ctx.quantities.RE < 1000.0f
-                                   ? std::span<const ResultCell>(kREInOhm)
-                                   : std::span<const ResultCell>(kREInKiloOhm));
+    PrintCells(ctx.quantities,
+               ctx.quantities.RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
+                                           : std::span<const ResultCell>(kREInKiloOhm),
+               ctx.texts.Unfit);
 }
 
 void Hints(SheetContext&);

@@ -87,7 +87,7 @@ constexpr ResultCause kCauses[] = {
     {+[](const model::Quantities& q) { return q.IcA == 0.0f; },  kCauseIc},
     {+[](const model::Quantities& q) { return q.B == 0.0f; },    kCauseB},
     {+[](const model::Quantities& q) { return q.Ib == 0.0f; },   kCauseIbRv},
-    {+[](const model::Quantities& q) { return q.Rv == 0.0f; },   "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt."},
+    {+[](const model::Quantities& q) { return q.Rv == 0.0f; },   "UB = UB0 ergibt Rv = 0"},
     {+[](const model::Quantities& q) { return q.Rin == 0.0f; },  kCauseRinZero},
     {+[](const model::Quantities& q) { return q.fgu == 0.0f; },  kCauseFgu},
     {+[](const model::Quantities& q) { return q.RE == 0.0f; },   kCauseREZero},

@@ -74,16 +74,17 @@ void DrawSampleHints(SheetContext& ctx, std::span<const DesignValue> values,
                      const HalfUBHint& halfUB, std::span<const int> groupDy);
 
 // clang-format off
-// Causes of undefined results that several of these lessons name, one sentence each.
-constexpr const char* kCauseIc       = "Ic ist 0 mA: die Widerstände sind unbestimmt.";
-constexpr const char* kCauseB        = "B ist 0: Ib und alle weiteren Werte unbestimmt.";
-constexpr const char* kCauseIbRv     = "Ib ist 0: Rv ist unbestimmt.";
-constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0: Rq ist unbestimmt.";
-constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.";
-constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.";
-constexpr const char* kCauseRqZero   = "UB0 = 0V ergibt Rq = 0: reing und Ck unbestimmt.";
-constexpr const char* kCauseRinZero  = "rBE + ß∙RE = 0: reing und Ck sind unbestimmt.";
-constexpr const char* kCauseFgu      = "fgu ist 0 Hz: Ck ist unbestimmt.";
+// Causes of undefined results that several of these lessons name, one clause each (the report
+// adds the results they make undefined).
+constexpr const char* kCauseIc       = "Ic ist 0 mA";
+constexpr const char* kCauseB        = "B ist 0";
+constexpr const char* kCauseIbRv     = "Ib ist 0";
+constexpr const char* kCauseIq       = "Iq = q∙Ib ist 0";
+constexpr const char* kCauseIqPlusIb = "Mit q = -1 wird Iq + Ib = 0";
+constexpr const char* kCauseR1Zero   = "UB = UB0 ergibt R1 = 0";
+constexpr const char* kCauseRqZero   = "UB0 = 0V ergibt Rq = 0";
+constexpr const char* kCauseRinZero  = "rBE + ß∙RE ist 0";
+constexpr const char* kCauseFgu      = "fgu ist 0 Hz";
 // clang-format on
 
 } // namespace lessons

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/layout.h"
 #include "ui/state.h"
@@ -51,9 +52,9 @@ struct ResultCell {
     int width = 0;
     const char* tail = "";
 };
-void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells);
-// The same for the program's current quantities (the lessons not yet described by a sheet).
-void PrintCells(std::span<const ResultCell> cells);
+// A value no form of which finds room is noted in `unfit` by the name of its quantity.
+void PrintCells(const model::Quantities& q, std::span<const ResultCell> cells,
+                std::vector<std::string>& unfit);
 
 // The cells of one value field of a table (a mask's width from its column): a value that grows
 // over blanks leaves the fields of the other values of its table to them.
@@ -61,19 +62,30 @@ struct FieldCells {
     int row, first, last;
 };
 
-// Writes a value with its mask at (row, col). A value that fits its field is written as the mask
-// shows it. One too wide for its field (or the undefined marker, which is one cell wider) covers
-// only blank cells of the sheet (ui::kSheetFirstColumn to ui::kSheetLastColumn) beside its field:
-// blanks of the mask itself and cells that show nothing at all (no form text, no value, rule,
-// underline, kit text or schematic), never the fields in `others`. It ends where its field ends
-// when the blanks before the field allow, otherwise it starts where the field starts and runs right
-// over blanks, otherwise it fills the blanks around the field from their start; where "%" and all
-// digits find no such room, it gives up decimals (rounded), then shows the value as a power of ten,
-// "%1.2E5". Only where not even that fits (absurd entries) does the shortest power of ten end with
-// the blanks after its field and grow to the left over as few neighbouring cells of its row as it
-// must, within the sheet.
-void WriteValue(int row, int col, std::string_view mask, double value,
+// Writes a value with its mask at (row, col) and tells whether it could be shown. A value that
+// fits its field, with at least two significant digits unless it is zero, is written as the mask
+// shows it. Otherwise it covers only blank cells of the sheet (ui::kSheetFirstColumn to
+// ui::kSheetLastColumn) beside its field: blanks of the mask itself and cells that show nothing
+// at all (no form text, no value, rule, underline, kit text or schematic), never the fields in
+// `others` and never any other character of the form. It ends where its field ends when the
+// blanks before the field allow, otherwise it starts where the field starts and runs right over
+// blanks, otherwise it fills the blanks around the field from their start. Its forms, best first,
+// all with two significant digits: the mask's decimals, fewer decimals (rounded), more decimals
+// for a small value ("0.020" for 0.02 in "#.#"); a mask that carries its unit letters after the
+// field shows the value with another prefix in the cells of field and unit ("= 538Ω" for
+// 537.5 Ω in "=###kΩ"); then a power of ten, "%1.2E5". Where none of them finds room, the field
+// shows the overflow marker "%" in its last cell and WriteValue returns false: the caller has the
+// value named in full (UnfitValues).
+bool WriteValue(int row, int col, std::string_view mask, double value,
                 std::span<const FieldCells> others = {});
+
+// A value that could not be shown, as the report names it in full: "R1 = 4667 kΩ",
+// "Ic = 0,02 mA" (four significant digits, all integer digits, the decimal comma).
+std::string FullValueText(const char* symbol, const char* unit, double value);
+// The values a sheet could not show, in the order written, each once; the report after the
+// dimensioning names them in one sentence (ReportUnfitValues).
+void NoteUnfit(std::vector<std::string>& unfit, std::string text);
+void ReportUnfitValues(const ui::Theme& theme, std::span<const std::string> unfit);
 
 // A formula text of a kit-text sheet in font 1 (height 16). A text that would run past the
 // text area (undefined or huge values make the formatters' texts longer) is set in the small
@@ -105,17 +117,28 @@ bool Undefined(float value);
 // is set in the small font 32, as the pages' long prompts are.
 void ReportUndefined(const ui::Theme& theme, const char* sentence);
 
-// A cause of undefined results as a test of the quantities: when it holds, its sentence names
-// it. After a dimensioning page, when any of the results is not finite, the report names the
-// first cause that holds (or the general sentence kUndefinedGeneral) and returns true.
+// A cause of undefined results as a test of the quantities: when it holds, its clause says why
+// ("Mit q = -1 wird Iq + Ib = 0"). After a dimensioning page, when any result is not finite, the
+// report is one sentence: the first cause that holds (or kUndefinedGeneral) and the results that
+// are undefined, exactly those, in the order of `results` and then of `shown` (the quantities
+// the sheet's cells show): "Mit q = -1 wird Iq + Ib = 0, daher sind R1, reing und Ck nicht
+// definiert." Returns true when there was one.
 struct ResultCause {
     bool (*holds)(const model::Quantities&);
     const char* sentence;
 };
 bool ReportUndefinedResults(const model::Quantities& q, const ui::Theme& theme,
                             std::span<const model::QuantityRef> results,
-                            std::span<const ResultCause> causes);
+                            std::span<const ResultCause> causes,
+                            std::span<const model::QuantityRef> shown = {});
+// The sentence that report shows.
+std::string UndefinedSentence(const model::Quantities& q,
+                              std::span<const model::QuantityRef> results,
+                              std::span<const ResultCause> causes,
+                              std::span<const model::QuantityRef> shown = {});
 extern const char* const kUndefinedGeneral;
+// The symbol a sheet writes for a quantity ("R1", "Ib+Iq"), "?" for one it never shows.
+const char* SymbolOf(model::QuantityRef quantity);
 
 // --- Texts the lessons share -----------------------------------------------------------------
 

@@ -4,10 +4,24 @@
 #include "model/circuits.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace model {
 
 namespace {
+
+// A result worked out from an undefined one is undefined: where a formula would hide an infinite
+// operand (1/∞ is 0, so a parallel circuit or a reciprocal would show a number), the result is
+// NaN, which the sheets show by the overflow marker.
+double From(std::initializer_list<float> operands, double value) {
+    for (const float operand : operands) {
+        if (!std::isfinite(operand)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    return value;
+}
 
 // The design values in the units of the formulas: IcA = Ic / 1000 (mA to A), rCEOhm and rBEOhm
 // = 1000∙rCE and 1000∙rBE (kΩ to Ω).
@@ -26,11 +40,11 @@ void ComputeBaseDivider(Quantities& v) {
     v.UB0 = Store(static_cast<double>(v.URE) + v.UBE);
     v.UBMinusUB0 = Store(static_cast<double>(v.UB) - v.UB0);
     v.IbPlusIq = Store(static_cast<double>(v.Ib) + v.Iq);
-    v.Rq = Store(v.UB0 / static_cast<double>(v.Iq));
-    v.R1 = Store(v.UBMinusUB0 / static_cast<double>(v.IbPlusIq));
+    v.Rq = Store(From({v.UB0, v.Iq}, v.UB0 / static_cast<double>(v.Iq)));
+    v.R1 = Store(From({v.UBMinusUB0, v.IbPlusIq}, v.UBMinusUB0 / static_cast<double>(v.IbPlusIq)));
     v.Rin = Store(static_cast<double>(v.RE) * v.B + v.rBEOhm);
-    v.reing = Store(1.0 / (1.0 / v.R1 + 1.0 / v.Rq + 1.0 / v.Rin));
-    v.Ck = Store(1.0 / (2.0 * kPI * v.fgu * v.reing));
+    v.reing = Store(From({v.R1, v.Rq, v.Rin}, 1.0 / (1.0 / v.R1 + 1.0 / v.Rq + 1.0 / v.Rin)));
+    v.Ck = Store(From({v.reing}, 1.0 / (2.0 * kPI * v.fgu * v.reing)));
 }
 
 // The emitter follower's first step: the gain is 1 and RE = URE / Ic, which is also Ra.
@@ -62,11 +76,13 @@ void ComputeEmitterSide(Quantities& v) {
 // and at fgu together.
 void ComputeSignalSide(Quantities& v) {
     v.rB = Store(static_cast<double>(v.rBEOhm) / v.B);
-    v.reing = Store(static_cast<double>(v.rB) * v.RE / (static_cast<double>(v.rB) + v.RE));
-    v.Ck = Store(2.0 / (2.0 * kPI * v.fgu * v.reing));
+    v.reing = Store(
+        From({v.rB, v.RE}, static_cast<double>(v.rB) * v.RE / (static_cast<double>(v.rB) + v.RE)));
+    v.Ck = Store(From({v.reing}, 2.0 / (2.0 * kPI * v.fgu * v.reing)));
     v.CB = Store(2.0 / (2.0 * kPI * v.fgu * v.rBEOhm));
-    v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
-    v.vu = Store(static_cast<double>(v.B) * v.rausg / v.rBEOhm);
+    v.rausg = Store(From({v.Ra}, static_cast<double>(v.rCEOhm) * v.Ra /
+                                     (static_cast<double>(v.rCEOhm) + v.Ra)));
+    v.vu = Store(From({v.rausg}, static_cast<double>(v.B) * v.rausg / v.rBEOhm));
 }
 
 } // namespace
@@ -80,11 +96,13 @@ Quantities ComputeCircuit1(Quantities v) {
     v.UB0 = v.UBE;
     v.Ra = Store(static_cast<double>(v.URa) / v.IcA);
     v.Ib = Store(static_cast<double>(v.IcA) / v.B);
-    v.Rv = Store((static_cast<double>(v.UB) - v.UBE) / v.Ib);
-    v.reing = Store(static_cast<double>(v.rBEOhm) * v.Rv / (static_cast<double>(v.rBEOhm) + v.Rv));
-    v.Ck = Store(1.0 / (2.0 * kPI * v.fgu * v.reing));
-    v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
-    v.vu = Store(static_cast<double>(v.rausg) * v.B / v.reing);
+    v.Rv = Store(From({v.Ib}, (static_cast<double>(v.UB) - v.UBE) / v.Ib));
+    v.reing = Store(From({v.Rv}, static_cast<double>(v.rBEOhm) * v.Rv /
+                                     (static_cast<double>(v.rBEOhm) + v.Rv)));
+    v.Ck = Store(From({v.reing}, 1.0 / (2.0 * kPI * v.fgu * v.reing)));
+    v.rausg = Store(From({v.Ra}, static_cast<double>(v.rCEOhm) * v.Ra /
+                                     (static_cast<double>(v.rCEOhm) + v.Ra)));
+    v.vu = Store(From({v.rausg, v.reing}, static_cast<double>(v.rausg) * v.B / v.reing));
     return v;
 }
 
@@ -103,14 +121,16 @@ Quantities ComputeCircuit2Divider(Quantities v) {
     v.RE = Store(static_cast<double>(v.Ra) / v.RaREFactor);
     v.URE = Store(static_cast<double>(v.RE) * v.IcA);
     v.UB0 = Store(static_cast<double>(v.RE) * v.IcA + v.UBE);
-    v.Rq = Store(static_cast<double>(v.UB0) / v.Iq);
-    v.R1 = Store((static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq));
-    v.reing = Store(1.0 / (1.0 / v.R1 + 1.0 / v.Rq + 1.0 / v.rBEOhm));
+    v.Rq = Store(From({v.UB0, v.Iq}, static_cast<double>(v.UB0) / v.Iq));
+    v.R1 = Store(From({v.UB0, v.Ib, v.Iq},
+                      (static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq)));
+    v.reing = Store(From({v.R1, v.Rq}, 1.0 / (1.0 / v.R1 + 1.0 / v.Rq + 1.0 / v.rBEOhm)));
     // Ck and CE both shape the low end, so each is made √2 times larger.
-    v.Ck = Store((1.0 / (2.0 * kPI * v.fgu * v.reing)) * std::sqrt(2.0));
-    v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
+    v.Ck = Store(From({v.reing}, (1.0 / (2.0 * kPI * v.fgu * v.reing)) * std::sqrt(2.0)));
+    v.rausg = Store(From({v.Ra}, static_cast<double>(v.rCEOhm) * v.Ra /
+                                     (static_cast<double>(v.rCEOhm) + v.Ra)));
     // Only the part of i1 that does not flow into R1 ║ Rq reaches the base: ib = u1/rBE.
-    v.vu = Store(static_cast<double>(v.rausg) * v.B / v.rBEOhm);
+    v.vu = Store(From({v.rausg}, static_cast<double>(v.rausg) * v.B / v.rBEOhm));
     v.UBMinusUB0 = Store(static_cast<double>(v.UB) - v.UB0);
     v.IbPlusIq = Store(static_cast<double>(v.Ib) + v.Iq);
     return v;
@@ -129,16 +149,17 @@ Quantities ComputeCircuit3(Quantities v) {
     v.URa = Store(static_cast<double>(v.UB) - v.UCE);
     v.Ib = Store(static_cast<double>(v.IcA) / v.B);
     v.Iq = Store(static_cast<double>(v.Ib) * v.q);
-    v.Ra = Store(v.URa / (static_cast<double>(v.Iq) + v.IcA + v.Ib));
-    v.Rq = Store(static_cast<double>(v.UBE) / v.Iq);
-    v.R1 = Store((static_cast<double>(v.UCE) - v.UBE) / (static_cast<double>(v.Ib) + v.Iq));
-    v.rausg = Store(1.0 / (1.0 / v.Ra + 1.0 / v.rCEOhm + 1.0 / v.R1));
-    v.vu = Store(static_cast<double>(v.rausg) * v.B / v.rBEOhm);
-    v.R1DivVu = Store(static_cast<double>(v.R1) / v.vu);
-    v.RE = Store(1.0 / (1.0 / v.Rq + 1.0 / v.rBEOhm));
-    v.reing = Store(1.0 / (1.0 / v.R1DivVu + 1.0 / v.RE));
-    v.Ck = Store(1.0 / (2.0 * kPI * v.fgu * v.reing));
-    v.k = Store(static_cast<double>(v.RE) / (static_cast<double>(v.R1) + v.RE));
+    v.Ra = Store(From({v.Iq, v.Ib}, v.URa / (static_cast<double>(v.Iq) + v.IcA + v.Ib)));
+    v.Rq = Store(From({v.Iq}, static_cast<double>(v.UBE) / v.Iq));
+    v.R1 = Store(From({v.Ib, v.Iq},
+                      (static_cast<double>(v.UCE) - v.UBE) / (static_cast<double>(v.Ib) + v.Iq)));
+    v.rausg = Store(From({v.Ra, v.R1}, 1.0 / (1.0 / v.Ra + 1.0 / v.rCEOhm + 1.0 / v.R1)));
+    v.vu = Store(From({v.rausg}, static_cast<double>(v.rausg) * v.B / v.rBEOhm));
+    v.R1DivVu = Store(From({v.R1, v.vu}, static_cast<double>(v.R1) / v.vu));
+    v.RE = Store(From({v.Rq}, 1.0 / (1.0 / v.Rq + 1.0 / v.rBEOhm)));
+    v.reing = Store(From({v.R1DivVu, v.RE}, 1.0 / (1.0 / v.R1DivVu + 1.0 / v.RE)));
+    v.Ck = Store(From({v.reing}, 1.0 / (2.0 * kPI * v.fgu * v.reing)));
+    v.k = Store(From({v.RE, v.R1}, static_cast<double>(v.RE) / (static_cast<double>(v.R1) + v.RE)));
     v.UC0 = v.UCE;
     v.UB0 = v.UBE;
     v.UCEminusUBE = Store(static_cast<double>(v.UCE) - v.UBE);
@@ -161,7 +182,8 @@ Quantities ComputeCircuit4(Quantities v) {
     v.Ra = Store(v.URa / static_cast<double>(v.IcA));
     v.RE = Store(v.Ra / static_cast<double>(v.vu));
     ComputeBaseDivider(v);
-    v.rausg = Store(static_cast<double>(v.rCEOhm) * v.Ra / (static_cast<double>(v.rCEOhm) + v.Ra));
+    v.rausg = Store(From({v.Ra}, static_cast<double>(v.rCEOhm) * v.Ra /
+                                     (static_cast<double>(v.rCEOhm) + v.Ra)));
     return v;
 }
 
@@ -172,10 +194,10 @@ Quantities ComputeCircuit5v(Quantities v) {
     ComputeFollowerRE(v);
     v.Ib = Store(v.IcA / static_cast<double>(v.B));
     v.UB0 = Store(static_cast<double>(v.URE) + v.UBE);
-    v.Rv = Store((static_cast<double>(v.UB) - v.UB0) / v.Ib);
+    v.Rv = Store(From({v.Ib}, (static_cast<double>(v.UB) - v.UB0) / v.Ib));
     v.Rin = Store(static_cast<double>(v.RE) * v.B + v.rBEOhm);
-    v.reing = Store(1.0 / (1.0 / v.Rv + 1.0 / v.Rin));
-    v.Ck = Store(1.0 / (2.0 * kPI * v.fgu * v.reing));
+    v.reing = Store(From({v.Rv, v.Rin}, 1.0 / (1.0 / v.Rv + 1.0 / v.Rin)));
+    v.Ck = Store(From({v.reing}, 1.0 / (2.0 * kPI * v.fgu * v.reing)));
     return v;
 }
 
@@ -188,7 +210,7 @@ Quantities ComputeCircuit5s(Quantities v) {
 
 Quantities ComputeFollowerOutput(Quantities v) {
     v.Rg = Store((static_cast<double>(v.Rgen) + v.rBEOhm) / v.B);
-    v.rausg = Store(1.0 / (1.0 / v.RE + 1.0 / v.Rg));
+    v.rausg = Store(From({v.RE, v.Rg}, 1.0 / (1.0 / v.RE + 1.0 / v.Rg)));
     v.UC0 = v.URE;
     v.URa = Store(static_cast<double>(v.UB) - v.URE);
     return v;
@@ -200,7 +222,7 @@ Quantities ComputeCircuit6v(Quantities v) {
     ConvertDesignValues(v);
     ComputeCollectorSide(v);
     ComputeEmitterSide(v);
-    v.Rv = Store((static_cast<double>(v.UB) - v.UB0) / v.Ib);
+    v.Rv = Store(From({v.Ib}, (static_cast<double>(v.UB) - v.UB0) / v.Ib));
     // The base has Rv and no divider; the views tell the two stages apart by this.
     v.Rq = 0;
     v.R1 = 0;
@@ -214,8 +236,9 @@ Quantities ComputeCircuit6s(Quantities v) {
     ComputeEmitterSide(v);
     v.Iq = Store(static_cast<double>(v.Ib) * v.q);
     v.IbPlusIq = Store(static_cast<double>(v.Ib) + v.Iq);
-    v.Rq = Store(static_cast<double>(v.UB0) / v.Iq);
-    v.R1 = Store((static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq));
+    v.Rq = Store(From({v.Iq}, static_cast<double>(v.UB0) / v.Iq));
+    v.R1 = Store(From({v.Ib, v.Iq},
+                      (static_cast<double>(v.UB) - v.UB0) / (static_cast<double>(v.Ib) + v.Iq)));
     v.Rv = 0;
     ComputeSignalSide(v);
     return v;

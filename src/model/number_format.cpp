@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace model {
 
@@ -17,6 +18,14 @@ namespace {
 // More integer digits than a float result can mean (it holds seven): such a value is shown as a
 // power of ten, so that no text spills across a page.
 constexpr size_t kMaxIntegerDigits = 12;
+
+// Every value that is not zero is shown with at least two significant digits; a value too small
+// for its mask's decimals takes at most so many more (a float holds about seven digits).
+constexpr int kReadableDigits = 2;
+constexpr int kMaxExtraDecimals = 12;
+// A shown value within this relative distance of the value shows all its digits (a float typed
+// as 0.2 is 0.2 within 3e-8).
+constexpr double kExactRelative = 1e-6;
 
 // How near to a half of the last kept place a value counts as that half: relative to the half,
 // and never more than a tenth of the place (a float's own steps are coarser than 1e-6 of a
@@ -112,15 +121,18 @@ std::string FiniteField(const DigitMask& mask, double value, int decimals) {
     // The sign stays even when the value rounds to 0: -0.04 with "##.#" is "-0.0".
     const bool negative = value < 0;
     const bool leadingSign = negative && !mask.trailingSign;
-    // A lone 0 before the point is left out where the field has no place for it, and where
-    // the only integer place is needed for the sign ("-.5" with "#.#").
-    if (integerDigits == "0" &&
-        (mask.integerPlaces == 0 || (mask.integerPlaces == 1 && decimals > 0 && leadingSign))) {
+    // A lone 0 before the point is left out where the field has no place for it at all.
+    if (integerDigits == "0" && mask.integerPlaces == 0) {
         integerDigits.clear();
     }
+    // Where the only integer place is needed for the sign, the sign stands before it: "-0.5"
+    // with "#.#" is one cell wider than the field, but no digit is lost, so it is no overflow.
+    const bool signBeforeZero = integerDigits == "0" && mask.integerPlaces == 1 && leadingSign;
     const std::string body = (leadingSign ? "-" : "") + integerDigits;
     std::string text;
-    if (body.size() > static_cast<size_t>(mask.integerPlaces)) {
+    if (signBeforeZero) {
+        text = body;
+    } else if (body.size() > static_cast<size_t>(mask.integerPlaces)) {
         text = "%" + body; // the field grows to the left
     } else {
         text = std::string(mask.integerPlaces - body.size(), ' ') + body;
@@ -229,6 +241,41 @@ DigitMask SplitMask(std::string_view text) {
     return mask;
 }
 
+int SignificantDigits(std::string_view field) {
+    const std::string_view mantissa = field.substr(0, field.find('E'));
+    int digits = 0;
+    bool leading = true;
+    for (const char c : mantissa) {
+        if (c < '0' || c > '9') {
+            continue;
+        }
+        leading = leading && c == '0';
+        digits += leading ? 0 : 1;
+    }
+    return digits;
+}
+
+bool ShowsEnough(std::string_view field, double value) {
+    if (value == 0 || !std::isfinite(value) || SignificantDigits(field) >= kReadableDigits) {
+        return true;
+    }
+    // Fewer digits are enough where they are all the value has (q = 5, rBE = 0.2 kΩ).
+    std::string number;
+    for (const char c : field) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == 'E' || (c == '-' && number.empty())) {
+            number += c;
+        }
+    }
+    if (number.empty() || number == "-") {
+        return false;
+    }
+    double shown = std::strtod(number.c_str(), nullptr);
+    if (field.ends_with('-') && shown > 0) {
+        shown = -shown;
+    }
+    return std::fabs(shown - value) <= kExactRelative * std::fabs(value);
+}
+
 std::string FormatFieldWithin(const DigitMask& mask, double value, int cells) {
     const auto room = static_cast<size_t>(std::max(cells, 0));
     if (!std::isfinite(value)) {
@@ -247,16 +294,43 @@ std::string FormatFieldWithin(const DigitMask& mask, double value, int cells) {
         }
         return {};
     }
-    for (int decimals = mask.decimals; decimals >= 0; --decimals) {
-        const std::string field = FiniteField(mask, value, decimals);
+    // A form fits with its blanks in front, or without them (the writer places it).
+    const auto fitting = [room](const std::string& field) -> std::optional<std::string> {
         if (Cells(field) <= room) {
             return field;
         }
+        const size_t start = field.find_first_not_of(' ');
+        if (start != std::string::npos && Cells(field) - start <= room) {
+            return field.substr(start);
+        }
+        return std::nullopt;
+    };
+    // A value that is not zero keeps two significant digits in every form.
+    const auto readable = [value](const std::string& field) { return ShowsEnough(field, value); };
+    if (!readable(FiniteField(mask, value, mask.decimals))) {
+        // Too small for the mask's decimals: as many more decimals as two digits need.
+        for (int decimals = mask.decimals + 1; decimals <= mask.decimals + kMaxExtraDecimals;
+             ++decimals) {
+            const std::string field = FiniteField(mask, value, decimals);
+            if (readable(field)) {
+                return fitting(field).value_or(std::string{});
+            }
+        }
+        return {};
+    }
+    for (int decimals = mask.decimals; decimals >= 0; --decimals) {
+        const std::string field = FiniteField(mask, value, decimals);
+        if (!readable(field)) {
+            break;
+        }
+        if (const auto fits = fitting(field)) {
+            return *fits;
+        }
     }
     // Not even the integer digits fit: the value as a power of ten, its longest form first (two
-    // decimals in the mantissa at most; a float holds little more).
+    // decimals in the mantissa at most; a float holds little more, and one keeps two digits).
     if (std::fabs(value) >= 1) {
-        for (int decimals = std::min(static_cast<int>(room), 2); decimals >= 0; --decimals) {
+        for (int decimals = std::min(static_cast<int>(room), 2); decimals >= 1; --decimals) {
             const std::string field = PowerOfTenField(mask, value, decimals);
             if (Cells(field) <= room) {
                 return field;

@@ -28,12 +28,22 @@ struct DigitMask {
 };
 DigitMask SplitMask(std::string_view mask);
 
-// The field alone in at most `cells` cells, its best form first: with the mask's decimals, as
-// FormatUsing shows it; with fewer decimals (the point goes with the last one), rounded by the
-// same rule ("%1061" for 1061.03 in "##.##"); for a finite value whose integer digits do not fit,
-// "%" and a power of ten with as many decimals as fit ("%1.2E5", "%-3E38"); for a value that is
-// no number the marker with fewer dashes. Empty when not even the shortest form fits.
+// The field alone in at most `cells` cells, its best form first, every form of a value that is
+// not zero with at least two significant digits: with the mask's decimals, as FormatUsing shows
+// it (without its leading blanks where only that fits); with fewer decimals (the point goes with
+// the last one), rounded by the same rule ("%1061" for 1061.03 in "##.##"); for a value too
+// small for the mask's decimals, with as many more decimals as two digits need ("0.020" for 0.02
+// in "#.#"); for a finite value whose integer digits do not fit, "%" and a power of ten with one
+// or two decimals ("%1.2E5", "%-3.4E38"); for a value that is no number the marker with fewer
+// dashes. Empty when no such form fits.
 std::string FormatFieldWithin(const DigitMask& mask, double value, int cells);
+
+// The significant digits a field shows: its digits from the first one that is not zero on, in
+// the mantissa of a power of ten ("0.80" and "%1.2E5" have two, "  1" one, "0.0" none).
+int SignificantDigits(std::string_view field);
+// Whether a field shows a value well enough: zero, no number, two significant digits, or all the
+// digits the value has ("5" for q = 5, "0.2" for 0.2; not "1" for 0.5375 or "%1E3" for 1250).
+bool ShowsEnough(std::string_view field, double value);
 
 // The one rounding rule of every number shown, for the digit masks and through them the unit
 // formatters: a run of decimal digits (the integer and fraction digits of a magnitude's exact

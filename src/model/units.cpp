@@ -4,6 +4,7 @@
 // bound may show the overflow marker.
 #include "model/units.h"
 
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -50,9 +51,11 @@ constexpr UnitRange kCapacitanceRanges[] = {
 
 UnitValue InUnits(float value, std::span<const UnitRange> ranges) {
     // The last row catches everything the others do not, NaN included.
+    // A negative value takes the prefix of its magnitude, as a positive one does (-1000 Ω is
+    // "-1.0kΩ", not a thousand ohms in the mask of values below 10 Ω).
     const UnitRange* range = &ranges.back();
     for (const UnitRange& candidate : ranges) {
-        if (value < candidate.below) {
+        if (std::fabs(value) < candidate.below) {
             range = &candidate;
             break;
         }

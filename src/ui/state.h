@@ -50,6 +50,9 @@ struct SheetTexts {
     // The hint panel's pixels (ui::kHintPanel) as they stood when the hints page opened over a
     // value entry, put back before the value page draws its next hint (empty: not covered).
     std::vector<uint8_t> HintPanelUnderHints;
+    // The values the running lesson's sheet could not show, named in full ("R1 = 4667 kΩ"), for
+    // the report after the dimensioning; its value pages start them again.
+    std::vector<std::string> Unfit;
 };
 
 // The circuit lesson that runs, for the handout of its screens (Alt+H): its id from the m/w

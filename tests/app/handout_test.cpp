@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,12 @@ const BadValues kBad[] = {
     {"1",  "12;2;280;;0,62;20;4",
      "--values: Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 7."},
     {"6v", "",
-     "--values: Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 1."},
+     "--values: Die Liste ist leer; Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), getrennt durch \";\"."},
+    {"6v", "  ",
+     "--values: Die Liste ist leer; Lektion 6v fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), getrennt durch \";\"."},
     {"1",  "12;2;280;;0,62;20;4;20;",
+     "--values: Nach dem letzten \";\" steht kein Wert; Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu)."},
+    {"1",  "12;2;280;;0,62;20;4;20;7",
      "--values: Lektion 1 fragt 8 Werte (UB; Ic; ß; UCE; UBE; rCE; rBE; fgu), angegeben sind 9."},
     {"1",  ";2;280;;0,62;20;4;20",
      "--values: Wert 1 (UB) fehlt (leer bleiben darf nur ein Wert mit Vorgabe wie UCE = UB/2)."},
@@ -110,7 +116,11 @@ TEST(HandoutValues, TheFooterNamesProgramLessonAndValues) {
     EXPECT_EQ(own[0], "Transistor-Grundschaltungen 1.0.0 · Lektion 5v: Kollektorschaltung mit Rv "
                       "zur Stromansteuerung");
     EXPECT_EQ(own[1], "Werte: UB = 15 V, Ic = 2,5 mA, ß = 280, URE = UB/2 (RETURN), UBE = 0,63 V, "
-                      "rCE = 19 kΩ, rBE = 3,5 kΩ, fgu = 20 Hz, Rgen = 2k2");
+                      "rCE = 19 kΩ, rBE = 3,5 kΩ, fgu = 20 Hz, Rgen = 2.2kΩ");
+    // Each value as the program read it: "1.000" is 1 Hz.
+    EXPECT_EQ(app::HandoutFooter(app::ReadHandoutValues("1", "12;2;280;;0,62;20;4;1.000"))[1],
+              "Werte: UB = 12 V, Ic = 2 mA, ß = 280, UCE = UB/2 (RETURN), UBE = 0,62 V, "
+              "rCE = 20 kΩ, rBE = 4 kΩ, fgu = 1 Hz");
     // A typed 0 takes the default, as the page does.
     EXPECT_EQ(app::HandoutFooter(app::ReadHandoutValues("6s", "15;2.5;280;0;0.62;19;3.5;20;10"))[1],
               "Werte: UB = 15 V, Ic = 2.5 mA, ß = 280, UCE = UB/2 (RETURN), UBE = 0.62 V, "
@@ -178,3 +188,50 @@ TEST(HandoutScreens, RunsLeaveAFreshProgramAndSayWhenNoSheetIsFinished) {
 }
 
 } // namespace
+
+// Two screens whose every pixel has the same colour.
+bool PrintAlike(const app::ScreenPicture& a, const app::ScreenPicture& b) {
+    bool alike = a.pixels.size() == b.pixels.size();
+    for (size_t k = 0; alike && k < a.pixels.size(); ++k) {
+        alike = a.palette[a.pixels[k] & 15] == b.palette[b.pixels[k] & 15];
+    }
+    return alike;
+}
+
+// No screen stands twice in a handout, in any lesson, with the sample or own values; the screens
+// left out are exactly those equal to one shown before, and the task page keeps both of its own.
+TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
+    // clang-format off
+    const struct { const char* lesson; const char* values; } cases[] = {
+        {"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"4", nullptr},
+        {"5v", nullptr}, {"5s", nullptr}, {"6v", nullptr}, {"6s", nullptr},
+        {"1", "15;2;200;;0,62;20;2,6;20"}, {"4", "12;2;200;5;0,62;20;2,6;20;10"},
+        {"6s", "12;10;100;6;0,7;10;1;20;20"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + (c.values ? std::string(" ") + c.values : " m"));
+        const app::HandoutScreens screens = app::RenderHandoutScreens(app::ReadHandoutValues(
+            c.lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt));
+        const app::HandoutValues values = app::ReadHandoutValues(
+            c.lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt);
+        const std::vector<runtime::PrintPage> pages = app::HandoutDocument(values, screens).pages;
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[0].screens.size(), 2u);
+        std::vector<const app::ScreenPicture*> shown;
+        for (const runtime::PrintPage& page : pages) {
+            for (const runtime::PrintScreen& screen : page.screens) {
+                for (const app::ScreenPicture* earlier : shown) {
+                    EXPECT_FALSE(PrintAlike(*earlier, *screen.picture)) << screen.caption;
+                }
+                shown.push_back(screen.picture);
+            }
+        }
+        // Every screen of the run is in the handout unless an equal one is.
+        for (const app::ScreenPicture& picture : screens) {
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const app::ScreenPicture* p) {
+                return PrintAlike(*p, picture);
+            }));
+        }
+    }
+}

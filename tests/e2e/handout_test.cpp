@@ -202,6 +202,34 @@ TEST_P(HandoutPdf, ThreeA4PagesOfTheHeadlessScreensEmbeddedLosslessAndUnsmoothed
             << info;
     }
 
+    // The seven screens in the order of the pages, each as the headless program shows it; a
+    // screen equal to one before it is left out of the handout.
+    const std::string start = kPrintScheme + std::string(c.lesson);
+    const std::string finished = start + c.toFinished;
+    // clang-format off
+    // the page, the key script of its headless screen (empty: the given-values screen)
+    const std::vector<std::pair<int, std::string>> screens = {
+        {1, start}, {1, ""}, {2, finished}, {2, finished + "{UP}"}, {3, finished + "{DOWN}"},
+        {3, finished + "{RIGHT}"}, {3, finished + "{LEFT}"},
+    };
+    // clang-format on
+    std::vector<int> expectedPages;
+    std::vector<gstest::Image> kept;
+    std::vector<std::string> keptKeys;
+    for (size_t n = 0; n < screens.size(); ++n) {
+        const auto& [page, keys] = screens[n];
+        const gstest::Image picture =
+            keys.empty() ? ValuesScreenInProcess(kPrintScheme, c.lesson, c.toFinished)
+                         : HeadlessEnd(dir, keys, "run" + std::to_string(n));
+        if (std::none_of(kept.begin(), kept.end(), [&](const gstest::Image& earlier) {
+                return FirstDifference(earlier, picture).empty();
+            })) {
+            expectedPages.push_back(page);
+            kept.push_back(picture);
+            keptKeys.push_back(keys.empty() ? "the given values" : keys);
+        }
+    }
+
     // pdfimages -list: page, number, type, width, height, ... interpolation.
     std::istringstream list(Shell(dir, "pdfimages -list h.pdf"));
     std::string line;
@@ -221,42 +249,29 @@ TEST_P(HandoutPdf, ThreeA4PagesOfTheHeadlessScreensEmbeddedLosslessAndUnsmoothed
         EXPECT_EQ(encoding, "image") << line; // deflated pixels, not JPEG
         EXPECT_EQ(interpolate, "no") << line;
     }
-    EXPECT_EQ(pages, (std::vector<int>{1, 1, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(pages, expectedPages);
     const std::string pdf = gstest::ReadFile(dir / "h.pdf");
     std::ptrdiff_t unsmoothed = 0;
     for (size_t at = pdf.find("/Interpolate false"); at != std::string::npos;
          at = pdf.find("/Interpolate false", at + 1)) {
         ++unsmoothed;
     }
-    EXPECT_EQ(unsmoothed, 7);
+    EXPECT_EQ(unsmoothed, std::ssize(kept));
     EXPECT_EQ(pdf.find("/Interpolate true"), std::string::npos);
     EXPECT_EQ(pdf.find("/DCTDecode"), std::string::npos);
 
     Shell(dir, "pdfimages -png h.pdf screen");
-    const auto embedded = [&](int n) {
-        return gstest::ReadPng(dir / ("screen-00" + std::to_string(n) + ".png"));
-    };
-    const std::string start = kPrintScheme + std::string(c.lesson);
-    const std::string finished = start + c.toFinished;
-    // clang-format off
-    // embedded image, the key script of its headless screen
-    const std::vector<std::pair<int, std::string>> screens = {
-        {0, start}, {2, finished}, {3, finished + "{UP}"}, {4, finished + "{DOWN}"},
-        {5, finished + "{RIGHT}"}, {6, finished + "{LEFT}"},
-    };
-    // clang-format on
-    for (const auto& [n, keys] : screens) {
-        SCOPED_TRACE(keys);
-        EXPECT_EQ(FirstDifference(embedded(n), HeadlessEnd(dir, keys, "run" + std::to_string(n))),
+    for (size_t n = 0; n < kept.size(); ++n) {
+        SCOPED_TRACE(keptKeys[n]);
+        EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / ("screen-00" + std::to_string(n) + ".png")),
+                                  kept[n]),
                   "");
     }
-    EXPECT_EQ(
-        FirstDifference(embedded(1), ValuesScreenInProcess(kPrintScheme, c.lesson, c.toFinished)),
-        "");
-    // The frequency response and the formula page change the sheet's side panel, and differ
-    // from the oscillogram (which lesson 4's sheet shows already, as the hints may be shown).
-    for (const auto& [a, b] : {std::pair{2, 4}, {2, 6}, {3, 4}, {3, 6}, {4, 6}}) {
-        EXPECT_NE(FirstDifference(embedded(a), embedded(b)), "") << a << " " << b;
+    // No screen stands twice: the kept ones differ pairwise.
+    for (size_t a = 0; a < kept.size(); ++a) {
+        for (size_t b = a + 1; b < kept.size(); ++b) {
+            EXPECT_NE(FirstDifference(kept[a], kept[b]), "") << keptKeys[a] << " / " << keptKeys[b];
+        }
     }
 }
 

@@ -54,8 +54,9 @@ TEST(LessonsEndToEnd, ArrowsOpenNoPagesOfAnEarlierLesson) {
     EXPECT_NE(run.Kit("views").find("Oszillogramme:"), std::string::npos);
 }
 
-// The generator resistance of lesson 5v is typed in the hint panel from row 28, column 75: a long
-// entry scrolls there up to column 79 instead of wrapping into row 29 of the sheet and the frame.
+// The generator resistance of lesson 5v is typed in the hint panel from row 28, column 72: six
+// characters stand there ("4,7kΩ" and one more), a longer entry scrolls up to column 79 instead of
+// wrapping into row 29 of the sheet and the frame.
 TEST(LessonsEndToEnd, ALongRgenEntryStaysInItsRowOfTheHintPanel) {
     const gstest::HeadlessRun run = gstest::RunHeadless(
         "5vw15{RET}2.5{RET}280{RET}{RET}0.63{RET}19{RET}3.5{RET}20{RET}{SHOT before}"
@@ -68,8 +69,8 @@ TEST(LessonsEndToEnd, ALongRgenEntryStaysInItsRowOfTheHintPanel) {
     // "?" and the end of the line; column 80 (the frame) and the sheet's part of row 28 as before.
     const std::string typed = run.ScreenRow("typed", 28);
     const std::string before = run.ScreenRow("before", 28);
-    EXPECT_NE(typed.find("?012"), std::string::npos) << typed;
-    EXPECT_EQ(typed.substr(0, typed.find("?012")), before.substr(0, before.find('?')));
+    EXPECT_NE(typed.find("?789012"), std::string::npos) << typed;
+    EXPECT_EQ(typed.substr(0, typed.find("?789012")), before.substr(0, before.find('?')));
     EXPECT_NE(run.ScreenRow("sheet", 28).find("2.2kΩ)/280 ="), std::string::npos)
         << run.ScreenRow("sheet", 28);
 }

@@ -329,8 +329,14 @@ TEST_F(PageExportWindow, AltHSavesTheRunningLessonsHandoutAndTheSheetStays) {
                                 " && pdfimages -png pages/HANDOUT_01.PDF key && pdfimages -png "
                                 "same.pdf same";
     ASSERT_EQ(std::system(extract.c_str()), 0);
+    // Lesson 1's handout has six screens (its hints page prints as its finished sheet).
     for (int n = 0; n < 7; ++n) {
         const std::string suffix = "-00" + std::to_string(n) + ".png";
+        EXPECT_EQ(fs::exists(dir / ("key" + suffix)), fs::exists(dir / ("same" + suffix))) << n;
+        if (!fs::exists(dir / ("same" + suffix))) {
+            EXPECT_GE(n, 6);
+            continue;
+        }
         const gstest::Image saved = gstest::ReadPng(dir / ("key" + suffix));
         EXPECT_EQ(saved.width, kWidth) << n;
         EXPECT_EQ(FirstDifference(saved, gstest::ReadPng(dir / ("same" + suffix))), "") << n;

@@ -106,12 +106,12 @@ TEST_F(Lesson1, TheHintLineKeepsTheOfferedHalfOfUB) {
 TEST_F(Lesson1, OwnValuesOfAnotherStage) {
     // UB 15 V, Ic 1 mA, B 200, UCE 5 V, UBE 0.7 V, rCE 25 kOhm, rBE 8 kOhm, fgu 300 Hz:
     // Ra = 10 kOhm, Ib = 5 uA, Rv = 2860 kOhm, reing = 7977.7 Ohm, Ck = 66.5 nF,
-    // rausg = 7142.9 Ohm, vu = 179.07.
+    // rausg = 7142.9 Ohm, vu = 179.07; Ck keeps two digits, 0.067 µF.
     RunLesson("1", "w15{RET}1{RET}200{RET}5{RET}0.7{RET}25{RET}8{RET}300{RET}");
     // clang-format off
     const CellCase cells[] = {
         {11, 21, "10.0"}, {12, 30, "10.0"}, {14, 33, " 5.0"}, {17, 42, " 2860"},
-        {20, 46, " 8.0"}, {22, 46, " 0.07"}, {23, 32, "300"}, {25, 45, " 7.1"},
+        {20, 46, " 8.0"}, {22, 46, "0.067"}, {23, 32, "300"}, {25, 45, " 7.1"},
     };
     // clang-format on
     for (const CellCase& cell : cells) {

@@ -145,7 +145,8 @@ TEST_F(Lesson2, ZeroRules) {
 }
 
 TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
-    // A huge factor makes RE vanish, so UB0 = UBE = UB: R1 = 0, reing = 0, Ck and vu divide by 0.
+    // A huge factor makes RE vanish, so UB0 = UBE = UB: R1 = 0 and reing = 0 (numbers), Ck
+    // divides by 0.
     const std::string entries =
         "w12{RET}2{RET}280{RET}{RET}12{RET}20{RET}4{RET}20{RET}10{RET}1E30{RET}600{RET}";
     EXPECT_EQ(RunLesson("2", entries), RunEnd::ScriptUsedUp);
@@ -153,8 +154,7 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
     EXPECT_TRUE(std::isinf(ui::Quantities().Ck));
     // The gain ß∙rausg/rBE does not depend on the divider and stays defined.
     EXPECT_TRUE(gstest::KitDrew("280∙─────── = 183"));
-    EXPECT_TRUE(
-        gstest::KitDrew("Mit UB = UB0 wird R1 null, daher sind reing und Ck nicht definiert."));
+    EXPECT_TRUE(gstest::KitDrew("Mit UB = UB0 wird R1 null, daher ist Ck nicht definiert."));
     // Every text of the sheet stays inside the text area.
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.y > 80 && entry.y < 464 && entry.x < 418) {

@@ -208,12 +208,12 @@ TEST_F(Lesson4Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
     // clang-format off
     const UndefinedCase cases[] = {
         {{"12", "2", "280", "-1", "0.62", "20", "4", "20", "8"},
-         "Mit vu = -1 wird 1 + vu = 0: URa und URE unbestimmt.", 12, 13},
+         "Mit vu = -1 wird 1 + vu = 0, daher sind alle mit %-- markierten Ergebnisse nicht definiert.", 12, 13},
         {{"12", "2", "280", "11", "0.62", "20", "4", "20", "-1"},
-         "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.", 21, 47},
+         "Mit q = -1 wird Iq + Ib = 0, daher sind R1, reing und Ck nicht definiert.", 21, 47},
         // vu = 1 gives URE = UB/4, so UB = 1 and UBE = 0.75 make UB0 = UB and R1 = 0.
         {{"1", "2", "280", "1", "0.75", "20", "4", "20", "8"},
-         "UB = UB0 ergibt R1 = 0: reing und Ck unbestimmt.", 27, 45},
+         "UB = UB0 ergibt R1 = 0, daher ist Ck nicht definiert.", 27, 45},
     };
     // clang-format on
     for (const UndefinedCase& c : cases) {

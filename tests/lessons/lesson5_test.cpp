@@ -213,11 +213,12 @@ struct UndefinedCase {
 TEST_F(Lesson5Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
     // clang-format off
     const UndefinedCase cases[] = {
-        // UBE = 7.5 V on top of URE = 7.5 V puts UB0 at UB: Rv = 0, reing = 0, Ck undefined.
+        // UBE = 7.5 V on top of URE = 7.5 V puts UB0 at UB: Rv = 0, reing = 0 (a number), Ck
+        // undefined.
         {"5v", {"15", "2.5", "280", "7.5", "7.5", "19", "3.5", "20", "2k"},
-         "UB = UB0 ergibt Rv = 0: reing und Ck unbestimmt.", 25, 45},
+         "UB = UB0 ergibt Rv = 0, daher ist Ck nicht definiert.", 25, 45},
         {"5s", {"15", "2.5", "280", "", "0.63", "19", "3.5", "20", "-1", "2k"},
-         "Mit q = -1 wird Iq + Ib = 0: R1 ist unbestimmt.", 19, 47},
+         "Mit q = -1 wird Iq + Ib = 0, daher sind R1, reing und Ck nicht definiert.", 19, 47},
     };
     // clang-format on
     for (const UndefinedCase& c : cases) {

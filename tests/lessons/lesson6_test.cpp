@@ -3,6 +3,7 @@
 // value under "+UB", the hints and formula pages, and the oscillogram with its in-phase output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,7 +317,13 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
         SCOPED_TRACE(c.sentence);
         gstest::FreshLessonState();
         ASSERT_EQ(RunLesson6(c.lesson, 6, OwnValues(c.values)), RunEnd::ScriptUsedUp);
-        EXPECT_EQ(KitCount(c.sentence), 1);
+        // The cause, then the results it makes undefined.
+        EXPECT_TRUE(std::any_of(runtime::KitLog().begin(), runtime::KitLog().end(),
+                                [&c](const gfx::KitLogEntry& entry) {
+                                    return entry.text.starts_with(std::string(c.sentence) +
+                                                                  ", daher ") &&
+                                           entry.text.ends_with(" nicht definiert.");
+                                }));
         // The marker may take blanks before its field.
         EXPECT_NE(ShownCells(c.row, c.col - 2, 10).find('%'), std::string::npos)
             << ShownCells(c.row, c.col - 2, 10);
@@ -327,9 +334,8 @@ TEST_F(Lesson6Test, ZeroDivisorsShowTheOverflowMarkerAndNameTheirCause) {
 
 TEST_F(Lesson6Test, DefinedResultsNameNoCause) {
     ASSERT_EQ(RunLesson6("6s", 6, OwnValues(With(kSampleValues, "10"))), RunEnd::ScriptUsedUp);
-    for (const char* sentence : {lessons::kCauseUCEIsUB, lessons::kCauseRinSum,
-                                 lessons::kCauseRausgSum, lessons::kUndefinedGeneral}) {
-        EXPECT_EQ(KitCount(sentence), 0) << sentence;
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
+        EXPECT_EQ(entry.text.find("nicht definiert"), std::string::npos) << entry.text;
     }
     ExpectCells({{18, 46, "= 142kΩ"}, {28, 42, "196"}});
 }

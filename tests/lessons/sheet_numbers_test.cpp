@@ -42,10 +42,11 @@ TEST(SheetNumbers, AQuantityShowsTheSameRoundedDigitsEverywhereOnThePage) {
         {"Ib + Iq 62.5 uA", "3",
          "15{RET}1.25{RET}200{RET}{RET}0.63{RET}19{RET}3.5{RET}300{RET}9{RET}",
          {{18, 40, " 63"}, {14, 25, " 6.3"}, {12, 24, "1.3"}}, {}},
-        // Ib of 0.25 µA in both of its cells (Ic 0.05 mA, B 200).
+        // Ib of 0.25 µA keeps its two digits where a blank before its field takes the "0", and
+        // shows the overflow marker where none is free.
         {"Ib 0.25 uA", "6v",
          "15{RET}0.05{RET}200{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}",
-         {{14, 28, "0.3"}, {17, 38, "0.3"}}, {}},
+         {{14, 27, "0.25"}, {17, 38, "  %"}}, {}},
     };
     // clang-format on
     for (const SameDigitsCase& c : cases) {
@@ -88,7 +89,12 @@ TEST(SheetNumbers, AValueTooWideForItsMaskCoversOnlyBlanksBesideItsField) {
         {"one blank before",      raRow, {{30, "##.#", 12.345}},  "Lösung: Ra = ─── = ────── = 12.3kΩ                 "},
         {"gives up its decimal",  raRow, {{30, "##.#", 123.45}},  "Lösung: Ra = ─── = ────── = %123kΩ                 "},
         {"the undefined marker",  raRow, {{30, "##.#", nan}},     "Lösung: Ra = ─── = ────── =%--.-kΩ                 "},
-        {"a power of ten",        raRow, {{30, "##.#", 123456}},  "Lösung: Ra = ─── = ────── = %1E5kΩ                 "},
+        {"no room for two digits",raRow, {{30, "##.#", 123456}},  "Lösung: Ra = ─── = ────── =    %kΩ                 "},
+        {"more decimals",         raRow, {{30, "##.#", 0.0234}},  "Lösung: Ra = ─── = ────── =0.023kΩ                 "},
+        {"all its digits",        raRow, {{30, "##.#", 0.2f}},    "Lösung: Ra = ─── = ────── =  0.2kΩ                 "},
+        {"a smaller prefix",      "  Rq =###kΩ  ;", {{7, "=###kΩ", 0.5375}}, "  Rq = 538Ω  ;"},
+        {"a larger prefix",       "  RE =       ;", {{9, "####Ω", 14062}}, "  RE =  14kΩ ;"},
+        {"a power of ten",        "  Z =      ;", {{7, "##.#", 123456}}, "  Z =%1.2E5;"},
         {"Ck before µF",          ckRow, {{46, "##.##", 1061.03}}, "        Ck=─────────────= ──────────────── =%1061µF"},
         {"Ck marker before µF",   ckRow, {{46, "##.##", nan}},    "        Ck=─────────────= ──────────────── =%--.-µF"},
         {"grows to the left",     "  rausg = Ra ║ rCE =      Ω", {{23, "##.#", 117.6}},  "  rausg = Ra ║ rCE =%117.6Ω"},
@@ -96,10 +102,10 @@ TEST(SheetNumbers, AValueTooWideForItsMaskCoversOnlyBlanksBesideItsField) {
         {"blanks on both sides",  "  Z =      V", {{8, "##.#", 123.4}},  "  Z =%123.4V"},
         {"the mask's own blank",  "  Ic =     mA ;", {{8, "##.# ", 123.45}}, "  Ic =%123 mA ;"},
         {"not into a later field","  =        ;", {{11, "##", 1234567}, {5, "##", 12}}, "  =12%1.2E6;"},
-        {"an earlier value stays","  U=      V", {{6, "##", 12}, {10, "##", 12345}}, "  U=12%1E4V"},
+        {"an earlier value stays","  U=      V", {{6, "##", 12}, {10, "##", 12345}}, "  U=12   %V"},
         {"gives up one decimal",  "  U=   V -      V", {{6, "###", 999}, {14, "#.##", 3456.7}}, "  U=999V - %3457V"},
-        // Absurd: not even a power of ten fits; it covers as few neighbours as it must.
-        {"absurd",                "           =   kΩ║", {{14, "###", 1e6}}, "           %1E6kΩ║"},
+        // Absurd: no form with two digits fits; no character of the form is covered.
+        {"absurd",                "           =   kΩ║", {{14, "###", 1e6}}, "           =  %kΩ║"},
     };
     // clang-format on
     for (const PlacementCase& c : cases) {
@@ -143,7 +149,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"1", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}",
          {{7, "  geg.: UB =%123V ; Ic =12.3 mA ;   ß ≈ B ≈%1235;  "},
           {8, "        UCE=61.8V ; UBE = 0.62V ; rCE = %123kΩ ;   "},
-          {9, "        fgu =%1E4Hz               rBE = 3.8kΩ      "}}},
+          {9, "        fgu = 12kHz               rBE = 3.8kΩ      "}}},
         {"2", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}8{RET}600{RET}",
          {{6, "geg.:  UB =  9.0V;  Ic =  1.0mA ;   ß ≈ B ≈  50 ;  "},
           {7, "      UC0 =  4.5V; UBE = 0.70V  ; rCE =  9.0kΩ ;   "},
@@ -151,7 +157,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"2", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}8{RET}600{RET}",
          {{6, "geg.:  UB = %123V;  Ic = 12.3mA ;   ß ≈ B ≈%1235;  "},
           {7, "      UC0 = 61.8V; UBE = 0.62V  ; rCE = %123kΩ ;   "},
-          {8, "      fgu = %1E4Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
+          {8, "      fgu =    %Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
         {"3", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
          {{6, "geg.:  UB =  9.0V;  Ic =  1.0mA ;   ß ≈ B ≈  50 ;  "},
           {7, "      UCE =  4.5V; UBE = 0.70V  ; rCE =  9.0kΩ ;   "},
@@ -159,7 +165,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"3", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
          {{6, "geg.:  UB = %123V;  Ic = 12.3mA ;   ß ≈ B ≈%1235;  "},
           {7, "      UCE = 61.8V; UBE = 0.62V  ; rCE = %123kΩ ;   "},
-          {8, "      fgu = %1E4Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
+          {8, "      fgu =    %Hz ; q = %123   ; rBE =  3.8kΩ     "}}},
         {"4", "9{RET}1{RET}50{RET}5{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
          {{6, "geg.:  UB =  9.0V; Ic = 1.0mA ;   ß ≈ B ≈  50 ;    "},
           {7, "       vu =   5 ; UBE = 0.70V ; rCE =  9.0kΩ ;     "},
@@ -167,7 +173,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"4", "123.456{RET}12.3456{RET}1234.5{RET}1234{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
          {{6, "geg.:  UB = %123V; Ic =12.3mA ;   ß ≈ B ≈%1235;    "},
           {7, "       vu =%1234; UBE = 0.62V ; rCE = %123kΩ ;     "},
-          {8, "      fgu =%1E4Hz ; q = %123  ; rBE =  3.8kΩ       "}}},
+          {8, "      fgu =   %Hz ; q = %123  ; rBE =  3.8kΩ       "}}},
         {"5v", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}2k2{RET}",
          {{6, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
           {7, "      URE =  4.5V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
@@ -175,7 +181,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"5v", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}2k2{RET}",
          {{6, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
           {7, "      URE = 61.8V; UBE = 0.62V ; rCE = %123kΩ ;    "},
-          {8, "      fgu = %1E4Hz ;             rBE =  3.8kΩ      "}}},
+          {8, "      fgu =    %Hz ;             rBE =  3.8kΩ      "}}},
         {"5s", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}2k2{RET}",
          {{6, "geg.:  UB =  9.0V; Ic = 1.0mA   ;  ß ≈ B ≈  50 ;   "},
           {7, "      URE =  4.5V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
@@ -183,7 +189,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"5s", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}2k2{RET}",
          {{6, "geg.:  UB = %123V; Ic =12.3mA   ;  ß ≈ B ≈1235 ;   "},
           {7, "      URE = 61.8V; UBE = 0.62V ; rCE = %123kΩ ;    "},
-          {8, "      fgu = %1E4Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
+          {8, "      fgu =    %Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
         {"6v", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}",
          {{7, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
           {8, "      UCE = 4.5 V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
@@ -191,7 +197,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"6v", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}",
          {{7, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
           {8, "      UCE =61.8 V; UBE = 0.62V ; rCE = %123kΩ ;    "},
-          {9, "      fgu =%1E4Hz ;              rBE =  3.8kΩ      "}}},
+          {9, "      fgu =   %Hz ;              rBE =  3.8kΩ      "}}},
         {"6s", "9{RET}1{RET}50{RET}{RET}0.7{RET}9{RET}2{RET}50{RET}5{RET}",
          {{7, "geg.:  UB =  9.0V; Ic = 1.0mA  ;   ß ≈ B ≈  50 ;   "},
           {8, "      UCE = 4.5 V; UBE = 0.70V ; rCE =  9.0kΩ ;    "},
@@ -199,7 +205,7 @@ TEST(SheetNumbers, OwnValuesPagesShowTheFormAndEachValueOnceByItsMask) {
         {"6s", "123.456{RET}12.3456{RET}1234.5{RET}61.789{RET}0.623456{RET}123.456{RET}3.75678{RET}12345.6{RET}123{RET}",
          {{7, "geg.:  UB = %123V; Ic =12.3mA  ;   ß ≈ B ≈1235 ;   "},
           {8, "      UCE =61.8 V; UBE = 0.62V ; rCE = %123kΩ ;    "},
-          {9, "      fgu =%1E4 Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
+          {9, "      fgu =   % Hz ; q = %123  ; rBE =  3.8kΩ      "}}},
     };
     // clang-format on
     for (const GivenRowsCase& c : cases) {

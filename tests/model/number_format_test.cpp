@@ -39,8 +39,8 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         // Negative values.
         {"##.#", -0.04, "-0.0"},
         {"###.#", -1.5, " -1.5"},
-        {"#.#", -0.5, "-.5"},
-        {"#.#", -0.04, "-.0"},
+        {"#.#", -0.5, "-0.5"}, // the sign before the zero, one cell wider, no overflow
+        {"#.#", -0.04, "-0.0"},
         {"##.##", -0.005, "-0.01"},
         {"##", -0.0, " 0"}, // negative zero has no sign
         {"##", -7, "-7"},
@@ -192,7 +192,8 @@ TEST(MasksTest, HugeFiniteValuesShowDigitsOrAPowerOfTen) {
     }
 }
 
-// A field in at most so many cells: all decimals, fewer decimals, a power of ten, nothing.
+// A field in at most so many cells, always with two significant digits (or all the value has):
+// all decimals, fewer decimals, more decimals for a small value, a power of ten, nothing.
 TEST(MasksTest, FieldWithinAFewCellsGivesUpDecimalsThenDigits) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // clang-format off
@@ -202,14 +203,23 @@ TEST(MasksTest, FieldWithinAFewCellsGivesUpDecimalsThenDigits) {
         {"##.##", 1061.03,     7, "%1061.0"},
         {"##.##", 1061.03,     6, "%1061"},   // the point goes with the last decimal
         {"##.##", 1061.03,     5, "%1061"},
-        {"##.##", 1061.03,     4, "%1E3"},
+        {"##.##", 1061.03,     4, ""},        // "%1E3" keeps one digit only
+        {"#.#",   0.023,       5, "0.023"},   // two digits by more decimals
+        {"#.#",   0.023,       4, ""},
+        {"#.#",   0.02,        4, "0.02"},    // all the digits it has
+        {"#.#",   0.2f,        3, "0.2"},     // all the digits it has
+        {"###",   5,           3, "  5"},
+        {"###",   0.5375,      4, "0.54"},    // the blanks in front go where only that fits
+        {"####",  0.00004,     4, ""},
         {"##.#",  117.6,       5, "%118"},    // rounded by the one rule
         {"##.#",  1949.95,     5, "%1950"},
         {"####",  123456789.0, 6, "%1.2E8"},
         {"####",  123456789.0, 8, "%1.23E8"}, // two decimals in the mantissa at most
         {"####",  123456789.0, 3, ""},
-        {"###",   -12345,      5, "%-1E4"},
-        {"####",  995000,      4, "%1E6"},    // the mantissa's carry
+        {"###",   -12345,      7, "%-12345"},
+        {"###",   -123456789,  7, "%-1.2E8"},
+        {"###",   -12345,      5, ""},
+        {"####",  995000,      6, "%1.0E6"},  // the mantissa's carry
         {"##.#",  nan,         5, "%--.-"},
         {"##.#",  nan,         4, "%--"},
         {"###",   nan,         3, "%--"},

@@ -33,14 +33,12 @@ namespace fs = std::filesystem;
 
 struct Case {
     const char* lesson;
-    const char* values;           // nullptr: the sample example
-    const char* coarse = nullptr; // the parts today's sheet prints too coarsely to build
+    const char* values; // nullptr: the sample example
 };
 
 // clang-format off
 // The sample of every lesson and three own-value sets each (UB 9 to 24 V, Ic 0.5 to 10 mA,
 // ß 100 to 400, the other values inside the lessons' hint ranges), in the order the lesson asks,
-// and the parts today's sheet prints with too few digits to build the circuit from its print.
 const Case kCases[] = {
     {"1", nullptr},
     {"1", "15;2;200;;0,62;20;2,6;20"},
@@ -57,7 +55,7 @@ const Case kCases[] = {
     {"4", nullptr},
     {"4", "12;2;200;5;0,62;20;2,6;20;10"},
     {"4", "15;1;150;20;0,6;40;4;20;8"},
-    {"4", "24;5;300;50;0,68;10;1,5;25;15", "Rq (3.6 kΩ as \"4kΩ\")"},
+    {"4", "24;5;300;50;0,68;10;1,5;25;15"},
     {"5v", nullptr},
     {"5v", "12;2;200;;0,62;20;2,6;20;600"},
     {"5v", "9;0,5;100;4;0,6;80;5;15;2k"},
@@ -71,7 +69,7 @@ const Case kCases[] = {
     {"6v", "9;0,5;100;;0,6;80;5;15"},
     {"6v", "24;10;400;;0,7;5;1;30"},
     {"6s", nullptr},
-    {"6s", "12;10;100;6;0,7;10;1;20;20", "Rq and R1 (537.5 Ω as \"1kΩ\", 5202 Ω as \"5kΩ\")"},
+    {"6s", "12;10;100;6;0,7;10;1;20;20"},
     {"6s", "9;0,5;100;;0,6;80;5;15;10"},
     {"6s", "24;2;300;;0,65;30;3,9;20;5"},
 };
@@ -276,7 +274,9 @@ const PrintedPart kPrintedParts[] = {
 };
 // clang-format on
 
-// A resistance as its sheet prints it, read back in ohms.
+// A resistance as its sheet prints it, read back in ohms. A value its mask would show with fewer
+// than two significant digits the sheet shows with two at least (more decimals beside the field,
+// another prefix, or the overflow marker and the value named in full): it counts here with two.
 double PrintedOhms(const PrintedPart& part, float ohms) {
     std::string text;
     double unit = part.unitOhms;
@@ -289,7 +289,12 @@ double PrintedOhms(const PrintedPart& part, float ohms) {
     } else {
         text = model::FormatUsing(part.mask, ohms / part.unitOhms);
     }
-    return std::strtod(text.c_str() + text.find_first_not_of(" ="), nullptr) * unit;
+    const double shown = std::strtod(text.c_str() + text.find_first_not_of(" ="), nullptr) * unit;
+    if (model::ShowsEnough(text, ohms / unit)) {
+        return shown;
+    }
+    const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(ohms))) - 1);
+    return std::round(ohms / scale) * scale;
 }
 
 // The netlist with every printed resistor at the value its sheet shows.
@@ -325,11 +330,6 @@ TEST_P(PrintedCircuit, BuiltFromThePrintedValuesKeepsIcWithin10Percent) {
         GTEST_SKIP() << "ngspice is not on the PATH (Debian package ngspice; test.sh installs it)";
     }
     const Case c = GetParam();
-    if (c.coarse != nullptr) {
-        GTEST_SKIP() << "today's sheet prints " << c.coarse
-                     << " with too few digits to build (the display rule of at least two "
-                        "significant digits mends it)";
-    }
     const std::string lesson = c.lesson;
     const model::Quantities q = app::FinishedSheetQuantities(app::ReadHandoutValues(
         lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt));
