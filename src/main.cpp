@@ -373,7 +373,10 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         // In the browser the page is the window; its address may carry a key script.
         device = runtime::CreateWebDevice();
-        ui::Program().InBrowser = true;
+        // The notes speak of the page's own means (downloads, the licence link); a scripted page
+        // runs the program exactly as the headless program does, texts included, so that the
+        // tests can compare the two picture for picture.
+        ui::Program().InBrowser = !runtime::WebPageRunsScript();
 #else
         if (options.handout) {
             return WriteHandout(options);

@@ -245,8 +245,10 @@ describe('the page', () => {
       const client = await browser.target().createCDPSession();
       await client.send('Browser.setDownloadBehavior',
                         { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-      // The notes page waits for any key without blinking.
-      await pressAndCapture(page, () => pressKey(page, 'F1'));
+      // The finished sheet's final wait does not blink. (The notes page would not either, but
+      // in the page it speaks of downloads where the native program speaks of files.)
+      await pressAndCapture(page, () => pressKey(page, '1'));
+      await pressAndCapture(page, () => pressKey(page, 'm'));
       const asksBefore = await page.evaluate(() => document.body.dataset.asks);
       for (const number of [1, 2]) {
         await page.keyboard.down('Alt');
@@ -261,7 +263,7 @@ describe('the page', () => {
       }
       assert.deepEqual(readdirSync(downloads).sort(), names);
       const canvas = await page.$eval('#screen', (screen) => screen.toDataURL('image/png'));
-      const expected = await nativeScreen('{F1}');
+      const expected = await nativeScreen('1m');
       const pairs = names.flatMap((name) => {
         const file = readFileSync(join(downloads, name)).toString('base64');
         return [{ name: `${name} and the canvas`, actual: file, expected: canvas },
@@ -501,7 +503,10 @@ describe('Alt+H and Alt+N', () => {
         run(kBinary, ['--handout', lesson, ...(values ? ['--values', values] : []), '--out', native]);
         const web = embeddedScreens(printed, folder, 'web');
         const expected = embeddedScreens(native, folder, 'native');
-        assert.equal(web.pngs.length, 7);
+        // A screen equal to one shown before stands once (lesson 3's hints page adds nothing to
+        // its finished sheet): as many screens as the native handout has, six or seven.
+        assert.equal(web.pngs.length, expected.pngs.length);
+        assert.ok(web.pngs.length >= 6 && web.pngs.length <= 7, String(web.pngs.length));
         assert.deepEqual(web.ppi, expected.ppi);
         assert.deepEqual(await comparePngsInPage(page, web.pngs.map((png, i) => (
           { name: `screen ${i + 1}`, actual: png, expected: expected.pngs[i] }))), []);

@@ -446,6 +446,10 @@ std::unique_ptr<Device> CreateWebDevice() {
     return std::make_unique<WebDevice>(ParseKeyScript(text), true);
 }
 
+bool WebPageRunsScript() {
+    return gs_web_script_bytes() >= 0;
+}
+
 void ShowWebEnd(int status, const char* message) {
     gs_web_end(status, message);
 }

@@ -20,6 +20,8 @@ namespace runtime {
 // key script is malformed (the page shows the message).
 std::unique_ptr<Device> CreateWebDevice();
 
+// Whether the page's address carries a key script (the tests' scripted mode).
+bool WebPageRunsScript();
 // Tells the page that the program has ended (its closing note and the restart button), or
 // that it could not start, with a German message.
 void ShowWebEnd(int status, const char* message);
