@@ -62,45 +62,6 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The whole text is one number as the line editor reads it: a sign, digits with a decimal
-// point or comma, an exponent.
-bool IsNumber(std::string_view text) {
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i, ++digits;
-    }
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i, ++digits;
-        }
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        if (i == text.size() || !IsDigit(text[i])) {
-            return false;
-        }
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-        }
-    }
-    return i == text.size();
-}
-
 std::string EntryLabel(size_t index, const Entry& entry) {
     return "Wert " + std::to_string(index + 1) + " (" + entry.name + ")";
 }
@@ -134,7 +95,7 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
         if (text.empty()) {
             return;
         }
-        if (!IsNumber(text)) {
+        if (!model::IsWholeNumber(text)) {
             throw HandoutValueError("--values: " + label + " \"" + text + "\" ist keine Zahl.");
         }
         return;
@@ -144,7 +105,7 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
                                     " fehlt (leer bleiben darf nur ein "
                                     "Wert mit Vorgabe wie UCE = UB/2).");
         }
-        if (!IsNumber(text)) {
+        if (!model::IsWholeNumber(text)) {
             throw HandoutValueError("--values: " + label + " \"" + text + "\" ist keine Zahl.");
         }
         if (static_cast<float>(model::TextToNumber(text)) == 0.0f) {

@@ -135,4 +135,42 @@ double TextToNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+namespace {
+
+// The digits from i on; i ends after them.
+size_t SkipDigits(std::string_view text, size_t& i) {
+    const size_t from = i;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i - from;
+}
+
+} // namespace
+
+bool IsWholeNumber(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    size_t digits = SkipDigits(text, i);
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        digits += SkipDigits(text, i);
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (SkipDigits(text, i) == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
 } // namespace model

@@ -26,4 +26,9 @@ std::optional<ParsedNumber> ParseDecimal(std::string_view text, bool exponentAll
 // start with a number.
 double TextToNumber(std::string_view text);
 
+// Whether the whole text is one number as TextToNumber reads it (an optional sign, digits with
+// "." or "," as decimal separator, an optional exponent), with nothing before or after it: the
+// check of a value given in a list (--values), where "12abc" is no number.
+bool IsWholeNumber(std::string_view text);
+
 } // namespace model

@@ -48,4 +48,19 @@ TEST(TextToNumberTest, ReadsTheNumberAtTheStart) {
     }
 }
 
+// A value of a list is one number as a whole, as the line editor would read it, or none.
+TEST(TextToNumberTest, AWholeNumberHasNothingBeforeOrAfterIt) {
+    // clang-format off
+    const struct { const char* text; bool whole; } cases[] = {
+        {"12", true}, {"0,62", true}, {"-3.25", true}, {"+4", true}, {".5", true}, {"5.", true},
+        {"1E3", true}, {"2.5e-1", true}, {"1D2", true},
+        {"", false}, {"-", false}, {".", false}, {"12abc", false}, {" 7", false}, {"7 ", false},
+        {"1E", false}, {"1E-", false}, {"1,2,3", false}, {"2k2", false}, {"0x10", false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(model::IsWholeNumber(c.text), c.whole) << '"' << c.text << '"';
+    }
+}
+
 } // namespace
