@@ -32,6 +32,8 @@ struct Entry {
     const char* unit;
     EntryKind kind = EntryKind::Number;
     const char* defaultText = nullptr;
+    bool askedByStage = false; // asked by a stage of the dimensioning, not by the value page
+    float sample = 0;          // the sample example's value
 };
 
 // clang-format off
@@ -48,7 +50,8 @@ constexpr const char* kCaptions[kHandoutScreens] = {
 std::vector<Entry> EntriesOf(const Lesson& lesson) {
     std::vector<Entry> entries;
     for (const lessons::DesignValue& value : lessons::ValuesOf(lesson)) {
-        entries.push_back({value.symbol, value.unit, value.entry, value.defaultText});
+        entries.push_back({value.symbol, value.unit, value.entry, value.defaultText, value.row == 0,
+                           value.sample});
     }
     return entries;
 }
@@ -115,6 +118,39 @@ void CheckEntry(size_t index, const Entry& entry, const std::string& text) {
     }
 }
 
+// One value as the program read it, named: "Rgen = 2.2kΩ" ("2k2"), "fgu = 1 Hz" ("1.000"),
+// "UCE = UB/2 (RETURN)", the number with the decimal comma where it was typed with one.
+std::string EntryText(const Entry& entry, const std::string& typed) {
+    std::string text = std::string(entry.name) + " = ";
+    const bool takesDefault =
+        entry.kind == EntryKind::NumberOrDefault &&
+        (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
+    if (takesDefault) {
+        return text + entry.defaultText + " (RETURN)";
+    }
+    if (entry.kind == EntryKind::Resistance) {
+        const std::optional<float> ohms = lessons::ParseRgen(typed);
+        return text + (ohms ? Trimmed(model::FormatResistance(*ohms)) : typed);
+    }
+    std::string number = Trimmed(model::FreeFormat(static_cast<float>(model::TextToNumber(typed))));
+    if (typed.find(',') != std::string::npos) {
+        std::replace(number.begin(), number.end(), '.', ',');
+    }
+    text += number;
+    if (*entry.unit != '\0') {
+        text += std::string(" ") + entry.unit;
+    }
+    return text;
+}
+
+// A sample value, named as EntryText names a typed one.
+std::string SampleEntryText(const Entry& entry) {
+    if (entry.kind == EntryKind::Resistance) {
+        return std::string(entry.name) + " = " + Trimmed(model::FormatResistance(entry.sample));
+    }
+    return EntryText(entry, Trimmed(model::FreeFormat(entry.sample)));
+}
+
 std::string ValuesText(const HandoutValues& values) {
     if (values.sample) {
         return "Werte: Musterbeispiel";
@@ -122,32 +158,8 @@ std::string ValuesText(const HandoutValues& values) {
     const std::vector<Entry> entries = EntriesOf(*values.lesson);
     std::string text;
     for (size_t i = 0; i < entries.size() && i < values.entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        const std::string& typed = values.entries[i];
         text += text.empty() ? "" : ", ";
-        text += std::string(entry.name) + " = ";
-        const bool takesDefault =
-            entry.kind == EntryKind::NumberOrDefault &&
-            (typed.empty() || static_cast<float>(model::TextToNumber(typed)) == 0.0f);
-        if (takesDefault) {
-            text += std::string(entry.defaultText) + " (RETURN)";
-        } else if (entry.kind == EntryKind::Resistance) {
-            // Rgen as the lesson read it ("2k2" is 2.2 kΩ).
-            const std::optional<float> ohms = lessons::ParseRgen(typed);
-            text += ohms ? model::FormatResistance(*ohms) : typed;
-        } else {
-            // The number as the program read it ("1.000" is 1), with the decimal comma where
-            // it was typed with one.
-            std::string number = model::FreeFormat(static_cast<float>(model::TextToNumber(typed)));
-            number = Trimmed(number);
-            if (typed.find(',') != std::string::npos) {
-                std::replace(number.begin(), number.end(), '.', ',');
-            }
-            text += number;
-            if (*entry.unit != '\0') {
-                text += std::string(" ") + entry.unit;
-            }
-        }
+        text += EntryText(entries[i], values.entries[i]);
     }
     return "Werte: " + text;
 }
@@ -204,6 +216,23 @@ std::vector<std::string> HandoutFooter(const HandoutValues& values) {
             values.lesson->id + ": " + values.lesson->title,
         ValuesText(values),
     };
+}
+
+std::string StageValuesLine(const HandoutValues& values) {
+    const std::vector<Entry> entries = EntriesOf(*values.lesson);
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].askedByStage) {
+            continue;
+        }
+        text += text.empty() ? "" : ", ";
+        if (values.sample) {
+            text += SampleEntryText(entries[i]);
+        } else if (i < values.entries.size()) {
+            text += EntryText(entries[i], values.entries[i]);
+        }
+    }
+    return text.empty() ? text : "Für die Berechnung außerdem gegeben: " + text;
 }
 
 namespace {

@@ -65,6 +65,13 @@ HandoutScreens RenderHandoutScreens(const HandoutValues& values);
 // The footer's lines: the program and its version, the lesson, the values.
 std::vector<std::string> HandoutFooter(const HandoutValues& values);
 
+// The values a stage of the dimensioning asks (Ra/RE, Rgen), named as the footer names them, in
+// one German line for the prompt line of the given-values screen; empty for a lesson whose value
+// page asks every value.
+std::string StageValuesLine(const HandoutValues& values);
+// That line on the prompt line, in the small font of the hints (it has Ω), as the fgu prompt.
+void DrawStageValuesLine(const std::string& line);
+
 // The handout's three pages: "Aufgabe" with the explanation and the given values, "Lösung" with
 // the finished sheet and the oscillogram, and the frequency response, the hints and the formulas,
 // each screen under its caption, the footer's lines at the foot. A screen equal to one shown

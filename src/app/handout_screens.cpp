@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
+#include "gfx/kit.h"
 #include "runtime/device.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
@@ -23,6 +24,7 @@
 #include "runtime/session.h"
 #include "runtime/typing_device.h"
 #include "ui/flow.h"
+#include "ui/layout.h"
 #include "ui/state.h"
 #include "ui/theme.h"
 
@@ -65,6 +67,22 @@ ScreenPicture CanvasPicture() {
     return {std::vector<uint8_t>(canvas.pixels.begin(), canvas.pixels.end()), canvas.palette};
 }
 
+// The screen between the value page and the dimensioning, its prompt line showing the values a
+// stage will ask (`line`, none: the screen as it is).
+// The program's own screen keeps its empty prompt line: the line is drawn for the picture only.
+ScreenPicture ValuesGivenPicture(const std::string& line) {
+    if (line.empty()) {
+        return CanvasPicture();
+    }
+    gfx::Canvas& canvas = runtime::TheCanvas();
+    const auto pixels = canvas.pixels;
+    DrawStageValuesLine(line);
+    ScreenPicture picture = CanvasPicture();
+    canvas.pixels = pixels;
+    canvas.ChangedAll();
+    return picture;
+}
+
 // One run of a lesson in a context of its own: a fresh session with a device that types the
 // values, and a fresh program state in the print scheme, chosen from the main menu by the
 // lesson's key as the menu leaves it (the circuit's number, and its first key for the labels
@@ -97,7 +115,7 @@ public:
             EchoChoice(choice);
             RunValuePage(*values_.lesson, *ctx_, choice);
             if (valuesGiven != nullptr) {
-                *valuesGiven = CanvasPicture();
+                *valuesGiven = ValuesGivenPicture(StageValuesLine(values_));
             }
             lessons::RunDimensionPage(*values_.lesson, *ctx_);
         } catch (const runtime::ProgramEnd&) {
@@ -153,6 +171,11 @@ int ViewKey(HandoutScreen screen) {
 }
 
 } // namespace
+
+void DrawStageValuesLine(const std::string& line) {
+    ui::ClearPromptLine();
+    runtime::KitText(5, 469, ui::Colours().FgColour, gfx::kFontSmall, 0, line);
+}
 
 HandoutScreens RenderHandoutScreens(const HandoutValues& values) {
     HandoutScreens screens;

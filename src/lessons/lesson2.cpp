@@ -4,6 +4,8 @@
 // formatters. With own values the page also asks the ratio Ra/RE and the generator resistance.
 #include "lessons/lesson2.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "gfx/canvas.h"
@@ -188,8 +190,9 @@ void SampleStart(SheetContext& ctx) {
     runtime::Line(1, 464, 638, 464, ctx.theme.FgColour);
 }
 
-// The rule between the Rq and the R1 formula.
+// The rule between the Rq and the R1 formula, and the last pixel of Rq's result before it.
 constexpr int kDividerRuleX = 222;
+constexpr int kRqResultEnd = 216;
 
 // A formula text of the sheet: its place cleared by a filled box in BgColour, then the text in
 // font 1.
@@ -215,8 +218,20 @@ std::string RaText(const model::Quantities& q) {
 std::string BText(const model::Quantities& q) {
     return model::FormatUsing("###", q.B);
 }
+// Up to 10 mA and more in its own width, without a leading blank ("2.0mA", "10.0mA").
 std::string IcText(const model::Quantities& q) {
-    return model::FormatUsing("#.#mA", 1000.0 * q.IcA);
+    const std::string text = model::FormatUsing("##.#mA", 1000.0 * q.IcA);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+// A current in µA in the first of two masks it fits, the second one digit wider before the point.
+std::string MicroampText(double amps, const char* mask, const char* wider, double limit) {
+    const double microamps = 1e6 * amps;
+    return model::FormatUsing(std::abs(microamps) < limit ? mask : wider, microamps);
+}
+
+// The gain in three digits, or four from 1000 on.
+std::string VuText(const model::Quantities& q) {
+    return model::FormatUsing(std::abs(static_cast<double>(q.vu)) < 999.5 ? "###" : "####", q.vu);
 }
 
 // Stage 1, after the currents: Ra with the supply values, and Ic below it.
@@ -249,7 +264,7 @@ void HintColourStep(SheetContext& ctx) {
 void FillRE(SheetContext& ctx) {
     const model::Quantities& q = ctx.quantities;
     const std::string factorText = model::FormatUsing("##", q.RaREFactor);
-    ctx.texts.vuText = model::FormatUsing("###", q.vu);
+    ctx.texts.vuText = VuText(q);
     Fill(ctx, {57, 181, 417, 193, 57, 181},
          "RE ≈ 1/" + factorText + " ∙ Ra = 1/" + factorText + " ∙ " + RaText(q) + " = " +
              ResistanceText(q.RE));
@@ -288,9 +303,9 @@ void FillRest(SheetContext& ctx) {
     const std::string raText = RaText(q);
     const std::string bText = BText(q);
     const std::string icText = IcText(q);
-    const std::string ibText = model::FormatUsing("##.##µA", 1e6 * q.Ib);
+    const std::string ibText = MicroampText(q.Ib, "##.##µA", "###.#µA", 99.995);
     const std::string qText = model::FormatUsing("##", q.q);
-    const std::string iqText = model::FormatUsing("###.#µA", 1e6 * q.Iq);
+    const std::string iqText = MicroampText(q.Iq, "###.#µA", "####µA", 999.95);
     const std::string reText = ResistanceText(q.RE);
     const std::string rbeText = ResistanceText(q.rBEOhm);
     const std::string rqText = ResistanceText(q.Rq);
@@ -309,8 +324,15 @@ void FillRest(SheetContext& ctx) {
          "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText + "+" + rbeText +
              ")) = " + ceText);
     DrawUnderlines(kCEUnderline, fg);
-    Fill(ctx, {57, 235, 417, 248, 57, 235},
-         "UB0= UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text);
+    // With a blank after "UB0=", or without it as the empty sheet writes it where only that
+    // keeps the line in the sheet's font.
+    const std::string ub0Line =
+        "UBE+URE=UBE+Ic∙RE=" + ubeText + "+" + icText + "∙" + reText + "=" + ub0Text;
+    const auto fits = [](const std::string& text) {
+        return 57 + runtime::KitTextWidth(gfx::kFontCell16, 16, text) - 1 <= 417;
+    };
+    const bool dropBlank = !fits("UB0= " + ub0Line) && fits("UB0=" + ub0Line);
+    Fill(ctx, {57, 235, 417, 248, 57, 235}, (dropBlank ? "UB0=" : "UB0= ") + ub0Line);
     Fill(ctx, {57, 254, 417, 267, 57, 254},
          "Ib = Ic / B = " + icText + " / " + bText + " = " + ibText);
     Fill(ctx, {57, 272, 417, 287, 57, 272},
@@ -321,11 +343,13 @@ void FillRest(SheetContext& ctx) {
     Clear(ctx, 185, 300, 221, 313);
     Clear(ctx, 116, 310, 165, 324);
     SheetText(122, 292, fg, ub0Text, kDividerRuleX - 1);
-    SheetText(185, 300, fg, rqText, kDividerRuleX - 1);
+    // Rq ends where "19kΩ" of the sample ends, so that five characters stay left of the rule.
+    SheetText(kRqResultEnd + 1 - runtime::KitTextWidth(gfx::kFontCell16, 16, rqText), 300, fg,
+              rqText, kDividerRuleX - 1);
     SheetText(113, 310, fg, iqText, kDividerRuleX - 1);
 
     const std::string diffText = model::FormatUsing("##.##V", q.UBMinusUB0);
-    const std::string sumText = model::FormatUsing("###.#µA", 1e6 * q.IbPlusIq);
+    const std::string sumText = MicroampText(q.IbPlusIq, "###.#µA", "####µA", 999.95);
     Clear(ctx, 315, 292, 362, 304);
     Clear(ctx, 375, 300, 417, 313);
     Clear(ctx, 310, 310, 362, 324);
@@ -349,7 +373,9 @@ void FillRest(SheetContext& ctx) {
     Clear(ctx, 277, 416, 417, 425);
     Clear(ctx, 322, 426, 417, 438);
     SheetText(317, 408, fg, rausgText);
-    SheetText(277, 416, fg, bText + "∙─────── = " + ctx.texts.vuText);
+    // A four-digit gain takes the blank after its "=".
+    const bool vuWide = ctx.texts.vuText.size() > 3;
+    SheetText(277, 416, fg, bText + "∙─────── =" + (vuWide ? "" : " ") + ctx.texts.vuText);
     SheetText(317, 426, fg, rbeText);
 }
 

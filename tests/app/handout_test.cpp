@@ -14,10 +14,13 @@
 #include "app/harness.h"
 #include "app/lesson_frame.h"
 #include "gfx/canvas.h"
+#include "gfx/kit.h"
 #include "runtime/grab.h"
 #include "runtime/screen.h"
 #include "support/test_support.h"
+#include "ui/layout.h"
 #include "ui/state.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -233,5 +236,67 @@ TEST(HandoutScreens, NoScreenAppearsTwiceInAHandout) {
                 return PrintAlike(*p, picture);
             }));
         }
+    }
+}
+
+namespace {
+
+// The prompt line's pixels of a screen, in the colours they print in.
+std::vector<uint32_t> PromptLineColours(const app::ScreenPicture& picture) {
+    std::vector<uint32_t> colours;
+    for (int y = ui::kPromptLine.y1; y <= ui::kPromptLine.y2; ++y) {
+        for (int x = ui::kPromptLine.x1; x <= ui::kPromptLine.x2; ++x) {
+            colours.push_back(gfx::EgaRgb(
+                picture.palette[picture.pixels[static_cast<size_t>(y * gfx::kWidth + x)] & 15]));
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+// Page 1 shows every value the task needs: the values a stage of the dimensioning asks (Ra/RE,
+// Rgen) stand in the given-values screen's prompt line, named as the footer names them; a lesson
+// whose value page asks every value keeps that screen as the program shows it.
+TEST(HandoutScreens, TheGivenValuesScreenNamesTheValuesTheDimensioningAsks) {
+    // clang-format off
+    const struct { const char* lesson; const char* values; const char* line; } cases[] = {
+        {"2",  nullptr, "Für die Berechnung außerdem gegeben: Ra/RE = 8, Rgen = 600Ω"},
+        {"5v", nullptr, "Für die Berechnung außerdem gegeben: Rgen = 2.5kΩ"},
+        {"5s", nullptr, "Für die Berechnung außerdem gegeben: Rgen = 2.5kΩ"},
+        {"2",  "12;2;280;;0.62;20;4;20;10;9,5;3k3", "Für die Berechnung außerdem gegeben: Ra/RE = 9,5, Rgen = 3.3kΩ"},
+        {"5v", "15;2,5;280;;0,63;19;3,5;20;2k2",    "Für die Berechnung außerdem gegeben: Rgen = 2.2kΩ"},
+        {"5s", "15;2.5;280;;0.63;19;3.5;20;10;50",  "Für die Berechnung außerdem gegeben: Rgen = 50Ω"},
+        {"1", nullptr, ""}, {"3", nullptr, ""}, {"4", nullptr, ""}, {"6v", nullptr, ""}, {"6s", nullptr, ""},
+        {"4",  "12;2;280;11;0.62;20;4;20;8", ""},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + (c.values ? std::string(" ") + c.values : " m"));
+        const app::HandoutValues values = app::ReadHandoutValues(
+            c.lesson, c.values ? std::optional<std::string_view>(c.values) : std::nullopt);
+        const std::string line = app::StageValuesLine(values);
+        EXPECT_EQ(line, c.line);
+        // Own values: each named value is the footer's own piece.
+        const std::string footer = app::HandoutFooter(values)[1];
+        const std::string named = line.substr(std::min(line.size(), line.find(": ") + 2));
+        if (c.values != nullptr && !named.empty()) {
+            EXPECT_TRUE(footer.ends_with(", " + named)) << footer;
+        }
+
+        if (line.empty()) {
+            continue; // its values screen is the program's own (the handout's PDF tests)
+        }
+        const app::HandoutScreens screens = app::RenderHandoutScreens(values);
+        // The prompt line as the program draws such a line on an empty one.
+        shelltest::StartProgram();
+        ui::ApplyScheme('s');
+        runtime::SetColours(ui::Colours().FgColour, ui::Colours().BgColour);
+        runtime::ClearScreen();
+        runtime::KitText(5, 469, ui::Colours().FgColour, gfx::kFontSmall, 0, line);
+        const app::ScreenPicture expected{std::vector<uint8_t>(runtime::TheCanvas().pixels.begin(),
+                                                               runtime::TheCanvas().pixels.end()),
+                                          runtime::TheCanvas().palette};
+        EXPECT_EQ(PromptLineColours(screens[app::kScreenValues]), PromptLineColours(expected));
     }
 }

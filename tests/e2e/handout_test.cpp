@@ -13,10 +13,12 @@
 #include <optional>
 #include <sstream>
 
+#include "app/handout.h"
 #include "app/harness.h"
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
+#include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
 
@@ -106,11 +108,24 @@ gstest::Image HeadlessEnd(const fs::path& dir, const std::string& keys, const st
 // run in-process to the print scheme at the main menu, then the lesson as the menu starts it,
 // with a first stage of its dimensioning that takes the screen.
 gstest::Image gValuesScreen;
+std::string gStageValuesLine;
+// The handout's given-values screen: the program's own at the start of the dimensioning, with
+// the values a stage will ask in its prompt line.
 void TakeValuesScreen(lessons::SheetContext&) {
+    gfx::Canvas& canvas = runtime::TheCanvas();
+    const auto pixels = canvas.pixels;
+    if (!gStageValuesLine.empty()) {
+        app::DrawStageValuesLine(gStageValuesLine);
+    }
     gValuesScreen = gstest::CanvasImage();
+    canvas.pixels = pixels;
+    canvas.ChangedAll();
 }
 gstest::Image ValuesScreenInProcess(const std::string& printScheme, const char* lessonId,
+                                    const std::optional<std::string>& values,
                                     const std::string& toFinished) {
+    gStageValuesLine = app::StageValuesLine(app::ReadHandoutValues(
+        lessonId, values ? std::optional<std::string_view>(*values) : std::nullopt));
     ui::Program() = {};
     shelltest::StartProgram();
     shelltest::RunMenu(printScheme);
@@ -219,7 +234,7 @@ TEST_P(HandoutPdf, ThreeA4PagesOfTheHeadlessScreensEmbeddedLosslessAndUnsmoothed
     for (size_t n = 0; n < screens.size(); ++n) {
         const auto& [page, keys] = screens[n];
         const gstest::Image picture =
-            keys.empty() ? ValuesScreenInProcess(kPrintScheme, c.lesson, c.toFinished)
+            keys.empty() ? ValuesScreenInProcess(kPrintScheme, c.lesson, c.values, c.toFinished)
                          : HeadlessEnd(dir, keys, "run" + std::to_string(n));
         if (std::none_of(kept.begin(), kept.end(), [&](const gstest::Image& earlier) {
                 return FirstDifference(earlier, picture).empty();
@@ -405,6 +420,53 @@ TEST(HandoutFile, BadLessonValuesOrFileCostOneLineTheirStatusAndWriteNothing) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "stdout.txt" || name == "stderr.txt") << entry.path();
         }
+    }
+}
+
+// The PDF's footer breaks its lines after a ", " or a " · " and never ends or starts a line
+// with the "·": lesson and values of any length, the page number beside the first line.
+TEST(HandoutFooter, NoLineEndsOrStartsWithADot) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    // clang-format off
+    const struct { const char* lesson; const char* values; } cases[] = {
+        {"4",  "12;2;280;11;0.62;20;4;20;8"},
+        {"4",  "12,5;2,25;280;11,5;0,625;20,5;4,25;20,5;8,5"},
+        {"2",  "12;2;280;;0.62;20;4;20;10;8;600"},
+        {"5s", "15;2.5;280;;0.63;19;3.5;20;10;3,2k"},
+        {"6s", "15;2.5;280;;0.62;19;3.5;20;-1"},
+        {"4",  nullptr},
+        {"6v", nullptr},
+    };
+    // clang-format on
+    const fs::path dir = gstest::FreshRunDir("HandoutFooterDots");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + " " + (c.values ? c.values : "m"));
+        std::vector<std::string> args = {"--handout", c.lesson, "--out", (dir / "f.pdf").string()};
+        if (c.values) {
+            args.insert(args.end(), {"--values", c.values});
+        }
+        ASSERT_EQ(gstest::RunProgram(args, dir).exitCode, 0);
+        std::istringstream text(Shell(dir, "pdftotext -f 1 -l 1 -layout f.pdf -"));
+        std::vector<std::string> footer;
+        for (std::string line; std::getline(text, line);) {
+            if (line.starts_with("Transistor-Grundschaltungen") || !footer.empty()) {
+                if (const size_t page = line.find("Seite 1 von 3"); page != std::string::npos) {
+                    line.resize(page);
+                }
+                line.erase(line.find_last_not_of(" \f") + 1);
+                if (!line.empty()) {
+                    footer.push_back(line);
+                }
+            }
+        }
+        ASSERT_GE(footer.size(), 2u);
+        for (const std::string& line : footer) {
+            EXPECT_FALSE(line.ends_with("·")) << line;
+            EXPECT_FALSE(line.starts_with("·")) << line;
+        }
+        fs::remove(dir / "f.pdf");
     }
 }
 

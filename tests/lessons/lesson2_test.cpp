@@ -166,3 +166,83 @@ TEST_F(Lesson2, UBEqualToUB0ShowsTheMarkerAndNamesTheCause) {
 }
 
 } // namespace
+
+namespace {
+
+// clang-format off
+// A result of the sheet: its kit text's row and the x range its entry starts in, and the
+// underline of the finished sheet it stands on.
+struct ResultPlace {
+    const char* name;
+    int y, xFrom, xTo;
+    int underlineFrom, underlineTo;
+};
+constexpr ResultPlace kResultPlaces[] = {
+    {"Ra",    154, 300, 360, 314, 360}, {"RE",    181,  57,  57, 305, 347},
+    {"CE",    216,  57,  57, 372, 415}, {"UB0",   235,  57,  57, 376, 415},
+    {"Ib",    254,  57,  57, 278, 336}, {"Iq",    272,  57,  57, 278, 336},
+    {"Rq",    300, 150, 221, 176, 218}, {"R1",    300, 370, 417, 370, 415},
+    {"reing", 330,  57,  57, 360, 401}, {"Ck",    358, 360, 417, 364, 415},
+    {"rausg", 388,  57,  57, 332, 377}, {"vu",    416, 277, 277, 384, 415},
+};
+// clang-format on
+
+// The last kit text drawn in row y starting between xFrom and xTo.
+const gfx::KitLogEntry* LastKitIn(int y, int xFrom, int xTo) {
+    const gfx::KitLogEntry* found = nullptr;
+    for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
+        if (entry.y >= y && entry.y <= y + 4 && entry.x >= xFrom && entry.x <= xTo) {
+            found = &entry;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// For plausible own values every result stays in the sheet's font on its underline (one cell
+// of slack either side): the result is the text after its line's last "=".
+TEST_F(Lesson2, EveryResultStaysInTheSheetsFontOnItsUnderline) {
+    // clang-format off
+    // UB, Ic, ß, q, Ra/RE, Rgen
+    const struct { const char* UB; const char* Ic; const char* B; const char* q; const char* factor; const char* Rgen; } sets[] = {
+        {"12", "2",   "280", "10", "8",  "600"},  // the sample's values
+        {"9",  "0.5", "100", "5",  "8",  "50"},
+        {"9",  "10",  "400", "20", "10", "3.3k"},
+        {"24", "0.5", "400", "5",  "10", "3.3k"},
+        {"24", "0,5", "400", "20", "8",  "50"},
+        {"24", "10",  "100", "5",  "8",  "1k"},
+        {"12", "0.5", "100", "20", "9",  "2k2"},
+        {"15", "1",   "250", "5",  "8",  "50"},
+        {"9",  "2",   "400", "5",  "10", "3,3k"},
+        {"24", "5",   "100", "20", "10", "600"},
+        {"18", "0.8", "300", "7",  "8",  "470"},
+    };
+    // clang-format on
+    for (const auto& set : sets) {
+        const std::string script = std::string("w") + set.UB + "{RET}" + set.Ic + "{RET}" + set.B +
+                                   "{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}" + set.q + "{RET}" +
+                                   set.factor + "{RET}" + set.Rgen + "{RET}";
+        SCOPED_TRACE(script);
+        gstest::FreshLessonState();
+        ASSERT_EQ(RunLesson("2", script), RunEnd::ScriptUsedUp);
+        for (const ResultPlace& place : kResultPlaces) {
+            SCOPED_TRACE(place.name);
+            const gfx::KitLogEntry* entry = LastKitIn(place.y, place.xFrom, place.xTo);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->font, gfx::kFontCell16) << entry->text;
+            const size_t equals = entry->text.rfind('=');
+            size_t start = equals == std::string::npos ? 0 : equals + 1;
+            start = entry->text.find_first_not_of(' ', start);
+            ASSERT_NE(start, std::string::npos) << entry->text;
+            const std::string result = entry->text.substr(start);
+            EXPECT_EQ(result.find('%'), std::string::npos) << entry->text;
+            const int from = entry->x + runtime::KitTextWidth(entry->font, entry->spacing,
+                                                              entry->text.substr(0, start));
+            const int to = from + runtime::KitTextWidth(entry->font, entry->spacing, result) - 1;
+            EXPECT_GE(from, place.underlineFrom - 8) << entry->text;
+            EXPECT_LE(to, place.underlineTo + 8) << entry->text;
+            EXPECT_LE(to, 417) << entry->text;
+        }
+    }
+}
