@@ -125,12 +125,14 @@ std::string FiniteField(const DigitMask& mask, double value, int decimals) {
     if (integerDigits == "0" && mask.integerPlaces == 0) {
         integerDigits.clear();
     }
-    // Where the only integer place is needed for the sign, the sign stands before it: "-0.5"
-    // with "#.#" is one cell wider than the field, but no digit is lost, so it is no overflow.
-    const bool signBeforeZero = integerDigits == "0" && mask.integerPlaces == 1 && leadingSign;
+    // Where the integer places are all needed for the digits, the sign stands before them:
+    // "-0.5" with "#.#" and "-1.0" with "#.#" are one cell wider than the field, but no digit is
+    // lost, so that is no overflow.
     const std::string body = (leadingSign ? "-" : "") + integerDigits;
+    const bool signBeforeField = leadingSign && mask.integerPlaces > 0 &&
+                                 integerDigits.size() == static_cast<size_t>(mask.integerPlaces);
     std::string text;
-    if (signBeforeZero) {
+    if (signBeforeField) {
         text = body;
     } else if (body.size() > static_cast<size_t>(mask.integerPlaces)) {
         text = "%" + body; // the field grows to the left

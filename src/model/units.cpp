@@ -1,7 +1,7 @@
 // Resistances and capacitances with the SI prefix chosen by magnitude (FormatResistance,
 // FormatCapacitance and the values in units they are made of). The ranges are data; each is chosen
-// on the unrounded single-precision value and the mask rounds afterwards, so a value just below a
-// bound may show the overflow marker.
+// on the single-precision value, and a value its mask would round up past the field takes the
+// next range.
 #include "model/units.h"
 
 #include <cmath>
@@ -53,9 +53,13 @@ UnitValue InUnits(float value, std::span<const UnitRange> ranges) {
     // The last row catches everything the others do not, NaN included.
     // A negative value takes the prefix of its magnitude, as a positive one does (-1000 Ω is
     // "-1.0kΩ", not a thousand ohms in the mask of values below 10 Ω).
+    // A value just below a bound that its mask rounds up to the bound (999.99994 Ω to "1000Ω")
+    // takes the next row's prefix instead ("1.0kΩ"), so that rounding never overflows a field.
     const UnitRange* range = &ranges.back();
     for (const UnitRange& candidate : ranges) {
-        if (std::fabs(value) < candidate.below) {
+        const double shown = static_cast<double>(value) * candidate.mul / candidate.div;
+        if (std::fabs(value) < candidate.below &&
+            (&candidate == &ranges.back() || FormatUsing(candidate.mask, shown).front() != '%')) {
             range = &candidate;
             break;
         }

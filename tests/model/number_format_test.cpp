@@ -48,8 +48,10 @@ TEST(MasksTest, FormatUsingFollowsTheMaskRules) {
         {"###", 1000, "%1000"},
         {"##.#", 123.4, "%123.4"},
         {"#.#", 9.96, "%10.0"},
-        {"#.#", -2.25, "%-2.3"},
-        {"##", -10, "%-10"},
+        // Only the sign needs the extra cell: it stands before the field, no digit is lost.
+        {"#.#", -2.25, "-2.3"},
+        {"##", -10, "-10"},
+        {"##", -100, "%-100"},
         {"#####", 999999999999.0, "%999999999999"},
         // Literals around the field, UTF-8 kept.
         {"UB=##.#V", 12, "UB=12.0V"},

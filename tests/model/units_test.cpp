@@ -25,23 +25,23 @@ TEST_P(ResistanceTest, ChoosesPrefixAndMaskByMagnitude) {
 INSTANTIATE_TEST_SUITE_P(Ranges, ResistanceTest, ::testing::Values(
     UnitCase{4.7f,       "4.7Ω"},
     UnitCase{0.0f,       "0.0Ω"},
-    UnitCase{9.96f,      "%10.0Ω"},   // first range, rounds past its mask
+    UnitCase{9.96f,      " 10Ω"},     // rounds past its mask: the next range
     UnitCase{10.0f,      " 10Ω"},     // a lower bound belongs to its range
     UnitCase{47.0f,      " 47Ω"},
     UnitCase{470.0f,     "470Ω"},
-    UnitCase{999.6f,     "%1000Ω"},
+    UnitCase{999.6f,     "1.0kΩ"},
     UnitCase{1000.0f,    "1.0kΩ"},
     UnitCase{4700.0f,    "4.7kΩ"},
-    UnitCase{9999.0f,    "%10.0kΩ"},
+    UnitCase{9999.0f,    "10kΩ"},
     UnitCase{10000.0f,   "10kΩ"},
     UnitCase{47000.0f,   "47kΩ"},
-    UnitCase{99999.0f,   "%100kΩ"},
+    UnitCase{99999.0f,   "100kΩ"},
     UnitCase{100000.0f,  "100kΩ"},
     UnitCase{1593000.0f, "1.6MΩ"},
     UnitCase{1000000.0f, "1.0MΩ"},
     UnitCase{10000000.0f, " 10MΩ"},
     UnitCase{2.2e9f,     "%2200MΩ"},  // too large for the last mask
-    UnitCase{-4.7f,      "%-4.7Ω"},   // negative: overflow marker
+    UnitCase{-4.7f,      "-4.7Ω"},    // negative: the sign before the field
     // Exact halves of the shown place round up also after the scaling to kΩ.
     UnitCase{1950.0f,    "2.0kΩ"},
     UnitCase{1450.0f,    "1.5kΩ"},
@@ -64,7 +64,7 @@ TEST_P(CapacitanceTest, ChoosesPrefixAndMaskByMagnitude) {
 INSTANTIATE_TEST_SUITE_P(Ranges, CapacitanceTest, ::testing::Values(
     UnitCase{0.0f,      "  0pF"},
     UnitCase{100e-12f,  "100pF"},
-    UnitCase{0.9999e-9f, "%1000pF"},
+    UnitCase{0.9999e-9f, "1.0nF"},     // rounds past its mask: the next range
     UnitCase{1e-9f,     "1.0nF"},     // exactly the single-precision bound: nF range
     UnitCase{2.2e-9f,   "2.2nF"},
     UnitCase{1e-8f,     "10nF"},
