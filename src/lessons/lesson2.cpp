@@ -200,9 +200,13 @@ struct Slot {
     int x1, y1, x2, y2; // box
     int x, y;           // text
 };
+// A text too wide to start at its place ("-1.0kΩ" where "3.0kΩ" stands) ends with its slot
+// instead, as long as it starts inside the slot; only what not even that fits takes the small font.
 void Fill(const SheetContext& ctx, const Slot& slot, const std::string& text) {
     runtime::FilledBox(slot.x1, slot.y1, slot.x2, slot.y2, ctx.theme.BgColour);
-    SheetText(slot.x, slot.y, ctx.theme.FgColour, text, slot.x2);
+    const int width = runtime::KitTextWidth(gfx::kFontCell16, 16, text);
+    const int x = slot.x + width - 1 <= slot.x2 ? slot.x : std::max(slot.x1, slot.x2 - width + 1);
+    SheetText(x, slot.y, ctx.theme.FgColour, text, slot.x2);
 }
 void Clear(const SheetContext& ctx, int x1, int y1, int x2, int y2) {
     runtime::FilledBox(x1, y1, x2, y2, ctx.theme.BgColour);
@@ -238,7 +242,7 @@ std::string VuText(const model::Quantities& q) {
 void FillRa(SheetContext& ctx) {
     const model::Quantities& q = ctx.quantities;
     Fill(ctx, {185, 146, 290, 158, 185, 146}, ctx.texts.UBLabelText + " - " + ctx.texts.UC0Text);
-    Fill(ctx, {314, 154, 360, 166, 320, 154}, RaText(q));
+    Fill(ctx, {312, 154, 360, 166, 320, 154}, RaText(q));
     Fill(ctx, {157, 164, 300, 177, 215, 164}, IcText(q));
 }
 

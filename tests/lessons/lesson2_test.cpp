@@ -204,9 +204,11 @@ const gfx::KitLogEntry* LastKitIn(int y, int xFrom, int xTo) {
 // of slack either side): the result is the text after its line's last "=".
 TEST_F(Lesson2, EveryResultStaysInTheSheetsFontOnItsUnderline) {
     // clang-format off
-    // UB, Ic, ß, q, Ra/RE, Rgen
-    const struct { const char* UB; const char* Ic; const char* B; const char* q; const char* factor; const char* Rgen; } sets[] = {
+    // UB, Ic, ß, q, Ra/RE, Rgen, UC0 ("" for RETURN: UB/2)
+    const struct { const char* UB; const char* Ic; const char* B; const char* q; const char* factor; const char* Rgen; const char* UC0 = ""; bool withinUnderline = true; } sets[] = {
         {"12", "2",   "280", "10", "8",  "600"},  // the sample's values
+        // UC0 above UB: Ra, RE and rausg negative, each one sign wider than its underline.
+        {"12", "2",   "280", "10", "8",  "600", "14", false},
         {"9",  "0.5", "100", "5",  "8",  "50"},
         {"9",  "10",  "400", "20", "10", "3.3k"},
         {"24", "0.5", "400", "5",  "10", "3.3k"},
@@ -221,8 +223,8 @@ TEST_F(Lesson2, EveryResultStaysInTheSheetsFontOnItsUnderline) {
     // clang-format on
     for (const auto& set : sets) {
         const std::string script = std::string("w") + set.UB + "{RET}" + set.Ic + "{RET}" + set.B +
-                                   "{RET}{RET}0.62{RET}20{RET}4{RET}20{RET}" + set.q + "{RET}" +
-                                   set.factor + "{RET}" + set.Rgen + "{RET}";
+                                   "{RET}" + set.UC0 + "{RET}0.62{RET}20{RET}4{RET}20{RET}" +
+                                   set.q + "{RET}" + set.factor + "{RET}" + set.Rgen + "{RET}";
         SCOPED_TRACE(script);
         gstest::FreshLessonState();
         ASSERT_EQ(RunLesson("2", script), RunEnd::ScriptUsedUp);
@@ -241,7 +243,7 @@ TEST_F(Lesson2, EveryResultStaysInTheSheetsFontOnItsUnderline) {
                                                               entry->text.substr(0, start));
             const int to = from + runtime::KitTextWidth(entry->font, entry->spacing, result) - 1;
             EXPECT_GE(from, place.underlineFrom - 8) << entry->text;
-            EXPECT_LE(to, place.underlineTo + 8) << entry->text;
+            EXPECT_LE(to, place.underlineTo + (set.withinUnderline ? 8 : 16)) << entry->text;
             EXPECT_LE(to, 417) << entry->text;
         }
     }
