@@ -57,12 +57,7 @@ std::vector<Entry> EntriesOf(const Lesson& lesson) {
 }
 
 std::string Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(model::TrimBlanks(text));
 }
 
 std::string EntryLabel(size_t index, const Entry& entry) {

@@ -13,6 +13,7 @@
 #include "app/lesson_frame.h"
 #include "model/circuits.h"
 #include "model/number_format.h"
+#include "model/number_read.h"
 #include "model/units.h"
 #include "runtime/grab.h"
 #include "ui/state.h"
@@ -265,12 +266,8 @@ std::string Ascii(std::string_view utf8) {
     return text;
 }
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+std::string Trimmed(std::string_view text) {
+    return std::string(model::TrimBlanks(text));
 }
 
 // A value of the comments as the sheets print such a quantity.

@@ -40,16 +40,6 @@ size_t TakeDigits(std::string_view text, size_t pos, std::string& out) {
     return n;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -57,12 +47,12 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 } // namespace
 
 std::optional<float> ParseRgen(std::string_view text) {
-    text = Trim(text);
+    text = model::TrimBlanks(text);
     // An optional Ohm sign at the end (Greek capital omega or the Ohm sign), blanks before it.
     for (const std::string_view ohm : {std::string_view("\u03a9"), std::string_view("\u2126")}) {
         if (EndsWith(text, ohm)) {
             text.remove_suffix(ohm.size());
-            text = Trim(text);
+            text = model::TrimBlanks(text);
             break;
         }
     }

@@ -31,4 +31,7 @@ double TextToNumber(std::string_view text);
 // check of a value given in a list (--values), where "12abc" is no number.
 bool IsWholeNumber(std::string_view text);
 
+// The text without the blanks and tabs before and after it (a view into the same text).
+std::string_view TrimBlanks(std::string_view text);
+
 } // namespace model

@@ -63,4 +63,15 @@ TEST(TextToNumberTest, AWholeNumberHasNothingBeforeOrAfterIt) {
     }
 }
 
+TEST(TextToNumberTest, TrimBlanksTakesBlanksAndTabsFromBothEnds) {
+    // clang-format off
+    const struct { const char* text; const char* trimmed; } cases[] = {
+        {"12", "12"}, {"  2k2 ", "2k2"}, {"\t0,62\t", "0,62"}, {" 4 7 ", "4 7"}, {"   ", ""}, {"", ""},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(model::TrimBlanks(c.text), c.trimmed) << '"' << c.text << '"';
+    }
+}
+
 } // namespace
