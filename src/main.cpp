@@ -305,13 +305,6 @@ int WriteNetlist(const Options& options) {
 
 #else
 
-runtime::GrabResult Refused(const std::string& notice) {
-    runtime::GrabResult refused;
-    refused.notice = notice;
-    refused.detail = notice;
-    return refused;
-}
-
 // Alt+H in the browser: the running lesson's handout in the page's print view, refused with the
 // window's notices. Its runs have contexts of their own: the program goes on as it was.
 runtime::GrabResult PrintHandoutOfRunningLesson(const std::filesystem::path& /*folder*/) {
@@ -327,7 +320,7 @@ runtime::GrabResult PrintHandoutOfRunningLesson(const std::filesystem::path& /*f
             notice = app::kHandoutNoticeNoSheet;
         }
     }
-    return Refused(notice);
+    return runtime::Refused(notice);
 }
 
 // Alt+N in the browser: the running lesson's netlist as a download.
@@ -335,7 +328,7 @@ runtime::GrabResult DownloadNetlistOfRunningLesson(const std::filesystem::path& 
     std::string notice;
     const std::optional<std::string> text = app::NetlistOfRunningLesson(notice);
     if (!text) {
-        return Refused(notice);
+        return runtime::Refused(notice);
     }
     runtime::DownloadNetlistFromWebPage(*text);
     runtime::GrabResult downloaded;

@@ -81,10 +81,7 @@ runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& fold
     std::string notice;
     const std::optional<std::string> pdf = HandoutOfRunningLesson(notice);
     if (!pdf) {
-        runtime::GrabResult refused;
-        refused.notice = notice;
-        refused.detail = notice;
-        return refused;
+        return runtime::Refused(notice);
     }
     return SaveHandout(folder, *pdf);
 }

@@ -510,10 +510,7 @@ runtime::GrabResult SaveNetlistOfRunningLesson(const std::filesystem::path& fold
     std::string notice;
     const std::optional<std::string> text = NetlistOfRunningLesson(notice);
     if (!text) {
-        runtime::GrabResult refused;
-        refused.notice = notice;
-        refused.detail = notice;
-        return refused;
+        return runtime::Refused(notice);
     }
     return SaveNetlist(folder, *text);
 }

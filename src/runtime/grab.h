@@ -34,6 +34,14 @@ struct GrabResult {
     std::string detail;         // when not saved: the line for standard error, with the path
 };
 
+// An export that was refused before anything was written: its notice is both lines.
+inline GrabResult Refused(const std::string& notice) {
+    GrabResult refused;
+    refused.notice = notice;
+    refused.detail = notice;
+    return refused;
+}
+
 // clang-format off
 // The confirmation of a saved export, a rising fifth: frequency in Hz, length in ms.
 struct ConfirmationTone {

@@ -207,6 +207,11 @@ double BaseResistance(const model::Quantities& q) {
     return q.Rv > 0 ? static_cast<double>(q.Rv) : 1.0 / (1.0 / q.R1 + 1.0 / q.Rq);
 }
 
+// The coupling capacitor Ck's impedance at f.
+Complex CouplingImpedance(const model::Quantities& q, double f) {
+    return 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
+}
+
 // A frequency at which every capacitor of the stages is a short: the mid-band.
 constexpr double kMidBandHz = 1e12;
 
@@ -214,8 +219,7 @@ constexpr double kMidBandHz = 1e12;
 double EmitterCapacitorGain(const model::Quantities& q, double f) {
     using S = SmallSignal;
     S net;
-    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
-    net.Source(S::kBase, static_cast<double>(q.Rgen) + zCk);
+    net.Source(S::kBase, static_cast<double>(q.Rgen) + CouplingImpedance(q, f));
     net.Resistor(S::kBase, S::kGround, BaseResistance(q));
     net.Resistor(S::kEmitter, S::kGround, q.RE);
     net.Capacitor(S::kEmitter, S::kGround, f, q.CE);
@@ -229,8 +233,7 @@ double EmitterCapacitorGain(const model::Quantities& q, double f) {
 double FollowerGain(const model::Quantities& q, double f) {
     using S = SmallSignal;
     S net;
-    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
-    net.Source(S::kBase, static_cast<double>(q.Rgen) + zCk);
+    net.Source(S::kBase, static_cast<double>(q.Rgen) + CouplingImpedance(q, f));
     net.Resistor(S::kBase, S::kGround, BaseResistance(q));
     net.Resistor(S::kEmitter, S::kGround, q.RE);
     net.Transistor(q, S::kGround);
@@ -242,8 +245,7 @@ double FollowerGain(const model::Quantities& q, double f) {
 double CommonBaseGain(const model::Quantities& q, double f) {
     using S = SmallSignal;
     S net;
-    const Complex zCk = 1.0 / Complex(0.0, 2.0 * static_cast<double>(model::kPI) * f * q.Ck);
-    net.Source(S::kEmitter, zCk);
+    net.Source(S::kEmitter, CouplingImpedance(q, f));
     net.Resistor(S::kEmitter, S::kGround, q.RE);
     net.Resistor(S::kBase, S::kGround, BaseResistance(q));
     net.Capacitor(S::kBase, S::kGround, f, q.CB);
