@@ -12,13 +12,12 @@ import {
   existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { serveFolder } from '../../web/serve.mjs';
 import {
   comparePngsInPage, kBinary, kPage, pageUrl, readNativeFile, runNative, startBrowser,
 } from './support.mjs';
-import { dirname } from 'node:path';
 
 let browser, server, base;
 before(async () => {
