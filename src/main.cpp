@@ -76,7 +76,9 @@ constexpr char kHelp[] =
     "                   eine kurze Tonfolge bestätigt es\n"
     "  Alt+H            in einer Lektion nach der Wahl m oder w ihr Arbeitsblatt mit\n"
     "                   diesen Werten als HANDOUT_01.PDF ... speichern (eigene Werte:\n"
-    "                   sobald alle gegeben sind); die Tonfolge bestätigt es\n";
+    "                   sobald alle gegeben sind); die Tonfolge bestätigt es\n"
+    "  Alt+N            in einer Lektion mit fertigem Lösungsblatt die Netzliste der\n"
+    "                   Schaltung als NETZ_01.CIR ... speichern; die Tonfolge bestätigt es\n";
 
 struct Options {
     bool help = false;
