@@ -1,6 +1,8 @@
 // The program: reads the options, opens the device (a window, or the headless key-script runner),
 // starts up and runs the main loop until the program ends.
 #include <charconv>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,9 +18,9 @@
 #include "runtime/device.h"
 #include "runtime/grab.h"
 #include "runtime/program_end.h"
+#include "ui/state.h"
 #ifdef __EMSCRIPTEN__
 #include "runtime/web/web_device.h"
-#include "ui/state.h"
 #else
 #include "runtime/headless/headless_device.h"
 #include "runtime/sdl/sdl_device.h"
@@ -54,6 +56,8 @@ constexpr char kHelp[] =
     "                   {NETLIST} (die Netzliste wie mit Alt+N speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
+    "  --seed N         Startwert für die neuen Aufgabennummern von --headless beim Üben\n"
+    "                   (ohne Angabe 1: derselbe Lauf gibt dieselben Aufgaben)\n"
     "  --handout LEKTION\n"
     "                   ohne Fenster ein Arbeitsblatt (PDF, drei A4-Seiten: Aufgabe und\n"
     "                   Lösung) der Lektion 1, 2, 3, 4, 5v, 5s, 6v oder 6s schreiben\n"
@@ -92,6 +96,7 @@ struct Options {
     std::optional<std::string> handout; // the lesson of --handout
     std::optional<std::string> netlist; // the lesson of --netlist
     std::optional<std::string> values;
+    std::optional<uint64_t> seed; // where --headless draws new task numbers from
 };
 
 [[noreturn]] void BadOption(const std::string& what) {
@@ -171,6 +176,17 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                 BadOption("Die Option --values ist doppelt angegeben.");
             }
             options.values = std::string(value());
+        } else if (arg == "--seed") {
+            if (options.seed) {
+                BadOption("--seed braucht genau einmal eine ganze Zahl von 0 bis 4294967295.");
+            }
+            const std::string_view text = value();
+            uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size() || seed > 4294967295u) {
+                BadOption("--seed braucht genau einmal eine ganze Zahl von 0 bis 4294967295.");
+            }
+            options.seed = seed;
         } else if (arg == "--export-dir") {
             if (options.exportDir) {
                 BadOption("Die Option --export-dir ist doppelt angegeben.");
@@ -185,6 +201,9 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     }
     if (options.help || options.version) {
         return options;
+    }
+    if (options.seed && !options.headless) {
+        BadOption("--seed gilt nur zusammen mit --headless.");
     }
     if (options.values && !options.handout && !options.netlist) {
         BadOption("--values gilt nur zusammen mit --handout oder --netlist.");
@@ -349,6 +368,22 @@ runtime::ExportSavers ExportSavers(const Options& /*options*/) {
 
 #endif
 
+// Where RETURN at the task number prompt draws new numbers from: the clock in the window and in
+// the browser's page, --seed (default 1) in the headless mode and in a scripted page, so that a
+// script's run repeats.
+uint64_t TaskSeed(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    if (runtime::WebPageRunsScript()) {
+        return 1;
+    }
+#else
+    if (options.headless) {
+        return options.seed.value_or(1);
+    }
+#endif
+    return static_cast<uint64_t>(std::time(nullptr));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -414,6 +449,7 @@ int main(int argc, char** argv) {
 
     runtime::SetDevice(device.get());
     runtime::SetExportSavers(ExportSavers(options));
+    ui::Program().taskNumbers.seed = TaskSeed(options);
     int status = 0;
     try {
         status = RunProgram();
