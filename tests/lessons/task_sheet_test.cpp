@@ -17,9 +17,13 @@ namespace {
 
 constexpr const char* kLessonIds[] = {"1", "2", "3", "4", "5v", "5s", "6v", "6s"};
 
-TEST(TaskSheets, EveryTaskShowsEveryNumberOfItsWorkedSheet) {
-    for (const char* id : kLessonIds) {
+class TaskSheets : public testing::TestWithParam<const char*> {};
+
+TEST_P(TaskSheets, EveryTaskShowsEveryNumberOfItsWorkedSheet) {
+    {
+        const char* id = GetParam();
         const lessons::LessonSheet& sheet = *app::FindLesson(id);
+        ASSERT_FALSE(sheet.exercise.empty()) << "lesson " << id << " asks no result";
         for (int number = 1; number <= 100; ++number) {
             SCOPED_TRACE(lessons::TaskName(sheet, number));
             const lessons::Task task = lessons::DrawTask(sheet, number);
@@ -38,5 +42,10 @@ TEST(TaskSheets, EveryTaskShowsEveryNumberOfItsWorkedSheet) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, TaskSheets, testing::ValuesIn(kLessonIds),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string("Lesson") + info.param;
+                         });
 
 } // namespace
