@@ -23,6 +23,8 @@ namespace lessons {
 
 const char* const kTaskNumberPrompt = "Aufgabe Nr. (1 bis 9999, RETURN = neue Aufgabe):";
 const char* const kTaskNumberHelp = "Bitte eine Nummer von 1 bis 9999 eingeben oder RETURN !";
+const char* const kLeaveTaskLine =
+    "Noch einmal RETURN = zurück zum Hauptmenü, sonst die Zahl eingeben !";
 
 namespace {
 
@@ -125,13 +127,22 @@ public:
         const model::Expected expected = ExpectedOf(asked, q);
         const std::string unit = UnitOf(asked, q);
         AskedMark mark;
+        bool leaving = false;
         Sentence(AskLine(asked, q), ctx_.theme.AccentColour);
         for (;;) {
             const std::string typed = TypeAnswer(asked);
             UncoverHints(ctx_);
+            // RETURN alone twice in a row leaves the task, as the bar's "zurück" says; once, it
+            // only tells so (a RETURN too many costs neither the task nor a try).
             if (model::TrimBlanks(typed).empty()) {
-                ui::EnterMainMenu(); // RETURN alone: "zurück", as the bar says
+                if (leaving) {
+                    ui::EnterMainMenu();
+                }
+                leaving = true;
+                Sentence(kLeaveTaskLine, ctx_.theme.PromptColour1);
+                continue;
             }
+            leaving = false;
             const std::optional<double> answer = model::ReadAnswer(typed, unit);
             if (!answer) {
                 Sentence(model::kAnswerUnreadable, ctx_.theme.PromptColour1);

@@ -3,7 +3,7 @@
 // sample page shows its own; then the results of the sheet's exercise table are asked one by
 // one, each in its field, with up to three tries, a diagnosis, the row's numbers as help and the
 // result shown after the third wrong try; an answer that is no number costs no try, RETURN
-// alone leaves for the main menu as the bar's "RETURN = zurück" says. Each result gets a mark of
+// alone twice leaves for the main menu as the bar's "RETURN = zurück" says. Each result gets a mark of
 // its tries; the score is the points of all of them.
 #pragma once
 
@@ -19,6 +19,7 @@ namespace lessons {
 
 extern const char* const kTaskNumberPrompt;
 extern const char* const kTaskNumberHelp;
+extern const char* const kLeaveTaskLine;
 
 // A new task number (1 to 9999) from the seed, the next one of its sequence.
 int NewTaskNumber(ui::TaskNumbers& numbers);
