@@ -371,7 +371,7 @@ runtime::ExportSavers ExportSavers(const Options& /*options*/) {
 // Where RETURN at the task number prompt draws new numbers from: the clock in the window and in
 // the browser's page, --seed (default 1) in the headless mode and in a scripted page, so that a
 // script's run repeats.
-uint64_t TaskSeed(const Options& options) {
+uint64_t TaskSeed([[maybe_unused]] const Options& options) {
 #ifdef __EMSCRIPTEN__
     if (runtime::WebPageRunsScript()) {
         return 1;
