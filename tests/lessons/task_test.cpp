@@ -3,9 +3,12 @@
 // the lesson's hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
 
 #include "app/lesson_frame.h"
 #include "lessons/task.h"
@@ -48,16 +51,20 @@ TEST(Tasks, ANumberGivesTheSameValuesTwiceAndOtherNumbersOthers) {
 
 // Every number from 1 to 9999 of every lesson: the values fit their fields, every result is
 // defined, not negative and fits its cell, and the values lie in the hints' ranges.
-// One test per lesson, so that each stays well inside its timeout in the sanitizer build. A
-// task's candidate below 1000 means that the stages' kit texts fit as well (DrawTask).
-class EveryTaskOf : public testing::TestWithParam<const char*> {};
+// One test per lesson and quarter of the numbers, so that each stays well inside its timeout in
+// the sanitizer build (a task is drawn by working out its sheet). A task's candidate below 1000
+// means that a fitting candidate was found (DrawTask).
+constexpr int kQuarter = (lessons::kLastTask - lessons::kFirstTask + 1 + 3) / 4;
+class EveryTaskOf : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(EveryTaskOf, LessonGivesAWholeSheet) {
     {
-        const char* id = GetParam();
+        const auto [id, quarter] = GetParam();
         const lessons::LessonSheet& sheet = SheetOf(id);
         int maxCandidate = 0;
-        for (int number = lessons::kFirstTask; number <= lessons::kLastTask; ++number) {
+        const int first = lessons::kFirstTask + quarter * kQuarter;
+        const int last = std::min(lessons::kLastTask, first + kQuarter - 1);
+        for (int number = first; number <= last; ++number) {
             const lessons::Task task = lessons::DrawTask(sheet, number);
             ASSERT_TRUE(lessons::TaskFits(sheet, task.given)) << number;
             ASSERT_LT(task.candidate, 1000) << number;
@@ -80,9 +87,11 @@ TEST_P(EveryTaskOf, LessonGivesAWholeSheet) {
         RecordProperty("maxCandidate", maxCandidate);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Tasks, EveryTaskOf, testing::ValuesIn(kLessonIds),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string("Lesson") + info.param;
+INSTANTIATE_TEST_SUITE_P(Tasks, EveryTaskOf,
+                         testing::Combine(testing::ValuesIn(kLessonIds), testing::Range(0, 4)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                             return std::string("Lesson") + std::get<0>(info.param) + "Quarter" +
+                                    std::to_string(std::get<1>(info.param) + 1);
                          });
 
 // A candidate that makes a result undefined or too wide is passed over: the checks see it.
