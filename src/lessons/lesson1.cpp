@@ -249,9 +249,9 @@ constexpr AskedResult kExercise[] = {
     {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",  CellUnit::None, 12, 30, CellsAt(12, 29, 33), kRaRows,    284, 180},
     {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",  CellUnit::None, 14, 33, CellsAt(14, 32, 36), kIbRow,     308, 212},
     {"Rv",    {&model::Quantities::Rv, 1, 1000},    "kΩ", "#####", CellUnit::None, 17, 42, CellsAt(17, 41, 46), kRvRows,    388, 260},
-    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 20, 46, CellsAt(20, 45, 49), kReingRow,  364, 322, Slip::Parallel, {&model::Quantities::Rv, 1, 1000}, {&model::Quantities::rBE}},
-    {"Ck",    {&model::Quantities::Ck, 1e6},        "µF", "##.##", CellUnit::None, 22, 46, CellsAt(22, 45, 50), kCkRows,    366, 354, Slip::Capacitor},
-    {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 25, 45, CellsAt(25, 44, 49), kRausgRow,  356, 402, Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
+    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 20, 46, CellsAt(20, 45, 49), kReingRow,  402, 296, Slip::Parallel, {&model::Quantities::Rv, 1, 1000}, {&model::Quantities::rBE}},
+    {"Ck",    {&model::Quantities::Ck, 1e6},        "µF", "##.##", CellUnit::None, 22, 46, CellsAt(22, 45, 50), kCkRows,    402, 354, Slip::Capacitor},
+    {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 25, 45, CellsAt(25, 44, 49), kRausgRow,  402, 376, Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
     {"vu",    {&model::Quantities::vu},             "",   "###",   CellUnit::None, 29, 40, {300, 448, 360, 463},  kVuRows,    350, 452},
 };
 // clang-format on
