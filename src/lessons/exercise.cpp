@@ -225,12 +225,22 @@ int AskTaskNumber(SheetContext& ctx) {
     }
 }
 
+namespace {
+
+// Whether the field shows the result in its unit for small values.
+bool InSmallUnit(const AskedResult& asked, const model::Quantities& q) {
+    return asked.small.value.var != nullptr && q.*asked.small.value.var <= asked.small.upTo;
+}
+
+} // namespace
+
 model::Expected ExpectedOf(const AskedResult& asked, const model::Quantities& q) {
     model::Expected expected;
-    const double value = asked.value(q);
-    if (asked.kind == CellUnit::None) {
+    const bool small = InSmallUnit(asked, q);
+    const double value = small ? asked.small.value(q) : asked.value(q);
+    if (small || asked.kind == CellUnit::None) {
         expected.value = value;
-        expected.mask = asked.mask;
+        expected.mask = small ? asked.small.mask : asked.mask;
     } else {
         const float stored = model::Store(value);
         const model::UnitValue shown = asked.kind == CellUnit::Resistance
@@ -251,6 +261,9 @@ model::Expected ExpectedOf(const AskedResult& asked, const model::Quantities& q)
 }
 
 std::string UnitOf(const AskedResult& asked, const model::Quantities& q) {
+    if (InSmallUnit(asked, q)) {
+        return asked.small.unit;
+    }
     if (asked.kind == CellUnit::None) {
         return asked.unit;
     }

@@ -159,6 +159,15 @@ struct AskedResult {
     int markX, markY;                  // the mark of the tries (font 32)
     Slip slip = Slip::None;
     Quantity branchA = {nullptr}, branchB = {nullptr}; // a parallel combination's branches
+    // A field that shows small values in another unit (Ck in nF up to 10 nF, RE in Ω below
+    // 1 kΩ): while the quantity of `small.value` is at most `small.upTo`, the result is asked
+    // and judged as `small` has it.
+    struct SmallUnit {
+        float upTo = 0;
+        Quantity value = {nullptr};
+        const char* unit = nullptr;
+        const char* mask = nullptr;
+    } small = {};
 };
 
 struct LessonSheet {

@@ -29,7 +29,9 @@ TEST_P(TaskSheets, EveryTaskShowsEveryNumberOfItsWorkedSheet) {
             const lessons::Task task = lessons::DrawTask(sheet, number);
             gstest::FreshLessonState();
             // The script ends at the first asked result: the sheet is worked out by then.
-            ASSERT_EQ(gstest::RunLesson(id, "ü" + std::to_string(number) + "{RET}"),
+            // Lesson 4's sample page waits for the right arrow before the dimensioning.
+            const std::string arrow = sheet.samplePage.waitsForKey ? "{RIGHT}" : "";
+            ASSERT_EQ(gstest::RunLesson(id, "ü" + std::to_string(number) + "{RET}" + arrow),
                       gstest::RunEnd::ScriptUsedUp);
             ASSERT_EQ(ui::Program().lesson.task, number);
             for (const lessons::DesignValue& value : lessons::ValuesOf(sheet)) {
