@@ -170,7 +170,8 @@ constinit const Underline kFollowerRausgUnderline[1] = {
     {367, 415, 446},
 };
 
-// The exercise's rows of RE, Ck and rausg. Ck is asked in µF, as the sheet shows it above 10 nF;
+// The exercise's rows of RE, Ck and rausg. Ck is asked in µF, as the sheet shows it above 10 nF
+// (a smaller Ck stands in nF; an answer typed with the prefix, "4.7n", is read all the same);
 // rausg in Ω, the parallel combination of RE and (rBE+Rgen)/ß. Rgen (columns 34 to 38 of row
 // 28) is the task's given value, which no page asks: it stays on the sheet while rausg is asked.
 constexpr ui::Rect kRERows[]    = {CellsAt(10, 2, 52), CellsAt(11, 2, 52), CellsAt(12, 2, 52)};
