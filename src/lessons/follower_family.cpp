@@ -170,8 +170,8 @@ constinit const Underline kFollowerRausgUnderline[1] = {
     {367, 415, 446},
 };
 
-// The exercise's rows of RE, Ck and rausg. Ck is asked in µF, as the sheet shows it above 10 nF
-// (a smaller Ck stands in nF; an answer typed with the prefix, "4.7n", is read all the same);
+// The exercise's rows of RE, Ck and rausg. Ck is asked in µF, as the sheet shows it above 10 nF,
+// and in nF up to 10 nF, as it stands then (PrintCouplingCapacitorCells);
 // rausg in Ω, the parallel combination of RE and (rBE+Rgen)/ß. Rgen (columns 34 to 38 of row
 // 28) is the task's given value, which no page asks: it stays on the sheet while rausg is asked.
 constexpr ui::Rect kRERows[]    = {CellsAt(10, 2, 52), CellsAt(11, 2, 52), CellsAt(12, 2, 52)};
@@ -183,7 +183,7 @@ constinit const AskedResult kFollowerAskedRE[1] = {
     {"RE",    {&model::Quantities::RE, 1, 1000},  "kΩ", "##.#",   CellUnit::None, 11, 26, CellsAt(11, 26, 29), kRERows,    240, 148},
 };
 constinit const AskedResult kFollowerAskedOutput[2] = {
-    {"Ck",    {&model::Quantities::Ck, 1e6},      "µF", "##.###", CellUnit::None, 25, 45, CellsAt(25, 45, 52), kCkRows,    400, 372, Slip::Capacitor},
+    {"Ck",    {&model::Quantities::Ck, 1e6},      "µF", "##.###", CellUnit::None, 25, 45, CellsAt(25, 45, 52), kCkRows,    400, 372, Slip::Capacitor, {nullptr}, {nullptr}, {1e-8f, {&model::Quantities::Ck, 1e9}, "nF", "##.###nF"}},
     {"rausg", {&model::Quantities::rausg},        "Ω",  "##.#",   CellUnit::None, 28, 46, CellsAt(28, 48, 51), kRausgRows, 400, 420, Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::Rg}},
 };
 // clang-format on

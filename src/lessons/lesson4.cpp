@@ -292,13 +292,13 @@ constexpr ui::Rect kReingRows[] = {CellsAt(24, 2, 52),  CellsAt(25, 2, 52)};
 constexpr ui::Rect kCkRows[]    = {CellsAt(26, 2, 52),  CellsAt(27, 2, 52),  CellsAt(28, 2, 52)};
 constexpr ui::Rect kRausgRow[]  = {CellsAt(29, 2, 52)};
 
-// RE stands in Ω below 1000 Ω and in kΩ above (PrintRE): the unit formatter's kind names the
-// same unit in the prompt. reing has three branches and no slip of two. A field that ends at the
+// RE stands in Ω below 1000 Ω and in kΩ above (PrintRE), and is asked so: in kΩ with the field's
+// two decimals, below 1000 Ω (up to the largest float under it) in Ω. reing has three branches and no slip of two. A field that ends at the
 // sheet's last column is typed from the blank before it, so that five characters fit.
 // {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
 constexpr AskedResult kExercise[] = {
     {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",   CellUnit::None,       14, 23, CellsAt(14, 23, 26), kRaRows,    208, 196},
-    {"RE",    {&model::Quantities::RE},             "",   nullptr,  CellUnit::Resistance, 14, 46, CellsAt(14, 47, 52), kRERows,    400, 196},
+    {"RE",    {&model::Quantities::RE, 1, 1000},    "kΩ", "#.##",   CellUnit::None,       14, 46, CellsAt(14, 47, 52), kRERows,    400, 196, Slip::None, {nullptr}, {nullptr}, {999.99994f, {&model::Quantities::RE}, "Ω", "####"}},
     {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",   CellUnit::None,       17, 25, CellsAt(17, 25, 28), kIbRows,    232, 244},
     {"Iq",    {&model::Quantities::Iq, 1e6},        "µA", "####",   CellUnit::None,       17, 47, CellsAt(17, 47, 50), kIqRows,    392, 244},
     {"UB0",   {&model::Quantities::UB0},            "V",  "#.##",   CellUnit::None,       19, 42, CellsAt(19, 42, 45), kUB0Row,    376, 292},

@@ -97,6 +97,7 @@ TEST_P(Exercise, RightAnswersGiveFullPointsAndTheWorkedSheet) {
 // third wrong value (the result is shown); the rest right.
 TEST_P(Exercise, WrongAnswersGetTheDiagnosisTheHelpAndTheShownValue) {
     const TaskRun run(GetParam(), 2);
+    ASSERT_FALSE(run.sheet.exercise.empty());
     const lessons::AskedResult& first = run.sheet.exercise[0];
     const double right = run.Right(0);
     gstest::RunLesson(GetParam(), run.Start() + Typed(right * 1000) + "{RET}" + Typed(right * 1.5) +
