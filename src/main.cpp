@@ -227,7 +227,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     }
     if (options.task || options.tasks) {
         const std::string option = options.task ? "--task" : "--tasks";
-        if (!options.handout || options.netlist) {
+        if (!options.handout) {
             BadOption(option + " gilt nur zusammen mit --handout.");
         }
         if (options.values) {

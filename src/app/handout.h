@@ -156,10 +156,11 @@ constexpr char kHandoutNoticeFull[] = "Arbeitsblatt nicht gespeichert: alle Numm
 constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nicht erzeugt!";
 
 // The values of the lesson that runs: the sample example from the choice of m on, its entries
-// once the sheet with own values is finished, the task from the moment its number is taken. Nothing
-// otherwise, and notice says why: outside a lesson and at its m/w wait, while own values are still
-// being given, and on a sheet worked out with the values held from before (a key other than m or w
-// at the m/w wait). The browser's print view refuses with the same notices.
+// once the sheet with own values is finished, an exercise task from the moment its number is
+// taken. Nothing otherwise, and notice says why: outside a lesson, at its m/w wait and at a
+// task's number prompt, while own values are still being given, and on a sheet worked out with
+// the values held from before (a key other than m, w or ü at the m/w wait). The browser's
+// print view refuses with the same notices.
 std::optional<HandoutValues> RunningLessonValues(std::string& notice);
 
 // The handout of the lesson that runs as PDF bytes (desktop program), or nothing and the notice.

@@ -1,7 +1,6 @@
 // The handout as a file: its PDF bytes (the screens laid out by handout_pdf.cpp), a class set's
-// PDF bytes, HANDOUT_NN.PDF
-// in the export folder, and Alt+H's handout of the lesson that runs. Not in the browser build,
-// whose page prints the handout's pages itself.
+// PDF bytes, HANDOUT_NN.PDF in the export folder, and Alt+H's handout of the lesson that runs.
+// Not in the browser build, whose page prints the handout's pages itself.
 #include <cstdio>
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 // The handout's screens: the lesson frame and the lesson's sheet run in a session and a program
 // state of the handout's own, with a device that types the values, once for the explanation,
-// the given values and the finished sheet and once for each view; a class set's tasks once each.
-// Builds wherever the program does: the browser lays the screens out in its print view, the desktop
-// program in a PDF.
+// the given values and the finished sheet and once for each view, a class set's tasks once
+// each. Builds wherever the program does: the browser lays the screens out in its print view,
+// the desktop program in a PDF.
 #include <memory>
 #include <optional>
 #include <stdexcept>
