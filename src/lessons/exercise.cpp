@@ -232,25 +232,54 @@ bool InSmallUnit(const AskedResult& asked, const model::Quantities& q) {
     return asked.small.value.var != nullptr && q.*asked.small.value.var <= asked.small.upTo;
 }
 
-} // namespace
-
-model::Expected ExpectedOf(const AskedResult& asked, const model::Quantities& q) {
-    model::Expected expected;
+// The result as its field takes it: the value in the field's unit and the field's mask.
+struct FieldValue {
+    double value;
+    const char* mask;
+};
+FieldValue FieldOf(const AskedResult& asked, const model::Quantities& q) {
     const bool small = InSmallUnit(asked, q);
     const double value = small ? asked.small.value(q) : asked.value(q);
     if (small || asked.kind == CellUnit::None) {
-        expected.value = value;
-        expected.mask = small ? asked.small.mask : asked.mask;
-    } else {
-        const float stored = model::Store(value);
-        const model::UnitValue shown = asked.kind == CellUnit::Resistance
-                                           ? model::ResistanceInUnits(stored)
-                                           : model::CapacitanceInUnits(stored);
-        expected.value = shown.value;
-        expected.mask = shown.mask;
+        return {value, small ? asked.small.mask : asked.mask};
     }
-    // The slips' values in the unit of the answer: the same scale as the result itself.
-    const double scale = value != 0.0 ? expected.value / value : 1.0;
+    const model::UnitValue shown = asked.kind == CellUnit::Resistance
+                                       ? model::ResistanceInUnits(model::Store(value))
+                                       : model::CapacitanceInUnits(model::Store(value));
+    return {shown.value, shown.mask};
+}
+
+// The digits the sheet shows for the result: the mask's form when it keeps two significant
+// digits, else the better form the sheet writes into the blanks beside the field ("7.3" for
+// 7.3 kΩ in "##").
+std::string FieldDigits(const FieldValue& field) {
+    const model::DigitMask parts = model::SplitMask(field.mask);
+    const std::string masked(
+        model::TrimBlanks(model::FormatUsing(std::string(parts.field), field.value)));
+    if (model::ShowsEnough(masked, field.value)) {
+        return masked;
+    }
+    const int cells = static_cast<int>(parts.field.size()) + 2;
+    const std::string better(
+        model::TrimBlanks(model::FormatFieldWithin(parts, field.value, cells)));
+    return better.empty() ? masked : better;
+}
+
+} // namespace
+
+model::Expected ExpectedOf(const AskedResult& asked, const model::Quantities& q) {
+    const FieldValue field = FieldOf(asked, q);
+    model::Expected expected;
+    expected.value = field.value;
+    // The same digits as the field count only where the field's mask shows them as the sheet
+    // does; otherwise the 2 % rule alone judges.
+    const model::DigitMask parts = model::SplitMask(field.mask);
+    const std::string masked = model::FormatUsing(std::string(parts.field), field.value);
+    expected.mask =
+        model::ShowsEnough(model::TrimBlanks(masked), field.value) ? field.mask : nullptr;
+    // The slips' values, given in the unit of `value`, in the field's unit.
+    const double main = asked.value(q);
+    const double scale = main != 0.0 ? field.value / main : 1.0;
     expected.capacitor = asked.slip == Slip::Capacitor;
     if (asked.slip == Slip::Parallel && asked.branchA.var != nullptr &&
         asked.branchB.var != nullptr) {
@@ -267,14 +296,11 @@ std::string UnitOf(const AskedResult& asked, const model::Quantities& q) {
     if (asked.kind == CellUnit::None) {
         return asked.unit;
     }
-    return UnitOfMask(ExpectedOf(asked, q).mask);
+    return UnitOfMask(FieldOf(asked, q).mask);
 }
 
 std::string ShownValue(const AskedResult& asked, const model::Quantities& q) {
-    const model::Expected expected = ExpectedOf(asked, q);
-    const std::string digits(model::TrimBlanks(
-        model::FormatUsing(std::string(model::SplitMask(expected.mask).field), expected.value)));
-    return digits + UnitOf(asked, q);
+    return FieldDigits(FieldOf(asked, q)) + UnitOf(asked, q);
 }
 
 std::string AskLine(const AskedResult& asked, const model::Quantities& q) {

@@ -381,13 +381,17 @@ ui::Rect SampleField(const lessons::DesignValue& value) {
 
 // Whether a result's field shows a text: as the last word of its text cells, or as a kit text
 // drawn inside it.
-bool FieldShows(const ui::Rect& field, const std::string& text) {
+// Whether the field's cells or a kit text inside it show the text, or the text with its unit
+// where the field holds the unit too ("720Ω" of a value in Ω written over "kΩ").
+bool FieldShows(const ui::Rect& field, const std::string& text, const std::string& unit = "") {
     const int firstCol = field.x1 / gfx::kCellWidth + 1;
     const std::string cells = gstest::ShownCells(field.y1 / gfx::kCellHeight + 1, firstCol,
                                                  field.x2 / gfx::kCellWidth + 2 - firstCol);
     const std::string_view trimmed = model::TrimBlanks(cells);
-    if (trimmed == text || trimmed.ends_with(" " + text)) {
-        return true;
+    for (const std::string& shown : {text, text + unit}) {
+        if (trimmed == shown || trimmed.ends_with(" " + shown)) {
+            return true;
+        }
     }
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
         if (entry.x >= field.x1 && entry.x <= field.x2 && entry.y >= field.y1 &&
@@ -544,7 +548,8 @@ TEST(ClassSet, TheKeyHoldsWhatTheWorkedSheetShows) {
             const gstest::Image solution = PictureImage(screens[app::kScreenFinished]);
             for (size_t i = 0; i < lesson.exercise.size(); ++i) {
                 const lessons::AskedResult& asked = lesson.exercise[i];
-                EXPECT_TRUE(FieldShows(asked.field, digits[i])) << asked.symbol << " " << digits[i];
+                EXPECT_TRUE(FieldShows(asked.field, digits[i], lessons::UnitOf(asked, results)))
+                    << asked.symbol << " " << digits[i];
                 // The mark of the tries, when it stands inside the field, is the exercise's own.
                 ui::Rect field = asked.field;
                 if (asked.markX > field.x1 && asked.markX <= field.x2 && asked.markY >= field.y1 &&
