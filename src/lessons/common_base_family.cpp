@@ -9,6 +9,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -187,6 +188,11 @@ constinit const ResultCell kCommonBaseOutputCells[7] = {
     {28, 42, "###",    {&model::Quantities::vu}},
 };
 // clang-format on
+
+model::Quantities ComputeCommonBaseEnd(model::Quantities v) {
+    v.*kSheetUB0 = v.UB0;
+    return model::ComputeCommonBaseViewLevels(v);
+}
 
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells) {
     const bool small = ctx.quantities.Ib < 1e-5f;

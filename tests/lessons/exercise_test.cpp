@@ -134,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(Lessons, Exercise, testing::ValuesIn(kLessonIds),
                              return std::string("Lesson") + info.param;
                          });
 
+// Lessons 6v and 6s end their dimensioning with the oscillogram's levels, which put URE in UB0's
+// place; the exercise, judging after the dimensioning, still asks UB0 as the sheet shows it
+// (UBE + URE). The generic cases type the value the exercise expects and so cannot see this.
+TEST(ExerciseCommonBase, UB0IsAskedAsTheSheetShowsIt) {
+    for (const char* id : {"6v", "6s"}) {
+        for (int number = 1; number <= 5; ++number) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(number));
+            gstest::FreshLessonState();
+            const TaskRun run(id, number);
+            const auto asked = std::find_if(
+                run.sheet.exercise.begin(), run.sheet.exercise.end(),
+                [](const lessons::AskedResult& a) { return a.symbol == std::string("UB0"); });
+            ASSERT_NE(asked, run.sheet.exercise.end());
+            gstest::RunLesson(id, run.Start() + run.AllRightFrom(0) + "x");
+            ASSERT_TRUE(ui::Program().lesson.sheetFinished);
+            EXPECT_EQ(gstest::ShownCells(asked->row, asked->col, 4) + "V",
+                      lessons::ShownValue(*asked, run.results));
+            EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE); // the oscillogram's lower level
+        }
+    }
+}
+
 // RETURN at the number prompt draws a new task from the seed: the same seed, the same tasks.
 TEST(ExerciseNumbers, ReturnDrawsTheSeedsNextNumber) {
     ui::TaskNumbers a{.seed = 1}, b{.seed = 1}, c{.seed = 2};
