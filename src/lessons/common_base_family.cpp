@@ -189,13 +189,8 @@ constinit const ResultCell kCommonBaseOutputCells[7] = {
 };
 // clang-format on
 
-model::Quantities ComputeCommonBaseEnd(model::Quantities v) {
-    v.*kSheetUB0 = v.UB0;
-    return model::ComputeCommonBaseViewLevels(v);
-}
-
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells) {
-    const bool small = ctx.quantities.Ib < 1e-5f;
+    const bool small = SmallBaseCurrent(ctx.quantities);
     std::vector<ResultCell> shown(cells.begin(), cells.end());
     for (ResultCell& cell : shown) {
         if (cell.mask == nullptr) {

@@ -52,6 +52,10 @@ inline constexpr const char* kBaseCurrentMask = "#.#|###";
 inline constexpr const char* kBaseCurrentUnitMask = "#.#µA|###µA";
 // The cells printed with those masks set for the current Ib.
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells);
+// Ib below 10 µA, shown with one decimal ("#.#"); from 10 µA on without ("###").
+inline bool SmallBaseCurrent(const model::Quantities& q) {
+    return q.Ib < 1e-5f;
+}
 
 // The sheet below the head (explanation page): the solution rows from column 2, the margin note
 // on the numerators 2 of Ck and CB (their block blockRowShift rows below lesson 6v's), then the
@@ -66,13 +70,6 @@ void StartCommonBaseValuePage(SheetContext& ctx, const FormRow& row9);
 void DrawRuleOfThumbHints(int dy);
 // The hint lines of UB to fgu at once (HalfUBText formed from the current UB), for a hints page.
 void DrawCommonBaseHints(SheetContext& ctx);
-
-// The end of the dimensioning: the levels for the oscillogram (model::ComputeCommonBaseViewLevels,
-// which draws the output level from UC0 and labels the lower level, read from UB0, "URE"). The
-// base potential the sheet gives, UB0 = UBE + URE, is kept in kSheetUB0 before UB0 takes URE,
-// so that the exercise, which judges its answers after the dimensioning, asks the sheet's UB0.
-inline constexpr model::QuantityRef kSheetUB0 = &model::Quantities::UCEminusUBE;
-model::Quantities ComputeCommonBaseEnd(model::Quantities v);
 
 // The exercise. Its places are text cells from column firstCol to lastCol of a sheet row, and a
 // whole formula row right of the margin note and its separator (columns 8 to 52). A mark stands
@@ -105,7 +102,7 @@ template <int kBlockShift> struct CommonBaseAsked {
 
     static constexpr AskedResult kEmitter[] = {
         {"URE",   {&model::Quantities::URE}, "V", "#.##", CellUnit::None, 15, 36, CommonBaseCells(15, 36, 39), kUREAt, 326, CommonBaseMarkY(15)},
-        {"UB0",   {kSheetUB0},               "V", "#.##", CellUnit::None, 16, 40, CommonBaseCells(16, 40, 43), kUB0At, 358, CommonBaseMarkY(16)},
+        {"UB0",   {&model::Quantities::UB0},  "V", "#.##", CellUnit::None, 16, 40, CommonBaseCells(16, 40, 43), kUB0At, 358, CommonBaseMarkY(16)},
     };
     static constexpr AskedResult kReingToCB[] = {
         {"reing", {&model::Quantities::reing},   "Ω",  "###.#",  CellUnit::None, kReing, 47, CommonBaseCells(kReing, 47, 51), kReingAt, 400, CommonBaseMarkY(kReing + 1), Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::rB}},

@@ -229,7 +229,7 @@ namespace {
 
 // Whether the field shows the result in its unit for small values.
 bool InSmallUnit(const AskedResult& asked, const model::Quantities& q) {
-    return asked.small.value.var != nullptr && q.*asked.small.value.var <= asked.small.upTo;
+    return asked.small.applies != nullptr && asked.small.applies(q);
 }
 
 // The result as its field takes it: the value in the field's unit and the field's mask.

@@ -3,8 +3,8 @@
 // sample page shows its own; then the results of the sheet's exercise table are asked one by
 // one, each in its field, with up to three tries, a diagnosis, the row's numbers as help and the
 // result shown after the third wrong try; an answer that is no number costs no try, RETURN
-// alone twice leaves for the main menu as the bar's "RETURN = zurück" says. Each result gets a mark of
-// its tries; the score is the points of all of them.
+// alone twice leaves for the main menu as the bar's "RETURN = zurück" says. Each result gets a mark
+// of its tries; the score is the points of all of them.
 #pragma once
 
 #include <string>

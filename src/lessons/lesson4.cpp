@@ -136,6 +136,11 @@ const ResultCell kVoltageCells[] = {
     {12, 41, "##.##", {&model::Quantities::UCE}},
 };
 
+// RE is shown in ohms below 1000 Ω, from 1000 Ω on in kΩ.
+bool REInOhm(const model::Quantities& q) {
+    return q.RE < 1000.0f;
+}
+
 // Rows 13 to 17 up to RE, which is shown in Ω or kΩ by its size.
 const ResultCell kRaCells[] = {
     {13, 17, "##.#", {&model::Quantities::URa}},
@@ -240,8 +245,8 @@ void DrawOscillogram(SheetContext& ctx) {
 // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
 void PrintRE(SheetContext& ctx) {
     PrintCells(ctx.quantities,
-               ctx.quantities.RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
-                                           : std::span<const ResultCell>(kREInKiloOhm),
+               REInOhm(ctx.quantities) ? std::span<const ResultCell>(kREInOhm)
+                                       : std::span<const ResultCell>(kREInKiloOhm),
                ctx.texts.Unfit);
 }
 
@@ -298,7 +303,7 @@ constexpr ui::Rect kRausgRow[]  = {CellsAt(29, 2, 52)};
 // {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
 constexpr AskedResult kExercise[] = {
     {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",   CellUnit::None,       14, 23, CellsAt(14, 23, 26), kRaRows,    208, 196},
-    {"RE",    {&model::Quantities::RE, 1, 1000},    "kΩ", "#.##",   CellUnit::None,       14, 46, CellsAt(14, 47, 52), kRERows,    400, 196, Slip::None, {nullptr}, {nullptr}, {999.99994f, {&model::Quantities::RE}, "Ω", "####"}},
+    {"RE",    {&model::Quantities::RE, 1, 1000},    "kΩ", "#.##",   CellUnit::None,       14, 46, CellsAt(14, 47, 52), kRERows,    400, 196, Slip::None, {nullptr}, {nullptr}, {REInOhm, {&model::Quantities::RE}, "Ω", "####"}},
     {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",   CellUnit::None,       17, 25, CellsAt(17, 25, 28), kIbRows,    232, 244},
     {"Iq",    {&model::Quantities::Iq, 1e6},        "µA", "####",   CellUnit::None,       17, 47, CellsAt(17, 47, 50), kIqRows,    392, 244},
     {"UB0",   {&model::Quantities::UB0},            "V",  "#.##",   CellUnit::None,       19, 42, CellsAt(19, 42, 45), kUB0Row,    376, 292},

@@ -118,12 +118,12 @@ constexpr ui::Rect kR1At[] = {CommonBaseRow(18)};
 constexpr AskedResult kTop[] = {
     {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#", CellUnit::None, 12, 26, CommonBaseCells(12, 26, 29), kRaAt, 248, CommonBaseMarkY(12)},
     {"RE", {&model::Quantities::RE},          "Ω",  "####", CellUnit::None, 12, 46, CommonBaseCells(12, 46, 49), {},    404, CommonBaseMarkY(12)},
-    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "##.#", CellUnit::None, 14, 27, CommonBaseCells(14, 27, 29), kIbAt, 248, CommonBaseMarkY(14)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###", CellUnit::None, 14, 27, CommonBaseCells(14, 27, 29), kIbAt, 248, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
     {"Iq", {&model::Quantities::Iq, 1e6},     "µA", "####", CellUnit::None, 14, 43, CommonBaseCells(14, 42, 48), kIqAt, 388, CommonBaseMarkY(14)},
 };
 constexpr AskedResult kDivider[] = {
     {"Rq", {&model::Quantities::Rq, 1, 1000}, "kΩ", "###",  CellUnit::None, 17, 32, CommonBaseCells(17, 31, 38), kRqAt, 294, CommonBaseMarkY(17)},
-    {"R1", {&model::Quantities::R1, 1, 1000}, "kΩ", "####", CellUnit::None, 18, 47, CommonBaseCells(18, 46, 52), kR1At, 404, CommonBaseMarkY(17) + 6},
+    {"R1", {&model::Quantities::R1, 1, 1000}, "kΩ", "####", CellUnit::None, 18, 47, CommonBaseCells(18, 46, 52), kR1At, 404, CommonBaseMarkY(17) + 3},
 };
 // clang-format on
 using Asked = CommonBaseAsked<kBlockRowShift>;
@@ -173,7 +173,7 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, kDividerCells},
     {nullptr, {}, nullptr, nullptr, kReingToCBCells},
     {nullptr, {}, nullptr, nullptr, kCommonBaseOutputCells, nullptr, kUnderlines},
-    {nullptr, {}, ClearPromptStep, ComputeCommonBaseEnd},
+    {nullptr, {}, ClearPromptStep, model::ComputeCommonBaseViewLevels},
 };
 // clang-format on
 

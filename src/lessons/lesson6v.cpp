@@ -97,10 +97,10 @@ constexpr ui::Rect kRvAt[] = {CommonBaseRow(17)};
 constexpr AskedResult kTop[] = {
     {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#",  CellUnit::None,       12, 26, CommonBaseCells(12, 26, 29), kRaAt, 250, CommonBaseMarkY(12)},
     {"RE", {&model::Quantities::RE},          "Ω",  nullptr, CellUnit::Resistance, 14, 43, CommonBaseCells(14, 43, 47), kREAt, 378, CommonBaseMarkY(14)},
-    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "##.#",  CellUnit::None,       14, 28, CommonBaseCells(14, 28, 30), kIbAt, 256, CommonBaseMarkY(14)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###",  CellUnit::None,       14, 28, CommonBaseCells(14, 28, 30), kIbAt, 256, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
 };
 constexpr AskedResult kRv[] = {
-    {"Rv", {&model::Quantities::Rv, 1, 1000}, "kΩ", "#####", CellUnit::None,       17, 45, CommonBaseCells(17, 45, 49), kRvAt, 404, CommonBaseMarkY(16) + 6},
+    {"Rv", {&model::Quantities::Rv, 1, 1000}, "kΩ", "#####", CellUnit::None,       17, 45, CommonBaseCells(17, 45, 49), kRvAt, 404, CommonBaseMarkY(16) + 3},
 };
 // clang-format on
 using Asked = CommonBaseAsked<0>;
@@ -146,7 +146,7 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, kCommonBaseEmitterCells, PrintRvCells},
     {nullptr, {}, nullptr, nullptr, kCommonBaseReingToCBCells},
     {nullptr, {}, nullptr, nullptr, kCommonBaseOutputCells, nullptr, kUnderlines},
-    {nullptr, {}, ClearPromptStep, ComputeCommonBaseEnd},
+    {nullptr, {}, ClearPromptStep, model::ComputeCommonBaseViewLevels},
 };
 // clang-format on
 

@@ -159,11 +159,11 @@ struct AskedResult {
     int markX, markY;                  // the mark of the tries (font 32)
     Slip slip = Slip::None;
     Quantity branchA = {nullptr}, branchB = {nullptr}; // a parallel combination's branches
-    // A field that shows small values in another unit (Ck in nF up to 10 nF, RE in Ω below
-    // 1 kΩ): while the quantity of `small.value` is at most `small.upTo`, the result is asked
-    // and judged as `small` has it.
-    struct SmallUnit {
-        float upTo = 0;
+    // A field that shows small values otherwise (Ck in nF up to 10 nF, RE in Ω below 1 kΩ, Ib
+    // with a decimal below 10 µA): while `applies` holds (the rule the sheet's own step prints
+    // by), the result is asked and judged with this value, unit and mask.
+    struct SmallValues {
+        bool (*applies)(const model::Quantities&) = nullptr;
         Quantity value = {nullptr};
         const char* unit = nullptr;
         const char* mask = nullptr;

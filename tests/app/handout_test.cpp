@@ -388,8 +388,9 @@ bool FieldShows(const ui::Rect& field, const std::string& text, const std::strin
     const std::string cells = gstest::ShownCells(field.y1 / gfx::kCellHeight + 1, firstCol,
                                                  field.x2 / gfx::kCellWidth + 2 - firstCol);
     const std::string_view trimmed = model::TrimBlanks(cells);
+    // A value the sheet moves left over blanks may stand right after its row's "=".
     for (const std::string& shown : {text, text + unit}) {
-        if (trimmed == shown || trimmed.ends_with(" " + shown)) {
+        if (trimmed == shown || trimmed.ends_with(" " + shown) || trimmed.ends_with("=" + shown)) {
             return true;
         }
     }
@@ -563,13 +564,13 @@ TEST(ClassSet, TheKeyHoldsWhatTheWorkedSheetShows) {
 }
 
 // The class set's pages: a page per task with the screen of its values under its name, then the
-// key in runs of at most 40 lines and 8 result columns, the tasks' column on every page, each
-// task's result once, in its column.
+// key in runs of at most 40 lines and 12 result columns (every lesson's results fit one run), the
+// tasks' column on every page, each task's result once, in its column.
 TEST(ClassSet, TheKeyRunsOverAsManyPagesAsItsLinesAndColumnsNeed) {
     app::Lesson lesson = *app::FindLesson("1");
     ASSERT_FALSE(lesson.exercise.empty());
     std::vector<lessons::AskedResult> asked;
-    for (size_t i = 0; i < 11; ++i) {
+    for (size_t i = 0; i < 14; ++i) {
         asked.push_back(lesson.exercise[i % lesson.exercise.size()]);
     }
     lesson.exercise = asked;
@@ -601,7 +602,7 @@ TEST(ClassSet, TheKeyRunsOverAsManyPagesAsItsLinesAndColumnsNeed) {
         EXPECT_EQ(page.heading, "Lösungen: Aufgaben 1-0101 bis 1-0200");
         EXPECT_TRUE(page.screens.empty());
         ASSERT_GE(page.table.heads.size(), 2u);
-        EXPECT_LE(page.table.heads.size(), 9u);
+        EXPECT_LE(page.table.heads.size(), 13u);
         EXPECT_EQ(page.table.heads[0], "Aufgabe");
         EXPECT_LE(page.table.lines.size(), 40u);
         for (const std::vector<std::string>& line : page.table.lines) {

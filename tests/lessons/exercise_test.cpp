@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Lessons, Exercise, testing::ValuesIn(kLessonIds),
                              return std::string("Lesson") + info.param;
                          });
 
-// Lessons 6v and 6s end their dimensioning with the oscillogram's levels, which put URE in UB0's
-// place; the exercise, judging after the dimensioning, still asks UB0 as the sheet shows it
-// (UBE + URE). The generic cases type the value the exercise expects and so cannot see this.
+// Lessons 6v and 6s end their dimensioning with the oscillogram's levels; the exercise, judging
+// after the dimensioning, asks UB0 as the sheet shows it (UBE + URE). The generic cases type the
+// value the exercise expects and so cannot see a wrong one.
 TEST(ExerciseCommonBase, UB0IsAskedAsTheSheetShowsIt) {
     for (const char* id : {"6v", "6s"}) {
         for (int number = 1; number <= 5; ++number) {
@@ -151,7 +151,6 @@ TEST(ExerciseCommonBase, UB0IsAskedAsTheSheetShowsIt) {
             ASSERT_TRUE(ui::Program().lesson.sheetFinished);
             EXPECT_EQ(gstest::ShownCells(asked->row, asked->col, 4) + "V",
                       lessons::ShownValue(*asked, run.results));
-            EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE); // the oscillogram's lower level
         }
     }
 }
