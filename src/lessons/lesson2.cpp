@@ -19,6 +19,7 @@
 #include "lessons/sheet.h"
 #include "model/circuits.h"
 #include "model/number_format.h"
+#include "model/number_read.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
@@ -162,8 +163,24 @@ void SampleUC0Text(SheetContext& ctx) {
     runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
+// The sample's generator is written "600"; a task's Rgen is the task's value, written as the
+// resistance formatter shows it. The dimensioning asks the factor Ra/RE and Rgen where a task
+// has them already, so the task's sheet names both in the free row under the gain, where the
+// own-values run types them.
 void SampleRgenText(SheetContext& ctx) {
-    ctx.texts.RgenText = "600";
+    if (ctx.given == nullptr) {
+        ctx.texts.RgenText = "600";
+        return;
+    }
+    const model::Quantities& q = ctx.quantities;
+    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(q.Rgen)));
+    const int fg = ctx.theme.FgColour, hint = ctx.theme.HintColour;
+    constexpr int kGivenY = 448;
+    const std::string factorText(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor)));
+    SheetText(57, kGivenY, fg, "Ra/RE =");
+    SheetText(121, kGivenY, hint, factorText);
+    SheetText(153, kGivenY, fg, "; Rgen =");
+    SheetText(225, kGivenY, hint, ctx.texts.RgenText);
 }
 
 void OwnUC0Hint(SheetContext& ctx) {
@@ -409,6 +426,39 @@ const Stage kStages[] = {
     {AskGeneratorResistance, {},                TakeRgenText,   model::ComputeCircuit2CE,       {}, FillRest, kLastUnderlines},
     {nullptr,                {},                ClearPromptStep},
 };
+
+// The exercise. The sheet is kit text, so its rects are pixels: the boxes the stages fill. A row
+// filled as a whole is written with texts of other widths than the empty sheet's, so its result
+// field starts where no task's result starts earlier and no "=" of either picture stands after it.
+constexpr ui::Rect kRaRows[] = {{185, 146, 290, 158}, {157, 164, 300, 177}};
+constexpr ui::Rect kRERow[] = {{57, 181, 417, 193}};
+constexpr ui::Rect kCERow[] = {{57, 216, 417, 232}};
+constexpr ui::Rect kUB0Row[] = {{57, 235, 417, 248}};
+constexpr ui::Rect kIbRow[] = {{57, 254, 417, 267}};
+constexpr ui::Rect kIqRow[] = {{57, 272, 417, 287}};
+// Rq and R1 stand left and right of the rule at x = 222.
+constexpr ui::Rect kRqNumbers[] = {{113, 292, 165, 304}, {113, 310, 165, 324}};
+constexpr ui::Rect kR1Numbers[] = {{305, 292, 362, 304}, {305, 310, 362, 324}};
+constexpr ui::Rect kReingRow[] = {{57, 330, 417, 346}};
+constexpr ui::Rect kCkNumbers[] = {{243, 368, 360, 380}};
+constexpr ui::Rect kRausgRow[] = {{57, 388, 417, 404}};
+constexpr ui::Rect kVuNumbers[] = {{277, 408, 380, 437}};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kExercise[] = {
+    {"Ra",    {&model::Quantities::Ra},       "",   nullptr, CellUnit::Resistance,  10, 41, {312, 154, 360, 166}, kRaRows,    366, 156},
+    {"RE",    {&model::Quantities::RE},       "",   nullptr, CellUnit::Resistance,  12, 40, {305, 181, 417, 193}, kRERow,     372, 183},
+    {"CE",    {&model::Quantities::CE},       "",   nullptr, CellUnit::Capacitance, 14, 47, {361, 216, 417, 232}, kCERow,     403, 204, Slip::Capacitor},
+    {"UB0",   {&model::Quantities::UB0},      "V",  "#.##",  CellUnit::None,        16, 48, {377, 235, 417, 248}, kUB0Row,    400, 251},
+    {"Ib",    {&model::Quantities::Ib, 1e6},  "µA", "##.##", CellUnit::None,        17, 36, {273, 254, 417, 267}, kIbRow,     350, 257},
+    {"Iq",    {&model::Quantities::Iq, 1e6},  "µA", "###.#", CellUnit::None,        18, 36, {273, 272, 417, 287}, kIqRow,     350, 275},
+    {"Rq",    {&model::Quantities::Rq},       "",   nullptr, CellUnit::Resistance,  19, 24, {177, 300, 221, 313}, kRqNumbers, 196, 320},
+    {"R1",    {&model::Quantities::R1},       "",   nullptr, CellUnit::Resistance,  19, 48, {371, 300, 417, 313}, kR1Numbers, 390, 320},
+    {"reing", {&model::Quantities::reing},    "",   nullptr, CellUnit::Resistance,  22, 45, {353, 330, 417, 346}, kReingRow,  404, 334},
+    {"Ck",    {&model::Quantities::Ck},       "",   nullptr, CellUnit::Capacitance, 23, 48, {375, 358, 417, 370}, kCkNumbers, 396, 377, Slip::Capacitor},
+    {"rausg", {&model::Quantities::rausg},    "",   nullptr, CellUnit::Resistance,  25, 42, {329, 388, 417, 404}, kRausgRow,  384, 391, Slip::Parallel, {&model::Quantities::Ra}, {&model::Quantities::rCEOhm}},
+    {"vu",    {&model::Quantities::vu},       "",   "###",   CellUnit::None,        27, 49, {385, 416, 417, 427}, kVuNumbers, 396, 434},
+};
 // clang-format on
 
 } // namespace
@@ -429,6 +479,7 @@ const LessonSheet kLesson2 = {
     .causes = kCauses,
     .hints = HintsPage2,
     .formulas = {.rows = kFormulaRows1, .replaced = kFormulaRows2Reing},
+    .exercise = kExercise,
 };
 
 } // namespace lessons
