@@ -163,26 +163,6 @@ void SampleUC0Text(SheetContext& ctx) {
     runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
-// The sample's generator is written "600"; a task's Rgen is the task's value, written as the
-// resistance formatter shows it. The dimensioning asks the factor Ra/RE and Rgen where a task
-// has them already, so the task's sheet names both in the free row under the gain, where the
-// own-values run types them.
-void SampleRgenText(SheetContext& ctx) {
-    if (ctx.given == nullptr) {
-        ctx.texts.RgenText = "600";
-        return;
-    }
-    const model::Quantities& q = ctx.quantities;
-    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(q.Rgen)));
-    const int fg = ctx.theme.FgColour, hint = ctx.theme.HintColour;
-    constexpr int kGivenY = 448;
-    const std::string factorText(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor)));
-    SheetText(57, kGivenY, fg, "Ra/RE =");
-    SheetText(121, kGivenY, hint, factorText);
-    SheetText(153, kGivenY, fg, "; Rgen =");
-    SheetText(225, kGivenY, hint, ctx.texts.RgenText);
-}
-
 void OwnUC0Hint(SheetContext& ctx) {
     FormHalfUBText(ctx);
     OfferHalfUB(ctx, kHalfUBHintUC0);
@@ -317,11 +297,45 @@ void TakeRgenText(SheetContext& ctx) {
     }
 }
 
+// A task's empty sheet writes a number's digits, sign and point as blanks and keeps its unit, so
+// that a row filled as a whole stands exactly where the worked row will stand.
+std::string Number(const std::string& text, bool blank) {
+    if (!blank) {
+        return text;
+    }
+    std::string blanked = text;
+    for (char& c : blanked) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '%') {
+            c = ' ';
+        }
+    }
+    return blanked;
+}
+
+// The rows from CE's numbers on that are filled as a whole, and their slots.
+constexpr Slot kCESlot = {57, 216, 417, 232, 57, 216};
+constexpr Slot kReingSlot = {57, 330, 417, 346, 57, 330};
+constexpr Slot kRausgSlot = {57, 388, 417, 404, 57, 388};
+std::string CERow(const model::Quantities& q, bool blank) {
+    return "   = √2∙" + Number(BText(q), blank) + "/(2∙π∙" +
+           Number(model::FormatUsing("###Hz", q.fgu), blank) + "∙(" +
+           Number(ResistanceText(q.Rgen), blank) + "+" + Number(ResistanceText(q.rBEOhm), blank) +
+           ")) = " + Number(CapacitanceText(q.CE), blank);
+}
+std::string ReingRow(const model::Quantities& q, bool blank) {
+    return "reing= Rq║R1║rBE ≈ " + Number(ResistanceText(q.Rq), blank) + "║" +
+           Number(ResistanceText(q.R1), blank) + "║" + Number(ResistanceText(q.rBEOhm), blank) +
+           " = " + Number(ResistanceText(q.reing), blank);
+}
+std::string RausgRow(const model::Quantities& q, bool blank) {
+    return "rausg =  Ra ║ rCE ≈ " + Number(RaText(q), blank) + " ║ " +
+           Number(ResistanceText(q.rCEOhm), blank) + " = " + Number(ResistanceText(q.rausg), blank);
+}
+
 // Stage 3, after CE: the rest of the sheet from CE down to the gain.
 void FillRest(SheetContext& ctx) {
     const model::Quantities& q = ctx.quantities;
     const int fg = ctx.theme.FgColour;
-    const std::string raText = RaText(q);
     const std::string bText = BText(q);
     const std::string icText = IcText(q);
     const std::string ibText = MicroampText(q.Ib, "##.##µA", "###.#µA", 99.995);
@@ -332,18 +346,13 @@ void FillRest(SheetContext& ctx) {
     const std::string rqText = ResistanceText(q.Rq);
     const std::string r1Text = ResistanceText(q.R1);
     const std::string reingText = ResistanceText(q.reing);
-    const std::string rceText = ResistanceText(q.rCEOhm);
     const std::string rausgText = ResistanceText(q.rausg);
     const std::string ubeText = model::FormatUsing("#.##V", q.UBE);
     const std::string ub0Text = model::FormatUsing("#.##V", q.UB0);
     const std::string fguText = model::FormatUsing("###Hz", q.fgu);
     const std::string ckText = CapacitanceText(q.Ck);
-    const std::string rgenText = ResistanceText(q.Rgen);
-    const std::string ceText = CapacitanceText(q.CE);
 
-    Fill(ctx, {57, 216, 417, 232, 57, 216},
-         "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText + "+" + rbeText +
-             ")) = " + ceText);
+    Fill(ctx, kCESlot, CERow(q, false));
     DrawUnderlines(kCEUnderline, fg);
     // With a blank after "UB0=", or without it as the empty sheet writes it where only that
     // keeps the line in the sheet's font.
@@ -378,8 +387,7 @@ void FillRest(SheetContext& ctx) {
     SheetText(377, 300, fg, r1Text);
     SheetText(305, 310, fg, sumText);
 
-    Fill(ctx, {57, 330, 417, 346, 57, 330},
-         "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
+    Fill(ctx, kReingSlot, ReingRow(q, false));
     DrawUnderlines(kReingUnderline, fg);
 
     Clear(ctx, 375, 358, 417, 370);
@@ -387,8 +395,7 @@ void FillRest(SheetContext& ctx) {
     SheetText(375, 358, fg, ckText);
     SheetText(243, 368, fg, fguText + "∙" + reingText);
 
-    Fill(ctx, {57, 388, 417, 404, 57, 388},
-         "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
+    Fill(ctx, kRausgSlot, RausgRow(q, false));
 
     Clear(ctx, 322, 408, 417, 415);
     Clear(ctx, 277, 416, 417, 425);
@@ -398,6 +405,37 @@ void FillRest(SheetContext& ctx) {
     const bool vuWide = ctx.texts.vuText.size() > 3;
     SheetText(277, 416, fg, bText + "∙─────── =" + (vuWide ? "" : " ") + ctx.texts.vuText);
     SheetText(317, 426, fg, rbeText);
+}
+
+// The sample's generator is written "600"; a task's Rgen is the task's value, written as the
+// resistance formatter shows it. The dimensioning asks the factor Ra/RE and Rgen where a task
+// has them already, so the task's sheet names both in the free row under the gain, where the
+// own-values run types them. The rows the exercise hides are written as the worked sheet will
+// write them, with blanks for the numbers, so that a row's numbers shown as help and its blank
+// result line up.
+void SampleRgenText(SheetContext& ctx) {
+    if (ctx.given == nullptr) {
+        ctx.texts.RgenText = "600";
+        return;
+    }
+    const model::Quantities& q = ctx.quantities;
+    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(q.Rgen)));
+    const int fg = ctx.theme.FgColour, hint = ctx.theme.HintColour;
+    constexpr int kGivenY = 448;
+    const std::string factorText(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor)));
+    SheetText(57, kGivenY, fg, "Ra/RE =");
+    SheetText(121, kGivenY, hint, factorText);
+    SheetText(153, kGivenY, fg, "; Rgen =");
+    SheetText(225, kGivenY, hint, ctx.texts.RgenText);
+    // The rows filled as a whole, with the task's numbers blank, and their underlines as the
+    // worked sheet draws them.
+    const model::Quantities results = ComputeResults(kLesson2, q);
+    Fill(ctx, kCESlot, CERow(results, true));
+    Fill(ctx, kReingSlot, ReingRow(results, true));
+    Fill(ctx, kRausgSlot, RausgRow(results, true));
+    DrawUnderlines(kCEUnderline, fg);
+    DrawUnderlines(kReingUnderline, fg);
+    DrawUnderlines(std::span(kLastUnderlines).first(1), fg);
 }
 
 // clang-format off
@@ -448,7 +486,7 @@ constexpr ui::Rect kVuNumbers[] = {{277, 408, 380, 437}};
 constexpr AskedResult kExercise[] = {
     {"Ra",    {&model::Quantities::Ra},       "",   nullptr, CellUnit::Resistance,  10, 41, {312, 154, 360, 166}, kRaRows,    366, 156},
     {"RE",    {&model::Quantities::RE},       "",   nullptr, CellUnit::Resistance,  12, 40, {305, 181, 417, 193}, kRERow,     372, 183},
-    {"CE",    {&model::Quantities::CE},       "",   nullptr, CellUnit::Capacitance, 14, 47, {361, 216, 417, 232}, kCERow,     403, 204, Slip::Capacitor},
+    {"CE",    {&model::Quantities::CE},       "",   nullptr, CellUnit::Capacitance, 15, 47, {361, 216, 417, 232}, kCERow,     403, 204, Slip::Capacitor},
     {"UB0",   {&model::Quantities::UB0},      "V",  "#.##",  CellUnit::None,        16, 48, {377, 235, 417, 248}, kUB0Row,    400, 251},
     {"Ib",    {&model::Quantities::Ib, 1e6},  "µA", "##.##", CellUnit::None,        17, 36, {273, 254, 417, 267}, kIbRow,     350, 257},
     {"Iq",    {&model::Quantities::Iq, 1e6},  "µA", "###.#", CellUnit::None,        18, 36, {273, 272, 417, 287}, kIqRow,     350, 275},
