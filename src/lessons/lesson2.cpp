@@ -489,7 +489,7 @@ constexpr AskedResult kExercise[] = {
     {"CE",    {&model::Quantities::CE},       "",   nullptr, CellUnit::Capacitance, 15, 47, {361, 216, 417, 232}, kCERow,     403, 204, Slip::Capacitor},
     {"UB0",   {&model::Quantities::UB0},      "V",  "#.##",  CellUnit::None,        16, 48, {377, 235, 417, 248}, kUB0Row,    400, 251},
     {"Ib",    {&model::Quantities::Ib, 1e6},  "µA", "##.##", CellUnit::None,        17, 36, {273, 254, 417, 267}, kIbRow,     350, 257},
-    {"Iq",    {&model::Quantities::Iq, 1e6},  "µA", "###.#", CellUnit::None,        18, 36, {273, 272, 417, 287}, kIqRow,     350, 275},
+    {"Iq",    {&model::Quantities::Iq, 1e6},  "µA", "####.#", CellUnit::None,       18, 36, {273, 272, 417, 287}, kIqRow,     350, 275},
     {"Rq",    {&model::Quantities::Rq},       "",   nullptr, CellUnit::Resistance,  19, 24, {177, 300, 221, 313}, kRqNumbers, 196, 320},
     {"R1",    {&model::Quantities::R1},       "",   nullptr, CellUnit::Resistance,  19, 48, {371, 300, 417, 313}, kR1Numbers, 390, 320},
     {"reing", {&model::Quantities::reing},    "",   nullptr, CellUnit::Resistance,  22, 45, {353, 330, 417, 346}, kReingRow,  404, 334},
