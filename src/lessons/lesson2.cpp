@@ -299,7 +299,7 @@ void TakeRgenText(SheetContext& ctx) {
 
 // A task's empty sheet writes a number's digits, sign and point as blanks and keeps its unit, so
 // that a row filled as a whole stands exactly where the worked row will stand.
-std::string Number(const std::string& text, bool blank) {
+std::string NumberOrBlanks(const std::string& text, bool blank) {
     if (!blank) {
         return text;
     }
@@ -317,19 +317,22 @@ constexpr Slot kCESlot = {57, 216, 417, 232, 57, 216};
 constexpr Slot kReingSlot = {57, 330, 417, 346, 57, 330};
 constexpr Slot kRausgSlot = {57, 388, 417, 404, 57, 388};
 std::string CERow(const model::Quantities& q, bool blank) {
-    return "   = √2∙" + Number(BText(q), blank) + "/(2∙π∙" +
-           Number(model::FormatUsing("###Hz", q.fgu), blank) + "∙(" +
-           Number(ResistanceText(q.Rgen), blank) + "+" + Number(ResistanceText(q.rBEOhm), blank) +
-           ")) = " + Number(CapacitanceText(q.CE), blank);
+    return "   = √2∙" + NumberOrBlanks(BText(q), blank) + "/(2∙π∙" +
+           NumberOrBlanks(model::FormatUsing("###Hz", q.fgu), blank) + "∙(" +
+           NumberOrBlanks(ResistanceText(q.Rgen), blank) + "+" +
+           NumberOrBlanks(ResistanceText(q.rBEOhm), blank) +
+           ")) = " + NumberOrBlanks(CapacitanceText(q.CE), blank);
 }
 std::string ReingRow(const model::Quantities& q, bool blank) {
-    return "reing= Rq║R1║rBE ≈ " + Number(ResistanceText(q.Rq), blank) + "║" +
-           Number(ResistanceText(q.R1), blank) + "║" + Number(ResistanceText(q.rBEOhm), blank) +
-           " = " + Number(ResistanceText(q.reing), blank);
+    return "reing= Rq║R1║rBE ≈ " + NumberOrBlanks(ResistanceText(q.Rq), blank) + "║" +
+           NumberOrBlanks(ResistanceText(q.R1), blank) + "║" +
+           NumberOrBlanks(ResistanceText(q.rBEOhm), blank) + " = " +
+           NumberOrBlanks(ResistanceText(q.reing), blank);
 }
 std::string RausgRow(const model::Quantities& q, bool blank) {
-    return "rausg =  Ra ║ rCE ≈ " + Number(RaText(q), blank) + " ║ " +
-           Number(ResistanceText(q.rCEOhm), blank) + " = " + Number(ResistanceText(q.rausg), blank);
+    return "rausg =  Ra ║ rCE ≈ " + NumberOrBlanks(RaText(q), blank) + " ║ " +
+           NumberOrBlanks(ResistanceText(q.rCEOhm), blank) + " = " +
+           NumberOrBlanks(ResistanceText(q.rausg), blank);
 }
 
 // Stage 3, after CE: the rest of the sheet from CE down to the gain.
@@ -407,28 +410,20 @@ void FillRest(SheetContext& ctx) {
     SheetText(317, 426, fg, rbeText);
 }
 
-// The sample's generator is written "600"; a task's Rgen is the task's value, written as the
-// resistance formatter shows it. The dimensioning asks the factor Ra/RE and Rgen where a task
-// has them already, so the task's sheet names both in the free row under the gain, where the
-// own-values run types them. The rows the exercise hides are written as the worked sheet will
-// write them, with blanks for the numbers, so that a row's numbers shown as help and its blank
-// result line up.
-void SampleRgenText(SheetContext& ctx) {
-    if (ctx.given == nullptr) {
-        ctx.texts.RgenText = "600";
-        return;
-    }
+// A task gives the factor Ra/RE and Rgen that the dimensioning would ask, so its sheet names
+// both in the free row under the gain, where the own-values run types them. The rows the
+// exercise hides that are filled as a whole are written as the worked sheet will write them,
+// with blanks for the numbers, so that a row's numbers shown as help and its blank result line
+// up; their underlines stand as the worked sheet draws them.
+void ShowTaskRows(SheetContext& ctx) {
     const model::Quantities& q = ctx.quantities;
-    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(q.Rgen)));
-    const int fg = ctx.theme.FgColour, hint = ctx.theme.HintColour;
+    const int fg = ctx.theme.FgColour;
     constexpr int kGivenY = 448;
-    const std::string factorText(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor)));
     SheetText(57, kGivenY, fg, "Ra/RE =");
-    SheetText(121, kGivenY, hint, factorText);
+    SheetText(121, kGivenY, ctx.theme.HintColour,
+              std::string(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor))));
     SheetText(153, kGivenY, fg, "; Rgen =");
-    SheetText(225, kGivenY, hint, ctx.texts.RgenText);
-    // The rows filled as a whole, with the task's numbers blank, and their underlines as the
-    // worked sheet draws them.
+    SheetText(225, kGivenY, ctx.theme.HintColour, ctx.texts.RgenText);
     const model::Quantities results = ComputeResults(kLesson2, q);
     Fill(ctx, kCESlot, CERow(results, true));
     Fill(ctx, kReingSlot, ReingRow(results, true));
@@ -436,6 +431,17 @@ void SampleRgenText(SheetContext& ctx) {
     DrawUnderlines(kCEUnderline, fg);
     DrawUnderlines(kReingUnderline, fg);
     DrawUnderlines(std::span(kLastUnderlines).first(1), fg);
+}
+
+// The sample's generator is written "600"; a task's is its own value as the resistance
+// formatter writes it, which TakeRgenText reads back.
+void SampleRgenText(SheetContext& ctx) {
+    if (ctx.given == nullptr) {
+        ctx.texts.RgenText = "600";
+        return;
+    }
+    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(ctx.quantities.Rgen)));
+    ShowTaskRows(ctx);
 }
 
 // clang-format off
