@@ -422,8 +422,8 @@ void ShowTaskRows(SheetContext& ctx) {
     SheetText(57, kGivenY, fg, "Ra/RE =");
     SheetText(121, kGivenY, ctx.theme.HintColour,
               std::string(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor))));
-    SheetText(153, kGivenY, fg, "; Rgen =");
-    SheetText(225, kGivenY, ctx.theme.HintColour, ctx.texts.RgenText);
+    SheetText(145, kGivenY, fg, "; Rgen =");
+    SheetText(217, kGivenY, ctx.theme.HintColour, ctx.texts.RgenText);
     const model::Quantities results = ComputeResults(kLesson2, q);
     Fill(ctx, kCESlot, CERow(results, true));
     Fill(ctx, kReingSlot, ReingRow(results, true));

@@ -147,8 +147,8 @@ TEST(ExerciseLesson2, TheTaskNamesItsFactorAndRgenOnTheSheet) {
         const std::string rgen(model::TrimBlanks(lessons::ResistanceText(run.task.given.Rgen)));
         bool factorShown = false, rgenShown = false;
         for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-            factorShown |= entry.y == 448 && entry.text == factor;
-            rgenShown |= entry.y == 448 && entry.text == rgen;
+            factorShown |= entry.y == 448 && entry.x == 121 && entry.text == factor;
+            rgenShown |= entry.y == 448 && entry.x == 217 && entry.text == rgen;
         }
         EXPECT_TRUE(factorShown) << factor;
         EXPECT_TRUE(rgenShown) << rgen;
