@@ -13,8 +13,10 @@
 #include "gfx/kit.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_run.h"
+#include "lessons/sheet.h"
 #include "lessons/task.h"
 #include "model/answer.h"
+#include "model/number_read.h"
 #include "runtime/screen.h"
 #include "ui/state.h"
 
@@ -152,6 +154,28 @@ TEST(ExerciseCommonBase, UB0IsAskedAsTheSheetShowsIt) {
             EXPECT_EQ(gstest::ShownCells(asked->row, asked->col, 4) + "V",
                       lessons::ShownValue(*asked, run.results));
         }
+    }
+}
+
+// Lesson 2's dimensioning asks the factor Ra/RE and Rgen, which a task gives: its sheet names
+// both in the row under the gain, where the own-values run types them, and works with them.
+TEST(ExerciseLesson2, TheTaskNamesItsFactorAndRgenOnTheSheet) {
+    for (int number = 1; number <= 20; ++number) {
+        SCOPED_TRACE(number);
+        const TaskRun run("2", number);
+        gstest::FreshLessonState();
+        gstest::RunLesson("2", run.Start());
+        const std::string factor = std::to_string(std::lround(run.task.given.RaREFactor));
+        const std::string rgen(model::TrimBlanks(lessons::ResistanceText(run.task.given.Rgen)));
+        bool factorShown = false, rgenShown = false;
+        for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
+            factorShown |= entry.y == 448 && entry.x == 121 && entry.text == factor;
+            rgenShown |= entry.y == 448 && entry.x == 217 && entry.text == rgen;
+        }
+        EXPECT_TRUE(factorShown) << factor;
+        EXPECT_TRUE(rgenShown) << rgen;
+        EXPECT_EQ(ui::Quantities().Rgen, run.task.given.Rgen);
+        EXPECT_EQ(ui::Quantities().CE, run.results.CE);
     }
 }
 
