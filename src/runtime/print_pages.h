@@ -77,7 +77,7 @@ constexpr double kTableLeading  = 14.5;
 constexpr double kTableColumnGap = 10.0;
 constexpr size_t kTableGroup    = 5;
 constexpr size_t kTableLines    = 40;
-constexpr size_t kTableColumns  = 12;    // besides the first column, which every page repeats
+constexpr size_t kTableColumns  = 13;    // besides the first column, which every page repeats
 // clang-format on
 static_assert(kMarginTop + kHeadingBlock + (kTableLines + 2) * kTableLeading <=
                   kPageHeight - kMarginBottom - kFooterLeading * kFooterLines - kFooterGap,

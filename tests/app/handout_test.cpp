@@ -395,9 +395,15 @@ bool FieldShows(const ui::Rect& field, const std::string& text, const std::strin
         }
     }
     for (const gfx::KitLogEntry& entry : runtime::KitLog()) {
-        if (entry.x >= field.x1 && entry.x <= field.x2 && entry.y >= field.y1 &&
-            entry.y <= field.y2 && model::TrimBlanks(entry.text) == text) {
-            return true;
+        // A kit text in the field's rows that ends in the field: the result alone, or a whole
+        // formula row of a kit-text sheet that ends with it.
+        const std::string_view kit = model::TrimBlanks(entry.text);
+        if (entry.x <= field.x2 && entry.y >= field.y1 && entry.y <= field.y2) {
+            for (const std::string& shown : {text, text + unit}) {
+                if (kit == shown || kit.ends_with("=" + shown) || kit.ends_with(" " + shown)) {
+                    return true;
+                }
+            }
         }
     }
     return false;
@@ -564,13 +570,13 @@ TEST(ClassSet, TheKeyHoldsWhatTheWorkedSheetShows) {
 }
 
 // The class set's pages: a page per task with the screen of its values under its name, then the
-// key in runs of at most 40 lines and 12 result columns (every lesson's results fit one run), the
+// key in runs of at most 40 lines and 13 result columns (every lesson's results fit one run), the
 // tasks' column on every page, each task's result once, in its column.
 TEST(ClassSet, TheKeyRunsOverAsManyPagesAsItsLinesAndColumnsNeed) {
     app::Lesson lesson = *app::FindLesson("1");
     ASSERT_FALSE(lesson.exercise.empty());
     std::vector<lessons::AskedResult> asked;
-    for (size_t i = 0; i < 14; ++i) {
+    for (size_t i = 0; i < 15; ++i) {
         asked.push_back(lesson.exercise[i % lesson.exercise.size()]);
     }
     lesson.exercise = asked;
@@ -602,7 +608,7 @@ TEST(ClassSet, TheKeyRunsOverAsManyPagesAsItsLinesAndColumnsNeed) {
         EXPECT_EQ(page.heading, "Lösungen: Aufgaben 1-0101 bis 1-0200");
         EXPECT_TRUE(page.screens.empty());
         ASSERT_GE(page.table.heads.size(), 2u);
-        EXPECT_LE(page.table.heads.size(), 13u);
+        EXPECT_LE(page.table.heads.size(), 14u);
         EXPECT_EQ(page.table.heads[0], "Aufgabe");
         EXPECT_LE(page.table.lines.size(), 40u);
         for (const std::vector<std::string>& line : page.table.lines) {
