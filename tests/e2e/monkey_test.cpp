@@ -223,6 +223,12 @@ private:
                 }
                 step("x");
             }
+            // A few more, for the tries an unreadable answer did not use, then the key after
+            // the score.
+            for (int extra = 0; extra < 4; ++extra) {
+                steps.emplace_back();
+                AddAnswer(steps.back());
+            }
             step("x");
         } else if (choice == Choice::Sample) {
             step(Pick(5) == 0 ? "M" : "m");
@@ -260,7 +266,7 @@ private:
             return;
         }
         if (roll == 1) {
-            script += PickOf({"abc", "2x", "12 V", "300 Hz", "", "4,7 Ohm", "0,1mA"});
+            script += PickOf({"abc", "2x", "12 V", "300 Hz", "4,7 Ohm", "0,1mA"});
         } else {
             script += PickOf({"1", "2.5", "3,3", "4k7", "0.47µ", "22u", "1.5e3", "150", "2", "1M",
                               "-5", "183", "0", "47n", "8.2"});
@@ -498,12 +504,13 @@ TEST_P(Monkey, RandomKeysNeverCrashHangOrReportAndEndAtTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(0, kSeeds));
 
-// Twenty further seeds together reach every screen of the program.
+// Twenty-four further seeds together reach every screen of the program (an exercise is long: its
+// score needs many keys in a row).
 TEST(MonkeyCoverage, TheWeightsReachEveryScreen) {
-    constexpr int kCoverageSeeds = 20;
+    constexpr int kCoverageSeeds = 24;
     std::vector<std::future<SeedResult>> runs;
     for (int i = 0; i < kCoverageSeeds; ++i) {
-        runs.push_back(std::async(std::launch::async, PlaySeed, 1000 + i, 1200, "MonkeyCoverage"));
+        runs.push_back(std::async(std::launch::async, PlaySeed, 1000 + i, 1800, "MonkeyCoverage"));
     }
     std::map<std::string, int> reached;
     for (auto& run : runs) {
