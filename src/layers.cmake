@@ -41,7 +41,7 @@ else()
 endif()
 
 add_library(gs_model STATIC ${d}/model/circuits.cpp ${d}/model/number_format.cpp ${d}/model/number_read.cpp
-  ${d}/model/units.cpp)
+  ${d}/model/units.cpp ${d}/model/task_draw.cpp ${d}/model/answer.cpp)
 target_include_directories(gs_model PUBLIC ${d})
 
 add_library(gs_ui STATIC
@@ -63,7 +63,8 @@ add_library(gs_lessons STATIC
   ${d}/lessons/engine.cpp ${d}/lessons/hints_formulas_1_3.cpp ${d}/lessons/lesson1.cpp ${d}/lessons/lesson2.cpp ${d}/lessons/lesson3.cpp
   ${d}/lessons/lesson4.cpp ${d}/lessons/lesson5s.cpp ${d}/lessons/lesson5v.cpp ${d}/lessons/lesson6s.cpp
   ${d}/lessons/common_base_family.cpp ${d}/lessons/follower_family.cpp
-  ${d}/lessons/lesson6v.cpp ${d}/lessons/rgen.cpp ${d}/lessons/shared_steps.cpp ${d}/lessons/sheet.cpp)
+  ${d}/lessons/lesson6v.cpp ${d}/lessons/rgen.cpp ${d}/lessons/shared_steps.cpp ${d}/lessons/sheet.cpp
+  ${d}/lessons/task.cpp ${d}/lessons/exercise.cpp)
 target_link_libraries(gs_lessons PUBLIC gs_schematics gs_views gs_ui gs_runtime gs_gfx gs_model)
 
 add_library(gs_app STATIC

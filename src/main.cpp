@@ -1,6 +1,8 @@
 // The program: reads the options, opens the device (a window, or the headless key-script runner),
 // starts up and runs the main loop until the program ends.
 #include <charconv>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,9 +18,9 @@
 #include "runtime/device.h"
 #include "runtime/grab.h"
 #include "runtime/program_end.h"
+#include "ui/state.h"
 #ifdef __EMSCRIPTEN__
 #include "runtime/web/web_device.h"
-#include "ui/state.h"
 #else
 #include "runtime/headless/headless_device.h"
 #include "runtime/sdl/sdl_device.h"
@@ -54,12 +56,19 @@ constexpr char kHelp[] =
     "                   {NETLIST} (die Netzliste wie mit Alt+N speichern)\n"
     "                   und {WAIT s} (s Sekunden Programmzeit vergehen lassen)\n"
     "  --out ORDNER     Ordner für die Bilder, end.* und tones.txt von --headless\n"
+    "  --seed N         Startwert für die neuen Aufgabennummern von --headless beim Üben\n"
+    "                   (ohne Angabe 1: derselbe Lauf gibt dieselben Aufgaben)\n"
     "  --handout LEKTION\n"
     "                   ohne Fenster ein Arbeitsblatt (PDF, drei A4-Seiten: Aufgabe und\n"
     "                   Lösung) der Lektion 1, 2, 3, 4, 5v, 5s, 6v oder 6s schreiben\n"
     "  --values LISTE   eigene Werte für --handout in der Reihenfolge der Lektion, mit \";\"\n"
     "                   getrennt, Dezimalkomma oder -punkt, leer für RETURN, Rgen wie \"2k2\"\n"
     "                   (ohne Angabe das Musterbeispiel)\n"
+    "  --task N         für --handout das Arbeitsblatt der Übungsaufgabe N (1 bis 9999):\n"
+    "                   ihre Werte auf dem Blatt, \"Aufgabe 5v-0427\" in der Überschrift\n"
+    "  --tasks N-M      für --handout einen Klassensatz der Aufgaben N bis M (höchstens\n"
+    "                   100): je Aufgabe eine Seite mit ihren Werten, dann eine Tabelle\n"
+    "                   aller Ergebnisse zum Nachsehen\n"
     "  --out DATEI.pdf  Datei für --handout (ohne Angabe HANDOUT_01.PDF, HANDOUT_02.PDF ...\n"
     "                   im Ordner von --export-dir)\n"
     "  --netlist LEKTION\n"
@@ -76,7 +85,8 @@ constexpr char kHelp[] =
     "                   eine kurze Tonfolge bestätigt es\n"
     "  Alt+H            in einer Lektion nach der Wahl m oder w ihr Arbeitsblatt mit\n"
     "                   diesen Werten als HANDOUT_01.PDF ... speichern (eigene Werte:\n"
-    "                   sobald alle gegeben sind); die Tonfolge bestätigt es\n"
+    "                   sobald alle gegeben sind; beim Üben das der Aufgabe); die\n"
+    "                   Tonfolge bestätigt es\n"
     "  Alt+N            in einer Lektion mit fertigem Lösungsblatt die Netzliste der\n"
     "                   Schaltung als NETZ_01.CIR ... speichern; die Tonfolge bestätigt es\n";
 
@@ -92,6 +102,9 @@ struct Options {
     std::optional<std::string> handout; // the lesson of --handout
     std::optional<std::string> netlist; // the lesson of --netlist
     std::optional<std::string> values;
+    std::optional<std::string> task;  // the exercise task of --task, as typed
+    std::optional<std::string> tasks; // the class set's range of --tasks, as typed
+    std::optional<uint64_t> seed;     // where --headless draws new task numbers from
 };
 
 [[noreturn]] void BadOption(const std::string& what) {
@@ -171,6 +184,23 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                 BadOption("Die Option --values ist doppelt angegeben.");
             }
             options.values = std::string(value());
+        } else if (arg == "--task" || arg == "--tasks") {
+            std::optional<std::string>& target = arg == "--task" ? options.task : options.tasks;
+            if (target) {
+                BadOption("Die Option " + std::string(arg) + " ist doppelt angegeben.");
+            }
+            target = std::string(value());
+        } else if (arg == "--seed") {
+            if (options.seed) {
+                BadOption("--seed braucht genau einmal eine ganze Zahl von 0 bis 4294967295.");
+            }
+            const std::string_view text = value();
+            uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size() || seed > 4294967295u) {
+                BadOption("--seed braucht genau einmal eine ganze Zahl von 0 bis 4294967295.");
+            }
+            options.seed = seed;
         } else if (arg == "--export-dir") {
             if (options.exportDir) {
                 BadOption("Die Option --export-dir ist doppelt angegeben.");
@@ -186,8 +216,25 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     if (options.help || options.version) {
         return options;
     }
+    if (options.seed && !options.headless) {
+        BadOption("--seed gilt nur zusammen mit --headless.");
+    }
     if (options.values && !options.handout && !options.netlist) {
         BadOption("--values gilt nur zusammen mit --handout oder --netlist.");
+    }
+    if (options.task && options.tasks) {
+        BadOption("--task und --tasks gelten nicht zusammen: eine Aufgabe oder ein Klassensatz.");
+    }
+    if (options.task || options.tasks) {
+        const std::string option = options.task ? "--task" : "--tasks";
+        if (!options.handout) {
+            BadOption(option + " gilt nur zusammen mit --handout.");
+        }
+        if (options.values) {
+            BadOption(option + " gibt die Werte " +
+                      (options.task ? "der Aufgabe" : "der Aufgaben") +
+                      " vor; --values gilt nicht dazu.");
+        }
     }
     if (options.netlist) {
         if (options.handout || options.headless || options.keys || scaleGiven ||
@@ -245,14 +292,24 @@ runtime::ExportSavers ExportSavers(const Options& options) {
             .netlist = app::SaveNetlistOfRunningLesson};
 }
 
-// --handout: the PDF of a lesson, made without a window. Values that do not fit the lesson are
-// reported before anything is written.
+// --handout: the PDF of a lesson, made without a window: with the sample example, own values, a
+// task (--task) or a class set of tasks (--tasks). Values, numbers and ranges that do not fit
+// the lesson are reported before anything is written.
+std::string HandoutBytes(const Options& options) {
+    if (options.tasks) {
+        return app::MakeClassSet(app::ReadClassSet(*options.handout, *options.tasks));
+    }
+    if (options.task) {
+        return app::MakeHandout(app::ReadTaskValues(*options.handout, *options.task));
+    }
+    return app::MakeHandout(app::ReadHandoutValues(
+        *options.handout,
+        options.values ? std::optional<std::string_view>(*options.values) : std::nullopt));
+}
+
 int WriteHandout(const Options& options) {
     try {
-        const app::HandoutValues values = app::ReadHandoutValues(
-            *options.handout,
-            options.values ? std::optional<std::string_view>(*options.values) : std::nullopt);
-        const std::string pdf = app::MakeHandout(values);
+        const std::string pdf = HandoutBytes(options);
         if (options.outDir) {
             app::WriteHandoutFile(*options.outDir, pdf);
             return 0;
@@ -349,6 +406,22 @@ runtime::ExportSavers ExportSavers(const Options& /*options*/) {
 
 #endif
 
+// Where RETURN at the task number prompt draws new numbers from: the clock in the window and in
+// the browser's page, --seed (default 1) in the headless mode and in a scripted page, so that a
+// script's run repeats.
+uint64_t TaskSeed([[maybe_unused]] const Options& options) {
+#ifdef __EMSCRIPTEN__
+    if (runtime::WebPageRunsScript()) {
+        return 1;
+    }
+#else
+    if (options.headless) {
+        return options.seed.value_or(1);
+    }
+#endif
+    return static_cast<uint64_t>(std::time(nullptr));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -414,6 +487,7 @@ int main(int argc, char** argv) {
 
     runtime::SetDevice(device.get());
     runtime::SetExportSavers(ExportSavers(options));
+    ui::Program().taskNumbers.seed = TaskSeed(options);
     int status = 0;
     try {
         status = RunProgram();

@@ -62,6 +62,8 @@ others=(
     "overview-divider      u{RIGHT}  Schaltungsübersicht mit den Varianten 5s und 6s (→)"
     "stabilisation-1       s         Temperaturstabilisierung, Seite 1 (s)"
     "stabilisation-2       s{DOWN}   Temperaturstabilisierung, Seite 2 (↓)"
+    "exercise-progress     1ü42{RET}1{RET}1.35{RET}  Üben (ü): Lektion 1, Aufgabe 42, Ra beim ersten Versuch richtig, Ib mit falscher Zehnerpotenz"
+    "exercise-score        1ü42{RET}1{RET}1.35{RET}13.5{RET}650{RET}693{RET}2.5{RET}1{RET}4{RET}x3.36{RET}0.95{RET}186{RET}  Üben: dieselbe Aufgabe fertig, mit ihren Zeichen und Punkten"
 )
 
 if ! [ -x "$binary" ]; then

@@ -64,6 +64,19 @@ declare -A undefined=(
     [6v]='15{RET}2.5{RET}280{RET}15{RET}0.62{RET}19{RET}3.5{RET}20{RET}'
     [6s]='15{RET}2.5{RET}280{RET}{RET}0.62{RET}19{RET}3.5{RET}20{RET}-1{RET}'
 )
+# Üben, task 42 of each lesson: an answer that is no number, the right digits at the wrong power
+# of ten, one too large (the help follows) and the right one for the first result; three wrong
+# ones and the key after the shown value for the second; the others right (4 significant digits).
+declare -A exercise=(
+    [1]='abc{RET}1000{RET}1.5{RET}1{RET}40.54{RET}40.54{RET}4.505{RET}x692.6{RET}1.895{RET}3.36{RET}0.95{RET}185.5{RET}'
+    [2]='abc{RET}5333{RET}8{RET}5.333{RET}1778{RET}1778{RET}197.5{RET}x30.22{RET}1.589{RET}5.172{RET}77.59{RET}20.48{RET}198.3{RET}3.939{RET}190.5{RET}4.768{RET}276.6{RET}'
+    [3]='abc{RET}2874{RET}4.31{RET}2.874{RET}24{RET}24{RET}2.667{RET}x80{RET}7.875{RET}38.3{RET}2.52{RET}190.9{RET}184.7{RET}34.47{RET}2.326{RET}0.05725{RET}'
+    [4]='abc{RET}2.057e+04{RET}30.86{RET}20.57{RET}10.29{RET}10.29{RET}1.143{RET}x2.778{RET}27.78{RET}2.314{RET}83.31{RET}709.7{RET}66.63{RET}0.1194{RET}13.81{RET}'
+    [5v]='abc{RET}2667{RET}4{RET}2.667{RET}21.43{RET}21.43{RET}2.381{RET}x4.66{RET}607.6{RET}292.4{RET}0.02177{RET}32.46{RET}'
+    [5s]='abc{RET}7333{RET}11{RET}7.333{RET}30{RET}30{RET}3.333{RET}x190{RET}11.68{RET}61.47{RET}61.6{RET}29.93{RET}0.2659{RET}17.62{RET}'
+    [6v]='abc{RET}4219{RET}6.328{RET}4.219{RET}843.8{RET}843.8{RET}93.75{RET}x8.333{RET}0.2812{RET}0.9712{RET}963.5{RET}23.66{RET}1345{RET}10.27{RET}3.185{RET}123.3{RET}'
+    [6s]='abc{RET}1500{RET}2.25{RET}1.5{RET}300{RET}300{RET}33.33{RET}x8.929{RET}125{RET}0.25{RET}0.9{RET}7.2{RET}60.48{RET}9.385{RET}2261{RET}7.317{RET}1.404{RET}135.6{RET}'
+)
 views='{UP}{DOWN}{LEFT}{RIGHT}'
 for scheme in c full bw wb black; do
     prefix=${schemes[$scheme]}
@@ -73,6 +86,9 @@ for scheme in c full bw wb black; do
         corpus+=("$scheme-$lesson-sample ${prefix}${lesson}${sample}${views}{F1}x{RET}{RET}")
         corpus+=("$scheme-$lesson-own ${prefix}${lesson}w${own[$lesson]}${views}{RET}")
         corpus+=("$scheme-$lesson-undefined ${prefix}${lesson}w${undefined[$lesson]}x${views}{RET}")
+        task='ü42{RET}'
+        [ "$lesson" = 4 ] && task+='{RIGHT}'
+        corpus+=("$scheme-$lesson-exercise ${prefix}${lesson}${task}${exercise[$lesson]}x${views}{RET}")
     done
     corpus+=("$scheme-screens ${prefix}{F1}x{F2}xu{RIGHT}{LEFT}{RIGHT}{RET}s{UP}{DOWN}{UP}{RET}fx0n0j")
 done

@@ -39,15 +39,16 @@ var GS = (function () {
     F11: [true, 133], F12: [true, 134],
   };
   // The key strip: label, then the key (a name of kNamedKeys) or the character it types;
-  // null leaves a gap between groups. c, RETURN, s, w and f are the colour menu's keys (c the
-  // scheme at start-up), the letters before them the main menu's.
+  // null leaves a gap between groups. m, w and ü are a lesson's choice (ü: Üben); c, RETURN, s,
+  // w and f are the colour menu's keys (c the scheme at start-up), the letters before them the
+  // main menu's.
   const kStrip = [
     ['1'], ['2'], ['3'], ['4'], ['5'], ['6'], ['7'], ['8'], ['9'], ['0'], [','], ['.'],
     ['k'], ['M'], null,
     ['RETURN', 'Enter'], ['⌫', 'Backspace'], ['ESC', 'Escape'], null,
     ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['←', 'ArrowLeft'], ['→', 'ArrowRight'], null,
     ['F1', 'F1'], ['F2', 'F2'], null,
-    ['m'], ['w'], ['v'], ['s'], ['u'], ['f'], ['c'], ['j'], ['n'], ['x'],
+    ['m'], ['w'], ['ü'], ['v'], ['s'], ['u'], ['f'], ['c'], ['j'], ['n'], ['x'],
   ];
 
   const canvas = document.getElementById('screen');

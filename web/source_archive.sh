@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The source the page carries (cmake/web.cmake): the tree it is built from as a tar.xz archive,
 # written as base64 text for the page. The files are those git tracks, with their contents as
-# they are in the working tree (uncommitted changes included); the pictures under docs/ are left
-# out (they are what tools/gallery.sh, tools/handout_pictures.sh and tools/web_screenshot.mjs
-# draw, and the page must stay under 2 MB). Without git (a tree unpacked from such an archive)
+# they are in the working tree (uncommitted changes included); the pictures under docs/ and the
+# screen manifest are left out (they are what tools/gallery.sh, tools/handout_pictures.sh,
+# tools/web_screenshot.mjs and tools/manifest.sh make, and the page must stay under 2 MB). Without git (a tree unpacked from such an archive)
 # every file except the build folders is taken.
 #
 #   web/source_archive.sh SOURCE_DIR OUTPUT PREFIX
@@ -27,7 +27,7 @@ else
     find . \( -path './build*' -o -path ./node_modules -o -path ./.git \) -prune -o -type f \
         -printf '%P\0' >"$list"
 fi
-grep -zv '^docs/.*\.png$' "$list" >"$list.kept" || true
+grep -zv -e '^docs/.*\.png$' -e '^tests/screen_manifest\.txt$' "$list" >"$list.kept" || true
 mv "$list.kept" "$list"
 tar --create --file=- --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner \
     --transform "s,^,$prefix/," --no-recursion --null --files-from="$list" |

@@ -1,5 +1,6 @@
-// Handouts: the values a lesson asks for (from its sheet), the footer and the captions, and the
-// three pages (the screens are rendered in handout_screens.cpp, the PDF made in
+// Handouts: the values a lesson asks for (from its sheet), an exercise task's number and a class
+// set's range, the footer and the captions, the three pages and the class set's pages with its
+// answer key (the screens are rendered in handout_screens.cpp, the PDF made in
 // handout_file.cpp).
 #include "app/handout.h"
 
@@ -10,6 +11,7 @@
 #include "app/lesson_frame.h"
 #include "gfx/cells.h"
 #include "lessons/rgen.h"
+#include "lessons/task.h"
 #include "model/number_format.h"
 #include "model/number_read.h"
 #include "model/units.h"
@@ -138,12 +140,25 @@ std::string EntryText(const Entry& entry, const std::string& typed) {
     return text;
 }
 
-// A sample value, named as EntryText names a typed one.
-std::string SampleEntryText(const Entry& entry) {
+// A value the program holds (the sample's, a task's), named as EntryText names a typed one.
+std::string HeldEntryText(const Entry& entry, float value) {
     if (entry.kind == EntryKind::Resistance) {
-        return std::string(entry.name) + " = " + Trimmed(model::FormatResistance(entry.sample));
+        return std::string(entry.name) + " = " + Trimmed(model::FormatResistance(value));
     }
-    return EntryText(entry, Trimmed(model::FreeFormat(entry.sample)));
+    return EntryText(entry, Trimmed(model::FreeFormat(value)));
+}
+
+// The value of entry `index` as the footer and the given-values screen name it.
+std::string NamedEntry(const HandoutValues& values, const std::vector<Entry>& entries,
+                       size_t index) {
+    if (values.sample) {
+        return HeldEntryText(entries[index], entries[index].sample);
+    }
+    if (values.task != 0) {
+        const lessons::DesignValue& value = lessons::ValuesOf(*values.lesson)[index];
+        return HeldEntryText(entries[index], values.taskValues.*value.value);
+    }
+    return index < values.entries.size() ? EntryText(entries[index], values.entries[index]) : "";
 }
 
 std::string ValuesText(const HandoutValues& values) {
@@ -152,24 +167,39 @@ std::string ValuesText(const HandoutValues& values) {
     }
     const std::vector<Entry> entries = EntriesOf(*values.lesson);
     std::string text;
-    for (size_t i = 0; i < entries.size() && i < values.entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size() && (values.task != 0 || i < values.entries.size()); ++i) {
         text += text.empty() ? "" : ", ";
-        text += EntryText(entries[i], values.entries[i]);
+        text += NamedEntry(values, entries, i);
+    }
+    if (values.task != 0) {
+        return "Werte: " + lessons::TaskName(*values.lesson, values.task) + " · " + text;
     }
     return "Werte: " + text;
+}
+
+// The lesson of an id, or HandoutValueError.
+const Lesson& LessonOf(std::string_view lessonId) {
+    const Lesson* lesson = FindLesson(lessonId);
+    if (lesson == nullptr || lessons::ValuesOf(*lesson).empty()) {
+        throw HandoutValueError("--handout: Eine Lektion \"" + std::string(lessonId) +
+                                "\" gibt es nicht (1, 2, 3, 4, 5v, 5s, 6v oder 6s).");
+    }
+    return *lesson;
+}
+
+// A task's name without the word "Aufgabe" ("5v-0427"), for the key's first column and the
+// footer's range.
+std::string TaskLabel(const Lesson& lesson, int number) {
+    const std::string name = lessons::TaskName(lesson, number);
+    return name.substr(name.find(' ') + 1);
 }
 
 } // namespace
 
 HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::string_view> list) {
     HandoutValues values;
-    values.lesson = FindLesson(lessonId);
-    const std::vector<Entry> entries =
-        values.lesson != nullptr ? EntriesOf(*values.lesson) : std::vector<Entry>{};
-    if (values.lesson == nullptr || entries.empty()) {
-        throw HandoutValueError("--handout: Eine Lektion \"" + std::string(lessonId) +
-                                "\" gibt es nicht (1, 2, 3, 4, 5v, 5s, 6v oder 6s).");
-    }
+    values.lesson = &LessonOf(lessonId);
+    const std::vector<Entry> entries = EntriesOf(*values.lesson);
     if (!list) {
         return values;
     }
@@ -205,6 +235,44 @@ HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::st
     return values;
 }
 
+HandoutValues TaskHandoutValues(const Lesson& lesson, int number) {
+    HandoutValues values{&lesson, false, {}, number, {}};
+    values.taskValues = lessons::DrawTask(lesson, number).given;
+    return values;
+}
+
+HandoutValues ReadTaskValues(std::string_view lessonId, std::string_view number) {
+    const Lesson& lesson = LessonOf(lessonId);
+    const std::optional<int> task = lessons::ParseTaskNumber(number);
+    if (!task) {
+        throw HandoutValueError("--task: \"" + std::string(number) +
+                                "\" ist keine Aufgabennummer (1 bis 9999).");
+    }
+    return TaskHandoutValues(lesson, *task);
+}
+
+ClassSet ReadClassSet(std::string_view lessonId, std::string_view range) {
+    const Lesson& lesson = LessonOf(lessonId);
+    const size_t dash = range.find('-');
+    const std::optional<int> first = dash == std::string_view::npos
+                                         ? std::nullopt
+                                         : lessons::ParseTaskNumber(range.substr(0, dash));
+    const std::optional<int> last = dash == std::string_view::npos
+                                        ? std::nullopt
+                                        : lessons::ParseTaskNumber(range.substr(dash + 1));
+    if (!first || !last || *first > *last) {
+        throw HandoutValueError("--tasks: \"" + std::string(range) +
+                                "\" ist kein Bereich wie 1-30 (zwei Nummern von 1 bis 9999, die "
+                                "erste nicht größer als die zweite).");
+    }
+    if (*last - *first + 1 > kClassSetTasks) {
+        throw HandoutValueError(
+            "--tasks: \"" + std::string(range) + "\" sind " + std::to_string(*last - *first + 1) +
+            " Aufgaben; ein Klassensatz hat höchstens " + std::to_string(kClassSetTasks) + ".");
+    }
+    return {&lesson, *first, *last};
+}
+
 std::vector<std::string> HandoutFooter(const HandoutValues& values) {
     return {
         std::string("Transistor-Grundschaltungen ") + GS_VERSION + " · Lektion " +
@@ -221,11 +289,7 @@ std::string StageValuesLine(const HandoutValues& values) {
             continue;
         }
         text += text.empty() ? "" : ", ";
-        if (values.sample) {
-            text += SampleEntryText(entries[i]);
-        } else if (i < values.entries.size()) {
-            text += EntryText(entries[i], values.entries[i]);
-        }
+        text += NamedEntry(values, entries, i);
     }
     return text.empty() ? text : "Für die Berechnung außerdem gegeben: " + text;
 }
@@ -262,7 +326,10 @@ runtime::PrintDocument HandoutDocument(const HandoutValues& values, const Handou
     document.footerLines = HandoutFooter(values);
     std::vector<const ScreenPicture*> shown;
     for (const auto& page : kPages) {
-        runtime::PrintPage printPage{page.heading, {}};
+        // A task's page names it: "Aufgabe 5v-0427".
+        const bool taskPage = values.task != 0 && page.screens.front() == kScreenExplanation;
+        runtime::PrintPage printPage{
+            taskPage ? lessons::TaskName(*values.lesson, values.task) : page.heading, {}, {}};
         for (const HandoutScreen which : page.screens) {
             const ScreenPicture& picture = screens[which];
             const bool seen = std::any_of(shown.begin(), shown.end(), [&](const ScreenPicture* p) {
@@ -285,9 +352,13 @@ std::optional<HandoutValues> RunningLessonValues(std::string& notice) {
         notice = kHandoutNoticeNoLesson;
         return std::nullopt;
     }
+    if (program.lesson.task != 0) {
+        // The task's values are all given from the moment its number is taken.
+        return TaskHandoutValues(*lesson, program.lesson.task);
+    }
     const std::string& choice = program.nav.ExampleKey;
     if (choice == "m" || choice == "M") {
-        return HandoutValues{lesson, true, {}};
+        return HandoutValues{lesson, true, {}, 0, {}};
     }
     if (choice != "w" && choice != "W") {
         notice = kHandoutNoticeHeldValues;
@@ -297,7 +368,72 @@ std::optional<HandoutValues> RunningLessonValues(std::string& notice) {
         notice = kHandoutNoticeValues;
         return std::nullopt;
     }
-    return HandoutValues{lesson, false, program.texts.Entries};
+    return HandoutValues{lesson, false, program.texts.Entries, 0, {}};
+}
+
+namespace {
+
+// The key's pages: the lines in runs of kTableLines, the result columns in runs of
+// kTableColumns, each page with the tasks' column first; all lines of the first columns, then
+// those of the next.
+void AddKeyPages(runtime::PrintDocument& document, const std::string& heading,
+                 const std::vector<std::string>& heads,
+                 const std::vector<std::vector<std::string>>& lines) {
+    using runtime::print::kTableColumns;
+    using runtime::print::kTableLines;
+    const size_t results = heads.size() - 1;
+    for (size_t column = 0; column == 0 || column < results; column += kTableColumns) {
+        const size_t columns = std::min(kTableColumns, results - column);
+        for (size_t line = 0; line < lines.size(); line += kTableLines) {
+            runtime::PrintPage page{heading, {}, {}};
+            const auto columnsOf = [&](const std::vector<std::string>& row) {
+                std::vector<std::string> texts = {row.front()};
+                const auto from = row.begin() + static_cast<std::ptrdiff_t>(1 + column);
+                texts.insert(texts.end(), from, from + static_cast<std::ptrdiff_t>(columns));
+                return texts;
+            };
+            page.table.heads = columnsOf(heads);
+            for (size_t n = line; n < std::min(lines.size(), line + kTableLines); ++n) {
+                page.table.lines.push_back(columnsOf(lines[n]));
+            }
+            document.pages.push_back(std::move(page));
+        }
+    }
+}
+
+} // namespace
+
+runtime::PrintDocument ClassSetDocument(const ClassSet& set,
+                                        const std::vector<ClassSetTask>& tasks) {
+    const Lesson& lesson = *set.lesson;
+    runtime::PrintDocument document;
+    document.title = std::string("Lektion ") + lesson.id + ": " + lesson.title;
+    document.creator = std::string("Transistor-Grundschaltungen ") + GS_VERSION;
+    const std::string range = TaskLabel(lesson, set.first) + " bis " + TaskLabel(lesson, set.last);
+    document.footerLines = {
+        std::string("Transistor-Grundschaltungen ") + GS_VERSION + " · Lektion " + lesson.id +
+            ": " + lesson.title,
+        "Klassensatz: Aufgaben " + range + " (" + std::to_string(tasks.size()) +
+            " Aufgaben), Lösungen ab Seite " + std::to_string(tasks.size() + 1),
+    };
+    for (const ClassSetTask& task : tasks) {
+        document.pages.push_back({lessons::TaskName(lesson, task.number),
+                                  {{&task.values, kCaptions[kScreenValues]}},
+                                  {}});
+    }
+    std::vector<std::string> heads = {"Aufgabe"};
+    for (const lessons::AskedResult& asked : lesson.exercise) {
+        heads.push_back(asked.symbol);
+    }
+    std::vector<std::vector<std::string>> lines;
+    for (const ClassSetTask& task : tasks) {
+        std::vector<std::string> line = {TaskLabel(lesson, task.number)};
+        line.insert(line.end(), task.results.begin(), task.results.end());
+        line.resize(heads.size());
+        lines.push_back(std::move(line));
+    }
+    AddKeyPages(document, "Lösungen: Aufgaben " + range, heads, lines);
+    return document;
 }
 
 } // namespace app

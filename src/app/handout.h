@@ -1,6 +1,8 @@
 // Handouts: a circuit lesson as a printable PDF of three A4 pages, the task ("Aufgabe": the
 // explanation and the given values with the results still empty) and the solution ("Lösung":
 // the finished sheet, the oscillogram, the frequency response, the hints and the formula page).
+// A task of the exercise ("Üben") makes the same three pages with "Aufgabe 5v-0427" in the
+// first page's heading; a class set holds one task page per number and an answer key.
 // The screens are the program's own: the lesson frame and the lesson's sheet run in-process in
 // a session and a program state of the handout's own, with a device that types the values
 // (handout_screens.cpp), in the colour scheme of key s of the colour menu (black on white)
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/values.h"
 #include "runtime/grab.h"
 #include "runtime/print_pages.h"
 
@@ -29,11 +32,15 @@ struct HandoutValueError : std::invalid_argument {
 };
 
 // What a handout shows: a lesson with the sample example, or with its own values as typed, in
-// the order the lesson asks for them (an empty entry stands for RETURN).
+// the order the lesson asks for them (an empty entry stands for RETURN), or an exercise task:
+// its number (sample false, no entries) and the values drawn for it, which the sample page
+// shows as the exercise does.
 struct HandoutValues {
     const Lesson* lesson = nullptr;
     bool sample = true;
     std::vector<std::string> entries;
+    int task = 0; // 1 to 9999 for a task, 0 otherwise
+    model::Quantities taskValues;
 };
 
 // The lesson of an id ("1" ... "4", "5v", "5s", "6v", "6s") with the values of a list such as
@@ -42,6 +49,23 @@ struct HandoutValues {
 // sample example. Throws HandoutValueError for an unknown lesson, a value that cannot be read,
 // one that the lesson does not take (0 where it asks again) and a list of the wrong length.
 HandoutValues ReadHandoutValues(std::string_view lessonId, std::optional<std::string_view> list);
+
+// Task `number` of a lesson, its values drawn (lessons::DrawTask).
+HandoutValues TaskHandoutValues(const Lesson& lesson, int number);
+// The lesson of an id and the task of --task as typed ("427", "0427"); throws HandoutValueError
+// for an unknown lesson and a number outside 1 to 9999.
+HandoutValues ReadTaskValues(std::string_view lessonId, std::string_view number);
+
+// A class set: the tasks `first` to `last` of a lesson, at most kClassSetTasks of them.
+struct ClassSet {
+    const Lesson* lesson = nullptr;
+    int first = 0, last = 0;
+};
+constexpr int kClassSetTasks = 100;
+// The lesson of an id and the range of --tasks ("1-30"); throws HandoutValueError for an
+// unknown lesson, a range that is not N-M with 1 <= N <= M <= 9999, and one of more than
+// kClassSetTasks tasks.
+ClassSet ReadClassSet(std::string_view lessonId, std::string_view range);
 
 // The seven screens, in the order of the pages.
 enum HandoutScreen {
@@ -79,10 +103,33 @@ void DrawStageValuesLine(const std::string& line);
 // lesson 4's oscillogram that its finished sheet already shows). The pages point into screens.
 runtime::PrintDocument HandoutDocument(const HandoutValues& values, const HandoutScreens& screens);
 
+// One task of a class set: its number, the screen of its given values (the empty sheet with the
+// task's values, as its handout's task page shows it) and every result its exercise asks, as
+// the worked sheet shows it (lessons::ShownValue), in the order of the lesson's exercise table.
+struct ClassSetTask {
+    int number = 0;
+    ScreenPicture values;
+    std::vector<std::string> results;
+};
+// Runs each task of the set to its worked sheet in a context of its own, as
+// RenderHandoutScreens does. Throws HandoutValueError when a task does not lead to a finished
+// sheet.
+std::vector<ClassSetTask> RenderClassSet(const ClassSet& set);
+
+// The class set's pages: one page per task, headed with its name ("Aufgabe 5v-0427"), with the
+// screen of its given values; then the answer key, a table with a line per task and a column
+// per asked result headed with its symbol, over as many pages as its lines and columns need.
+// The pages point into tasks.
+runtime::PrintDocument ClassSetDocument(const ClassSet& set,
+                                        const std::vector<ClassSetTask>& tasks);
+
 // --- The handout as a file (not in the browser build) ----------------------------------------
 
 // The handout as PDF bytes (renders the screens as RenderHandoutScreens does).
 std::string MakeHandout(const HandoutValues& values);
+
+// The class set as PDF bytes.
+std::string MakeClassSet(const ClassSet& set);
 
 // Writes a handout's bytes to a file (created or replaced); throws std::runtime_error with a
 // German message when it cannot be written, and leaves no file behind then.
@@ -109,9 +156,10 @@ constexpr char kHandoutNoticeFull[] = "Arbeitsblatt nicht gespeichert: alle Numm
 constexpr char kHandoutNoticeFailed[] = "Arbeitsblatt nicht gespeichert: PDF nicht erzeugt!";
 
 // The values of the lesson that runs: the sample example from the choice of m on, its entries
-// once the sheet with own values is finished. Nothing otherwise, and notice says why: outside
-// a lesson and at its m/w wait, while own values are still being given, and on a sheet worked
-// out with the values held from before (a key other than m or w at the m/w wait). The browser's
+// once the sheet with own values is finished, an exercise task from the moment its number is
+// taken. Nothing otherwise, and notice says why: outside a lesson, at its m/w wait and at a
+// task's number prompt, while own values are still being given, and on a sheet worked out with
+// the values held from before (a key other than m, w or ü at the m/w wait). The browser's
 // print view refuses with the same notices.
 std::optional<HandoutValues> RunningLessonValues(std::string& notice);
 
@@ -125,14 +173,6 @@ std::optional<std::string> HandoutOfRunningLesson(std::string& notice);
 runtime::GrabResult SaveHandoutOfRunningLesson(const std::filesystem::path& folder);
 
 // --- The quantities of a finished sheet ------------------------------------------------------
-
-} // namespace app
-
-namespace model {
-struct Quantities;
-} // namespace model
-
-namespace app {
 
 // Works the lesson out with its values as a program run does and returns the quantities at its
 // finished sheet (for the netlist), with a program state and a session of its own: the caller's

@@ -1,12 +1,13 @@
-// The handout as a file: its PDF bytes (the screens laid out by handout_pdf.cpp), HANDOUT_NN.PDF
-// in the export folder, and Alt+H's handout of the lesson that runs. Not in the browser build,
-// whose page prints the handout's pages itself.
+// The handout as a file: its PDF bytes (the screens laid out by handout_pdf.cpp), a class set's
+// PDF bytes, HANDOUT_NN.PDF in the export folder, and Alt+H's handout of the lesson that runs.
+// Not in the browser build, whose page prints the handout's pages itself.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/handout.h"
 #include "app/handout_pdf.h"
@@ -28,6 +29,11 @@ constexpr runtime::NumberedFiles kHandoutFiles = {
 std::string MakeHandout(const HandoutValues& values) {
     const HandoutScreens screens = RenderHandoutScreens(values);
     return RenderPdf(HandoutDocument(values, screens));
+}
+
+std::string MakeClassSet(const ClassSet& set) {
+    const std::vector<ClassSetTask> tasks = RenderClassSet(set);
+    return RenderPdf(ClassSetDocument(set, tasks));
 }
 
 void WriteHandoutFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -2,7 +2,9 @@
 // 640 x 480 pixels (cairo stores it deflated, so losslessly) painted through a pattern with the
 // nearest-neighbour filter, which cairo writes as /Interpolate false: a viewer or printer
 // enlarges the pixels as sharp squares instead of blurring them. The screens of a page share
-// one width, the page width less the margins, or less where the page holds three of them.
+// one width, the page width less the margins, or less where the page holds three of them. A page
+// with a table (a class set's answer key) sets its lines in columns as wide as their widest
+// text, spread over the page's width.
 #include "app/handout_pdf.h"
 
 #include <cairo-pdf.h>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "runtime/print_pages.h"
@@ -100,8 +104,8 @@ void TextAt(cairo_t* cr, double x, double baseline, const std::string& text) {
     cairo_show_text(cr, text.c_str());
 }
 
-void Rule(cairo_t* cr, double y) {
-    cairo_set_line_width(cr, 0.6);
+void Rule(cairo_t* cr, double y, double lineWidth = 0.6) {
+    cairo_set_line_width(cr, lineWidth);
     cairo_move_to(cr, kMarginSide, y);
     cairo_line_to(cr, kPageWidth - kMarginSide, y);
     cairo_stroke(cr);
@@ -208,6 +212,58 @@ void DrawScreens(cairo_t* cr, double footerHeight, const runtime::PrintPage& pag
     }
 }
 
+// The table's lines below the heading: the heads in bold over a rule, a thin rule after every
+// kTableGroup lines so that the eye keeps the line across the page. Each column is as wide as
+// its widest text, the room left over shared out between them; a table too wide for the page
+// is set smaller.
+void DrawTable(cairo_t* cr, const runtime::PrintTable& table) {
+    const double width = kPageWidth - 2 * kMarginSide;
+    double size = kTableSize;
+    std::vector<double> columns(table.heads.size(), 0.0);
+    const auto measure = [&] {
+        double sum = 0;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            Font(cr, size, true);
+            columns[c] = TextWidth(cr, table.heads[c]);
+            Font(cr, size, false);
+            for (const std::vector<std::string>& line : table.lines) {
+                columns[c] = std::max(columns[c], TextWidth(cr, line[c]));
+            }
+            sum += columns[c] + kTableColumnGap;
+        }
+        return sum;
+    };
+    const double natural = measure();
+    if (natural > width) {
+        size *= width / natural;
+        measure();
+    }
+    double sum = 0;
+    for (const double column : columns) {
+        sum += column + kTableColumnGap;
+    }
+    const double spare = (width - sum) / static_cast<double>(columns.size());
+    const auto drawLine = [&](const std::vector<std::string>& texts, double baseline) {
+        double x = kMarginSide;
+        for (size_t c = 0; c < columns.size() && c < texts.size(); ++c) {
+            TextAt(cr, x, baseline, texts[c]);
+            x += columns[c] + kTableColumnGap + std::max(0.0, spare);
+        }
+    };
+    double baseline = kMarginTop + kHeadingBlock + size;
+    Font(cr, size, true);
+    drawLine(table.heads, baseline);
+    Rule(cr, baseline + 4.0);
+    Font(cr, size, false);
+    for (size_t n = 0; n < table.lines.size(); ++n) {
+        baseline += kTableLeading;
+        drawLine(table.lines[n], baseline);
+        if ((n + 1) % kTableGroup == 0 && n + 1 < table.lines.size()) {
+            Rule(cr, baseline + 4.0, 0.3);
+        }
+    }
+}
+
 } // namespace
 
 std::string RenderPdf(const runtime::PrintDocument& document) {
@@ -227,6 +283,9 @@ std::string RenderPdf(const runtime::PrintDocument& document) {
             cairo_set_source_rgb(cr.get(), 0, 0, 0);
             DrawHeading(cr.get(), document.pages[i], document.title);
             DrawScreens(cr.get(), FooterHeight(footer), document.pages[i]);
+            if (!document.pages[i].table.heads.empty()) {
+                DrawTable(cr.get(), document.pages[i].table);
+            }
             DrawFooter(cr.get(), footer, i, document.pages.size());
             cairo_show_page(cr.get());
         }

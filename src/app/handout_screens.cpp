@@ -1,7 +1,8 @@
 // The handout's screens: the lesson frame and the lesson's sheet run in a session and a program
 // state of the handout's own, with a device that types the values, once for the explanation,
-// the given values and the finished sheet and once for each view. Builds wherever the program
-// does: the browser lays the screens out in its print view, the desktop program in a PDF.
+// the given values and the finished sheet and once for each view, a class set's tasks once
+// each. Builds wherever the program does: the browser lays the screens out in its print view,
+// the desktop program in a PDF.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,8 @@
 #include "gfx/canvas.h"
 #include "gfx/cp437.h"
 #include "gfx/kit.h"
+#include "lessons/exercise.h"
+#include "lessons/task.h"
 #include "runtime/device.h"
 #include "runtime/key_script.h"
 #include "runtime/keys.h"
@@ -44,10 +47,10 @@ void AddText(std::vector<runtime::ScriptStep>& steps, std::string_view utf8) {
 }
 
 // The keys the lesson's pages read: every own value typed with RETURN, or the right arrow for a
-// sample page that waits before the dimensioning.
+// sample page that waits before the dimensioning (a task's values stand on the sample page).
 std::vector<runtime::ScriptStep> TypedKeys(const HandoutValues& values) {
     std::vector<runtime::ScriptStep> steps;
-    if (values.sample) {
+    if (values.sample || values.task != 0) {
         if (values.lesson->samplePage.waitsForKey) {
             runtime::ScriptStep step;
             step.key = runtime::KeyPress{true, runtime::kScanRight};
@@ -110,10 +113,14 @@ public:
     // leaves the lesson, or not every value was taken). The undefined results' sentence is not
     // waited for: it leaves nothing on the finished sheet.
     bool FinishSheet(ScreenPicture* valuesGiven) {
-        const std::string choice = values_.sample ? "m" : "w";
+        const std::string choice = values_.task != 0 ? "ü" : values_.sample ? "m" : "w";
         try {
             EchoChoice(choice);
-            RunValuePage(*values_.lesson, *ctx_, choice);
+            if (values_.task != 0) {
+                RunTaskValuePage();
+            } else {
+                RunValuePage(*values_.lesson, *ctx_, choice);
+            }
             if (valuesGiven != nullptr) {
                 *valuesGiven = ValuesGivenPicture(StageValuesLine(values_));
             }
@@ -142,6 +149,16 @@ public:
     }
 
 private:
+    // A task's values on the sample page, as the exercise shows them before it asks; the
+    // dimensioning then works the sheet out with them, as the exercise does before it hides the
+    // asked rows.
+    void RunTaskValuePage() {
+        ui::Program().lesson = {values_.lesson->id, false, values_.task};
+        ctx_->sample = true;
+        ctx_->given = &values_.taskValues;
+        lessons::RunSamplePage(*values_.lesson, *ctx_);
+    }
+
     const HandoutValues& values_;
     std::unique_ptr<runtime::Session> session_ = std::make_unique<runtime::Session>();
     std::unique_ptr<ui::ProgramState> program_ = std::make_unique<ui::ProgramState>();
@@ -166,6 +183,10 @@ int ViewKey(HandoutScreen screen) {
 }
 
 [[nodiscard]] HandoutValueError NoFinishedSheet(const HandoutValues& values) {
+    if (values.task != 0) {
+        return HandoutValueError("--task: " + lessons::TaskName(*values.lesson, values.task) +
+                                 " kommt zu keinem fertigen Blatt.");
+    }
     return HandoutValueError("--values: Mit diesen Werten kommt Lektion " +
                              std::string(values.lesson->id) + " zu keinem fertigen Blatt.");
 }
@@ -199,6 +220,25 @@ HandoutScreens RenderHandoutScreens(const HandoutValues& values) {
         screens[screen] = CanvasPicture();
     }
     return screens;
+}
+
+std::vector<ClassSetTask> RenderClassSet(const ClassSet& set) {
+    std::vector<ClassSetTask> tasks;
+    for (int number = set.first; number <= set.last; ++number) {
+        const HandoutValues values = TaskHandoutValues(*set.lesson, number);
+        ClassSetTask task{number, {}, {}};
+        LessonRun run(values);
+        run.ShowLesson();
+        if (!run.FinishSheet(&task.values)) {
+            throw NoFinishedSheet(values);
+        }
+        // The results as the worked sheet's fields show them, from the quantities it shows.
+        for (const lessons::AskedResult& asked : set.lesson->exercise) {
+            task.results.push_back(lessons::ShownValue(asked, ui::Program().quantities));
+        }
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
 }
 
 model::Quantities FinishedSheetQuantities(const HandoutValues& values) {

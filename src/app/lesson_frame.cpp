@@ -12,6 +12,8 @@
 #include "gfx/cp437.h"
 #include "gfx/draw.h"
 #include "gfx/kit.h"
+#include "lessons/exercise.h"
+#include "lessons/task.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
 #include "ui/flow.h"
@@ -47,7 +49,7 @@ const TextRow kFramePanels[] = {
 const TextRow kChoiceBar[] = {
     {TextRow::Line,   1,   464, 638, 464, &ui::Theme::FgColour},
     {TextRow::Filled, ui::PromptLineTo(638),  &ui::Theme::BgColour},
-    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {TextRow::Text,   5,   466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 0, "Wählen Sie: Musterbeispiel = m   eigene Werte = w   Üben = ü"},
     {TextRow::Key,    472, 466, 487, 477},
     {TextRow::Text,   474, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 0, gfx::kGlyphReturnHead},
     {TextRow::Text,   477, 466, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 0, "─"},
@@ -62,7 +64,7 @@ const TextRow kChoiceBarSeparators[] = {
 // The choice text alone, for putting it back after the no-values sentence.
 const TextRow kChoiceText[] = {
     {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
-    {TextRow::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 1, "Wählen Sie: Musterbeispiel = m   eigene Werte = w"},
+    {TextRow::Text,   5, 466, 0,   0,   &ui::Theme::AccentColour, gfx::kFontBar, 0, "Wählen Sie: Musterbeispiel = m   eigene Werte = w   Üben = ü"},
 };
 const TextRow kNoValuesText[] = {
     {TextRow::Filled, ui::PromptLineTo(345), &ui::Theme::BgColour},
@@ -92,28 +94,9 @@ const TextRow kNavigationBar[] = {
     {TextRow::Text,   355, 469, 0,   0,   &ui::Theme::TitleColour,  gfx::kFontBar, 1, gfx::kGlyphKeyLeft},
 };
 
-// Where the schematic of a lesson stands: the placement the pages read, its position and the
-// schematic's label cell.
-struct PlacementValues {
-    float ui::Placement::* xVar;
-    float ui::Placement::* yVar;
-    float x, y, labelCol, labelRow;
-};
-const PlacementValues kCircuits1To5Placement = {&ui::Placement::OriginX, &ui::Placement::OriginY, 427, 17, 55, 3};
-const PlacementValues kCircuit6Placement     = {&ui::Placement::PenX,    &ui::Placement::PenY,    420, 0,  53, 1};
 // clang-format on
 
 constexpr int kExamplePromptX = 350, kPromptLineY = ui::kBarTextY;
-
-// Keeps the placement for the lesson pages, which put their labels beside the schematic, and
-// returns it for the schematic itself.
-schematics::Placement SetPlacement(lessons::SchematicPlace place) {
-    const PlacementValues& values =
-        place == lessons::SchematicPlace::Circuit6 ? kCircuit6Placement : kCircuits1To5Placement;
-    ui::Program().placement.*values.xVar = values.x;
-    ui::Program().placement.*values.yVar = values.y;
-    return {values.x, values.y, values.labelCol, values.labelRow};
-}
 
 // The circuit number of a lesson id ("1" ... "6s"), 0 for any other.
 int CircuitOf(const char* id) {
@@ -138,8 +121,12 @@ void FrequencyResponsePage() {
     views::FrequencyResponse(ViewCircuit(), ui::Quantities());
 }
 
+bool IsExerciseChoice(std::string_view key) {
+    return key == "ü" || key == "Ü" || key == "u" || key == "U";
+}
+
 bool IsExampleChoice(const std::string& key) {
-    return key == "m" || key == "M" || key == "w" || key == "W";
+    return key == "m" || key == "M" || key == "w" || key == "W" || IsExerciseChoice(key);
 }
 
 // Without m or w the dimensioning page works on the values held from earlier; before any value
@@ -292,7 +279,7 @@ lessons::SheetContext ShowLesson(const Lesson& lesson) {
     DrawFramePanels();
     DrawChoiceBar();
 
-    const schematics::Placement at = SetPlacement(lesson.place);
+    const schematics::Placement at = lessons::PlaceSchematic(ui::Program().placement, lesson.place);
     if (lesson.schematic != nullptr) {
         lesson.schematic(at, SchematicLabels(CircuitOf(lesson.id)));
     }
@@ -315,6 +302,19 @@ void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_
     }
 }
 
+void RunTask(const Lesson& lesson, lessons::SheetContext& ctx) {
+    const int number = lessons::AskTaskNumber(ctx);
+    const lessons::Task task = lessons::DrawTask(lesson, number);
+    ui::Program().lesson = {lesson.id, false, number};
+    runtime::BindKey(runtime::kKeyRight, HintsPageOverEntry);
+    ctx.sample = true;
+    ctx.given = &task.given;
+    lessons::RunSamplePage(lesson, ctx);
+    const lessons::ExerciseScore score = lessons::RunExercise(lesson, ctx, number);
+    ctx.given = nullptr;
+    lessons::ShowScore(ctx, score);
+}
+
 void FinishSheet(const Lesson& lesson) {
     DrawNavigationBar();
     runtime::BindKey(runtime::kKeyUp, OscillogramPage);
@@ -328,9 +328,13 @@ void RunLesson(const Lesson& lesson) {
     EarlierArrowPages earlierPages;
     lessons::SheetContext ctx = ShowLesson(lesson);
     WaitForExample();
-    RunValuePage(lesson, ctx, ui::Program().nav.ExampleKey);
-    lessons::RunDimensionPage(lesson, ctx);
-    lessons::ReportUndefinedResults(lesson, ctx);
+    if (IsExerciseChoice(ui::Program().nav.ExampleKey)) {
+        RunTask(lesson, ctx);
+    } else {
+        RunValuePage(lesson, ctx, ui::Program().nav.ExampleKey);
+        lessons::RunDimensionPage(lesson, ctx);
+        lessons::ReportUndefinedResults(lesson, ctx);
+    }
     FinishSheet(lesson);
     earlierPages.Replaced();
     FinalWait();

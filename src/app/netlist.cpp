@@ -300,15 +300,6 @@ std::string ShownText(Kind kind, float value) {
     return "";
 }
 
-// The quantities as the comments and the parts read them. Lessons 6v and 6s end with the levels
-// of the signal views in UC0 and UB0; the sheet's base potential is URE + UBE.
-Q SheetQuantities(const LessonNet& net, Q q) {
-    if (net.circuit == 6) {
-        q.UB0 = model::Store(static_cast<double>(q.URE) + q.UBE);
-    }
-    return q;
-}
-
 // The transistor's own collector-emitter voltage at the design point.
 double TransistorUCE(const LessonNet& net, const Q& q) {
     switch (net.circuit) {
@@ -367,10 +358,9 @@ TransistorModel MatchTransistor(std::string_view lessonId, const model::Quantiti
     return t;
 }
 
-std::string MakeNetlist(std::string_view lessonId, const model::Quantities& finished) {
+std::string MakeNetlist(std::string_view lessonId, const model::Quantities& q) {
     const LessonNet& net = NetOf(lessonId);
     const Lesson* lesson = FindLesson(lessonId);
-    const Q q = SheetQuantities(net, finished);
     const TransistorModel t = MatchTransistor(lessonId, q);
     const double swing = views::panel::ComputeScale(net.circuit, q, true, false).swing;
     const double peak = swing / q.vu;

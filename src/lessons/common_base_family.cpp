@@ -9,6 +9,7 @@
 #include "gfx/draw.h"
 #include "gfx/kit.h"
 #include "lessons/hints_common.h"
+#include "model/circuits.h"
 #include "model/values.h"
 #include "runtime/keys.h"
 #include "runtime/screen.h"
@@ -189,7 +190,7 @@ constinit const ResultCell kCommonBaseOutputCells[7] = {
 // clang-format on
 
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells) {
-    const bool small = ctx.quantities.Ib < 1e-5f;
+    const bool small = SmallBaseCurrent(ctx.quantities);
     std::vector<ResultCell> shown(cells.begin(), cells.end());
     for (ResultCell& cell : shown) {
         if (cell.mask == nullptr) {

@@ -10,6 +10,8 @@
 #include "lessons/lesson_sheet.h"
 #include "lessons/shared_steps.h"
 #include "lessons/sheet.h"
+#include "model/values.h"
+#include "ui/layout.h"
 
 namespace lessons {
 
@@ -50,6 +52,10 @@ inline constexpr const char* kBaseCurrentMask = "#.#|###";
 inline constexpr const char* kBaseCurrentUnitMask = "#.#µA|###µA";
 // The cells printed with those masks set for the current Ib.
 void PrintWithBaseCurrentMasks(SheetContext& ctx, std::span<const ResultCell> cells);
+// Ib below 10 µA, shown with one decimal ("#.#"); from 10 µA on without ("###").
+inline bool SmallBaseCurrent(const model::Quantities& q) {
+    return q.Ib < 1e-5f;
+}
 
 // The sheet below the head (explanation page): the solution rows from column 2, the margin note
 // on the numerators 2 of Ck and CB (their block blockRowShift rows below lesson 6v's), then the
@@ -64,6 +70,51 @@ void StartCommonBaseValuePage(SheetContext& ctx, const FormRow& row9);
 void DrawRuleOfThumbHints(int dy);
 // The hint lines of UB to fgu at once (HalfUBText formed from the current UB), for a hints page.
 void DrawCommonBaseHints(SheetContext& ctx);
+
+// The exercise. Its places are text cells from column firstCol to lastCol of a sheet row, and a
+// whole formula row right of the margin note and its separator (columns 8 to 52). A mark stands
+// 4 pixels below the top of its row.
+constexpr ui::Rect CommonBaseCells(int row, int firstCol, int lastCol) {
+    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
+}
+constexpr ui::Rect CommonBaseRow(int row) {
+    return CommonBaseCells(row, 8, 52);
+}
+constexpr int CommonBaseMarkY(int row) {
+    return (row - 1) * 16 + 4;
+}
+
+// clang-format off
+// The asked results both sheets share from URE on: URE and UB0 (rows 15, 16), the block from
+// reing to CB (rows 18 to 24, kBlockShift rows lower in lesson 6s), rausg and vu (rows 26 to
+// 29). The marks of the results at the sheet's right edge stand below the right end of their
+// underlines, where the row below is blank; URE's, UB0's and vu's right of the unit.
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+template <int kBlockShift> struct CommonBaseAsked {
+    static constexpr int kReing = 18 + kBlockShift, kCk = 20 + kBlockShift, kCB = 23 + kBlockShift;
+    static constexpr ui::Rect kUREAt[] = {CommonBaseRow(15)};
+    static constexpr ui::Rect kUB0At[] = {CommonBaseRow(16)};
+    static constexpr ui::Rect kReingAt[] = {CommonBaseRow(kReing)};
+    static constexpr ui::Rect kCkAt[] = {CommonBaseRow(kCk - 1), CommonBaseRow(kCk), CommonBaseRow(kCk + 1)};
+    static constexpr ui::Rect kCBAt[] = {CommonBaseRow(kCB - 1), CommonBaseRow(kCB), CommonBaseRow(kCB + 1)};
+    static constexpr ui::Rect kRausgAt[] = {CommonBaseRow(26)};
+    static constexpr ui::Rect kVuAt[] = {CommonBaseRow(27), CommonBaseRow(28), CommonBaseRow(29)};
+
+    static constexpr AskedResult kEmitter[] = {
+        {"URE",   {&model::Quantities::URE}, "V", "#.##", CellUnit::None, 15, 36, CommonBaseCells(15, 36, 39), kUREAt, 326, CommonBaseMarkY(15)},
+        {"UB0",   {&model::Quantities::UB0},  "V", "#.##", CellUnit::None, 16, 40, CommonBaseCells(16, 40, 43), kUB0At, 358, CommonBaseMarkY(16)},
+    };
+    static constexpr AskedResult kReingToCB[] = {
+        {"reing", {&model::Quantities::reing},   "Ω",  "###.#",  CellUnit::None, kReing, 47, CommonBaseCells(kReing, 47, 51), kReingAt, 400, CommonBaseMarkY(kReing + 1), Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::rB}},
+        {"Ck",    {&model::Quantities::Ck, 1e6}, "µF", "####.#", CellUnit::None, kCk,    45, CommonBaseCells(kCk, 45, 50),    kCkAt,    400, CommonBaseMarkY(kCk + 1),    Slip::Capacitor},
+        {"CB",    {&model::Quantities::CB, 1e6}, "µF", "####.#", CellUnit::None, kCB,    45, CommonBaseCells(kCB, 45, 50),    kCBAt,    400, CommonBaseMarkY(kCB + 1),    Slip::Capacitor},
+    };
+    static constexpr AskedResult kOutput[] = {
+        {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#", CellUnit::None, 26, 46, CommonBaseCells(26, 46, 49), kRausgAt, 400, CommonBaseMarkY(27), Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
+        {"vu",    {&model::Quantities::vu},             "",   "###",  CellUnit::None, 28, 42, CommonBaseCells(28, 42, 44), kVuAt,    358, CommonBaseMarkY(28)},
+    };
+};
+// clang-format on
 
 // clang-format off
 // Causes of undefined results that both common-base lessons name.

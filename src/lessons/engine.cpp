@@ -93,6 +93,22 @@ SheetContext ContextOf(ui::ProgramState& program, const LessonSheet& sheet, bool
     return ctx;
 }
 
+schematics::Placement PlaceSchematic(ui::Placement& placement, SchematicPlace place) {
+    // clang-format off
+    // {x, y, label column, label row}
+    constexpr schematics::Placement kCircuits1To5 = {427, 17, 55, 3};
+    constexpr schematics::Placement kCircuit6     = {420, 0,  53, 1};
+    // clang-format on
+    if (place == SchematicPlace::Circuit6) {
+        placement.PenX = kCircuit6.x;
+        placement.PenY = kCircuit6.y;
+        return kCircuit6;
+    }
+    placement.OriginX = kCircuits1To5.x;
+    placement.OriginY = kCircuits1To5.y;
+    return kCircuits1To5;
+}
+
 void RunExplainPage(const LessonSheet& sheet, SheetContext& ctx) {
     const ExplainPage& page = sheet.explain;
     ui::DrawRows(page.rows);
@@ -121,7 +137,11 @@ void RunSamplePage(const LessonSheet& sheet, SheetContext& ctx) {
         if (value.sampleBefore != nullptr) {
             value.sampleBefore(ctx);
         }
-        q.*value.value = value.defaultValue != nullptr ? value.defaultValue(q) : value.sample;
+        if (ctx.given != nullptr) {
+            q.*value.value = ctx.given->*value.value;
+        } else {
+            q.*value.value = value.defaultValue != nullptr ? value.defaultValue(q) : value.sample;
+        }
         if (value.sampleMask != nullptr &&
             !WriteValue(value.sampleRow, value.sampleCol, value.sampleMask, q.*value.value,
                         OtherFields(sheet.values, value, true))) {

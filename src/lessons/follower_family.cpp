@@ -169,6 +169,28 @@ constinit const ResultCell kFollowerRow28[5] = {
 constinit const Underline kFollowerRausgUnderline[1] = {
     {367, 415, 446},
 };
+
+// Ck stands in nF up to 10 nF (the single-precision constant 1E-8), above in µF.
+bool CkInNanofarad(const model::Quantities& q) {
+    return !(q.Ck > 1e-8f);
+}
+
+// The exercise's rows of RE, Ck and rausg. Ck is asked in µF, as the sheet shows it above 10 nF,
+// and in nF up to 10 nF, as it stands then (PrintCouplingCapacitorCells);
+// rausg in Ω, the parallel combination of RE and (rBE+Rgen)/ß. Rgen (columns 34 to 38 of row
+// 28) is the task's given value, which no page asks: it stays on the sheet while rausg is asked.
+constexpr ui::Rect kRERows[]    = {CellsAt(10, 2, 52), CellsAt(11, 2, 52), CellsAt(12, 2, 52)};
+constexpr ui::Rect kCkRows[]    = {CellsAt(24, 2, 52), CellsAt(25, 2, 52), CellsAt(26, 2, 52)};
+constexpr ui::Rect kRausgRows[] = {CellsAt(27, 2, 52), CellsAt(28, 2, 33), CellsAt(28, 39, 52)};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constinit const AskedResult kFollowerAskedRE[1] = {
+    {"RE",    {&model::Quantities::RE, 1, 1000},  "kΩ", "##.#",   CellUnit::None, 11, 26, CellsAt(11, 26, 29), kRERows,    240, 148},
+};
+constinit const AskedResult kFollowerAskedOutput[2] = {
+    {"Ck",    {&model::Quantities::Ck, 1e6},      "µF", "##.###", CellUnit::None, 25, 45, CellsAt(25, 45, 52), kCkRows,    400, 372, Slip::Capacitor, {nullptr}, {nullptr}, {CkInNanofarad, {&model::Quantities::Ck, 1e9}, "nF", "##.###nF"}},
+    {"rausg", {&model::Quantities::rausg},        "Ω",  "##.#",   CellUnit::None, 28, 46, CellsAt(28, 48, 51), kRausgRows, 400, 420, Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::Rg}},
+};
 // clang-format on
 
 void DrawSourceResistanceBlock(const SheetContext& ctx, int dy) {
@@ -189,10 +211,9 @@ void DrawFollowerHints(SheetContext& ctx, std::span<const int, 8> groupDy) {
 }
 
 void PrintCouplingCapacitorCells(SheetContext& ctx) {
-    // Up to 10 nF (the single-precision constant 1E-8) the capacitor is shown in nF.
     PrintCells(ctx.quantities,
-               ctx.quantities.Ck > 1e-8f ? std::span<const ResultCell>(kCkInMicrofarad)
-                                         : std::span<const ResultCell>(kCkInNanofarad),
+               CkInNanofarad(ctx.quantities) ? std::span<const ResultCell>(kCkInNanofarad)
+                                             : std::span<const ResultCell>(kCkInMicrofarad),
                ctx.texts.Unfit);
     PrintCells(ctx.quantities, kCellsAfterCk, ctx.texts.Unfit);
 }

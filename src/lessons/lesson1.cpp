@@ -228,6 +228,32 @@ const Stage kStages[] = {
     {nullptr, kDimensionHeading, nullptr, model::ComputeCircuit1, kCells, ShowGain, kUnderlines, kDimensionRules},
     {nullptr, {}, ClearPromptStep},
 };
+
+// The exercise: a text cell's pixels, and a row of the sheet from column 2 to 52.
+constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
+    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
+}
+constexpr ui::Rect SheetRow(int row) {
+    return CellsAt(row, 2, 52);
+}
+constexpr ui::Rect kRaRows[] = {SheetRow(11), SheetRow(12), SheetRow(13)};
+constexpr ui::Rect kIbRow[] = {SheetRow(14)};
+constexpr ui::Rect kRvRows[] = {SheetRow(16), SheetRow(17), SheetRow(18)};
+constexpr ui::Rect kReingRow[] = {SheetRow(20)};
+constexpr ui::Rect kCkRows[] = {SheetRow(21), SheetRow(22), SheetRow(23)};
+constexpr ui::Rect kRausgRow[] = {SheetRow(25)};
+constexpr ui::Rect kVuRows[] = {SheetRow(26), SheetRow(27), SheetRow(28), CellsAt(29, 2, 37)};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kExercise[] = {
+    {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",  CellUnit::None, 12, 30, CellsAt(12, 29, 33), kRaRows,    284, 180},
+    {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",  CellUnit::None, 14, 33, CellsAt(14, 32, 36), kIbRow,     308, 212},
+    {"Rv",    {&model::Quantities::Rv, 1, 1000},    "kΩ", "#####", CellUnit::None, 17, 42, CellsAt(17, 41, 46), kRvRows,    388, 260},
+    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 20, 46, CellsAt(20, 45, 49), kReingRow,  402, 296, Slip::Parallel, {&model::Quantities::Rv, 1, 1000}, {&model::Quantities::rBE}},
+    {"Ck",    {&model::Quantities::Ck, 1e6},        "µF", "##.##", CellUnit::None, 22, 46, CellsAt(22, 45, 50), kCkRows,    402, 354, Slip::Capacitor},
+    {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#",  CellUnit::None, 25, 45, CellsAt(25, 44, 49), kRausgRow,  402, 376, Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
+    {"vu",    {&model::Quantities::vu},             "",   "###",   CellUnit::None, 29, 40, {300, 448, 360, 463},  kVuRows,    350, 452},
+};
 // clang-format on
 
 } // namespace
@@ -251,6 +277,7 @@ const LessonSheet kLesson1 = {
     .causes = kCauses,
     .hints = HintsPage1,
     .formulas = {.rows = kFormulaRows1},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

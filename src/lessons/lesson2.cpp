@@ -19,6 +19,7 @@
 #include "lessons/sheet.h"
 #include "model/circuits.h"
 #include "model/number_format.h"
+#include "model/number_read.h"
 #include "runtime/keys.h"
 #include "runtime/line_editor.h"
 #include "runtime/screen.h"
@@ -162,10 +163,6 @@ void SampleUC0Text(SheetContext& ctx) {
     runtime::Line(639, 350, 639, 380, ctx.theme.FgColour);
 }
 
-void SampleRgenText(SheetContext& ctx) {
-    ctx.texts.RgenText = "600";
-}
-
 void OwnUC0Hint(SheetContext& ctx) {
     FormHalfUBText(ctx);
     OfferHalfUB(ctx, kHalfUBHintUC0);
@@ -300,11 +297,48 @@ void TakeRgenText(SheetContext& ctx) {
     }
 }
 
+// A task's empty sheet writes a number's digits, sign and point as blanks and keeps its unit, so
+// that a row filled as a whole stands exactly where the worked row will stand.
+std::string NumberOrBlanks(const std::string& text, bool blank) {
+    if (!blank) {
+        return text;
+    }
+    std::string blanked = text;
+    for (char& c : blanked) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '%') {
+            c = ' ';
+        }
+    }
+    return blanked;
+}
+
+// The rows from CE's numbers on that are filled as a whole, and their slots.
+constexpr Slot kCESlot = {57, 216, 417, 232, 57, 216};
+constexpr Slot kReingSlot = {57, 330, 417, 346, 57, 330};
+constexpr Slot kRausgSlot = {57, 388, 417, 404, 57, 388};
+std::string CERow(const model::Quantities& q, bool blank) {
+    return "   = √2∙" + NumberOrBlanks(BText(q), blank) + "/(2∙π∙" +
+           NumberOrBlanks(model::FormatUsing("###Hz", q.fgu), blank) + "∙(" +
+           NumberOrBlanks(ResistanceText(q.Rgen), blank) + "+" +
+           NumberOrBlanks(ResistanceText(q.rBEOhm), blank) +
+           ")) = " + NumberOrBlanks(CapacitanceText(q.CE), blank);
+}
+std::string ReingRow(const model::Quantities& q, bool blank) {
+    return "reing= Rq║R1║rBE ≈ " + NumberOrBlanks(ResistanceText(q.Rq), blank) + "║" +
+           NumberOrBlanks(ResistanceText(q.R1), blank) + "║" +
+           NumberOrBlanks(ResistanceText(q.rBEOhm), blank) + " = " +
+           NumberOrBlanks(ResistanceText(q.reing), blank);
+}
+std::string RausgRow(const model::Quantities& q, bool blank) {
+    return "rausg =  Ra ║ rCE ≈ " + NumberOrBlanks(RaText(q), blank) + " ║ " +
+           NumberOrBlanks(ResistanceText(q.rCEOhm), blank) + " = " +
+           NumberOrBlanks(ResistanceText(q.rausg), blank);
+}
+
 // Stage 3, after CE: the rest of the sheet from CE down to the gain.
 void FillRest(SheetContext& ctx) {
     const model::Quantities& q = ctx.quantities;
     const int fg = ctx.theme.FgColour;
-    const std::string raText = RaText(q);
     const std::string bText = BText(q);
     const std::string icText = IcText(q);
     const std::string ibText = MicroampText(q.Ib, "##.##µA", "###.#µA", 99.995);
@@ -315,18 +349,13 @@ void FillRest(SheetContext& ctx) {
     const std::string rqText = ResistanceText(q.Rq);
     const std::string r1Text = ResistanceText(q.R1);
     const std::string reingText = ResistanceText(q.reing);
-    const std::string rceText = ResistanceText(q.rCEOhm);
     const std::string rausgText = ResistanceText(q.rausg);
     const std::string ubeText = model::FormatUsing("#.##V", q.UBE);
     const std::string ub0Text = model::FormatUsing("#.##V", q.UB0);
     const std::string fguText = model::FormatUsing("###Hz", q.fgu);
     const std::string ckText = CapacitanceText(q.Ck);
-    const std::string rgenText = ResistanceText(q.Rgen);
-    const std::string ceText = CapacitanceText(q.CE);
 
-    Fill(ctx, {57, 216, 417, 232, 57, 216},
-         "   = √2∙" + bText + "/(2∙π∙" + fguText + "∙(" + rgenText + "+" + rbeText +
-             ")) = " + ceText);
+    Fill(ctx, kCESlot, CERow(q, false));
     DrawUnderlines(kCEUnderline, fg);
     // With a blank after "UB0=", or without it as the empty sheet writes it where only that
     // keeps the line in the sheet's font.
@@ -361,8 +390,7 @@ void FillRest(SheetContext& ctx) {
     SheetText(377, 300, fg, r1Text);
     SheetText(305, 310, fg, sumText);
 
-    Fill(ctx, {57, 330, 417, 346, 57, 330},
-         "reing= Rq║R1║rBE ≈ " + rqText + "║" + r1Text + "║" + rbeText + " = " + reingText);
+    Fill(ctx, kReingSlot, ReingRow(q, false));
     DrawUnderlines(kReingUnderline, fg);
 
     Clear(ctx, 375, 358, 417, 370);
@@ -370,8 +398,7 @@ void FillRest(SheetContext& ctx) {
     SheetText(375, 358, fg, ckText);
     SheetText(243, 368, fg, fguText + "∙" + reingText);
 
-    Fill(ctx, {57, 388, 417, 404, 57, 388},
-         "rausg =  Ra ║ rCE ≈ " + raText + " ║ " + rceText + " = " + rausgText);
+    Fill(ctx, kRausgSlot, RausgRow(q, false));
 
     Clear(ctx, 322, 408, 417, 415);
     Clear(ctx, 277, 416, 417, 425);
@@ -381,6 +408,40 @@ void FillRest(SheetContext& ctx) {
     const bool vuWide = ctx.texts.vuText.size() > 3;
     SheetText(277, 416, fg, bText + "∙─────── =" + (vuWide ? "" : " ") + ctx.texts.vuText);
     SheetText(317, 426, fg, rbeText);
+}
+
+// A task gives the factor Ra/RE and Rgen that the dimensioning would ask, so its sheet names
+// both in the free row under the gain, where the own-values run types them. The rows the
+// exercise hides that are filled as a whole are written as the worked sheet will write them,
+// with blanks for the numbers, so that a row's numbers shown as help and its blank result line
+// up; their underlines stand as the worked sheet draws them.
+void ShowTaskRows(SheetContext& ctx) {
+    const model::Quantities& q = ctx.quantities;
+    const int fg = ctx.theme.FgColour;
+    constexpr int kGivenY = 448;
+    SheetText(57, kGivenY, fg, "Ra/RE =");
+    SheetText(121, kGivenY, ctx.theme.HintColour,
+              std::string(model::TrimBlanks(model::FormatUsing("##", q.RaREFactor))));
+    SheetText(145, kGivenY, fg, "; Rgen =");
+    SheetText(217, kGivenY, ctx.theme.HintColour, ctx.texts.RgenText);
+    const model::Quantities results = ComputeResults(kLesson2, q);
+    Fill(ctx, kCESlot, CERow(results, true));
+    Fill(ctx, kReingSlot, ReingRow(results, true));
+    Fill(ctx, kRausgSlot, RausgRow(results, true));
+    DrawUnderlines(kCEUnderline, fg);
+    DrawUnderlines(kReingUnderline, fg);
+    DrawUnderlines(std::span(kLastUnderlines).first(1), fg);
+}
+
+// The sample's generator is written "600"; a task's is its own value as the resistance
+// formatter writes it, which TakeRgenText reads back.
+void SampleRgenText(SheetContext& ctx) {
+    if (ctx.given == nullptr) {
+        ctx.texts.RgenText = "600";
+        return;
+    }
+    ctx.texts.RgenText = std::string(model::TrimBlanks(ResistanceText(ctx.quantities.Rgen)));
+    ShowTaskRows(ctx);
 }
 
 // clang-format off
@@ -409,6 +470,39 @@ const Stage kStages[] = {
     {AskGeneratorResistance, {},                TakeRgenText,   model::ComputeCircuit2CE,       {}, FillRest, kLastUnderlines},
     {nullptr,                {},                ClearPromptStep},
 };
+
+// The exercise. The sheet is kit text, so its rects are pixels: the boxes the stages fill. A row
+// filled as a whole is written with texts of other widths than the empty sheet's, so its result
+// field starts where no task's result starts earlier and no "=" of either picture stands after it.
+constexpr ui::Rect kRaRows[] = {{185, 146, 290, 158}, {157, 164, 300, 177}};
+constexpr ui::Rect kRERow[] = {{57, 181, 417, 193}};
+constexpr ui::Rect kCERow[] = {{57, 216, 417, 232}};
+constexpr ui::Rect kUB0Row[] = {{57, 235, 417, 248}};
+constexpr ui::Rect kIbRow[] = {{57, 254, 417, 267}};
+constexpr ui::Rect kIqRow[] = {{57, 272, 417, 287}};
+// Rq and R1 stand left and right of the rule at x = 222.
+constexpr ui::Rect kRqNumbers[] = {{113, 292, 165, 304}, {113, 310, 165, 324}};
+constexpr ui::Rect kR1Numbers[] = {{305, 292, 362, 304}, {305, 310, 362, 324}};
+constexpr ui::Rect kReingRow[] = {{57, 330, 417, 346}};
+constexpr ui::Rect kCkNumbers[] = {{243, 368, 360, 380}};
+constexpr ui::Rect kRausgRow[] = {{57, 388, 417, 404}};
+constexpr ui::Rect kVuNumbers[] = {{277, 408, 380, 437}};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kExercise[] = {
+    {"Ra",    {&model::Quantities::Ra},       "",   nullptr, CellUnit::Resistance,  10, 41, {312, 154, 360, 166}, kRaRows,    366, 156},
+    {"RE",    {&model::Quantities::RE},       "",   nullptr, CellUnit::Resistance,  12, 40, {305, 181, 417, 193}, kRERow,     372, 183},
+    {"CE",    {&model::Quantities::CE},       "",   nullptr, CellUnit::Capacitance, 15, 47, {361, 216, 417, 232}, kCERow,     403, 204, Slip::Capacitor},
+    {"UB0",   {&model::Quantities::UB0},      "V",  "#.##",  CellUnit::None,        16, 48, {377, 235, 417, 248}, kUB0Row,    400, 251},
+    {"Ib",    {&model::Quantities::Ib, 1e6},  "µA", "##.##", CellUnit::None,        17, 36, {273, 254, 417, 267}, kIbRow,     350, 257},
+    {"Iq",    {&model::Quantities::Iq, 1e6},  "µA", "####.#", CellUnit::None,       18, 36, {273, 272, 417, 287}, kIqRow,     350, 275},
+    {"Rq",    {&model::Quantities::Rq},       "",   nullptr, CellUnit::Resistance,  19, 24, {177, 300, 221, 313}, kRqNumbers, 196, 320},
+    {"R1",    {&model::Quantities::R1},       "",   nullptr, CellUnit::Resistance,  19, 48, {371, 300, 417, 313}, kR1Numbers, 390, 320},
+    {"reing", {&model::Quantities::reing},    "",   nullptr, CellUnit::Resistance,  22, 45, {353, 330, 417, 346}, kReingRow,  404, 334},
+    {"Ck",    {&model::Quantities::Ck},       "",   nullptr, CellUnit::Capacitance, 23, 48, {375, 358, 417, 370}, kCkNumbers, 396, 377, Slip::Capacitor},
+    {"rausg", {&model::Quantities::rausg},    "",   nullptr, CellUnit::Resistance,  25, 42, {329, 388, 417, 404}, kRausgRow,  384, 391, Slip::Parallel, {&model::Quantities::Ra}, {&model::Quantities::rCEOhm}},
+    {"vu",    {&model::Quantities::vu},       "",   "###",   CellUnit::None,        27, 49, {385, 416, 417, 427}, kVuNumbers, 396, 434},
+};
 // clang-format on
 
 } // namespace
@@ -429,6 +523,7 @@ const LessonSheet kLesson2 = {
     .causes = kCauses,
     .hints = HintsPage2,
     .formulas = {.rows = kFormulaRows1, .replaced = kFormulaRows2Reing},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

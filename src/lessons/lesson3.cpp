@@ -217,6 +217,42 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, {}, nullptr, kUnderlines},
     {nullptr, {}, ClearPromptStep},
 };
+
+// The exercise: a text cell's pixels, and a row of the sheet from column 2 to 52. The rows 13 to
+// 18 hold two formulas each, left and right of the rule in column 32 (Ib, Iq) and 27 (Rq, R1).
+constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
+    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
+}
+constexpr ui::Rect SheetRow(int row) {
+    return CellsAt(row, 2, 52);
+}
+constexpr ui::Rect kRaRows[] = {SheetRow(10), SheetRow(11), SheetRow(12)};
+constexpr ui::Rect kIbRows[] = {CellsAt(13, 2, 31), CellsAt(14, 2, 31), CellsAt(15, 2, 31)};
+constexpr ui::Rect kIqRow[] = {CellsAt(14, 33, 52)};
+constexpr ui::Rect kRqRows[] = {CellsAt(16, 2, 26), CellsAt(17, 2, 26), CellsAt(18, 2, 26)};
+constexpr ui::Rect kR1Rows[] = {CellsAt(16, 28, 52), CellsAt(17, 28, 52), CellsAt(18, 28, 52)};
+constexpr ui::Rect kRausgRow[] = {SheetRow(19)};
+constexpr ui::Rect kVuRow[] = {SheetRow(21)};
+// reing's numbers stand in row 22, its result in row 23 beside the note on the small reing.
+constexpr ui::Rect kReingRow[] = {SheetRow(22)};
+constexpr ui::Rect kCkRows[] = {SheetRow(25), SheetRow(26)};
+constexpr ui::Rect kReRow[] = {SheetRow(28)};
+constexpr ui::Rect kKRow[] = {SheetRow(29)};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kExercise[] = {
+    {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",  CellUnit::None,       11, 47, CellsAt(11, 47, 50), kRaRows,   384, 179},
+    {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",  CellUnit::None,       14, 25, CellsAt(14, 25, 28), kIbRows,   200, 227},
+    {"Iq",    {&model::Quantities::Iq, 1e6},        "µA", "###",   CellUnit::None,       14, 48, CellsAt(14, 48, 50), kIqRow,    384, 227},
+    {"Rq",    {&model::Quantities::Rq, 1, 1000},    "kΩ", "##.#",  CellUnit::None,       17, 21, CellsAt(17, 21, 24), kRqRows,   176, 275},
+    {"R1",    {&model::Quantities::R1, 1, 1000},    "kΩ", "####",  CellUnit::None,       17, 47, CellsAt(17, 47, 50), kR1Rows,   372, 275},
+    {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#",  CellUnit::None,       19, 47, CellsAt(19, 47, 50), kRausgRow, 404, 281},
+    {"vu'",   {&model::Quantities::vu},             "",   "####",  CellUnit::None,       21, 45, CellsAt(21, 45, 48), kVuRow,    392, 324},
+    {"reing", {&model::Quantities::reing},          "",   nullptr, CellUnit::Resistance, 23, 48, CellsAt(23, 47, 52), kReingRow, 392, 370},
+    {"Ck",    {&model::Quantities::Ck, 1e6},        "µF", "##.##", CellUnit::None,       25, 46, CellsAt(25, 46, 50), kCkRows,   392, 403, Slip::Capacitor},
+    {"re",    {&model::Quantities::RE, 1, 1000},    "kΩ", "##.#",  CellUnit::None,       28, 37, CellsAt(28, 37, 40), kReRow,    340, 436, Slip::Parallel, {&model::Quantities::rBE}, {&model::Quantities::Rq, 1, 1000}},
+    {"k",     {&model::Quantities::k},              "",   "#.###", CellUnit::None,       29, 48, CellsAt(29, 48, 52), kKRow,     400, 437},
+};
 // clang-format on
 
 } // namespace
@@ -240,6 +276,7 @@ const LessonSheet kLesson3 = {
     .causes = kCauses,
     .hints = HintsPage3,
     .formulas = {.rows = kFormulaRows3},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

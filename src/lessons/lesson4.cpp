@@ -136,6 +136,11 @@ const ResultCell kVoltageCells[] = {
     {12, 41, "##.##", {&model::Quantities::UCE}},
 };
 
+// RE is shown in ohms below 1000 Ω, from 1000 Ω on in kΩ.
+bool REInOhm(const model::Quantities& q) {
+    return q.RE < 1000.0f;
+}
+
 // Rows 13 to 17 up to RE, which is shown in Ω or kΩ by its size.
 const ResultCell kRaCells[] = {
     {13, 17, "##.#", {&model::Quantities::URa}},
@@ -240,8 +245,8 @@ void DrawOscillogram(SheetContext& ctx) {
 // RE below 1000 Ω is shown in ohms over the template's "kΩ", from 1000 Ω on in kΩ.
 void PrintRE(SheetContext& ctx) {
     PrintCells(ctx.quantities,
-               ctx.quantities.RE < 1000.0f ? std::span<const ResultCell>(kREInOhm)
-                                           : std::span<const ResultCell>(kREInKiloOhm),
+               REInOhm(ctx.quantities) ? std::span<const ResultCell>(kREInOhm)
+                                       : std::span<const ResultCell>(kREInKiloOhm),
                ctx.texts.Unfit);
 }
 
@@ -274,6 +279,40 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, kDividerCells, nullptr, kUnderlines},
     {nullptr, {}, ClearPromptStep},
 };
+
+// The exercise: a text cell's pixels. Rows 13 to 22 hold two formulas each, left and right of
+// the "│"; each side is its own asked row. The voltages of row 12 are read from the
+// oscillogram, not computed by a formula of the sheet: they stand as given.
+constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
+    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
+}
+constexpr ui::Rect kRaRows[]    = {CellsAt(13, 2, 28),  CellsAt(14, 2, 28),  CellsAt(15, 2, 28)};
+constexpr ui::Rect kRERows[]    = {CellsAt(13, 30, 52), CellsAt(14, 30, 52), CellsAt(15, 30, 52)};
+constexpr ui::Rect kIbRows[]    = {CellsAt(16, 2, 31),  CellsAt(17, 2, 31),  CellsAt(18, 2, 31)};
+constexpr ui::Rect kIqRows[]    = {CellsAt(16, 33, 52), CellsAt(17, 33, 52)};
+constexpr ui::Rect kUB0Row[]    = {CellsAt(19, 2, 52)};
+constexpr ui::Rect kRqRows[]    = {CellsAt(20, 2, 27),  CellsAt(21, 2, 27),  CellsAt(22, 2, 27)};
+constexpr ui::Rect kR1Rows[]    = {CellsAt(20, 29, 52), CellsAt(21, 29, 52), CellsAt(22, 29, 52)};
+constexpr ui::Rect kReingRows[] = {CellsAt(24, 2, 52),  CellsAt(25, 2, 52)};
+constexpr ui::Rect kCkRows[]    = {CellsAt(26, 2, 52),  CellsAt(27, 2, 52),  CellsAt(28, 2, 52)};
+constexpr ui::Rect kRausgRow[]  = {CellsAt(29, 2, 52)};
+
+// RE stands in Ω below 1000 Ω and in kΩ above (PrintRE), and is asked so: in kΩ with the field's
+// two decimals, below 1000 Ω (up to the largest float under it) in Ω. reing has three branches and no slip of two. A field that ends at the
+// sheet's last column is typed from the blank before it, so that five characters fit.
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kExercise[] = {
+    {"Ra",    {&model::Quantities::Ra, 1, 1000},    "kΩ", "##.#",   CellUnit::None,       14, 23, CellsAt(14, 23, 26), kRaRows,    208, 196},
+    {"RE",    {&model::Quantities::RE, 1, 1000},    "kΩ", "#.##",   CellUnit::None,       14, 46, CellsAt(14, 47, 52), kRERows,    400, 196, Slip::None, {nullptr}, {nullptr}, {REInOhm, {&model::Quantities::RE}, "Ω", "####"}},
+    {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",   CellUnit::None,       17, 25, CellsAt(17, 25, 28), kIbRows,    232, 244},
+    {"Iq",    {&model::Quantities::Iq, 1e6},        "µA", "####",   CellUnit::None,       17, 47, CellsAt(17, 47, 50), kIqRows,    392, 244},
+    {"UB0",   {&model::Quantities::UB0},            "V",  "#.##",   CellUnit::None,       19, 42, CellsAt(19, 42, 45), kUB0Row,    376, 292},
+    {"Rq",    {&model::Quantities::Rq, 1, 1000},    "kΩ", "####",   CellUnit::None,       21, 22, CellsAt(21, 22, 25), kRqRows,    200, 308},
+    {"R1",    {&model::Quantities::R1, 1, 1000},    "kΩ", "####",   CellUnit::None,       21, 46, CellsAt(21, 47, 50), kR1Rows,    392, 308},
+    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "###.#",  CellUnit::None,       25, 46, CellsAt(25, 46, 50), kReingRows, 400, 372},
+    {"Ck",    {&model::Quantities::Ck, 1e6},        "µF", "##.###", CellUnit::None,       27, 45, CellsAt(27, 45, 50), kCkRows,    400, 404, Slip::Capacitor},
+    {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#",   CellUnit::None,       29, 45, CellsAt(29, 45, 48), kRausgRow,  402, 452, Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
+};
 // clang-format on
 
 } // namespace
@@ -298,6 +337,7 @@ const LessonSheet kLesson4 = {
     .causes = kCauses,
     .hints = Hints,
     .formulas = {.rows = kFormulas},
+    .exercise = kExercise,
 };
 
 namespace {

@@ -147,7 +147,29 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, kCells, PrintCouplingCapacitorCells, kUnderlines},
     {AskSourceResistance, {}, UseHintColour, model::ComputeFollowerOutput, kFollowerRow28, nullptr, kFollowerRausgUnderline},
 };
+
+// The exercise: the family's RE, then Ib and Iq, UB0, Rq and R1, reing, then the family's Ck and
+// rausg. Rows 13, 14, 18 to 20 hold two formulas each, left and right of the "│". reing has
+// three branches and no slip of two.
+constexpr ui::Rect kIbRows[]    = {CellsAt(13, 2, 31),  CellsAt(14, 2, 31), CellsAt(15, 2, 52)};
+constexpr ui::Rect kIqRows[]    = {CellsAt(13, 33, 52), CellsAt(14, 33, 52)};
+constexpr ui::Rect kUB0Row[]    = {CellsAt(16, 2, 52)};
+constexpr ui::Rect kRqRows[]    = {CellsAt(18, 2, 27),  CellsAt(19, 2, 27), CellsAt(20, 2, 27)};
+constexpr ui::Rect kR1Rows[]    = {CellsAt(18, 29, 52), CellsAt(19, 29, 52), CellsAt(20, 29, 52)};
+constexpr ui::Rect kReingRows[] = {CellsAt(22, 2, 52),  CellsAt(23, 2, 52)};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kAsked[] = {
+    {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",  CellUnit::None, 14, 25, CellsAt(14, 25, 28), kIbRows,    232, 196},
+    {"Iq",    {&model::Quantities::Iq, 1e6},        "µA", "####",  CellUnit::None, 14, 47, CellsAt(14, 47, 50), kIqRows,    392, 196},
+    {"UB0",   {&model::Quantities::UB0},            "V",  "##.##", CellUnit::None, 16, 41, CellsAt(16, 41, 45), kUB0Row,    376, 244},
+    {"Rq",    {&model::Quantities::Rq, 1, 1000},    "kΩ", "####",  CellUnit::None, 19, 22, CellsAt(19, 22, 25), kRqRows,    200, 276},
+    {"R1",    {&model::Quantities::R1, 1, 1000},    "kΩ", "####",  CellUnit::None, 19, 46, CellsAt(19, 47, 50), kR1Rows,    392, 276},
+    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "####",  CellUnit::None, 23, 46, CellsAt(23, 47, 50), kReingRows, 400, 340},
+};
 // clang-format on
+
+const auto kExercise = Join(kFollowerAskedRE, kAsked, kFollowerAskedOutput);
 
 } // namespace
 
@@ -170,6 +192,7 @@ const LessonSheet kLesson5s = {
     .causes = kCauses,
     .hints = Hints,
     .formulas = {.rows = kFollowerFormulas, .replaced = kFormulaReing},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

@@ -120,7 +120,23 @@ const Stage kStages[] = {
     {nullptr, {}, nullptr, nullptr, kCells, PrintCouplingCapacitorCells, kUnderlines},
     {AskSourceResistance, {}, UseHintColour, model::ComputeFollowerOutput, kFollowerRow28, nullptr, kFollowerRausgUnderline},
 };
+
+// The exercise: the family's RE, then Ib, UB0, Rv and reing, then the family's Ck and rausg.
+constexpr ui::Rect kIbRows[]    = {CellsAt(14, 2, 52), CellsAt(15, 2, 52), CellsAt(16, 2, 52)};
+constexpr ui::Rect kUB0Row[]    = {CellsAt(17, 2, 52)};
+constexpr ui::Rect kRvRows[]    = {CellsAt(19, 2, 52), CellsAt(20, 2, 52), CellsAt(21, 2, 52)};
+constexpr ui::Rect kReingRows[] = {CellsAt(22, 2, 52), CellsAt(23, 2, 52)};
+
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr AskedResult kAsked[] = {
+    {"Ib",    {&model::Quantities::Ib, 1e6},        "µA", "##.#",   CellUnit::None, 15, 27, CellsAt(15, 27, 30), kIbRows,    264, 228},
+    {"UB0",   {&model::Quantities::UB0},            "V",  "##.##",  CellUnit::None, 17, 41, CellsAt(17, 41, 45), kUB0Row,    376, 260},
+    {"Rv",    {&model::Quantities::Rv, 1, 1000},    "kΩ", "####.#", CellUnit::None, 20, 40, CellsAt(20, 40, 45), kRvRows,    384, 308},
+    {"reing", {&model::Quantities::reing, 1, 1000}, "kΩ", "####",   CellUnit::None, 23, 46, CellsAt(23, 47, 50), kReingRows, 400, 340, Slip::Parallel, {&model::Quantities::Rv, 1, 1000}, {&model::Quantities::Rin, 1, 1000}},
+};
 // clang-format on
+
+const auto kExercise = Join(kFollowerAskedRE, kAsked, kFollowerAskedOutput);
 
 } // namespace
 
@@ -143,6 +159,7 @@ const LessonSheet kLesson5v = {
     .causes = kCauses,
     .hints = Hints,
     .formulas = {.rows = kFollowerFormulas},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

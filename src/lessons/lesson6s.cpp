@@ -103,6 +103,32 @@ constexpr ResultCause kCauses[] = {
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::RE, &model::Quantities::Ib, &model::Quantities::Iq, &model::Quantities::URE, &model::Quantities::Rq, &model::Quantities::R1, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::CB, &model::Quantities::rausg, &model::Quantities::vu};
 // clang-format on
 
+// clang-format off
+// The exercise: Ra, RE from the rule of thumb (no numbers of its own: its row names Ra), Ib,
+// Iq, then the family's URE and UB0, Rq, R1, the family's reing to vu. The left column of rows
+// 11 to 14 ends before the "│" at column 33, the rule of thumb's right of it. R1's row and the
+// one below it reach the sheet's right edge: its mark stands at the foot of the blank end of
+// row 17, above its unit.
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr ui::Rect kRaAt[] = {CommonBaseCells(11, 8, 32), CommonBaseCells(12, 8, 32), CommonBaseCells(13, 8, 32)};
+constexpr ui::Rect kIbAt[] = {CommonBaseCells(14, 8, 32)};
+constexpr ui::Rect kIqAt[] = {CommonBaseCells(13, 34, 52)};
+constexpr ui::Rect kRqAt[] = {CommonBaseRow(17)};
+constexpr ui::Rect kR1At[] = {CommonBaseRow(18)};
+constexpr AskedResult kTop[] = {
+    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#", CellUnit::None, 12, 26, CommonBaseCells(12, 26, 29), kRaAt, 248, CommonBaseMarkY(12)},
+    {"RE", {&model::Quantities::RE},          "Ω",  "####", CellUnit::None, 12, 46, CommonBaseCells(12, 46, 49), {},    404, CommonBaseMarkY(12)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###", CellUnit::None, 14, 27, CommonBaseCells(14, 27, 29), kIbAt, 248, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
+    {"Iq", {&model::Quantities::Iq, 1e6},     "µA", "####", CellUnit::None, 14, 43, CommonBaseCells(14, 42, 48), kIqAt, 388, CommonBaseMarkY(14)},
+};
+constexpr AskedResult kDivider[] = {
+    {"Rq", {&model::Quantities::Rq, 1, 1000}, "kΩ", "###",  CellUnit::None, 17, 32, CommonBaseCells(17, 31, 38), kRqAt, 294, CommonBaseMarkY(17)},
+    {"R1", {&model::Quantities::R1, 1, 1000}, "kΩ", "####", CellUnit::None, 18, 47, CommonBaseCells(18, 46, 52), kR1At, 404, CommonBaseMarkY(17) + 3},
+};
+// clang-format on
+using Asked = CommonBaseAsked<kBlockRowShift>;
+constexpr auto kExercise = Join(kTop, Asked::kEmitter, kDivider, Asked::kReingToCB, Asked::kOutput);
+
 // The head, the solution and the values: the family's rows around this lesson's own.
 const auto kHead = Join(kCommonBaseHeadTop, kHeadRows);
 const auto kReingToCBRows = Shifted(kCommonBaseRowsReingToCB, kBlockRowShift);
@@ -173,6 +199,7 @@ const LessonSheet kLesson6s = {
     .causes = kCauses,
     .hints = Hints,
     .formulas = {.rows = kCommonBaseFormulas},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

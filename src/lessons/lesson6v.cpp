@@ -84,6 +84,28 @@ constexpr ResultCause kCauses[] = {
 constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quantities::Ra, &model::Quantities::RE, &model::Quantities::Ib, &model::Quantities::URE, &model::Quantities::Rv, &model::Quantities::reing, &model::Quantities::Ck, &model::Quantities::CB, &model::Quantities::rausg, &model::Quantities::vu};
 // clang-format on
 
+// clang-format off
+// The exercise: Ra, RE from the rule of thumb (the formatter's unit), Ib, then the family's URE
+// and UB0, Rv, the family's reing to vu. The left column of rows 11 to 14 ends before the "│" at
+// column 34, the rule of thumb's right of it. Rv's row and the one below it reach the sheet's
+// right edge: its mark stands at the foot of the blank end of row 16, above its unit.
+// {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
+constexpr ui::Rect kRaAt[] = {CommonBaseCells(11, 8, 33), CommonBaseCells(12, 8, 33), CommonBaseCells(13, 8, 33)};
+constexpr ui::Rect kREAt[] = {CommonBaseCells(13, 35, 52)};
+constexpr ui::Rect kIbAt[] = {CommonBaseCells(14, 8, 33)};
+constexpr ui::Rect kRvAt[] = {CommonBaseRow(17)};
+constexpr AskedResult kTop[] = {
+    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#",  CellUnit::None,       12, 26, CommonBaseCells(12, 26, 29), kRaAt, 250, CommonBaseMarkY(12)},
+    {"RE", {&model::Quantities::RE},          "Ω",  nullptr, CellUnit::Resistance, 14, 43, CommonBaseCells(14, 43, 47), kREAt, 378, CommonBaseMarkY(14)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###",  CellUnit::None,       14, 28, CommonBaseCells(14, 28, 30), kIbAt, 256, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
+};
+constexpr AskedResult kRv[] = {
+    {"Rv", {&model::Quantities::Rv, 1, 1000}, "kΩ", "#####", CellUnit::None,       17, 45, CommonBaseCells(17, 45, 49), kRvAt, 404, CommonBaseMarkY(16) + 3},
+};
+// clang-format on
+using Asked = CommonBaseAsked<0>;
+constexpr auto kExercise = Join(kTop, Asked::kEmitter, kRv, Asked::kReingToCB, Asked::kOutput);
+
 // The head and the solution: the family's rows around this lesson's own.
 const auto kHead = Join(kCommonBaseHeadTop, kHeadRows);
 const auto kSolution = Join(kSolutionTop, kCommonBaseRowsURE, kRowRv, kCommonBaseRowsReingToCB,
@@ -150,6 +172,7 @@ const LessonSheet kLesson6v = {
     .causes = kCauses,
     .hints = Hints,
     .formulas = {.rows = kCommonBaseFormulas},
+    .exercise = kExercise,
 };
 
 } // namespace lessons

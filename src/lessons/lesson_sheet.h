@@ -15,7 +15,8 @@
 //    rows; a question answered with RETURN or 0 runs the own-values page again and starts the
 //    dimensioning afresh;
 //  - the causes of undefined results with their sentences, and the results they guard;
-//  - its hints page and its formula page (rows, and rows that replace rows of another page).
+//  - its hints page and its formula page (rows, and rows that replace rows of another page);
+//  - the results its exercise asks, one AskedResult per formula row, in the sheet's order.
 // The engine (lessons/engine.cpp) runs every page of any lesson from this data and a
 // SheetContext: the quantities, the theme, the texts of the value pages and the m/w choice are
 // handed to it, not looked up. A lesson file is its LessonSheet plus the hooks that are truly
@@ -54,6 +55,8 @@ struct SheetContext {
     bool sample = false;          // the m/w choice: m (the sample example) or w (own values)
     int originX = 0, originY = 0; // the schematic's origin (circuits 1 to 5s), pen (6v, 6s)
     SupplyPlace supply = SupplyPlace::AboveUB;
+    // An exercise task's design values: the sample page shows these instead of the sample's.
+    const model::Quantities* given = nullptr;
 };
 
 // A lesson's own step, run at its place in a page.
@@ -132,6 +135,41 @@ struct FormulaPage {
     std::span<const FormRow> replaced = {};
 };
 
+// What a slip of the learner an answer is checked for besides its size and power of ten.
+enum class Slip {
+    None,
+    Capacitor, // C = 1/(2π∙f∙R): off by the factor 2π
+    Parallel,  // a parallel combination: the sum of the branches, or one branch alone
+};
+
+// A result the exercise asks (lessons/exercise.h), in the order the sheet gives them: the
+// outcome of one formula row, the value after its last "=". The exercise shows the sheet with
+// every such row's numbers and result hidden (the empty form's cells there, which show the
+// row's symbols), asks the result with the cursor in its field, and shows the row's numbers as
+// help after the second wrong try and the whole row when the answer is right or shown.
+struct AskedResult {
+    const char* symbol; // as the sheet writes it ("Ra", "reing")
+    Quantity value;     // the result as its field shows it: in `unit`, or in Ω or F for `kind`
+    const char* unit;   // the unit the field shows ("kΩ", "" for a pure number)
+    const char* mask;   // the field's digit mask (for `kind`, the unit formatter's)
+    CellUnit kind = CellUnit::None;
+    int row, col;                      // the text cell the answer is typed at
+    ui::Rect field;                    // the result's place on the sheet
+    std::span<const ui::Rect> numbers; // the row's numbers (the help)
+    int markX, markY;                  // the mark of the tries (font 32)
+    Slip slip = Slip::None;
+    Quantity branchA = {nullptr}, branchB = {nullptr}; // a parallel combination's branches
+    // A field that shows small values otherwise (Ck in nF up to 10 nF, RE in Ω below 1 kΩ, Ib
+    // with a decimal below 10 µA): while `applies` holds (the rule the sheet's own step prints
+    // by), the result is asked and judged with this value, unit and mask.
+    struct SmallValues {
+        bool (*applies)(const model::Quantities&) = nullptr;
+        Quantity value = {nullptr};
+        const char* unit = nullptr;
+        const char* mask = nullptr;
+    } small = {};
+};
+
 struct LessonSheet {
     const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
     const char* title;
@@ -147,6 +185,7 @@ struct LessonSheet {
     std::span<const ResultCause> causes = {};
     Hook hints = nullptr;
     FormulaPage formulas = {};
+    std::span<const AskedResult> exercise = {};
 };
 
 // --- The engine --------------------------------------------------------------------------------
@@ -191,6 +230,11 @@ template <const LessonSheet& kSheet> constexpr ArrowPages ArrowPagesOf() {
                 RunFormulaPage(kSheet, ctx);
             }};
 }
+
+// Keeps where the frame puts a lesson's schematic in the placement the pages read (circuits 1 to
+// 5s by their origin at (427, 17), 6v and 6s by the pen at (420, 0)) and returns it for the
+// schematic itself, with its label cell.
+schematics::Placement PlaceSchematic(ui::Placement& placement, SchematicPlace place);
 
 // --- Steps several lessons share ---------------------------------------------------------------
 

@@ -246,7 +246,6 @@ Quantities ComputeCircuit6s(Quantities v) {
 
 Quantities ComputeCommonBaseViewLevels(Quantities v) {
     v.UC0 = Store(static_cast<double>(v.URE) + v.UCE);
-    v.UB0 = v.URE;
     return v;
 }
 

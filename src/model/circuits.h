@@ -58,7 +58,8 @@ Quantities ComputeFollowerOutput(Quantities v);
 // rausg = Ra ║ rCE and vu = ß∙rausg/rBE.
 Quantities ComputeCircuit6v(Quantities v);
 Quantities ComputeCircuit6s(Quantities v);
-// After the sheet of 6v or 6s: the levels the signal views draw, UC0 = URE + UCE and UB0 = URE.
+// After the sheet of 6v or 6s: the output level the signal views draw, UC0 = URE + UCE (their
+// lower level is the emitter's, URE; UB0 keeps the sheet's base potential).
 Quantities ComputeCommonBaseViewLevels(Quantities v);
 
 } // namespace model

@@ -1,8 +1,9 @@
 // Pages of screens for print, A4 portrait: each page a heading with the document's title below
 // it, screens of 640 x 480 palette pixels one below the other with a caption over each, and
-// the footer's lines with the page number. The handout's PDF (app/handout_pdf.cpp, through
-// cairo) and the browser page's print view (web/page.js, handed the measures below by the web
-// device) lay them out alike, in PDF points (1/72 inch).
+// the footer's lines with the page number. A page may hold a table instead of screens (the
+// answer key of a class set, which only the desktop program writes). The handout's PDF
+// (app/handout_pdf.cpp, through cairo) and the browser page's print view (web/page.js, handed the
+// measures below by the web device) lay them out alike, in PDF points (1/72 inch).
 #pragma once
 
 #include <array>
@@ -24,9 +25,16 @@ struct PrintScreen {
     std::string caption;
 };
 
+// A table of texts: the column heads and the lines, one text per column each.
+struct PrintTable {
+    std::vector<std::string> heads;
+    std::vector<std::vector<std::string>> lines;
+};
+
 struct PrintPage {
     std::string heading;
     std::vector<PrintScreen> screens;
+    PrintTable table; // no heads on a page of screens
 };
 
 struct PrintDocument {
@@ -60,7 +68,20 @@ constexpr double kFooterLeading = 10.0;
 constexpr double kFooterGap     = 10.0;  // between the last screen's room and the footer rule
 constexpr size_t kFooterLines   = 3;     // the footer's room in lines at least, so that every
                                          // document has its screens at the same size
+
+// A table page: its text size (the heads in bold), the distance between lines, a rule under the
+// heads and a thin one after every kTableGroup lines, the room between columns, and the lines
+// and result columns one page holds at most (they fit above a footer of kFooterLines lines).
+constexpr double kTableSize     = 9.5;
+constexpr double kTableLeading  = 14.5;
+constexpr double kTableColumnGap = 10.0;
+constexpr size_t kTableGroup    = 5;
+constexpr size_t kTableLines    = 40;
+constexpr size_t kTableColumns  = 13;    // besides the first column, which every page repeats
 // clang-format on
+static_assert(kMarginTop + kHeadingBlock + (kTableLines + 2) * kTableLeading <=
+                  kPageHeight - kMarginBottom - kFooterLeading * kFooterLines - kFooterGap,
+              "the lines of a table page fit above its footer");
 
 // The face of the headings, captions and footer.
 constexpr char kFontFace[] = "DejaVu Sans";

@@ -140,4 +140,32 @@ void RestoreScreen(const ScreenCopy& copy) {
     TheSession().keyTargets = copy.keyTargets;
 }
 
+void RestoreArea(const ScreenCopy& copy, int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, gfx::kWidth - 1);
+    y2 = std::min(y2, gfx::kHeight - 1);
+    if (x1 > x2 || y1 > y2) {
+        return;
+    }
+    gfx::Canvas& canvas = SessionCanvas();
+    for (int y = y1; y <= y2; ++y) {
+        const size_t from = static_cast<size_t>(y) * gfx::kWidth + static_cast<size_t>(x1);
+        std::copy_n(copy.canvas.pixels.begin() + static_cast<std::ptrdiff_t>(from), x2 - x1 + 1,
+                    canvas.pixels.begin() + static_cast<std::ptrdiff_t>(from));
+    }
+    const int firstCol = (x1 + gfx::kCellWidth - 1) / gfx::kCellWidth;
+    const int lastCol = (x2 + 1) / gfx::kCellWidth - 1;
+    const int firstRow = (y1 + gfx::kCellHeight - 1) / gfx::kCellHeight;
+    const int lastRow = (y2 + 1) / gfx::kCellHeight - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const size_t cell =
+                static_cast<size_t>(row) * gfx::kTextCols + static_cast<size_t>(col);
+            canvas.cells[cell] = copy.canvas.cells[cell];
+        }
+    }
+    canvas.Changed(y1, y2);
+}
+
 } // namespace runtime

@@ -65,5 +65,9 @@ struct ScreenCopy {
 std::unique_ptr<const ScreenCopy> CopyScreen();
 // Puts the copy back; the device shows it again at the next wait.
 void RestoreScreen(const ScreenCopy& copy);
+// Puts back the part of a copy inside the rectangle (both corners included): its pixels, and the
+// records of the text cells that lie wholly inside it (cells cut by its edge keep the records
+// they have, so that a shot reads the characters those cells show).
+void RestoreArea(const ScreenCopy& copy, int x1, int y1, int x2, int y2);
 
 } // namespace runtime

@@ -61,6 +61,14 @@ struct SheetTexts {
 struct LessonRun {
     std::string id;
     bool sheetFinished = false;
+    int task = 0; // the exercise task worked (1 to 9999), 0 for the sample or own values
+};
+
+// Where the exercises' new task numbers come from: a seed (the clock in the window, --seed in
+// the headless mode, so that a script's run repeats) and how many numbers were drawn from it.
+struct TaskNumbers {
+    uint64_t seed = 1;
+    int drawn = 0;
 };
 
 // A colour role, for the tables of texts and drawing steps (&Theme::FgColour).
@@ -76,6 +84,7 @@ struct ProgramState {
     model::Quantities quantities;
     SheetTexts texts;
     LessonRun lesson;
+    TaskNumbers taskNumbers;
 };
 
 // The current program state: the program's own unless a caller pointed the pages at another.

@@ -173,7 +173,9 @@ Levels QuiescentLevels(int circuit, const model::Quantities& q) {
     const double voltScale = panel::ComputeScale(circuit, q, true, false).voltScale;
     Levels levels;
     levels.yOut = Store(panel::kPlotBottom - voltScale * q.UC0);
-    levels.yIn = Store(panel::kPlotBottom - voltScale * (circuit == 4 ? q.URE : q.UB0));
+    // Circuits 4 and 6 draw their lower level at the emitter.
+    levels.yIn =
+        Store(panel::kPlotBottom - voltScale * (circuit == 4 || circuit == 6 ? q.URE : q.UB0));
     return levels;
 }
 

@@ -180,11 +180,11 @@ std::string VoltText(float value) {
 std::string ImpossibleSignals(int circuit, const model::Quantities& q, const Scale& scale) {
     using Q = model::Quantities;
     // The output line stands at UC0; the input line at UB0 (labelled UBE in circuits 1 and 3),
-    // at URE in circuit 4; circuits 4 to 6 label URE too.
-    const NamedLevel input = circuit == 4 ? NamedLevel{"URE", &Q::URE}
-                             : circuit == 2 || circuit == 5 || circuit == 6
-                                 ? NamedLevel{"UB0", &Q::UB0}
-                                 : NamedLevel{"UBE", &Q::UB0};
+    // at URE in circuits 4 and 6 (named UB0 in 6's sentence); circuits 4 to 6 label URE too.
+    const NamedLevel input = circuit == 4                   ? NamedLevel{"URE", &Q::URE}
+                             : circuit == 6                 ? NamedLevel{"UB0", &Q::URE}
+                             : circuit == 2 || circuit == 5 ? NamedLevel{"UB0", &Q::UB0}
+                                                            : NamedLevel{"UBE", &Q::UB0};
     const bool labelsURE = circuit == 4 || circuit == 5 || circuit == 6;
     const NamedLevel levels[] = {{"UC0", &Q::UC0}, input, {"URE", labelsURE ? &Q::URE : nullptr}};
     for (const NamedLevel& level : levels) {

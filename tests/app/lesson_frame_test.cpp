@@ -387,7 +387,8 @@ TEST(LessonFrame, WithoutValuesTheChoiceIsAskedAgain) {
     EXPECT_EQ(gCalls.dimension, 1);
     EXPECT_EQ(ui::Program().nav.ExampleKey, "w");
     EXPECT_EQ(KitEntries(app::kNoValuesSentence).size(), 1u);
-    EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w").size(), 2u);
+    EXPECT_EQ(KitEntries("Wählen Sie: Musterbeispiel = m   eigene Werte = w   Üben = ü").size(),
+              2u);
 
     run = RunTestLesson("x{RET}", 0.0f);
     EXPECT_TRUE(run.backToMenu);

@@ -130,10 +130,11 @@ TEST(Gallery, RendersEveryPageQuicklyAndTheReadmeShowsItsPictures) {
     for (const char* other :
          {"menu-white-background", "menu-full-colours", "menu-black-on-white",
           "menu-white-on-black", "menu-black-background", "colour-menu", "notes", "print-advice",
-          "overview-rv", "overview-divider", "stabilisation-1", "stabilisation-2"}) {
+          "overview-rv", "overview-divider", "stabilisation-1", "stabilisation-2",
+          "exercise-progress", "exercise-score"}) {
         EXPECT_TRUE(fs::exists(out / (std::string(other) + ".png"))) << other;
     }
-    EXPECT_EQ(rendered, static_cast<int>(present.size() * pages.size() + 12));
+    EXPECT_EQ(rendered, static_cast<int>(present.size() * pages.size() + 14));
 
     // The committed index and README pictures are what the command renders now (after a page
     // changes: run tools/gallery.sh and commit what it rewrites).

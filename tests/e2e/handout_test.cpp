@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +20,7 @@
 #include "app/lesson_frame.h"
 #include "app/menu.h"
 #include "gfx/canvas.h"
+#include "lessons/task.h"
 #include "runtime/screen.h"
 #include "support/test_support.h"
 #include "ui/state.h"
@@ -395,6 +398,20 @@ const BadHandout kBadHandouts[] = {
     {{"1", "--out", "."},                                                1, "kann nicht geschrieben werden"},
     {{"1", "--export-dir", "NOFOLDER"},                                  1, "kann nicht geschrieben werden"},
     {{"1", "--headless"},                                                2, "--handout schreibt ohne Fenster"},
+    // Exercise tasks and class sets.
+    {{"1", "--task", "0"},                                               2, "--task: \"0\" ist keine Aufgabennummer (1 bis 9999)."},
+    {{"1", "--task", "10000"},                                           2, "--task: \"10000\" ist keine Aufgabennummer"},
+    {{"1", "--task", "abc"},                                             2, "--task: \"abc\" ist keine Aufgabennummer"},
+    {{"1", "--tasks", "5-3"},                                            2, "--tasks: \"5-3\" ist kein Bereich wie 1-30"},
+    {{"1", "--tasks", "0-3"},                                            2, "--tasks: \"0-3\" ist kein Bereich wie 1-30"},
+    {{"1", "--tasks", "abc"},                                            2, "--tasks: \"abc\" ist kein Bereich wie 1-30"},
+    {{"1", "--tasks", "1-101"},                                          2, "--tasks: \"1-101\" sind 101 Aufgaben; ein Klassensatz hat höchstens 100."},
+    {{"1", "--task", "3", "--tasks", "1-2"},                             2, "--task und --tasks gelten nicht zusammen"},
+    {{"1", "--task", "3", "--task", "4"},                                2, "Die Option --task ist doppelt angegeben."},
+    {{"1", "--task", "3", "--values", "12;2;280;;0,62;20;4;20"},         2, "--task gibt die Werte der Aufgabe vor; --values gilt nicht dazu."},
+    {{"1", "--tasks", "1-3", "--values", "12;2;280;;0,62;20;4;20"},      2, "--tasks gibt die Werte der Aufgaben vor; --values gilt nicht dazu."},
+    {{"7", "--task", "3"},                                               2, "Lektion \"7\" gibt es nicht"},
+    {{"1", "--tasks", "1-3", "--out", "NOFOLDER"},                       1, "kann nicht geschrieben werden"},
 };
 // clang-format on
 
@@ -478,6 +495,151 @@ TEST(HandoutFile, ValuesOnlyWithAHandout) {
         << run.err;
 }
 
+// --task and --tasks without --handout (also with --netlist): one line, status 2, nothing
+// written; --help names both.
+TEST(HandoutFile, TasksOnlyWithAHandout) {
+    // clang-format off
+    const struct { std::vector<std::string> args; const char* says; } cases[] = {
+        {{"--task", "3"},                     "grundschaltungen: --task gilt nur zusammen mit --handout.\n"},
+        {{"--tasks", "1-2"},                  "grundschaltungen: --tasks gilt nur zusammen mit --handout.\n"},
+        {{"--netlist", "1", "--task", "3"},   "grundschaltungen: --task gilt nur zusammen mit --handout.\n"},
+        {{"--headless", "--tasks", "1-2", "--keys", "1", "--out", "o"},
+                                              "grundschaltungen: --tasks gilt nur zusammen mit --handout.\n"},
+    };
+    // clang-format on
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path dir = gstest::FreshRunDir("HandoutTasksAlone" + std::to_string(n++));
+        const gstest::ProgramRun run =
+            gstest::RunProgram(c.args, dir, 60, "cd " + gstest::Quoted(dir.string()) + " &&");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.says);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "stdout.txt" || name == "stderr.txt") << entry.path();
+        }
+    }
+    const gstest::ProgramRun help =
+        gstest::RunProgram({"--help"}, gstest::FreshRunDir("HandoutTasksHelp"));
+    EXPECT_NE(help.out.find("\n  --task N "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  --tasks N-M "), std::string::npos) << help.out;
+}
+
+// ---- Tasks (--task) and class sets (--tasks) ---------------------------------------------------
+
+// The words of a text, split at blanks.
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A task's handout: three pages, "Aufgabe 1-0042" heading the first, its given-values screen
+// that of the class set's page of the same task (checked below), the solution pages after it.
+TEST(TaskFile, TheTaskPageIsHeadedWithTheTasksName) {
+    if (!HavePoppler() || std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    const fs::path dir = gstest::FreshRunDir("TaskHandout");
+    const gstest::ProgramRun run = gstest::RunProgram(
+        {"--handout", "5v", "--task", "0427", "--out", (dir / "t.pdf").string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(Shell(dir, "pdfinfo t.pdf").find("Pages:           3\n"), std::string::npos);
+    const std::vector<std::string> first = Words(Shell(dir, "pdftotext -f 1 -l 1 t.pdf -"));
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0] + " " + first[1], "Aufgabe 5v-0427");
+    EXPECT_EQ(Words(Shell(dir, "pdftotext -f 2 -l 2 t.pdf -")).front(), "Lösung");
+}
+
+// A class set of 30 tasks of every lesson with an exercise: a page per task with the screen of
+// its given values (that of the task's own handout) under its name, then the key, whose lines are
+// the tasks' results as the class set renders them; written in under 3 seconds.
+TEST(ClassSetFile, ThirtyTaskPagesAndTheKeyInUnderThreeSeconds) {
+    if (!HavePoppler() || std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    for (const app::Lesson& lesson : app::Lessons()) {
+        if (lesson.exercise.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(lesson.id);
+        const fs::path dir = gstest::FreshRunDir(std::string("ClassSet") + lesson.id);
+        const auto start = std::chrono::steady_clock::now();
+        const gstest::ProgramRun run = gstest::RunProgram(
+            {"--handout", lesson.id, "--tasks", "1-30", "--out", (dir / "set.pdf").string()}, dir);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_LT(seconds, 3.0);
+        std::cout << "class set of 30 tasks, lesson " << lesson.id << ": " << seconds << " s\n";
+
+        EXPECT_NE(Shell(dir, "pdfinfo set.pdf").find("Pages:           31\n"), std::string::npos);
+        std::istringstream list(Shell(dir, "pdfimages -list set.pdf"));
+        std::vector<int> pages, expectedPages;
+        for (std::string line; std::getline(list, line);) {
+            std::istringstream fields(line);
+            int page = 0;
+            if (fields >> page) {
+                pages.push_back(page);
+            }
+        }
+        for (int page = 1; page <= 30; ++page) {
+            expectedPages.push_back(page);
+        }
+        EXPECT_EQ(pages, expectedPages);
+
+        for (const int number : {1, 17, 30}) {
+            const std::string page = std::to_string(number);
+            const std::vector<std::string> words =
+                Words(Shell(dir, "pdftotext -f " + page + " -l " + page + " set.pdf -"));
+            ASSERT_GE(words.size(), 2u);
+            EXPECT_EQ(words[0] + " " + words[1], lessons::TaskName(lesson, number));
+            Shell(dir, "pdfimages -png -f " + page + " -l " + page + " set.pdf set" + page);
+            ASSERT_EQ(gstest::RunProgram({"--handout", lesson.id, "--task", page, "--out",
+                                          (dir / ("task" + page + ".pdf")).string()},
+                                         dir)
+                          .exitCode,
+                      0);
+            Shell(dir, "pdfimages -png -f 1 -l 1 task" + page + ".pdf task" + page);
+            EXPECT_EQ(FirstDifference(gstest::ReadPng(dir / ("set" + page + "-000.png")),
+                                      gstest::ReadPng(dir / ("task" + page + "-001.png"))),
+                      "")
+                << number;
+        }
+
+        // The key: its heads, then a line per task.
+        const std::vector<app::ClassSetTask> tasks = app::RenderClassSet({&lesson, 1, 30});
+        std::istringstream key(Shell(dir, "pdftotext -f 31 -l 31 -layout set.pdf -"));
+        std::vector<std::vector<std::string>> lines;
+        std::vector<std::string> heads;
+        for (std::string line; std::getline(key, line);) {
+            const std::vector<std::string> words = Words(line);
+            if (!words.empty() && words[0] == "Aufgabe") {
+                heads = words;
+            } else if (!words.empty() && words[0].starts_with(std::string(lesson.id) + "-")) {
+                lines.push_back(words);
+            }
+        }
+        std::vector<std::string> expectedHeads = {"Aufgabe"};
+        for (const lessons::AskedResult& asked : lesson.exercise) {
+            expectedHeads.push_back(asked.symbol);
+        }
+        EXPECT_EQ(heads, expectedHeads);
+        ASSERT_EQ(lines.size(), tasks.size());
+        for (size_t n = 0; n < tasks.size(); ++n) {
+            std::vector<std::string> expected = {
+                lessons::TaskName(lesson, tasks[n].number).substr(std::string("Aufgabe ").size())};
+            expected.insert(expected.end(), tasks[n].results.begin(), tasks[n].results.end());
+            EXPECT_EQ(lines[n], expected);
+        }
+    }
+}
+
 // ---- Alt+H: {HANDOUT} in the headless program ------------------------------------------------
 
 // The seven screens of a PDF, taken out with pdfimages.
@@ -517,6 +679,11 @@ const RunningHandout kRunning[] = {
      {"5v", "--values", "15;2.5;280;;0.63;19;3.5;20;2k2"}, ""},
     // At the m/w wait a key other than m or w works the sheet out with the values held.
     {"HeldValues", "1m{RET}1x", {}, "Arbeitsblatt nur mit Musterbeispiel o. eigenen Werten!"},
+    // A task is given values from the moment its number is taken, while its results are asked;
+    // at the number's prompt it has not begun.
+    {"Task", "fs1ü42{RET}", {"1", "--task", "42"}, ""},
+    {"TaskAfterAWrongAnswer", "1ü0427{RET}1{RET}", {"1", "--task", "427"}, ""},
+    {"TaskNumberPrompt", "1ü", {}, "Arbeitsblatt nur in einer Lektion nach m oder w!"},
 };
 // clang-format on
 

@@ -6,7 +6,8 @@
 //
 // The keys are weighted towards what each screen reads: single keys of every kind, and phrases
 // that a learner types on one screen (a lesson with own values: its menu key, "w", a row of
-// number entries and an Rgen text, then the arrows; the overview and its arrows; the
+// number entries and an Rgen text, then the arrows; an exercise with its task number and
+// answers; the overview and its arrows; the
 // stabilisation lesson and its pages; the colour menu; the message pages; the exit question).
 // MonkeyCoverage checks that these weights reach every screen of the program.
 //
@@ -162,11 +163,13 @@ private:
     void AddPhrase(std::vector<std::string>& steps) {
         const auto step = [&steps](std::string keys) { steps.push_back(std::move(keys)); };
         const int roll = Pick(100);
-        if (roll < 32) {
-            AddLesson(steps, true);
-        } else if (roll < 64) {
-            AddLesson(steps, false);
-        } else if (roll < 72) {
+        if (roll < 31) {
+            AddLesson(steps, Choice::OwnValues);
+        } else if (roll < 56) {
+            AddLesson(steps, Choice::Sample);
+        } else if (roll < 68) {
+            AddLesson(steps, Choice::Exercise);
+        } else if (roll < 73) {
             step(Pick(4) == 0 ? "U" : "u"); // the overview
             for (int i = Pick(4); i > 0; --i) {
                 step(PickOf({"{LEFT}", "{RIGHT}", "{RIGHT}", "{F1}"}));
@@ -191,9 +194,12 @@ private:
     }
 
     // A lesson from the main menu: its menu key (with the variant), now and then a look at the
-    // hints, then the sample example or own values (a row of number entries, for lessons 2, 5v
-    // and 5s an Rgen text), the views and pages of the arrows, and the key that ends it.
-    void AddLesson(std::vector<std::string>& steps, bool ownValues) {
+    // hints, then the sample example, own values (a row of number entries, for lessons 2, 5v
+    // and 5s an Rgen text) or an exercise (a task number or RETURN for a new one, then answers:
+    // enough to end every asked result, right or wrong, and the key after the score), the views
+    // and pages of the arrows, and the key that ends it.
+    enum class Choice { Sample, OwnValues, Exercise };
+    void AddLesson(std::vector<std::string>& steps, Choice choice) {
         const auto step = [&steps](std::string keys) { steps.push_back(std::move(keys)); };
         const std::span<const app::Lesson> lessons = app::Lessons();
         const std::string id = lessons[Pick(static_cast<int>(lessons.size()))].id;
@@ -201,7 +207,30 @@ private:
         if (Pick(5) == 0) {
             step("{RIGHT}");
         }
-        if (!ownValues) {
+        if (choice == Choice::Exercise) {
+            step(PickOf({"ü", "ü", "u", "Ü"}));
+            step(PickOf({"{RET}", "{RET}", "1{RET}", "42{RET}", "9999{RET}", "0{RET}"}));
+            if (id == "4") {
+                step("{RIGHT}"); // the sample page of lesson 4 waits
+            }
+            // Three answers per asked result (random ones are seldom right), then the key that
+            // follows its shown value; the key after the score last.
+            const size_t asked = app::FindLesson(id)->exercise.size();
+            for (size_t i = 0; i < asked; ++i) {
+                for (int answer = 0; answer < 3; ++answer) {
+                    steps.emplace_back();
+                    AddAnswer(steps.back());
+                }
+                step("x");
+            }
+            // A few more, for the tries an unreadable answer did not use, then the key after
+            // the score.
+            for (int extra = 0; extra < 4; ++extra) {
+                steps.emplace_back();
+                AddAnswer(steps.back());
+            }
+            step("x");
+        } else if (choice == Choice::Sample) {
             step(Pick(5) == 0 ? "M" : "m");
             if (id == "4") {
                 step(PickOf({"{RIGHT}", "x"})); // the sample page of lesson 4 waits
@@ -226,6 +255,23 @@ private:
                          "{RIGHT}", "{F1}", "{F2}"}));
         }
         step(PickOf({"{RET}", "{RET}", "x", "1", "{ESC}"}));
+    }
+
+    // An answer: a number in the ways a learner writes one (with a prefix, a unit, a comma),
+    // now and then one that is no number at all.
+    void AddAnswer(std::string& script) {
+        const int roll = Pick(20);
+        if (roll == 0) {
+            AddNumberEntry(script);
+            return;
+        }
+        if (roll == 1) {
+            script += PickOf({"abc", "2x", "12 V", "300 Hz", "4,7 Ohm", "0,1mA"});
+        } else {
+            script += PickOf({"1", "2.5", "3,3", "4k7", "0.47µ", "22u", "1.5e3", "150", "2", "1M",
+                              "-5", "183", "0", "47n", "8.2"});
+        }
+        script += "{RET}";
     }
 
     // One design value: mostly a plausible one, sometimes RETURN alone (a default or the way
@@ -330,6 +376,11 @@ std::vector<Screen> EveryScreen() {
         if (id == "2" || id == "5v" || id == "5s") {
             screens.push_back({name + ", Rgen entry", {title, "Rgen = Innenwiderstand d"}});
         }
+        screens.push_back({name + ", exercise task number", {title, "Aufgabe Nr. (1 bis 9999"}});
+        screens.push_back(
+            {name + ", exercise answer", {title, "Aufgabe " + id + "-", "Berechnen Sie "}});
+        screens.push_back(
+            {name + ", exercise score", {title, "Aufgabe " + id + "-", "Ergebnis: "}});
     }
     return screens;
 }
@@ -453,12 +504,13 @@ TEST_P(Monkey, RandomKeysNeverCrashHangOrReportAndEndAtTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(0, kSeeds));
 
-// Twenty further seeds together reach every screen of the program.
+// Twenty-four further seeds together reach every screen of the program (an exercise is long: its
+// score needs many keys in a row).
 TEST(MonkeyCoverage, TheWeightsReachEveryScreen) {
-    constexpr int kCoverageSeeds = 20;
+    constexpr int kCoverageSeeds = 24;
     std::vector<std::future<SeedResult>> runs;
     for (int i = 0; i < kCoverageSeeds; ++i) {
-        runs.push_back(std::async(std::launch::async, PlaySeed, 1000 + i, 600, "MonkeyCoverage"));
+        runs.push_back(std::async(std::launch::async, PlaySeed, 1000 + i, 1800, "MonkeyCoverage"));
     }
     std::map<std::string, int> reached;
     for (auto& run : runs) {

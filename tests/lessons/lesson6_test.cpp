@@ -122,9 +122,9 @@ TEST_F(Lesson6Test, Sample6vGivesTheWorkedExample) {
     EXPECT_EQ(ui::Quantities().RE, 187.5f);
     EXPECT_EQ(ui::Quantities().URa, 7.03125f);
     EXPECT_EQ(ui::Quantities().Ra, 2812.5f);
-    // For the oscillogram: the output level UC0 and the lower level UB0, which now holds URE.
+    // For the oscillogram: the output level UC0 (its lower level is URE); UB0 stays the sheet's.
     EXPECT_FLOAT_EQ(ui::Quantities().UC0, ui::Quantities().URE + ui::Quantities().UCE);
-    EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE);
+    EXPECT_FLOAT_EQ(ui::Quantities().UB0, ui::Quantities().URE + ui::Quantities().UBE);
     EXPECT_EQ(KitCount(kDimensionHeading, 178, 78), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb1, 425, 424), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb2, 425, 434), 1);
@@ -148,7 +148,7 @@ TEST_F(Lesson6Test, Sample6sGivesTheWorkedExampleWithTheDivider) {
     // Row 17 of 38 characters ends after column 39.
     EXPECT_EQ(ShownCells(17, 40, 13), std::string(13, ' '));
     EXPECT_FLOAT_EQ(ui::Quantities().Iq, 89.28571e-6f);
-    EXPECT_EQ(ui::Quantities().UB0, ui::Quantities().URE);
+    EXPECT_FLOAT_EQ(ui::Quantities().UB0, ui::Quantities().URE + ui::Quantities().UBE);
     EXPECT_EQ(KitCount(kQHint, 425, 424), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb1, 425, 435), 1);
     EXPECT_EQ(KitCount(kRuleOfThumb2, 425, 445), 1);

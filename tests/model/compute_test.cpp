@@ -384,7 +384,7 @@ TEST(ComputeTest, ResultsDependOnTheDesignValuesAlone) {
 
 TEST(ComputeTest, CommonBaseViewsGetTheEmitterPotentialAsTheirLowerLevel) {
     // After the sheet of 6v (which shows UB0 = URE + UBE = 1.09 V), the oscillogram draws the
-    // output level UC0 = URE + UCE and labels the lower level, read from UB0, "URE".
+    // output level UC0 = URE + UCE; its lower level is URE, and UB0 stays the sheet's.
     const Q sample{.UB = 15,
                    .Ic = 2.5f,
                    .B = 280,
@@ -397,7 +397,7 @@ TEST(ComputeTest, CommonBaseViewsGetTheEmitterPotentialAsTheirLowerLevel) {
     ASSERT_EQ(sheet.UB0, 1.08875f);
     const Q levels = model::ComputeCommonBaseViewLevels(sheet);
     EXPECT_EQ(levels.UC0, 7.96875f); // 0.46875 V + 7.5 V
-    EXPECT_EQ(levels.UB0, 0.46875f);
+    EXPECT_EQ(levels.UB0, sheet.UB0);
     EXPECT_EQ(levels.URE, sheet.URE);
     EXPECT_EQ(levels.Rv, sheet.Rv);
 }

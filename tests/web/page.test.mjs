@@ -204,6 +204,30 @@ describe('keys and taps', () => {
     await page.close();
   });
 
+  test('Üben from the key strip: the task, its answers and marks as in the native program', async () => {
+    const page = await openPage(base);
+    // Task 42 of lesson 1: a wrong first answer, then the right one (Ra = 1.0 kΩ).
+    const steps = [
+      ['1', '1', '1', true], ['ü', 'ü', 'ü', true],
+      ['4', '4', '4', false], ['2', '2', '2', false], ['{RET}', 'Enter', 'RETURN', true],
+      ['3', '3', '3', false], ['{RET}', 'Enter', 'RETURN', true],
+      ['1', '1', '1', false], ['{RET}', 'Enter', 'RETURN', true],
+    ];
+    const differences = await walk(page, steps, async (step) => {
+      const buttons = await page.$$('#strip button');
+      for (const button of buttons) {
+        if (await button.evaluate((b) => b.textContent) === step[2]) {
+          await button.tap();
+          return;
+        }
+      }
+      throw new Error(`no key ${step[2]} on the strip`);
+    });
+    assert.deepEqual(differences, []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a tap on a key box drawn on the canvas presses its key', async () => {
     const page = await openPage(base);
     const keys = '1m';

@@ -299,10 +299,12 @@ describe('what the file carries', () => {
       execFileSync('tar', ['-xJf', join(downloads, name), '-C', unpacked]);
       const [top] = readdirSync(unpacked);
       assert.equal(top, name.replace(/-quelltext\.tar\.xz$/, ''));
-      // The tree: the files git tracks (as they are now), without the README's pictures.
+      // The tree: the files git tracks (as they are now), without the README's pictures and the
+      // screen manifest (both made by the tools in the tree).
       const tracked = execFileSync('git', ['-C', kSourceDir, 'ls-files', '-z'], { encoding: 'utf8' })
           .split('\0').filter((file) => file && existsSync(join(kSourceDir, file)) &&
-                                        !/^docs\/.*\.png$/.test(file)).sort();
+                                        !/^docs\/.*\.png$/.test(file) &&
+                                        file !== 'tests/screen_manifest.txt').sort();
       const packed = execFileSync('find', ['.', '-type', 'f', '-printf', '%P\\n'],
                                   { cwd: join(unpacked, top), encoding: 'utf8' })
           .trim().split('\n').sort();
