@@ -71,14 +71,10 @@ void DrawRuleOfThumbHints(int dy);
 // The hint lines of UB to fgu at once (HalfUBText formed from the current UB), for a hints page.
 void DrawCommonBaseHints(SheetContext& ctx);
 
-// The exercise. Its places are text cells from column firstCol to lastCol of a sheet row, and a
-// whole formula row right of the margin note and its separator (columns 8 to 52). A mark stands
-// 4 pixels below the top of its row.
-constexpr ui::Rect CommonBaseCells(int row, int firstCol, int lastCol) {
-    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
-}
+// The exercise. Its places are text cells (CellsAt), and a whole formula row right of the margin
+// note and its separator (columns 8 to 52). A mark stands 4 pixels below the top of its row.
 constexpr ui::Rect CommonBaseRow(int row) {
-    return CommonBaseCells(row, 8, 52);
+    return CellsAt(row, 8, 52);
 }
 constexpr int CommonBaseMarkY(int row) {
     return (row - 1) * 16 + 4;
@@ -101,17 +97,17 @@ template <int kBlockShift> struct CommonBaseAsked {
     static constexpr ui::Rect kVuAt[] = {CommonBaseRow(27), CommonBaseRow(28), CommonBaseRow(29)};
 
     static constexpr AskedResult kEmitter[] = {
-        {"URE",   {&model::Quantities::URE}, "V", "#.##", CellUnit::None, 15, 36, CommonBaseCells(15, 36, 39), kUREAt, 326, CommonBaseMarkY(15)},
-        {"UB0",   {&model::Quantities::UB0},  "V", "#.##", CellUnit::None, 16, 40, CommonBaseCells(16, 40, 43), kUB0At, 358, CommonBaseMarkY(16)},
+        {"URE",   {&model::Quantities::URE}, "V", "#.##", CellUnit::None, 15, 36, CellsAt(15, 36, 39), kUREAt, 326, CommonBaseMarkY(15)},
+        {"UB0",   {&model::Quantities::UB0},  "V", "#.##", CellUnit::None, 16, 40, CellsAt(16, 40, 43), kUB0At, 358, CommonBaseMarkY(16)},
     };
     static constexpr AskedResult kReingToCB[] = {
-        {"reing", {&model::Quantities::reing},   "Ω",  "###.#",  CellUnit::None, kReing, 47, CommonBaseCells(kReing, 47, 51), kReingAt, 400, CommonBaseMarkY(kReing + 1), Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::rB}},
-        {"Ck",    {&model::Quantities::Ck, 1e6}, "µF", "####.#", CellUnit::None, kCk,    45, CommonBaseCells(kCk, 45, 50),    kCkAt,    400, CommonBaseMarkY(kCk + 1),    Slip::Capacitor},
-        {"CB",    {&model::Quantities::CB, 1e6}, "µF", "####.#", CellUnit::None, kCB,    45, CommonBaseCells(kCB, 45, 50),    kCBAt,    400, CommonBaseMarkY(kCB + 1),    Slip::Capacitor},
+        {"reing", {&model::Quantities::reing},   "Ω",  "###.#",  CellUnit::None, kReing, 47, CellsAt(kReing, 47, 51), kReingAt, 400, CommonBaseMarkY(kReing + 1), Slip::Parallel, {&model::Quantities::RE}, {&model::Quantities::rB}},
+        {"Ck",    {&model::Quantities::Ck, 1e6}, "µF", "####.#", CellUnit::None, kCk,    45, CellsAt(kCk, 45, 50),    kCkAt,    400, CommonBaseMarkY(kCk + 1),    Slip::Capacitor},
+        {"CB",    {&model::Quantities::CB, 1e6}, "µF", "####.#", CellUnit::None, kCB,    45, CellsAt(kCB, 45, 50),    kCBAt,    400, CommonBaseMarkY(kCB + 1),    Slip::Capacitor},
     };
     static constexpr AskedResult kOutput[] = {
-        {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#", CellUnit::None, 26, 46, CommonBaseCells(26, 46, 49), kRausgAt, 400, CommonBaseMarkY(27), Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
-        {"vu",    {&model::Quantities::vu},             "",   "###",  CellUnit::None, 28, 42, CommonBaseCells(28, 42, 44), kVuAt,    358, CommonBaseMarkY(28)},
+        {"rausg", {&model::Quantities::rausg, 1, 1000}, "kΩ", "##.#", CellUnit::None, 26, 46, CellsAt(26, 46, 49), kRausgAt, 400, CommonBaseMarkY(27), Slip::Parallel, {&model::Quantities::Ra, 1, 1000}, {&model::Quantities::rCE}},
+        {"vu",    {&model::Quantities::vu},             "",   "###",  CellUnit::None, 28, 42, CellsAt(28, 42, 44), kVuAt,    358, CommonBaseMarkY(28)},
     };
 };
 // clang-format on

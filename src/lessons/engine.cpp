@@ -47,15 +47,6 @@ bool OnValuePage(const DesignValue& value) {
     return value.row != 0;
 }
 
-// The hints page opened over an entry (→) leaves the panel as the value page had drawn it
-// before, so that its next hint stands where it would have stood without →.
-void UncoverHintPanel(SheetContext& ctx) {
-    if (!ctx.texts.HintPanelUnderHints.empty()) {
-        ui::PutArea(ui::kHintPanel, ctx.texts.HintPanelUnderHints);
-        ctx.texts.HintPanelUnderHints.clear();
-    }
-}
-
 // Runs the stages once; false when a question was answered with RETURN or 0.
 bool RunStages(const LessonSheet& sheet, SheetContext& ctx) {
     for (const Stage& stage : sheet.stages) {
@@ -265,6 +256,13 @@ model::Quantities ComputeResults(const LessonSheet& sheet, model::Quantities giv
 }
 
 // --- Shared steps ------------------------------------------------------------------------------
+
+void UncoverHintPanel(SheetContext& ctx) {
+    if (!ctx.texts.HintPanelUnderHints.empty()) {
+        ui::PutArea(ui::kHintPanel, ctx.texts.HintPanelUnderHints);
+        ctx.texts.HintPanelUnderHints.clear();
+    }
+}
 
 SupplyValuePlace SupplyValueAt(const SheetContext& ctx) {
     if (ctx.supply == SupplyPlace::AboveUB) {

@@ -17,7 +17,6 @@
 #include "runtime/screen.h"
 #include "ui/flow.h"
 #include "ui/layout.h"
-#include "ui/prompts.h"
 
 namespace lessons {
 
@@ -28,32 +27,12 @@ const char* const kLeaveTaskLine =
 
 namespace {
 
-// The prompt line's sentences end before the RETURN key box; one too long for font 31 is set
-// in the small font 32, as the pages' long prompts are.
-constexpr int kSentenceRightX = 455;
 constexpr int kPromptRow = 30;
-
-void Sentence(const std::string& text, int colour) {
-    ui::ClearArea(ui::PromptLineTo(465));
-    if (runtime::KitTextWidth(gfx::kFontBar, 1, text) <= kSentenceRightX - 5) {
-        runtime::KitText(5, ui::kBarTextY, colour, gfx::kFontBar, 1, text);
-    } else {
-        runtime::KitText(5, ui::kBarTextY + 3, colour, gfx::kFontSmall, 0, text);
-    }
-}
 
 // The text cell right after a prompt-line sentence in font 31, where its answer is typed.
 int ColumnAfter(const std::string& text) {
     const int right = 5 + runtime::KitTextWidth(gfx::kFontBar, 1, text);
     return right / gfx::kCellWidth + 2;
-}
-
-// The hints page opened over an entry (→) leaves the hint panel as the exercise had it.
-void UncoverHints(SheetContext& ctx) {
-    if (!ctx.texts.HintPanelUnderHints.empty()) {
-        ui::PutArea(ui::kHintPanel, ctx.texts.HintPanelUnderHints);
-        ctx.texts.HintPanelUnderHints.clear();
-    }
 }
 
 // The unit letters of a unit formatter's mask ("#.#kΩ" -> "kΩ").
@@ -93,17 +72,6 @@ void DrawMark(const SheetContext& ctx, const AskedResult& asked, const AskedMark
     runtime::KitText(asked.markX, asked.markY, colour, gfx::kFontSmall, 0, MarkText(mark));
 }
 
-// A key read with the blinking prompt after the sentence in the prompt line.
-void WaitAfterSentence(const SheetContext& ctx) {
-    ui::BlinkForKey({.x = 450,
-                     .y = ui::kBarTextY,
-                     .font = gfx::kFontBar,
-                     .spacing = 1,
-                     .questionColour = ctx.theme.AccentColour,
-                     .invertedColour = ctx.theme.AccentColour,
-                     .eraseColour = ctx.theme.BgColour});
-}
-
 // Where the task's name stands: at the top of the hint panel, right of its label's box.
 constexpr int kTaskNameX = 548, kTaskNameY = 213;
 
@@ -128,10 +96,10 @@ public:
         const std::string unit = UnitOf(asked, q);
         AskedMark mark;
         bool leaving = false;
-        Sentence(AskLine(asked, q), ctx_.theme.AccentColour);
+        PromptLineSentence(AskLine(asked, q), ctx_.theme.AccentColour);
         for (;;) {
             const std::string typed = TypeAnswer(asked);
-            UncoverHints(ctx_);
+            UncoverHintPanel(ctx_);
             // RETURN alone twice in a row leaves the task, as the bar's "zurück" says; once, it
             // only tells so (a RETURN too many costs neither the task nor a try).
             if (model::TrimBlanks(typed).empty()) {
@@ -139,13 +107,13 @@ public:
                     ui::EnterMainMenu();
                 }
                 leaving = true;
-                Sentence(kLeaveTaskLine, ctx_.theme.PromptColour1);
+                PromptLineSentence(kLeaveTaskLine, ctx_.theme.PromptColour1);
                 continue;
             }
             leaving = false;
             const std::optional<double> answer = model::ReadAnswer(typed, unit);
             if (!answer) {
-                Sentence(model::kAnswerUnreadable, ctx_.theme.PromptColour1);
+                PromptLineSentence(model::kAnswerUnreadable, ctx_.theme.PromptColour1);
                 continue;
             }
             ++mark.tries;
@@ -153,22 +121,22 @@ public:
             if (verdict == model::Verdict::Right) {
                 Done(index, mark);
                 runtime::PlayTone(kRightToneHz, kRightToneTicks);
-                Sentence(model::kAnswerRight, ctx_.theme.AccentColour);
+                PromptLineSentence(model::kAnswerRight, ctx_.theme.AccentColour);
                 runtime::Delay(kRightPauseSeconds);
                 return mark;
             }
             if (mark.tries == 1) {
-                Sentence(model::DiagnosisLine(verdict, model::kTries - 1),
-                         ctx_.theme.PromptColour1);
+                PromptLineSentence(model::DiagnosisLine(verdict, model::kTries - 1),
+                                   ctx_.theme.PromptColour1);
             } else if (mark.tries == 2) {
                 Show(asked, RowState::Help);
-                Sentence(model::kAnswerHelp, ctx_.theme.PromptColour1);
+                PromptLineSentence(model::kAnswerHelp, ctx_.theme.PromptColour1);
             } else {
                 mark.shown = true;
                 Done(index, mark);
-                Sentence(model::ShownLine(asked.symbol, ShownValue(asked, q)),
-                         ctx_.theme.PromptColour1);
-                WaitAfterSentence(ctx_);
+                PromptLineSentence(model::ShownLine(asked.symbol, ShownValue(asked, q)),
+                                   ctx_.theme.PromptColour1);
+                WaitAtSentenceEnd(ctx_.theme);
                 return mark;
             }
         }
@@ -208,7 +176,7 @@ int NewTaskNumber(ui::TaskNumbers& numbers) {
 }
 
 int AskTaskNumber(SheetContext& ctx) {
-    Sentence(kTaskNumberPrompt, ctx.theme.AccentColour);
+    PromptLineSentence(kTaskNumberPrompt, ctx.theme.AccentColour);
     const int col = ColumnAfter(kTaskNumberPrompt);
     for (;;) {
         runtime::Locate(kPromptRow, col);
@@ -219,9 +187,9 @@ int AskTaskNumber(SheetContext& ctx) {
         if (const std::optional<int> number = ParseTaskNumber(typed)) {
             return *number;
         }
-        Sentence(kTaskNumberHelp, ctx.theme.PromptColour1);
-        WaitAfterSentence(ctx);
-        Sentence(kTaskNumberPrompt, ctx.theme.AccentColour);
+        PromptLineSentence(kTaskNumberHelp, ctx.theme.PromptColour1);
+        WaitAtSentenceEnd(ctx.theme);
+        PromptLineSentence(kTaskNumberPrompt, ctx.theme.AccentColour);
     }
 }
 
@@ -337,8 +305,8 @@ ExerciseScore RunExercise(const LessonSheet& sheet, SheetContext& ctx, int numbe
 }
 
 void ShowScore(const SheetContext& ctx, const ExerciseScore& score) {
-    Sentence(model::ScoreLine(score.points, score.maxPoints), ctx.theme.AccentColour);
-    WaitAfterSentence(ctx);
+    PromptLineSentence(model::ScoreLine(score.points, score.maxPoints), ctx.theme.AccentColour);
+    WaitAtSentenceEnd(ctx.theme);
     ui::ClearPromptLine();
 }
 

@@ -52,10 +52,6 @@ void PrintCouplingCapacitorCells(SheetContext& ctx);
 // The Rgen question of the dimensioning (own values only): false for an empty entry.
 bool AskSourceResistance(SheetContext& ctx);
 
-// The exercise: a text cell's pixels, from the first column to the last.
-constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
-    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
-}
 // The asked results both sheets share: RE (rows 10 to 12) first, Ck and rausg (rows 24 to 28)
 // last. A field that ends at the sheet's last column is typed from the blank before it, so that
 // five characters fit.

@@ -229,13 +229,7 @@ const Stage kStages[] = {
     {nullptr, {}, ClearPromptStep},
 };
 
-// The exercise: a text cell's pixels, and a row of the sheet from column 2 to 52.
-constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
-    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
-}
-constexpr ui::Rect SheetRow(int row) {
-    return CellsAt(row, 2, 52);
-}
+// The exercise: its rows and fields as text cells (CellsAt, SheetRow).
 constexpr ui::Rect kRaRows[] = {SheetRow(11), SheetRow(12), SheetRow(13)};
 constexpr ui::Rect kIbRow[] = {SheetRow(14)};
 constexpr ui::Rect kRvRows[] = {SheetRow(16), SheetRow(17), SheetRow(18)};

@@ -218,14 +218,8 @@ const Stage kStages[] = {
     {nullptr, {}, ClearPromptStep},
 };
 
-// The exercise: a text cell's pixels, and a row of the sheet from column 2 to 52. The rows 13 to
-// 18 hold two formulas each, left and right of the rule in column 32 (Ib, Iq) and 27 (Rq, R1).
-constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
-    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
-}
-constexpr ui::Rect SheetRow(int row) {
-    return CellsAt(row, 2, 52);
-}
+// The exercise, in text cells (CellsAt, SheetRow). The rows 13 to 18 hold two formulas each, left
+// and right of the rule in column 32 (Ib, Iq) and 27 (Rq, R1).
 constexpr ui::Rect kRaRows[] = {SheetRow(10), SheetRow(11), SheetRow(12)};
 constexpr ui::Rect kIbRows[] = {CellsAt(13, 2, 31), CellsAt(14, 2, 31), CellsAt(15, 2, 31)};
 constexpr ui::Rect kIqRow[] = {CellsAt(14, 33, 52)};

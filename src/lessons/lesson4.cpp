@@ -280,12 +280,9 @@ const Stage kStages[] = {
     {nullptr, {}, ClearPromptStep},
 };
 
-// The exercise: a text cell's pixels. Rows 13 to 22 hold two formulas each, left and right of
+// The exercise, in text cells (CellsAt). Rows 13 to 22 hold two formulas each, left and right of
 // the "│"; each side is its own asked row. The voltages of row 12 are read from the
 // oscillogram, not computed by a formula of the sheet: they stand as given.
-constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
-    return {(firstCol - 1) * 8, (row - 1) * 16, lastCol * 8 - 1, row * 16 - 1};
-}
 constexpr ui::Rect kRaRows[]    = {CellsAt(13, 2, 28),  CellsAt(14, 2, 28),  CellsAt(15, 2, 28)};
 constexpr ui::Rect kRERows[]    = {CellsAt(13, 30, 52), CellsAt(14, 30, 52), CellsAt(15, 30, 52)};
 constexpr ui::Rect kIbRows[]    = {CellsAt(16, 2, 31),  CellsAt(17, 2, 31),  CellsAt(18, 2, 31)};

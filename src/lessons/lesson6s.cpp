@@ -110,20 +110,20 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 // one below it reach the sheet's right edge: its mark stands at the foot of the blank end of
 // row 17, above its unit.
 // {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
-constexpr ui::Rect kRaAt[] = {CommonBaseCells(11, 8, 32), CommonBaseCells(12, 8, 32), CommonBaseCells(13, 8, 32)};
-constexpr ui::Rect kIbAt[] = {CommonBaseCells(14, 8, 32)};
-constexpr ui::Rect kIqAt[] = {CommonBaseCells(13, 34, 52)};
+constexpr ui::Rect kRaAt[] = {CellsAt(11, 8, 32), CellsAt(12, 8, 32), CellsAt(13, 8, 32)};
+constexpr ui::Rect kIbAt[] = {CellsAt(14, 8, 32)};
+constexpr ui::Rect kIqAt[] = {CellsAt(13, 34, 52)};
 constexpr ui::Rect kRqAt[] = {CommonBaseRow(17)};
 constexpr ui::Rect kR1At[] = {CommonBaseRow(18)};
 constexpr AskedResult kTop[] = {
-    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#", CellUnit::None, 12, 26, CommonBaseCells(12, 26, 29), kRaAt, 248, CommonBaseMarkY(12)},
-    {"RE", {&model::Quantities::RE},          "Ω",  "####", CellUnit::None, 12, 46, CommonBaseCells(12, 46, 49), {},    404, CommonBaseMarkY(12)},
-    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###", CellUnit::None, 14, 27, CommonBaseCells(14, 27, 29), kIbAt, 248, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
-    {"Iq", {&model::Quantities::Iq, 1e6},     "µA", "####", CellUnit::None, 14, 43, CommonBaseCells(14, 42, 48), kIqAt, 388, CommonBaseMarkY(14)},
+    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#", CellUnit::None, 12, 26, CellsAt(12, 26, 29), kRaAt, 248, CommonBaseMarkY(12)},
+    {"RE", {&model::Quantities::RE},          "Ω",  "####", CellUnit::None, 12, 46, CellsAt(12, 46, 49), {},    404, CommonBaseMarkY(12)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###", CellUnit::None, 14, 27, CellsAt(14, 27, 29), kIbAt, 248, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
+    {"Iq", {&model::Quantities::Iq, 1e6},     "µA", "####", CellUnit::None, 14, 43, CellsAt(14, 42, 48), kIqAt, 388, CommonBaseMarkY(14)},
 };
 constexpr AskedResult kDivider[] = {
-    {"Rq", {&model::Quantities::Rq, 1, 1000}, "kΩ", "###",  CellUnit::None, 17, 32, CommonBaseCells(17, 31, 38), kRqAt, 294, CommonBaseMarkY(17)},
-    {"R1", {&model::Quantities::R1, 1, 1000}, "kΩ", "####", CellUnit::None, 18, 47, CommonBaseCells(18, 46, 52), kR1At, 404, CommonBaseMarkY(17) + 3},
+    {"Rq", {&model::Quantities::Rq, 1, 1000}, "kΩ", "###",  CellUnit::None, 17, 32, CellsAt(17, 31, 38), kRqAt, 294, CommonBaseMarkY(17)},
+    {"R1", {&model::Quantities::R1, 1, 1000}, "kΩ", "####", CellUnit::None, 18, 47, CellsAt(18, 46, 52), kR1At, 404, CommonBaseMarkY(17) + 3},
 };
 // clang-format on
 using Asked = CommonBaseAsked<kBlockRowShift>;

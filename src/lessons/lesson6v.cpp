@@ -90,17 +90,17 @@ constexpr model::QuantityRef kResults[] = {&model::Quantities::URa, &model::Quan
 // column 34, the rule of thumb's right of it. Rv's row and the one below it reach the sheet's
 // right edge: its mark stands at the foot of the blank end of row 16, above its unit.
 // {symbol, value, unit, mask, kind, input row, col, field, numbers, mark x, y, slip, branches}
-constexpr ui::Rect kRaAt[] = {CommonBaseCells(11, 8, 33), CommonBaseCells(12, 8, 33), CommonBaseCells(13, 8, 33)};
-constexpr ui::Rect kREAt[] = {CommonBaseCells(13, 35, 52)};
-constexpr ui::Rect kIbAt[] = {CommonBaseCells(14, 8, 33)};
+constexpr ui::Rect kRaAt[] = {CellsAt(11, 8, 33), CellsAt(12, 8, 33), CellsAt(13, 8, 33)};
+constexpr ui::Rect kREAt[] = {CellsAt(13, 35, 52)};
+constexpr ui::Rect kIbAt[] = {CellsAt(14, 8, 33)};
 constexpr ui::Rect kRvAt[] = {CommonBaseRow(17)};
 constexpr AskedResult kTop[] = {
-    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#",  CellUnit::None,       12, 26, CommonBaseCells(12, 26, 29), kRaAt, 250, CommonBaseMarkY(12)},
-    {"RE", {&model::Quantities::RE},          "Ω",  nullptr, CellUnit::Resistance, 14, 43, CommonBaseCells(14, 43, 47), kREAt, 378, CommonBaseMarkY(14)},
-    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###",  CellUnit::None,       14, 28, CommonBaseCells(14, 28, 30), kIbAt, 256, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
+    {"Ra", {&model::Quantities::Ra, 1, 1000}, "kΩ", "##.#",  CellUnit::None,       12, 26, CellsAt(12, 26, 29), kRaAt, 250, CommonBaseMarkY(12)},
+    {"RE", {&model::Quantities::RE},          "Ω",  nullptr, CellUnit::Resistance, 14, 43, CellsAt(14, 43, 47), kREAt, 378, CommonBaseMarkY(14)},
+    {"Ib", {&model::Quantities::Ib, 1e6},     "µA", "###",  CellUnit::None,       14, 28, CellsAt(14, 28, 30), kIbAt, 256, CommonBaseMarkY(14), Slip::None, {nullptr}, {nullptr}, {SmallBaseCurrent, {&model::Quantities::Ib, 1e6}, "µA", "#.#"}},
 };
 constexpr AskedResult kRv[] = {
-    {"Rv", {&model::Quantities::Rv, 1, 1000}, "kΩ", "#####", CellUnit::None,       17, 45, CommonBaseCells(17, 45, 49), kRvAt, 404, CommonBaseMarkY(16) + 3},
+    {"Rv", {&model::Quantities::Rv, 1, 1000}, "kΩ", "#####", CellUnit::None,       17, 45, CellsAt(17, 45, 49), kRvAt, 404, CommonBaseMarkY(16) + 3},
 };
 // clang-format on
 using Asked = CommonBaseAsked<0>;
@@ -139,8 +139,7 @@ void Hints(SheetContext& ctx) {
 
 // clang-format off
 // The dimensioning: {question, heading, before, compute, cells, after, underlines, rows}; at its
-// end the levels for the oscillogram (it draws the output level from UC0 and labels the lower
-// level, read from UB0, "URE").
+// end the output level for the oscillogram, UC0 (its lower level is URE).
 const Stage kStages[] = {
     {nullptr, kCommonBaseDimensionHeading, UseHintColour, model::ComputeCircuit6v, kCommonBaseCollectorCells, PrintBaseCells},
     {nullptr, {}, nullptr, nullptr, kCommonBaseEmitterCells, PrintRvCells},

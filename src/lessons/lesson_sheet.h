@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/canvas.h"
 #include "lessons/sheet.h"
 #include "model/values.h"
 #include "runtime/keys.h"
@@ -170,6 +171,16 @@ struct AskedResult {
     } small = {};
 };
 
+// The pixels of text cells firstCol to lastCol of a row, and of a whole row of the sheet
+// (columns 2 to 52): the places of a text-cell sheet's AskedResult rows.
+constexpr ui::Rect CellsAt(int row, int firstCol, int lastCol) {
+    return {(firstCol - 1) * gfx::kCellWidth, (row - 1) * gfx::kCellHeight,
+            lastCol * gfx::kCellWidth - 1, row * gfx::kCellHeight - 1};
+}
+constexpr ui::Rect SheetRow(int row) {
+    return CellsAt(row, ui::kSheetFirstColumn, ui::kSheetLastColumn);
+}
+
 struct LessonSheet {
     const char* id; // "1" ... "4", "5v", "5s", "6v", "6s"
     const char* title;
@@ -247,6 +258,9 @@ void ShowSupplyLabel(SheetContext& ctx);
 void ShowSampleUBLabel(SheetContext& ctx);
 // UB / 2, stored as a float: what RETURN takes for UC0, UCE or URE.
 float HalfUB(const model::Quantities& q);
+// The hints page opened over an entry (→) leaves the panel as the page had drawn it before, so
+// that its next hint (or entry) finds it as without →.
+void UncoverHintPanel(SheetContext& ctx);
 // The prompt line cleared (a stage's step before the report of undefined results).
 void ClearPromptStep(SheetContext& ctx);
 // An entry read with the line editor and kept as typed in the lesson's entries.

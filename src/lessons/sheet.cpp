@@ -467,23 +467,36 @@ bool Undefined(float value) {
     return !std::isfinite(value);
 }
 
-void ReportUndefined(const ui::Theme& theme, const char* sentence) {
+namespace {
+
+// The blinking prompt after a prompt-line sentence stands before the RETURN key box.
+constexpr int kSentencePromptX = 450;
+
+} // namespace
+
+void PromptLineSentence(std::string_view sentence, int colour) {
     ClearPromptLine();
-    // The sentence ends before the blinking prompt, which stands before the RETURN key box.
-    constexpr int kPromptX = 450;
-    constexpr int kSentenceWidth = kPromptX - 5 - 4;
+    constexpr int kSentenceWidth = kSentencePromptX - 5 - 4;
     if (runtime::KitTextWidth(gfx::kFontBar, 1, sentence) <= kSentenceWidth) {
-        runtime::KitText(5, 466, theme.PromptColour1, gfx::kFontBar, 1, sentence);
+        runtime::KitText(5, 466, colour, gfx::kFontBar, 1, sentence);
     } else {
-        runtime::KitText(5, 469, theme.PromptColour1, gfx::kFontSmall, 0, sentence);
+        runtime::KitText(5, 469, colour, gfx::kFontSmall, 0, sentence);
     }
-    BlinkForKey({.x = kPromptX,
+}
+
+void WaitAtSentenceEnd(const ui::Theme& theme) {
+    BlinkForKey({.x = kSentencePromptX,
                  .y = 466,
                  .font = gfx::kFontBar,
                  .spacing = 1,
                  .questionColour = theme.AccentColour,
                  .invertedColour = theme.AccentColour,
                  .eraseColour = theme.BgColour});
+}
+
+void ReportUndefined(const ui::Theme& theme, const char* sentence) {
+    PromptLineSentence(sentence, theme.PromptColour1);
+    WaitAtSentenceEnd(theme);
     ClearPromptLine();
 }
 

@@ -111,6 +111,11 @@ enum class ZeroRule {
 // stored value is such a result.
 bool Undefined(float value);
 
+// One sentence in the cleared prompt line, in font 31 where it ends before the blinking prompt at
+// x = 450, else in the small font 32; and a key read with that prompt blinking.
+void PromptLineSentence(std::string_view sentence, int colour);
+void WaitAtSentenceEnd(const ui::Theme& theme);
+
 // Prints one German sentence in the prompt line naming the values that make a result undefined
 // and waits for a key with the blinking prompt at its end, so that the sentence is read before
 // the lesson frame puts the navigation bar into the same line. A sentence too long for font 31

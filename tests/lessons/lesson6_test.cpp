@@ -385,7 +385,7 @@ Span ColourSpan(int x, int colour) {
 
 TEST_F(Lesson6Test, OscillogramShowsTheOutputInPhaseAboveTheLevelURE) {
     ASSERT_EQ(RunLesson6("6v", 6, "m{UP}"), RunEnd::ScriptUsedUp);
-    // The lower level is drawn from UB0, which holds URE, and labelled URE.
+    // The lower level is drawn at URE and labelled URE.
     const views::Levels levels = views::QuiescentLevels(6, ui::Quantities());
     const int inputRow = static_cast<int>(levels.yIn / 480.0f * 30.0f);
     ExpectCells({{inputRow, 54, "URE"}, {inputRow + 1, 54, "0.5"}});
