@@ -117,7 +117,9 @@ public:
         try {
             EchoChoice(choice);
             if (values_.task != 0) {
-                RunTaskValuePage();
+                // As the exercise shows the values before it asks; the dimensioning then works
+                // the sheet out with them, as the exercise does before it hides the asked rows.
+                RunTaskValuePage(*values_.lesson, *ctx_, values_.task, values_.taskValues);
             } else {
                 RunValuePage(*values_.lesson, *ctx_, choice);
             }
@@ -149,16 +151,6 @@ public:
     }
 
 private:
-    // A task's values on the sample page, as the exercise shows them before it asks; the
-    // dimensioning then works the sheet out with them, as the exercise does before it hides the
-    // asked rows.
-    void RunTaskValuePage() {
-        ui::Program().lesson = {values_.lesson->id, false, values_.task};
-        ctx_->sample = true;
-        ctx_->given = &values_.taskValues;
-        lessons::RunSamplePage(*values_.lesson, *ctx_);
-    }
-
     const HandoutValues& values_;
     std::unique_ptr<runtime::Session> session_ = std::make_unique<runtime::Session>();
     std::unique_ptr<ui::ProgramState> program_ = std::make_unique<ui::ProgramState>();

@@ -302,14 +302,19 @@ void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_
     }
 }
 
-void RunTask(const Lesson& lesson, lessons::SheetContext& ctx) {
-    const int number = lessons::AskTaskNumber(ctx);
-    const lessons::Task task = lessons::DrawTask(lesson, number);
+void RunTaskValuePage(const Lesson& lesson, lessons::SheetContext& ctx, int number,
+                      const model::Quantities& given) {
     ui::Program().lesson = {lesson.id, false, number};
     runtime::BindKey(runtime::kKeyRight, HintsPageOverEntry);
     ctx.sample = true;
-    ctx.given = &task.given;
+    ctx.given = &given;
     lessons::RunSamplePage(lesson, ctx);
+}
+
+void RunTask(const Lesson& lesson, lessons::SheetContext& ctx) {
+    const int number = lessons::AskTaskNumber(ctx);
+    const lessons::Task task = lessons::DrawTask(lesson, number);
+    RunTaskValuePage(lesson, ctx, number, task.given);
     const lessons::ExerciseScore score = lessons::RunExercise(lesson, ctx, number);
     ctx.given = nullptr;
     lessons::ShowScore(ctx, score);

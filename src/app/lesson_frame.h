@@ -38,6 +38,10 @@ void EchoChoice(std::string_view key);
 // After the m/w wait: the lesson counts as running (ui::Program().lesson) and the key's value
 // page runs, the sample page for m, the own-values page for w, none for any other key.
 void RunValuePage(const Lesson& lesson, lessons::SheetContext& ctx, std::string_view choice);
+// A task's value page: the lesson counts as running with task `number`, and its values stand on
+// the sample page (ctx.given points at them, which the caller keeps alive).
+void RunTaskValuePage(const Lesson& lesson, lessons::SheetContext& ctx, int number,
+                      const model::Quantities& given);
 // After the m/w wait with ü (or u): the task number is asked, the task's values stand on the
 // sheet as the sample page shows them, the dimensioning runs as an exercise and its score is
 // shown.
