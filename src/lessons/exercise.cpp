@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gfx/kit.h"
 #include "lessons/task.h"
@@ -297,7 +298,6 @@ ExerciseScore RunExercise(const LessonSheet& sheet, SheetContext& ctx, int numbe
     ExerciseScore score;
     for (size_t i = 0; i < sheet.exercise.size(); ++i) {
         const AskedMark mark = run.Ask(i);
-        score.marks.push_back(mark);
         score.points += model::PointsFor(mark.tries, mark.shown);
         score.maxPoints += model::kPointsPerResult;
     }

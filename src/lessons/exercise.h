@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "lessons/lesson_sheet.h"
 #include "model/answer.h"
@@ -33,7 +32,6 @@ struct AskedMark {
 };
 struct ExerciseScore {
     int points = 0, maxPoints = 0;
-    std::vector<AskedMark> marks;
 };
 
 // The result an answer is judged against, for the computed quantities.

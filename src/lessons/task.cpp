@@ -197,13 +197,8 @@ private:
 // near it: the test over all numbers holds that).
 constexpr int kMaxCandidates = 1000;
 
-} // namespace
-
-bool HasTaskRule(model::QuantityRef value) {
-    return RuleOf(value) != nullptr;
-}
-
-model::Quantities TaskCandidate(const LessonSheet& sheet, int number, int candidate) {
+// The values of one candidate of a task (candidate 0 first), unchecked.
+Quantities TaskCandidate(const LessonSheet& sheet, int number, int candidate) {
     model::TaskDraw draw(sheet.id, number, candidate);
     Quantities q;
     for (const DesignValue& value : ValuesOf(sheet)) {
@@ -211,6 +206,12 @@ model::Quantities TaskCandidate(const LessonSheet& sheet, int number, int candid
         q.*value.value = rule != nullptr ? rule->draw(draw, q) : value.sample;
     }
     return q;
+}
+
+} // namespace
+
+bool HasTaskRule(model::QuantityRef value) {
+    return RuleOf(value) != nullptr;
 }
 
 bool TaskFits(const LessonSheet& sheet, const model::Quantities& given) {

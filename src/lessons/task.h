@@ -23,8 +23,6 @@ struct Task {
     model::Quantities given;
 };
 
-// The values of one candidate of a task (candidate 0 first), unchecked.
-model::Quantities TaskCandidate(const LessonSheet& sheet, int number, int candidate);
 // Whether the values stand in their fields of the sample page and every result of the sheet is
 // defined, not negative and fits its cell (the cell's mask, or the unit formatter's mask).
 bool TaskFits(const LessonSheet& sheet, const model::Quantities& given);
